@@ -1,0 +1,39 @@
+# Two entry points for a fresh Debian 12 machine: `make run` and `make test`.
+PACKAGES := g++ cmake ninja-build make pkg-config qt6-base-dev qt6-base-dev-tools \
+	libgl-dev googletest libgtest-dev libgmock-dev clang-format \
+	fonts-ipafont-gothic fonts-liberation2 xvfb xauth poppler-utils \
+	hyperfine libc-bin
+SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+
+.PHONY: setup build run test bench clean
+
+setup:
+	@missing=$$(for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
+	if [ -n "$$missing" ]; then \
+		echo "installing: $$missing"; \
+		$(SUDO) apt-get update && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y $$missing; \
+	fi
+
+build: setup
+	cmake --preset dev
+	cmake --build --preset dev
+
+# The program looks for its tables in ./data, so it runs in a working folder holding a copy.
+run: build
+	mkdir -p out/run
+	[ -d out/run/data ] || cp -r data out/run/data
+	cd out/run && ../../build/dev/ritora
+
+test: build
+	bash scripts/check_format.sh
+	ctest --preset dev
+	cmake --preset asan
+	cmake --build --preset asan
+	ctest --preset asan
+
+bench: build
+	bash scripts/bench_startup.sh
+	bash scripts/bench_calc.sh
+
+clean:
+	rm -rf build out

@@ -1,0 +1,98 @@
+// Value cells: state changes and the reactions they run.
+#include "app/cell.h"
+
+namespace ritora {
+
+Cell::Cell(CellKind kind, std::string name, std::string text)
+    : m_kind(kind), m_name(std::move(name)), m_text(std::move(text)),
+      m_background(kind == CellKind::Display ? colour::buttonFace : colour::window) {}
+
+void Cell::setText(const std::string& text) {
+    if (text == m_text)
+        return;
+    m_text = text;
+    if (m_kind == CellKind::Choice && m_index >= 0 &&
+        (m_index >= static_cast<int>(m_items.size()) || m_items[m_index] != m_text))
+        m_index = -1;
+    notify();
+    if (onChange)
+        onChange();
+}
+
+void Cell::setItems(std::vector<std::string> items) {
+    m_items = std::move(items);
+    if (m_index >= static_cast<int>(m_items.size()))
+        m_index = -1;
+    notify();
+}
+
+void Cell::choose(int index) {
+    if (index < 0 || index >= static_cast<int>(m_items.size()))
+        index = -1;
+    if (m_kind == CellKind::Radio) {
+        if (index == m_index)
+            return;
+        m_index = index;
+        notify();
+        if (onChange)
+            onChange();
+        return;
+    }
+    m_index = index;
+    const bool textChanged = index >= 0 && m_items[index] != m_text;
+    if (textChanged)
+        m_text = m_items[index];
+    notify();
+    if (textChanged && onChange)
+        onChange();
+    if (index >= 0 && onChoose)
+        onChoose();
+}
+
+void Cell::setChecked(bool checked) {
+    if (checked == m_checked)
+        return;
+    m_checked = checked;
+    notify();
+    if (onChange)
+        onChange();
+}
+
+void Cell::setEnabled(bool enabled) {
+    if (enabled != m_enabled) {
+        m_enabled = enabled;
+        notify();
+    }
+}
+
+void Cell::setVisible(bool visible) {
+    if (visible != m_visible) {
+        m_visible = visible;
+        notify();
+    }
+}
+
+void Cell::setBackground(Colour colour) {
+    if (colour != m_background) {
+        m_background = colour;
+        notify();
+    }
+}
+
+void Cell::setFontColour(Colour colour) {
+    if (colour != m_fontColour) {
+        m_fontColour = colour;
+        notify();
+    }
+}
+
+void Cell::addObserver(Observer observer) {
+    m_observers.push_back(std::move(observer));
+}
+
+void Cell::notify() {
+    for (const auto& observer : m_observers)
+        observer(*this);
+}
+
+} // namespace ritora

@@ -1,0 +1,78 @@
+// Value cells: the edit boxes, choice lists, panels, check boxes and radio groups of a page.
+#pragma once
+
+#include "app/colour.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace ritora {
+
+enum class CellKind { Input, Choice, Display, Check, Radio };
+
+// A cell holds what its widget shows. Setting a text, ticking a box or choosing an item runs
+// the cell's reaction exactly as the user's action would, and only when the state changes.
+class Cell {
+public:
+    using Reaction = std::function<void()>;
+    using Observer = std::function<void(const Cell&)>;
+
+    Cell(CellKind kind, std::string name, std::string text = {});
+    Cell(const Cell&) = delete;
+    Cell& operator=(const Cell&) = delete;
+
+    CellKind kind() const { return m_kind; }
+    const std::string& name() const { return m_name; }
+
+    const std::string& text() const { return m_text; }
+    // As typing: runs the change reaction when the text differs. A choice list loses its
+    // chosen item unless the new text is that item.
+    void setText(const std::string& text);
+
+    // Choice lists and radio groups.
+    const std::vector<std::string>& items() const { return m_items; }
+    void setItems(std::vector<std::string> items);
+    int index() const { return m_index; }
+    // As the user's choice: a choice list takes the item's text, runs its change reaction and
+    // then its choose reaction (the table lookup); a radio group runs its change reaction.
+    // An index outside the items chooses nothing (-1).
+    void choose(int index);
+
+    // Check boxes: ticking runs the click reaction (carried in onChange).
+    bool checked() const { return m_checked; }
+    void setChecked(bool checked);
+
+    bool enabled() const { return m_enabled; }
+    void setEnabled(bool enabled);
+    bool visible() const { return m_visible; }
+    void setVisible(bool visible);
+    Colour background() const { return m_background; }
+    void setBackground(Colour colour);
+    Colour fontColour() const { return m_fontColour; }
+    void setFontColour(Colour colour);
+
+    // The page's reactions.
+    Reaction onChange;
+    Reaction onChoose;
+
+    // The front end's view of the cell; called after every change of state.
+    void addObserver(Observer observer);
+
+private:
+    void notify();
+
+    CellKind m_kind;
+    std::string m_name;
+    std::string m_text;
+    std::vector<std::string> m_items;
+    int m_index = -1;
+    bool m_checked = false;
+    bool m_enabled = true;
+    bool m_visible = true;
+    Colour m_background;
+    Colour m_fontColour = colour::windowText;
+    std::vector<Observer> m_observers;
+};
+
+} // namespace ritora

@@ -1,0 +1,281 @@
+// The program state and the window's own commands.
+#include "app/program.h"
+
+#include "app/rules.h"
+#include "app/user_interface.h"
+#include "files/member_file.h"
+#include "files/text_file.h"
+#include "report/layout.h"
+
+#include <ctime>
+#include <unistd.h>
+
+namespace ritora {
+
+namespace {
+
+// Short date and long time of a Japanese system: 2024/05/17 9:03:27.
+std::string localDateTime() {
+    const std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%04d/%02d/%02d %d:%02d:%02d", tm.tm_year + 1900, tm.tm_mon + 1,
+                  tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec);
+    return buf;
+}
+
+// Load order of the tables at start.
+const char* const kTableNames[] = {"yane", "ten",  "yuka",  "yuhari", "kabe", "jyusyu",
+                                   "tawa", "seki", "kihon", "dodai",  "kana"};
+
+const char* const kGridHeaders[] = {" 部 位", "長期50%E", "雪短期100%E", "雪長期100%E"};
+const char* const kGridMembers[] = {"①根太",   "②垂木", "③もや・棟木", "④床の小梁",
+                                    "⑤小屋梁", "⑥軒桁", "⑦床梁・胴差"};
+
+bool hasExtension(const std::string& path, const std::string& extension) {
+    const auto dot = path.rfind('.');
+    const auto slash = path.find_last_of('/');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+        return false;
+    return path.substr(dot + 1) == extension;
+}
+
+} // namespace
+
+Program::Program(UserInterface& ui, std::filesystem::path startFolder)
+    : m_ui(ui), m_startFolder(std::move(startFolder)), m_textPane(ui, m_window),
+      m_jobName(std::make_unique<Cell>(CellKind::Input, "window.jobName", "名称：")) {
+    clock = localDateTime;
+    for (const char* name : kTableNames)
+        m_tables.emplace_back(name);
+    m_grid.resize(8);
+    for (int r = 0; r < 8; ++r)
+        for (int c = 0; c < 4; ++c)
+            m_grid[r][c] = std::make_unique<Cell>(CellKind::Display,
+                                                  "grid.r" + std::to_string(r) + "c" + std::to_string(c));
+    m_pages = makePages(*this);
+}
+
+Program::~Program() = default;
+
+void Program::returnToStartFolder() const {
+    // A failure leaves the directory where it is; the file access then reports its own error.
+    (void)::chdir(m_startFolder.c_str());
+}
+
+RefTable& Program::table(std::string_view name) {
+    for (auto& t : m_tables)
+        if (t.name() == name)
+            return t;
+    throw std::logic_error("no table " + std::string(name));
+}
+
+bool Program::lookUp(std::string_view table, int lineIndex, const std::vector<FieldTarget>& targets) {
+    returnToStartFolder();
+    return ritora::lookUp(this->table(table), m_startFolder, lineIndex, targets, m_ui);
+}
+
+Cell& Program::grid(int row, int column) {
+    return *m_grid.at(static_cast<std::size_t>(row)).at(column);
+}
+
+Cell* Program::findWindowCell(std::string_view name) const {
+    if (name == m_jobName->name())
+        return m_jobName.get();
+    if (name.starts_with("grid.")) {
+        for (const auto& row : m_grid)
+            for (const auto& c : row)
+                if (c && c->name() == name)
+                    return c.get();
+    }
+    return nullptr;
+}
+
+void Program::start() {
+    createWindow();
+    fillChoiceLists();
+}
+
+void Program::createWindow() {
+    showPage(kTopPage);
+    m_window.setCaption("Ritora");
+    // The size table's "any other" row: the design size.
+    m_window.setSize(929, 619);
+    m_values.vj = "09s";
+    m_values.tm = {};
+    m_textPane.updatePasteEnabled();
+    m_textPane.setTextByUser("");
+    m_textPane.setModified(false);
+    for (int i = 1; i <= 4; ++i)
+        m_values.e[i] = 0;
+    m_values.f = {0, 1.0, 1.0, 1.0};
+    for (auto& p : m_pages)
+        p->onCreate();
+    for (int c = 0; c < 4; ++c)
+        grid(0, c).setText(kGridHeaders[c]);
+    for (int r = 1; r < 8; ++r)
+        grid(r, 0).setText(kGridMembers[r - 1]);
+
+    for (auto& t : m_tables)
+        t.setLines({});
+    returnToStartFolder();
+    for (auto& t : m_tables) {
+        try {
+            t.load(m_startFolder);
+        } catch (const FileError& e) {
+            // The remaining creation steps are skipped, as when the original's load raised.
+            m_ui.error(e.what());
+            return;
+        }
+    }
+    m_values.zufile = "data/zu.bmp";
+
+    const auto& limits = table("tawa").lines();
+    m_grid.resize(std::max<std::size_t>(limits.size() + 1, 1));
+    for (std::size_t r = 0; r < m_grid.size(); ++r)
+        for (int c = 0; c < 4; ++c)
+            if (!m_grid[r][c])
+                m_grid[r][c] = std::make_unique<Cell>(CellKind::Display,
+                                                      "grid.r" + std::to_string(r) + "c" + std::to_string(c));
+    for (std::size_t r = 0; r < limits.size(); ++r) {
+        const auto fields = splitFields(limits[r]);
+        for (int c = 1; c <= 3; ++c) {
+            if (c - 1 >= static_cast<int>(fields.size())) {
+                m_ui.error("リストのインデックスが範囲を超えています (" + std::to_string(c - 1) + ")");
+                return;
+            }
+            grid(static_cast<int>(r) + 1, c).setText(fields[static_cast<std::size_t>(c - 1)]);
+        }
+    }
+
+    for (auto& p : m_pages)
+        p->atStartUp();
+    for (auto& p : m_pages)
+        for (Cell* v : p->verdictCells())
+            v->setFontColour(colour::blue);
+}
+
+void Program::fillChoiceLists() {
+    for (auto& p : m_pages)
+        for (const auto& source : p->choiceSources())
+            p->cell(source.cell).setItems(table(source.table).names());
+}
+
+void Program::showPage(int index) {
+    m_currentPage = index;
+    const Page& p = page(index);
+    if (index == kTopPage)
+        m_window.setCaption("Ritora");
+    else if (!p.caption().empty())
+        m_window.setCaption("Ritora - [" + p.caption() + "]");
+    // Pages 5, 6, 7 take the current long-term snow load as their working value.
+    if (index >= 5 && index <= 7)
+        m_values.f[static_cast<std::size_t>(index - 4)] = m_values.e[4];
+    page(index).onShow();
+    if (onPageShown)
+        onPageShown();
+}
+
+void Program::newPage() {
+    current().reset();
+}
+
+bool Program::readMemberFile(const std::string& path) {
+    const FileKind* kind = current().fileKind();
+    if (!kind)
+        return false;
+    try {
+        readMemberLines(*kind, current(), readLines(path));
+    } catch (const FileError& e) {
+        m_ui.error(e.what());
+        return false;
+    }
+    m_currentDataFile = path;
+    current().afterOpen();
+    return true;
+}
+
+bool Program::writeMemberFile(const std::string& path) {
+    const FileKind* kind = current().fileKind();
+    if (!kind)
+        return false;
+    try {
+        writeLines(path, writeMemberLines(*kind, current()));
+    } catch (const FileError& e) {
+        m_ui.error(e.what());
+        return false;
+    }
+    return true;
+}
+
+void Program::openMemberFile() {
+    if (m_currentPage == kChartPage)
+        return;
+    if (m_currentPage == kTopPage)
+        showPage(kBasicDataPage);
+    const int index = m_currentPage;
+    if (const FileKind* kind = current().fileKind()) {
+        if (const auto path = m_ui.chooseOpenFile({kind->pattern(), kind->filter()}))
+            readMemberFile(*path);
+    }
+    if (index >= 5 && index <= 7)
+        m_values.tm[static_cast<std::size_t>(index - 5)] = "1";
+}
+
+bool Program::saveAs(Page& page) {
+    const FileKind* kind = page.fileKind();
+    if (!kind)
+        return false;
+    m_currentDataFile = kind->pattern();
+    const auto path = m_ui.chooseSaveFile({kind->pattern(), kind->filter()});
+    if (!path)
+        return false;
+    m_currentDataFile = *path;
+    return writeMemberFile(*path);
+}
+
+void Program::saveMemberFileAs() {
+    if (m_currentPage == kChartPage || m_currentPage == kTopPage)
+        return;
+    saveAs(current());
+}
+
+void Program::saveMemberFile() {
+    if (m_currentPage == kChartPage || m_currentPage == kTopPage)
+        return;
+    const FileKind* kind = current().fileKind();
+    if (!kind)
+        return;
+    if (m_currentDataFile.empty() || m_currentDataFile == kind->pattern() ||
+        !hasExtension(m_currentDataFile, kind->extension)) {
+        saveAs(current());
+        return;
+    }
+    writeMemberFile(m_currentDataFile);
+}
+
+void Program::report() {
+    // The chart and Top pages have no report: the command does nothing there.
+    auto request = current().composeReport();
+    if (!request)
+        return;
+    returnToStartFolder();
+    const std::string footer = "ritora" + m_values.vj + "   " + nowText();
+    if (const auto page = layOut(*request, footer))
+        m_ui.showReport(*page);
+}
+
+bool Program::confirmExit() {
+    return m_ui.ask("本当に終了してもよろしいですか？", "確認", Icon::Question);
+}
+
+bool Program::queryClose() {
+    bool close = true;
+    if (m_textPane.modified())
+        close = m_ui.ask("現在の内容を破棄します。よろしいですか。", "確認", Icon::Question);
+    m_ui.clearClipboard();
+    return close;
+}
+
+} // namespace ritora

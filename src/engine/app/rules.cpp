@@ -1,0 +1,209 @@
+// The shared rules of every check.
+#include "app/rules.h"
+
+#include "app/cell.h"
+#include "app/colour.h"
+#include "app/user_interface.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace ritora {
+
+namespace {
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+long double power10(int k) {
+    long double p = 1;
+    for (int i = 0; i < k; ++i)
+        p *= 10;
+    return p;
+}
+
+} // namespace
+
+std::optional<double> readNumber(std::string_view text) {
+    std::size_t b = 0, e = text.size();
+    while (b < e && isBlank(text[b]))
+        ++b;
+    while (e > b && isBlank(text[e - 1]))
+        --e;
+    const std::string_view t = text.substr(b, e - b);
+    std::size_t i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-'))
+        ++i;
+    std::size_t digits = 0;
+    while (i < t.size() && isDigit(t[i]))
+        ++i, ++digits;
+    if (i < t.size() && t[i] == '.') {
+        ++i;
+        while (i < t.size() && isDigit(t[i]))
+            ++i, ++digits;
+    }
+    if (digits == 0)
+        return std::nullopt;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-'))
+            ++i;
+        std::size_t expDigits = 0;
+        while (i < t.size() && isDigit(t[i]))
+            ++i, ++expDigits;
+        if (expDigits == 0)
+            return std::nullopt;
+    }
+    if (i != t.size())
+        return std::nullopt;
+    // strtod reads the same grammar; the C locale is never changed by this program.
+    const std::string s(t);
+    errno = 0;
+    char* end = nullptr;
+    const double value = std::strtod(s.c_str(), &end);
+    if (end != s.c_str() + s.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::string showNumber(long double value) {
+    // Formatted from extended precision, as the original's float-to-text did.
+    const long double v = value;
+    if (v == 0 || !std::isfinite(v))
+        return std::isnan(v) ? "NAN" : (v == 0 ? "0" : (v > 0 ? "INF" : "-INF"));
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14Le", v);
+    // buf: [-]d.dddddddddddddde[+-]xx
+    std::string s(buf);
+    const std::size_t ePos = s.find('e');
+    const int exponent = std::atoi(s.c_str() + ePos + 1);
+    const bool negative = s[0] == '-';
+    std::string digits;
+    for (std::size_t i = negative ? 1 : 0; i < ePos; ++i)
+        if (isDigit(s[i]))
+            digits += s[i];
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    std::string out = negative ? "-" : "";
+    if (exponent >= 15 || (v > -0.00001L && v < 0.00001L)) {
+        out += digits[0];
+        if (digits.size() > 1)
+            out += "." + digits.substr(1);
+        out += "E" + std::to_string(exponent);
+        return out;
+    }
+    if (exponent < 0) {
+        out += "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+        return out;
+    }
+    const std::size_t intDigits = static_cast<std::size_t>(exponent) + 1;
+    if (digits.size() <= intDigits)
+        return out + digits + std::string(intDigits - digits.size(), '0');
+    return out + digits.substr(0, intDigits) + "." + digits.substr(intDigits);
+}
+
+long double roundHalfUp(long double x, int decimals) {
+    finite(x);
+    const long double p = power10(decimals);
+    const long double y = x * p;
+    const long double whole = std::truncl(y);
+    const long double fraction = y - whole;
+    return finite((fraction >= 0.5L ? whole + 1 : whole) / p);
+}
+
+long double snowRoundUp(long double x) {
+    finite(x);
+    const long double y = x * 10;
+    const long double whole = std::truncl(y);
+    const long double fraction = y - whole;
+    return finite((fraction < 0.1L ? whole : whole + 1) / 10);
+}
+
+long double truncWhole(long double x) {
+    return std::truncl(finite(x));
+}
+
+double num(std::string_view text) {
+    const auto value = readNumber(text);
+    if (!value)
+        throw CalcFault("not a number: " + std::string(text));
+    return *value;
+}
+
+double num(const Cell& cell) {
+    return num(cell.text());
+}
+
+long double finite(long double value) {
+    if (!std::isfinite(value))
+        throw CalcFault("arithmetic fault");
+    return value;
+}
+
+void show(Cell& cell, long double value) {
+    cell.setText(showNumber(finite(value)));
+}
+
+void ratioVerdict(long double stress, long double allowable, Cell& sign, Cell& verdict, bool dashForNoSnow) {
+    const long double r = roundHalfUp(finite(stress / allowable * 100), 1);
+    const bool over = r >= 100;
+    sign.setText(over ? "＞" : "≦");
+    verdict.setFontColour(over ? colour::red : colour::blue);
+    verdict.setText(dashForNoSnow ? "－" : showNumber(r) + "%");
+}
+
+void deflectionVerdict(long double span, const Cell& delta, const Cell& limit, Cell& ratio, Cell& sign,
+                       Cell& verdict, bool dashForNoSnow) {
+    if (delta.text() == "0") {
+        ratio.setText("－");
+        sign.setText("≦");
+        verdict.setFontColour(colour::blue);
+        verdict.setText(dashForNoSnow ? "－" : "OK");
+        return;
+    }
+    const long double n = truncWhole(span / num(delta));
+    show(ratio, n);
+    // The limit number is the three characters after "1/".
+    const std::string& l = limit.text();
+    const double limitNumber = num(l.size() > 2 ? std::string_view(l).substr(2, 3) : std::string_view());
+    const bool over = limitNumber > n;
+    sign.setText(over ? "＞" : "≦");
+    verdict.setFontColour(over ? colour::red : colour::blue);
+    verdict.setText(dashForNoSnow ? "－" : (over ? "NG" : "OK"));
+}
+
+void stressVerdict(long double stress, long double allowable, Cell& sign, Cell& verdict) {
+    const bool over = finite(stress) > finite(allowable);
+    sign.setText(over ? "＞" : "≦");
+    verdict.setFontColour(over ? colour::red : colour::blue);
+    verdict.setText(over ? "NG" : "OK");
+}
+
+std::string systemCoefficientText(int index) {
+    switch (index) {
+    case 0:
+        return "1.25";
+    case 1:
+        return "1.15";
+    default:
+        return "1.0";
+    }
+}
+
+bool guarded(UserInterface& ui, const std::function<void()>& body, std::string_view message) {
+    try {
+        body();
+        return true;
+    } catch (const CalcFault&) {
+        ui.message(std::string(message));
+        return false;
+    }
+}
+
+} // namespace ritora

@@ -1,0 +1,63 @@
+// The shared rules of every check: reading and showing numbers, rounding, verdicts, the guard.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace ritora {
+
+class Cell;
+class UserInterface;
+
+inline constexpr std::string_view kNotFilled = "未記入のものがあります";
+
+// Ends a guarded calculation: a cell that does not read as a number, or a result that is
+// not finite (the original arithmetic raised on division by zero and overflow).
+class CalcFault : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// ASCII digits with an optional sign, one '.', an optional exponent, blanks around.
+// Rejects "inf", "nan", hex, full-width digits, thousands separators and overflow.
+std::optional<double> readNumber(std::string_view text);
+
+// Shortest general text of at most 15 significant digits: 12, 0.5, 1.25, 1E20, 1E-6.
+std::string showNumber(long double value);
+
+// Half-up to k decimals, the fraction of x*10^k tested in extended precision.
+long double roundHalfUp(long double x, int decimals);
+// Snow round-up to 1 decimal: up unless the fraction of x*10 is below 0.1.
+long double snowRoundUp(long double x);
+// Integer part of a non-negative number.
+long double truncWhole(long double x);
+
+// Inside a guarded calculation: the cell's text as a number, or a CalcFault.
+double num(const Cell& cell);
+double num(std::string_view text);
+// A CalcFault unless the value is finite.
+long double finite(long double value);
+// Writes the number-showing text of a finite value into the cell.
+void show(Cell& cell, long double value);
+
+// "≦"/"＞" and a percentage; red from 100 % after rounding. The snow long-term variant shows
+// "－" in place of the percentage when the page's long-term snow load shows exactly "0".
+void ratioVerdict(long double stress, long double allowable, Cell& sign, Cell& verdict,
+                  bool dashForNoSnow = false);
+// δ against "1/nnn": ratio cell n = Int(L/δ); "－"/"≦"/"OK" when δ shows "0".
+void deflectionVerdict(long double span, const Cell& delta, const Cell& limit, Cell& ratio, Cell& sign,
+                       Cell& verdict, bool dashForNoSnow = false);
+// "≦"/"OK" unless the stress exceeds the allowable value; equality passes.
+void stressVerdict(long double stress, long double allowable, Cell& sign, Cell& verdict);
+
+// The sy text of the radio item: "1.25", "1.15", "1.0".
+std::string systemCoefficientText(int index);
+
+// Runs the body; the first CalcFault ends it with the message in a modal box. Cells written
+// before the fault keep their texts. Returns whether the body ran to its end.
+bool guarded(UserInterface& ui, const std::function<void()>& body, std::string_view message = kNotFilled);
+
+} // namespace ritora

@@ -1,0 +1,46 @@
+// The one way the engine asks the user: messages, questions, file choice, printing, clipboard.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ritora {
+
+struct ReportPage;
+
+enum class Icon { None, Information, Warning, Error, Question };
+
+// A file dialog's start name ("*.nda") and filter ("ネダ(*.nda)|*.nda").
+struct FileChoice {
+    std::string fileName;
+    std::string filter;
+};
+
+class UserInterface {
+public:
+    virtual ~UserInterface() = default;
+
+    // A modal box with an OK button (the guarded calculation's message).
+    virtual void message(const std::string& text) = 0;
+    // The platform's standard error message for a failed file, list or conversion operation.
+    virtual void error(const std::string& text) = 0;
+    // Yes (true) or No.
+    virtual bool ask(const std::string& text, const std::string& title, Icon icon) = 0;
+
+    // The chosen path, or nothing when cancelled. The save dialog asks before replacing a file
+    // and adds no extension of its own.
+    virtual std::optional<std::string> chooseOpenFile(const FileChoice& choice) = 0;
+    virtual std::optional<std::string> chooseSaveFile(const FileChoice& choice) = 0;
+
+    // Shows the print dialog and prints the lines in the text pane's font; false when cancelled.
+    virtual bool printText(const std::vector<std::string>& lines) = 0;
+    // The output options dialog, then preview, printer or PDF file.
+    virtual void showReport(const ReportPage& page) = 0;
+
+    virtual std::string clipboardText() = 0;
+    virtual void setClipboardText(const std::string& text) = 0;
+    virtual void clearClipboard() = 0;
+};
+
+} // namespace ritora

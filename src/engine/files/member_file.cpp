@@ -1,0 +1,143 @@
+// Member data files: the one reader and the one writer of every kind.
+#include "files/member_file.h"
+
+#include "app/page.h"
+#include "app/rules.h"
+#include "files/text_file.h"
+
+#include <climits>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace ritora {
+
+namespace {
+
+Cell& resolved(const Page& page, const std::string& name) {
+    if (Cell* c = page.resolve(name))
+        return *c;
+    throw std::logic_error("data file names an unknown cell " + name);
+}
+
+// Decimal integer with an optional sign, as the original's integer reading accepted it.
+bool readInteger(const std::string& text, long& value) {
+    std::size_t b = 0, e = text.size();
+    while (b < e && text[b] == ' ')
+        ++b;
+    while (e > b && text[e - 1] == ' ')
+        --e;
+    const std::string t = text.substr(b, e - b);
+    std::size_t i = (!t.empty() && (t[0] == '-' || t[0] == '+')) ? 1 : 0;
+    if (i == t.size())
+        return false;
+    for (std::size_t k = i; k < t.size(); ++k)
+        if (t[k] < '0' || t[k] > '9')
+            return false;
+    errno = 0;
+    value = std::strtol(t.c_str(), nullptr, 10);
+    return errno == 0 && value >= INT_MIN && value <= INT_MAX;
+}
+
+[[noreturn]] void badLine(std::size_t number, const std::string& text, const char* what) {
+    throw FileError(std::to_string(number) + " 行目 '" + text + "' は有効な" + what + "ではありません");
+}
+
+} // namespace
+
+void addTexts(FileKind& kind, std::initializer_list<std::string> cells) {
+    for (const auto& c : cells)
+        kind.lines.push_back({ValueKind::Text, {c}});
+}
+void addIndex(FileKind& kind, std::string cell) {
+    kind.lines.push_back({ValueKind::Index, {std::move(cell)}});
+}
+void addFlag(FileKind& kind, std::string cell) {
+    kind.lines.push_back({ValueKind::Flag, {std::move(cell)}});
+}
+void addColours(FileKind& kind, std::initializer_list<std::string> cells) {
+    for (const auto& c : cells)
+        kind.lines.push_back({ValueKind::Colour, {c}});
+}
+void addList(FileKind& kind, std::vector<std::string> cells) {
+    kind.lines.push_back({ValueKind::List, std::move(cells)});
+}
+
+std::vector<std::string> writeMemberLines(const FileKind& kind, const Page& page) {
+    std::vector<std::string> out;
+    out.reserve(kind.lines.size());
+    for (const auto& line : kind.lines) {
+        switch (line.kind) {
+        case ValueKind::Text:
+            out.push_back(resolved(page, line.cells.front()).text());
+            break;
+        case ValueKind::Index:
+            out.push_back(std::to_string(resolved(page, line.cells.front()).index()));
+            break;
+        case ValueKind::Flag:
+            out.push_back(resolved(page, line.cells.front()).checked() ? "True" : "False");
+            break;
+        case ValueKind::Colour:
+            out.push_back(std::to_string(resolved(page, line.cells.front()).fontColour()));
+            break;
+        case ValueKind::List: {
+            std::string joined;
+            for (std::size_t i = 0; i < line.cells.size(); ++i) {
+                if (i)
+                    joined += ',';
+                joined += resolved(page, line.cells[i]).text();
+            }
+            out.push_back(joined);
+            break;
+        }
+        }
+    }
+    return out;
+}
+
+void readMemberLines(const FileKind& kind, Page& page, const std::vector<std::string>& lines) {
+    static const std::string empty;
+    for (std::size_t i = 0; i < kind.lines.size(); ++i) {
+        const auto& line = kind.lines[i];
+        const std::string& text = i < lines.size() ? lines[i] : empty;
+        const std::size_t number = i + 1;
+        switch (line.kind) {
+        case ValueKind::Text:
+            resolved(page, line.cells.front()).setText(text);
+            break;
+        case ValueKind::Index: {
+            long value;
+            if (!readInteger(text, value))
+                badLine(number, text, "整数値");
+            resolved(page, line.cells.front()).choose(static_cast<int>(value));
+            break;
+        }
+        case ValueKind::Flag:
+            resolved(page, line.cells.front()).setChecked(text == "True");
+            break;
+        case ValueKind::Colour: {
+            long value;
+            if (!readInteger(text, value))
+                badLine(number, text, "整数値");
+            resolved(page, line.cells.front()).setFontColour(static_cast<int>(value));
+            break;
+        }
+        case ValueKind::List: {
+            std::vector<std::string> items;
+            std::size_t start = 0;
+            for (std::size_t k = 0; k <= text.size(); ++k) {
+                if (k == text.size() || text[k] == ',') {
+                    items.push_back(text.substr(start, k - start));
+                    start = k + 1;
+                }
+            }
+            if (items.size() < line.cells.size())
+                badLine(number, text, "リスト");
+            for (std::size_t k = 0; k < line.cells.size(); ++k)
+                resolved(page, line.cells[k]).setText(items[k]);
+            break;
+        }
+        }
+    }
+}
+
+} // namespace ritora

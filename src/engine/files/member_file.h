@@ -1,0 +1,44 @@
+// Member data files: one value per line in a fixed order per kind, declared once per page
+// and read and written from that same declaration.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace ritora {
+
+class Page;
+
+enum class ValueKind { Text, Index, Flag, Colour, List };
+
+// One line of the file: the cell it stores (several for a list line).
+struct FileLine {
+    ValueKind kind;
+    std::vector<std::string> cells;
+};
+
+struct FileKind {
+    std::string extension;   // "nda"
+    std::string description; // "ネダ"
+    std::vector<FileLine> lines;
+
+    std::string pattern() const { return "*." + extension; }
+    std::string filter() const { return description + "(*." + extension + ")|*." + extension; }
+};
+
+// Declaration helpers: each cell name becomes one line of the kind.
+void addTexts(FileKind& kind, std::initializer_list<std::string> cells);
+void addIndex(FileKind& kind, std::string cell);
+void addFlag(FileKind& kind, std::string cell);
+void addColours(FileKind& kind, std::initializer_list<std::string> cells);
+void addList(FileKind& kind, std::vector<std::string> cells);
+
+// The file's lines for the page's cells as they stand.
+std::vector<std::string> writeMemberLines(const FileKind& kind, const Page& page);
+// Applies the lines to the page's cells in file order, running each cell's reactions as the
+// user's edit would. A line that must be an integer and is not (or a short list line) stops
+// the reading with FileError naming the line; cells already set keep their texts. A file
+// shorter than the kind reads its missing lines as empty.
+void readMemberLines(const FileKind& kind, Page& page, const std::vector<std::string>& lines);
+
+} // namespace ritora

@@ -1,0 +1,31 @@
+// Code page 932 text files with CR LF line ends, the only kind of file the program writes.
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ritora {
+
+// A file could not be read or written; what() is the operating system's own text, or names
+// the character code page 932 cannot hold.
+class FileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// UTF-8 to code page 932 and back (glibc iconv "CP932"); FileError on a character or byte
+// sequence the other side cannot hold.
+std::string toCp932(std::string_view utf8);
+std::string fromCp932(std::string_view cp932);
+
+// Lines split at CR LF, LF or CR; a final line break adds no empty line.
+std::vector<std::string> readLines(const std::filesystem::path& path);
+// Every line followed by CR LF. The text is encoded whole before anything is written, and
+// the new file replaces the old one only once it is completely on disk, so a failed write
+// leaves the previous file as it was.
+void writeLines(const std::filesystem::path& path, const std::vector<std::string>& lines);
+
+} // namespace ritora

@@ -1,0 +1,57 @@
+// Reference tables of the data folder: comma-separated lines held in hidden lists.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ritora {
+
+class Cell;
+class UserInterface;
+
+// Fields of a table line. Commas separate; so do half-width blanks and control characters
+// outside double quotes. A full-width space is an ordinary character; a trailing comma adds
+// one empty field.
+std::vector<std::string> splitFields(std::string_view line);
+
+// The in-memory list of one table file, named after its file ("yane" for data/yane.txt).
+class RefTable {
+public:
+    explicit RefTable(std::string name) : m_name(std::move(name)) {}
+
+    const std::string& name() const { return m_name; }
+    // Relative to the start folder, as the window field (`yanefile` …) remembers it.
+    std::filesystem::path path() const { return std::filesystem::path("data") / (m_name + ".txt"); }
+    const std::vector<std::string>& lines() const { return m_lines; }
+    void setLines(std::vector<std::string> lines) { m_lines = std::move(lines); }
+    // The first field of every line, in file order: the items of the choice lists.
+    std::vector<std::string> names() const;
+
+    // Reads the file again into the list; on a failure the list is left empty and FileError
+    // propagates.
+    void load(const std::filesystem::path& startFolder);
+
+private:
+    std::string m_name;
+    std::vector<std::string> m_lines;
+};
+
+// Where a chosen line's field goes, and the factor to apply (1 copies the text unchanged
+// when `asText` is set; otherwise the field is read as a number and multiplied).
+struct FieldTarget {
+    int field;
+    Cell* cell;
+    double factor = 1;
+    bool asText = false;
+};
+
+// The lookup on a choice: back to the start folder, re-read the file, take the line at the
+// chosen position and write the fields. Failures show the platform's message through the ui;
+// cells written before a missing or non-numeric field keep their new texts. Returns whether
+// every target was written.
+bool lookUp(RefTable& table, const std::filesystem::path& startFolder, int lineIndex,
+            const std::vector<FieldTarget>& targets, UserInterface& ui);
+
+} // namespace ritora

@@ -1,0 +1,41 @@
+// Report layouts as data: fixed texts and parameter lines at fixed positions, and the footer.
+#pragma once
+
+#include "app/page.h"
+#include "report/report.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ritora {
+
+// One line of a layout: a fixed text (parameter empty) or a parameter the page fills.
+struct LayoutLine {
+    double y = 0;
+    double x = 0;
+    std::string parameter;
+    std::string fixedText;
+    double size = 10;
+    bool underline = false;
+};
+
+struct Layout {
+    std::string name;
+    std::vector<LayoutLine> lines;
+    std::optional<ReportFigure> figure;
+};
+
+// The footer parameter, the same on every report.
+inline constexpr const char* kFooterParameter = "di";
+
+const Layout* findLayout(std::string_view name);
+// Every layout the program carries.
+const std::vector<Layout>& layouts();
+
+// The page's parameters laid out by their report's layout, with the footer "di" set;
+// nothing when no layout has that name. A parameter line not given prints nothing.
+std::optional<ReportPage> layOut(const ReportRequest& request, const std::string& footer);
+
+} // namespace ritora

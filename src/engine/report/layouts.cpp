@@ -1,0 +1,11 @@
+// The layouts of the reports the program carries.
+#include "report/layout.h"
+
+namespace ritora {
+
+const std::vector<Layout>& layouts() {
+    static const std::vector<Layout> all = {};
+    return all;
+}
+
+} // namespace ritora

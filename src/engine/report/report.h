@@ -1,0 +1,30 @@
+// A composed A4 report: positioned texts in millimetres from the sheet's top-left corner.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ritora {
+
+struct ReportText {
+    double y = 0;     // mm
+    double x = 0;     // mm
+    double size = 10; // pt
+    bool underline = false;
+    std::string text;
+};
+
+// The member picture of the joist, rafter and purlin reports.
+struct ReportFigure {
+    std::string id;                               // "joist", "rafter", "purlin"
+    double y = 0, x = 0, width = 72, height = 72; // mm
+};
+
+struct ReportPage {
+    std::string name; // "report2"
+    std::vector<ReportText> texts;
+    std::optional<ReportFigure> figure;
+};
+
+} // namespace ritora

@@ -1,0 +1,63 @@
+// A user who answers from a script and remembers what the program told them.
+#pragma once
+
+#include "app/user_interface.h"
+#include "report/report.h"
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ritora::test {
+
+class ScriptedUi : public UserInterface {
+public:
+    std::vector<std::string> messages;
+    std::vector<std::string> errors;
+    std::vector<std::string> questions;
+    std::vector<FileChoice> fileChoices;
+    std::deque<bool> answers;                     // empty: a question fails the test run
+    std::deque<std::optional<std::string>> files; // empty: the dialog is cancelled
+    std::vector<std::vector<std::string>> printed;
+    bool printAnswer = true;
+    std::vector<std::string> reports;
+    std::string clipboard;
+
+    void message(const std::string& text) override { messages.push_back(text); }
+    void error(const std::string& text) override { errors.push_back(text); }
+    bool ask(const std::string& text, const std::string&, Icon) override {
+        questions.push_back(text);
+        if (answers.empty())
+            return false;
+        const bool a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    std::optional<std::string> chooseOpenFile(const FileChoice& choice) override { return nextFile(choice); }
+    std::optional<std::string> chooseSaveFile(const FileChoice& choice) override { return nextFile(choice); }
+    bool printText(const std::vector<std::string>& lines) override {
+        if (printAnswer)
+            printed.push_back(lines);
+        return printAnswer;
+    }
+    void showReport(const ReportPage& page) override;
+    std::string clipboardText() override { return clipboard; }
+    void setClipboardText(const std::string& text) override { clipboard = text; }
+    void clearClipboard() override { clipboard.clear(); }
+
+    // The last report shown, kept whole for the report tests.
+    std::vector<ReportPage> shownReports;
+
+private:
+    std::optional<std::string> nextFile(const FileChoice& choice) {
+        fileChoices.push_back(choice);
+        if (files.empty())
+            return std::nullopt;
+        auto f = files.front();
+        files.pop_front();
+        return f;
+    }
+};
+
+} // namespace ritora::test

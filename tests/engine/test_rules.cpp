@@ -1,0 +1,188 @@
+// The number, rounding and verdict rules every check shares.
+#include "app/cell.h"
+#include "app/colour.h"
+#include "app/rules.h"
+#include "scripted_ui.h"
+
+#include <gtest/gtest.h>
+
+namespace ritora {
+namespace {
+
+struct ReadCase {
+    const char* name;
+    const char* text;
+    std::optional<double> expected;
+};
+
+TEST(NumberReading, AcceptsWhatTheOriginalAccepted) {
+    const ReadCase cases[] = {
+        {"plain decimal", "1.25", 1.25},
+        {"blanks around", "  12 ", 12},
+        {"sign and exponent", "-1.5e3", -1500},
+        {"leading point", ".5", 0.5},
+        {"trailing point", "5.", 5},
+        {"empty", "", std::nullopt},
+        {"blank only", "  ", std::nullopt},
+        {"inf", "inf", std::nullopt},
+        {"nan", "nan", std::nullopt},
+        {"hex", "0x10", std::nullopt},
+        {"full-width digits", "１２", std::nullopt},
+        {"thousands separator", "1,000", std::nullopt},
+        {"two points", "1.2.3", std::nullopt},
+        {"exponent without digits", "1e", std::nullopt},
+        {"overflow", "1e400", std::nullopt},
+        {"letters after", "12a", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(readNumber(c.text), c.expected) << c.name;
+}
+
+TEST(NumberShowing, ShortestGeneralText) {
+    const std::pair<long double, const char*> cases[] = {
+        {12.0L, "12"},
+        {0.5L, "0.5"},
+        {1.25L, "1.25"},
+        {700000.0L, "700000"},
+        {0, "0"},
+        {-3.5L, "-3.5"},
+        {0.455L, "0.455"},
+        {1e20L, "1E20"},
+        {1e-6L, "1E-6"},
+        {0.00001L, "0.00001"},
+        {123456789012345.0L, "123456789012345"},
+        {1e15L, "1E15"},
+        {1.0L / 3, "0.333333333333333"},
+        {static_cast<long double>(22.2) * 100, "2220"},
+    };
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(showNumber(value), text) << text;
+}
+
+TEST(Rounding, HalfUpSnowAndTruncation) {
+    EXPECT_EQ(showNumber(roundHalfUp(12.25, 1)), "12.3");
+    EXPECT_EQ(showNumber(roundHalfUp(12.24, 1)), "12.2");
+    EXPECT_EQ(showNumber(roundHalfUp(12.0, 1)), "12");
+    EXPECT_EQ(showNumber(roundHalfUp(15.1875, 1)), "15.2");
+    EXPECT_EQ(showNumber(roundHalfUp(0.8145, 2)), "0.81");
+    EXPECT_EQ(showNumber(roundHalfUp(2.0005, 3)), "2.001");
+    EXPECT_EQ(showNumber(snowRoundUp(1.02)), "1.1");
+    EXPECT_EQ(showNumber(snowRoundUp(1.005)), "1");
+    EXPECT_EQ(showNumber(snowRoundUp(123.404)), "123.4");
+    EXPECT_EQ(showNumber(snowRoundUp(123.45)), "123.5");
+    EXPECT_EQ(showNumber(snowRoundUp(503.204)), "503.2");
+    EXPECT_EQ(showNumber(snowRoundUp(503.25)), "503.3");
+    EXPECT_EQ(truncWhole(112.345L), 112);
+    EXPECT_THROW(roundHalfUp(1.0L / 0.0L, 1), CalcFault);
+    EXPECT_THROW(snowRoundUp(std::numeric_limits<long double>::quiet_NaN()), CalcFault);
+}
+
+struct Verdict {
+    Cell sign{CellKind::Display, "sign"};
+    Cell verdict{CellKind::Display, "verdict", "判定"};
+    Cell delta{CellKind::Display, "delta"};
+    Cell limit{CellKind::Display, "limit"};
+    Cell ratio{CellKind::Display, "n"};
+};
+
+TEST(RatioVerdict, RedFromHundredAfterRounding) {
+    const struct {
+        const char* name;
+        double stress, allowable;
+        const char* sign;
+        const char* text;
+        Colour colour;
+    } cases[] = {
+        {"99.94 % stays blue", 999.4, 1000, "≦", "99.9%", colour::blue},
+        {"99.95 % rounds to 100 and turns red", 999.5, 1000, "＞", "100%", colour::red},
+        {"85.0 % shows without decimals", 850, 1000, "≦", "85%", colour::blue},
+        {"the joist case", 743.7, 1017.5, "≦", "73.1%", colour::blue},
+    };
+    for (const auto& c : cases) {
+        Verdict v;
+        ratioVerdict(c.stress, c.allowable, v.sign, v.verdict);
+        EXPECT_EQ(v.sign.text(), c.sign) << c.name;
+        EXPECT_EQ(v.verdict.text(), c.text) << c.name;
+        EXPECT_EQ(v.verdict.fontColour(), c.colour) << c.name;
+    }
+    Verdict snow;
+    ratioVerdict(1200, 1000, snow.sign, snow.verdict, true);
+    EXPECT_EQ(snow.verdict.text(), "－");
+    EXPECT_EQ(snow.sign.text(), "＞");
+    EXPECT_EQ(snow.verdict.fontColour(), colour::red);
+    EXPECT_THROW(ratioVerdict(1, 0, snow.sign, snow.verdict), CalcFault);
+}
+
+TEST(DeflectionVerdict, RatioAgainstTheLimit) {
+    const struct {
+        const char* name;
+        double span;
+        const char* delta;
+        const char* n;
+        const char* sign;
+        const char* verdict;
+        Colour colour;
+    } cases[] = {
+        {"equality passes", 364, "1.21", "300", "≦", "OK", colour::blue},
+        {"one short fails", 364, "1.22", "298", "＞", "NG", colour::red},
+        {"zero deflection needs no division", 364, "0", "－", "≦", "OK", colour::blue},
+        {"the joist case", 91, "0.81", "112", "＞", "NG", colour::red},
+    };
+    for (const auto& c : cases) {
+        Verdict v;
+        v.delta.setText(c.delta);
+        v.limit.setText("1/300");
+        deflectionVerdict(c.span, v.delta, v.limit, v.ratio, v.sign, v.verdict);
+        EXPECT_EQ(v.ratio.text(), c.n) << c.name;
+        EXPECT_EQ(v.sign.text(), c.sign) << c.name;
+        EXPECT_EQ(v.verdict.text(), c.verdict) << c.name;
+        EXPECT_EQ(v.verdict.fontColour(), c.colour) << c.name;
+    }
+    Verdict noLimit;
+    noLimit.delta.setText("0.5");
+    noLimit.limit.setText("-");
+    EXPECT_THROW(
+        deflectionVerdict(100, noLimit.delta, noLimit.limit, noLimit.ratio, noLimit.sign, noLimit.verdict),
+        CalcFault);
+}
+
+TEST(StressVerdict, EqualityPasses) {
+    Verdict v;
+    stressVerdict(50, 50, v.sign, v.verdict);
+    EXPECT_EQ(v.verdict.text(), "OK");
+    stressVerdict(50.1, 50, v.sign, v.verdict);
+    EXPECT_EQ(v.sign.text(), "＞");
+    EXPECT_EQ(v.verdict.text(), "NG");
+    EXPECT_EQ(v.verdict.fontColour(), colour::red);
+}
+
+TEST(SystemCoefficient, TextsOfTheThreeItems) {
+    EXPECT_EQ(systemCoefficientText(0), "1.25");
+    EXPECT_EQ(systemCoefficientText(1), "1.15");
+    EXPECT_EQ(systemCoefficientText(2), "1.0");
+}
+
+TEST(GuardedCalculation, FirstFaultEndsTheBlockAndKeepsEarlierCells) {
+    test::ScriptedUi ui;
+    Cell width(CellKind::Input, "b", "");
+    Cell z(CellKind::Display, "Z", "Z");
+    Cell m(CellKind::Display, "M", "M");
+    const bool done = guarded(ui, [&] {
+        show(z, 15.2L);
+        show(m, num(width) * 2);
+    });
+    EXPECT_FALSE(done);
+    EXPECT_EQ(z.text(), "15.2");
+    EXPECT_EQ(m.text(), "M");
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0], "未記入のものがあります");
+
+    // A division by zero is a fault before its value is shown.
+    EXPECT_FALSE(guarded(
+        ui, [&] { show(m, 1.0L / num("0")); }, "勾配を入力してください"));
+    EXPECT_EQ(m.text(), "M");
+    EXPECT_EQ(ui.messages.back(), "勾配を入力してください");
+}
+
+} // namespace
+} // namespace ritora
