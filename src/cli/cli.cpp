@@ -1,0 +1,131 @@
+// The command line: `ritora --help`, `--version`, `calc` and `report`.
+#include "cli/cli.h"
+
+#include "cli/member_run.h"
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#ifndef RITORA_VERSION
+// The build passes the project version to the program target only.
+#define RITORA_VERSION "0.9"
+#endif
+
+namespace ritora {
+
+namespace {
+
+using cli::MemberRun;
+using cli::Outcome;
+
+constexpr const char* kUsage =
+    "Usage:\n"
+    "  ritora                                     start the window\n"
+    "  ritora calc [--sheet] [--out DIR] FILE...  calculate member data files\n"
+    "  ritora report FILE -o OUT.pdf              calculate FILE and write its A4 report\n"
+    "  ritora --help | --version\n"
+    "\n"
+    "Each FILE is opened on a fresh start of the program in the current folder (its data\n"
+    "folder is read) on the page of the file's kind (khn nda tru moy kbr khr nkt yhr hsr nok),\n"
+    "and the page's calculation is run.\n"
+    "\n"
+    "calc prints one line per file: the file name, the page, and the verdicts (or the message\n"
+    "that stopped the calculation), separated by tabs.\n"
+    "  --sheet    also print the calculation sheet \"書込み(&W)\" writes\n"
+    "  --out DIR  write each file after the calculation into DIR under its own name\n"
+    "\n"
+    "Exit status: 0 all verdicts pass, 1 some verdict is red (NG), 2 a file could not be read,\n"
+    "a calculation was stopped or an output could not be written.\n";
+
+void out(const std::string& text) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+}
+
+int usageError(const std::string& problem) {
+    const std::string text = "ritora: " + problem + "\n\n" + kUsage;
+    std::fwrite(text.data(), 1, text.size(), stderr);
+    return static_cast<int>(Outcome::Failed);
+}
+
+struct CalcOptions {
+    bool sheet = false;
+    std::optional<std::string> outDir;
+    std::vector<std::string> files;
+};
+
+Outcome calcOne(const std::string& file, const CalcOptions& options) {
+    MemberRun run(file);
+    if (!run.open())
+        return Outcome::Failed;
+    run.calculate();
+    Outcome outcome = run.outcome();
+    out(run.answerLine() + "\n");
+    if (options.sheet) {
+        std::vector<std::string> lines;
+        if (run.writeSheet(lines)) {
+            for (const auto& line : lines)
+                out(line + "\n");
+        } else {
+            outcome = Outcome::Failed;
+        }
+    }
+    if (options.outDir && !run.saveInto(*options.outDir))
+        outcome = Outcome::Failed;
+    return outcome;
+}
+
+int calcCommand(const std::vector<std::string>& args) {
+    CalcOptions options;
+    bool optionsEnd = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (!optionsEnd && a == "--") {
+            optionsEnd = true;
+        } else if (!optionsEnd && a == "--sheet") {
+            options.sheet = true;
+        } else if (!optionsEnd && a == "--out") {
+            if (i + 1 >= args.size())
+                return usageError("--out needs a folder");
+            options.outDir = args[++i];
+        } else if (!optionsEnd && a.starts_with("--out=")) {
+            options.outDir = a.substr(6);
+        } else if (!optionsEnd && a.starts_with("-") && a != "-") {
+            return usageError("unknown option " + a);
+        } else {
+            options.files.push_back(a);
+        }
+    }
+    if (options.files.empty())
+        return usageError("calc needs at least one file");
+    Outcome status = Outcome::Ok;
+    for (const auto& file : options.files) {
+        status = cli::worse(status, calcOne(file, options));
+        std::fflush(stdout);
+    }
+    return static_cast<int>(status);
+}
+
+} // namespace
+
+int runCommandLine(int argc, char** argv) {
+    if (argc < 2)
+        return usageError("no command");
+    const std::string command = argv[1];
+    const std::vector<std::string> args(argv + 2, argv + argc);
+    if (command == "--help" || command == "-h" || command == "help") {
+        out(kUsage);
+        return 0;
+    }
+    if (command == "--version") {
+        // The version tag the sheets and reports print after "ritora".
+        out(std::string("ritora ") + RITORA_VERSION + " (" + WindowValues{}.vj + ")\n");
+        return 0;
+    }
+    if (command == "calc")
+        return calcCommand(args);
+    return usageError("unknown command " + command);
+}
+
+} // namespace ritora

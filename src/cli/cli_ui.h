@@ -1,0 +1,36 @@
+// The user as the command line sees it: never asked, errors on stderr and remembered.
+#pragma once
+
+#include "app/user_interface.h"
+
+#include <string>
+#include <vector>
+
+namespace ritora::cli {
+
+// Questions answer No and file choices cancel, so no command can wait for a person. Messages
+// and errors are written to stderr at once (prefixed by the file being worked on) and kept,
+// so the caller can tell that a calculation was stopped or a file was refused.
+class CliUi : public UserInterface {
+public:
+    std::vector<std::string> messages;
+    std::vector<std::string> errors;
+    // Put before every line on stderr: the file name as given.
+    std::string context;
+
+    void message(const std::string& text) override;
+    void error(const std::string& text) override;
+    bool ask(const std::string&, const std::string&, Icon) override { return false; }
+    std::optional<std::string> chooseOpenFile(const FileChoice&) override { return std::nullopt; }
+    std::optional<std::string> chooseSaveFile(const FileChoice&) override { return std::nullopt; }
+    bool printText(const std::vector<std::string>&) override { return false; }
+    void showReport(const ReportPage&) override {}
+    std::string clipboardText() override { return {}; }
+    void setClipboardText(const std::string&) override {}
+    void clearClipboard() override {}
+
+    // Writes a line of our own to stderr with the same prefix.
+    void complain(const std::string& text) const;
+};
+
+} // namespace ritora::cli

@@ -1,0 +1,52 @@
+// One member data file calculated on a fresh start of the program, as a user would do it.
+#pragma once
+
+#include "app/program.h"
+#include "cli/cli_ui.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace ritora::cli {
+
+// Exit statuses; a worse outcome of any file decides the status of the whole call.
+enum class Outcome { Ok = 0, Red = 1, Failed = 2 };
+Outcome worse(Outcome a, Outcome b);
+
+// The page that reads files of this name's extension, or -1.
+int pageForFile(const std::filesystem::path& file);
+
+class MemberRun {
+public:
+    // A new program started in the current folder: tables loaded, fixed basic data restored
+    // and pushed, as at the program's start.
+    explicit MemberRun(const std::string& file);
+
+    // Shows the page of the file's kind and reads the file into it as the open command does.
+    // False (reported on stderr) when the kind is unknown or the file cannot be read.
+    bool open();
+    // Runs the page's calculate button; false when the guard stopped it.
+    bool calculate();
+
+    // "name<TAB>caption<TAB>verdicts" or, after a stop, the message in place of the verdicts.
+    std::string answerLine() const;
+    Outcome outcome() const;
+
+    // The text pane after "書込み(&W)": the sheet appended to the empty pane of the start.
+    bool writeSheet(std::vector<std::string>& lines);
+    // The page's member data file under the same file name in the folder.
+    bool saveInto(const std::filesystem::path& folder);
+
+    Program& program() { return m_program; }
+    CliUi& ui() { return m_ui; }
+
+private:
+    std::string m_file;
+    CliUi m_ui;
+    Program m_program;
+    bool m_started = false;
+    bool m_calculated = false;
+};
+
+} // namespace ritora::cli
