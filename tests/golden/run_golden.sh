@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# Golden cases: each member data file under <golden>/<page>/ is calculated through the command
+# line and its printed sheet and saved data file are compared byte for byte with the expected
+# ones beside it.
+#
+#   <page>/<case>.<ext>            the input (khn nda tru moy kbr khr nkt yhr hsr nok)
+#   <page>/<case>.sheet.txt        expected stdout of `ritora calc --sheet`, UTF-8; the sheet's
+#                                  header clock reads "<date time>"
+#   <page>/<case>.out.<ext>        expected data file after the calculation, CP932 bytes
+#   <page>/<case>.data/            optional: files laid over the copy of the data folder
+#
+# A mismatch (or a missing expected file) writes the actual output beside the expected one as
+# <expected>.actual and prints a diff. Check an .actual by hand before renaming it.
+#
+# usage: run_golden.sh <ritora> <data dir> <golden dir> [case-name-filter]
+set -u
+
+ritora=$1 data=$2 golden=$3 filter=${4:-}
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+cases=0 failed=0
+
+# The header line carries the clock; the first line that looks like it is the only one.
+normalise() {
+    sed -E '0,/^ritora[0-9A-Za-z]*   /s/^(ritora[0-9A-Za-z]*   ).*$/\1<date time>/'
+}
+
+# compare <actual file> <expected file> <what>
+compare() {
+    local actual=$1 expected=$2 what=$3
+    if [[ -f $expected ]] && cmp -s "$actual" "$expected"; then
+        rm -f "$expected.actual"
+        return 0
+    fi
+    cp "$actual" "$expected.actual"
+    if [[ -f $expected ]]; then
+        echo "  $what differs (actual in ${expected#"$golden"/}.actual):"
+        # Data files are CP932: show them as UTF-8 so the diff is readable.
+        if [[ $what == "data file" ]]; then
+            diff -u <(iconv -f CP932 -t UTF-8 "$expected") <(iconv -f CP932 -t UTF-8 "$actual") | sed 's/^/    /'
+        else
+            diff -u "$expected" "$actual" | sed 's/^/    /'
+        fi
+    else
+        echo "  no expected $what: wrote ${expected#"$golden"/}.actual"
+    fi
+    return 1
+}
+
+shopt -s nullglob
+for input in "$golden"/*/*.{khn,nda,tru,moy,kbr,khr,nkt,yhr,hsr,nok}; do
+    name=$(basename "$input")
+    [[ $name == *.out.* ]] && continue
+    [[ -n $filter && $name != *"$filter"* ]] && continue
+    base=${input%.*} ext=${input##*.}
+    cases=$((cases + 1))
+
+    start=$tmp/start
+    rm -rf "$start" && mkdir -p "$start"
+    cp -r "$data" "$start/data"
+    [[ -d $base.data ]] && cp -r "$base.data/." "$start/data/"
+    cp "$input" "$start/$name"
+
+    (cd "$start" && "$ritora" calc --sheet --out out "$name") >"$tmp/stdout" 2>"$tmp/stderr"
+    status=$?
+    normalise <"$tmp/stdout" >"$tmp/sheet"
+
+    ok=1
+    compare "$tmp/sheet" "$base.sheet.txt" "sheet" >"$tmp/report" || ok=0
+    if [[ -f $start/out/$name ]]; then
+        compare "$start/out/$name" "$base.out.$ext" "data file" >>"$tmp/report" || ok=0
+    else
+        echo "  no data file written" >>"$tmp/report"
+        ok=0
+    fi
+    if ((ok)); then
+        echo "ok    ${input#"$golden"/} (exit $status)"
+    else
+        failed=$((failed + 1))
+        echo "FAIL  ${input#"$golden"/} (exit $status)"
+        cat "$tmp/report"
+        sed 's/^/    stderr: /' "$tmp/stderr"
+    fi
+done
+
+echo "$((cases - failed)) of $cases golden cases match"
+((cases > 0)) || { echo "no golden cases found under $golden"; exit 1; }
+((failed == 0))
