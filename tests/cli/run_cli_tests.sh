@@ -1,0 +1,150 @@
+#!/usr/bin/env bash
+# The command line as a script sees it: answers without a display, exit statuses, several
+# files in one call, the saved data file and the PDF report.
+#
+# usage: run_cli_tests.sh <ritora> <data dir> <tests dir>
+set -u
+
+ritora=$1 data=$2
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+failures=0 checks=0
+
+fail() { echo "FAIL  $*"; failures=$((failures + 1)); }
+pass() { echo "ok    $*"; }
+
+# A joist file (38 lines) in CP932 with CR LF; KEY=VALUE arguments replace single lines by
+# their line number. The defaults are the worked example: bending 73.1 %, deflection NG.
+joist() {
+    local file=$1
+    shift
+    local -a l=(
+        "すぎ　無等級材" 2220 700000 4.5 4.5 91 45.5 Z I 0
+        600 1800 0.455 "" 600 1800 0.455 ""
+        Fb sy "" M Z Lσb "" Lfb 判定 δ "" "" "" 判定
+        "2階床" -16777208 -16777208 False "" "")
+    local kv
+    for kv in "$@"; do l[$((${kv%%=*} - 1))]=${kv#*=}; done
+    printf '%s\r\n' "${l[@]}" | iconv -f UTF-8 -t CP932 >"$file"
+}
+
+start=$tmp/start
+mkdir -p "$start"
+cp -r "$data" "$start/data"
+joist "$start/ng.nda"                          # deflection n = 112 < 300: red
+joist "$start/ok.nda" 5=9                      # h 9: both verdicts pass
+joist "$start/empty_width.nda" 4=              # no width: the guard stops the calculation
+joist "$start/direct_empty.nda" 36=True        # direct loads ticked but empty: stopped too
+joist "$start/bad_colour.nda" 34=blue          # a colour line that is not an integer
+printf 'x\r\n' >"$start/notes.txt"
+
+# run <stdout file> <stderr file> <args...>: runs in the start folder, echoes the status.
+run() {
+    local o=$1 e=$2
+    shift 2
+    (cd "$start" && env -u DISPLAY -u WAYLAND_DISPLAY "$ritora" "$@") >"$o" 2>"$e"
+    echo $?
+}
+
+# Exit statuses and what stdout must hold, one row per behaviour:
+#   name | expected status | regex stdout must match ('' for empty) | arguments
+cases=(
+    "help answers on stdout without a display|0|^Usage:|--help"
+    "version names the program and its tag|0|^ritora [0-9.]+ \(09s\)$|--version"
+    "an unknown command is a usage error|2||frobnicate"
+    "calc without files is a usage error|2||calc"
+    "an unknown option is a usage error|2||calc --fast ok.nda"
+    "a passing joist exits 0 with its verdicts|0|^ok.nda	①根太	18\.3% OK$|calc ok.nda"
+    "a red deflection verdict exits 1|1|^ng.nda	①根太	73\.1% NG$|calc ng.nda"
+    "an empty width stops with the guard's message|2|^empty_width.nda	①根太	未記入のものがあります$|calc empty_width.nda"
+    "empty direct loads stop the calculation|2|	未記入のものがあります$|calc direct_empty.nda"
+    "a missing file exits 2|2||calc missing.nda"
+    "an unknown extension exits 2|2||calc notes.txt"
+    "a colour line that is no integer stops the open|2||calc bad_colour.nda"
+    "a red file among passing ones exits 1|1|^ng.nda|calc ok.nda ng.nda ok.nda"
+    "an unreadable file wins over a red one|2|^ng.nda|calc ng.nda missing.nda"
+)
+for row in "${cases[@]}"; do
+    IFS='|' read -r name want pattern args <<<"$row"
+    checks=$((checks + 1))
+    # shellcheck disable=SC2086 # the arguments are words
+    got=$(run "$tmp/out" "$tmp/err" $args)
+    if [[ $got != "$want" ]]; then
+        fail "$name: exit $got, expected $want"
+        sed 's/^/    stderr: /' "$tmp/err"
+    elif [[ -z $pattern && -s $tmp/out ]]; then
+        fail "$name: unexpected stdout"
+        sed 's/^/    stdout: /' "$tmp/out"
+    elif [[ -n $pattern ]] && ! grep -Eq "$pattern" "$tmp/out"; then
+        fail "$name: stdout does not match /$pattern/"
+        sed 's/^/    stdout: /' "$tmp/out"
+    elif ((want == 2)) && [[ ! -s $tmp/err ]]; then
+        fail "$name: nothing said on stderr"
+    else
+        pass "$name"
+    fi
+done
+
+# Several files: one line each, in the order given, and the reason for a refused one on stderr.
+checks=$((checks + 1))
+run "$tmp/out" "$tmp/err" calc ok.nda missing.nda ng.nda >/dev/null
+if [[ $(cut -f1 "$tmp/out" | tr '\n' ' ') != "ok.nda ng.nda " ]]; then
+    fail "several files: lines $(cut -f1 "$tmp/out" | tr '\n' ' ')"
+elif ! grep -q '^missing.nda: ' "$tmp/err"; then
+    fail "several files: stderr does not name missing.nda"
+else
+    pass "several files answer in order, the refused one on stderr"
+fi
+
+# --out: the data file after the calculation holds the results, under the same name.
+checks=$((checks + 1))
+got=$(run "$tmp/out" "$tmp/err" calc --out saved ng.nda)
+saved=$start/saved/ng.nda
+if [[ ! -f $saved ]]; then
+    fail "--out wrote no file (exit $got)"
+else
+    mapfile -t lines < <(iconv -f CP932 -t UTF-8 "$saved" | tr -d '\r')
+    # M, σ, ratio, δ, n, verdict and the two verdict colours of the worked example.
+    want="11303.6 743.7 73.1% 0.81 112 NG 16711680 255"
+    have="${lines[21]} ${lines[23]} ${lines[26]} ${lines[27]} ${lines[28]} ${lines[31]} ${lines[33]} ${lines[34]}"
+    if ((${#lines[@]} != 38)) || [[ $have != "$want" ]]; then
+        fail "--out: ${#lines[@]} lines, results '$have', expected '$want'"
+    else
+        pass "--out writes the calculated data file under its own name"
+    fi
+fi
+checks=$((checks + 1))
+: >"$start/blocker"
+got=$(run "$tmp/out" "$tmp/err" calc --out blocker/sub ok.nda)
+if [[ $got != 2 ]]; then fail "--out into a path under a file: exit $got"; else pass "--out that cannot be created exits 2"; fi
+
+# report: a PDF whose text holds the joist title and the computed stress line.
+checks=$((checks + 1))
+got=$(run "$tmp/out" "$tmp/err" report ng.nda -o ng.pdf)
+if [[ $got != 1 || ! -s $start/ng.pdf ]]; then
+    fail "report: exit $got (expected 1 for the red verdict), pdf $(ls -l "$start/ng.pdf" 2>&1)"
+    sed 's/^/    stderr: /' "$tmp/err"
+elif ! command -v pdftotext >/dev/null; then
+    fail "report: pdftotext is not installed (poppler-utils)"
+else
+    text=$(pdftotext -enc UTF-8 "$start/ng.pdf" - 2>/dev/null)
+    if [[ $text != *"○根太：2階床"* || $text != *"11303.6/15.2=743.7"* ]]; then
+        fail "report: the PDF text lacks the title or the stress line"
+        printf '%s\n' "$text" | head -20 | sed 's/^/    pdf: /'
+    else
+        pass "report writes a PDF with the joist's title and stress line"
+    fi
+fi
+checks=$((checks + 1))
+got=$(run "$tmp/out" "$tmp/err" report ok.nda -o no/such/folder/ok.pdf)
+if [[ $got != 2 || ! -s $tmp/err ]]; then
+    fail "report to an unwritable path: exit $got"
+else
+    pass "report to an unwritable path exits 2 with the reason on stderr"
+fi
+checks=$((checks + 1))
+got=$(run "$tmp/out" "$tmp/err" report ok.nda)
+if [[ $got != 2 ]]; then fail "report without -o: exit $got"; else pass "report without -o is a usage error"; fi
+
+echo "$((checks - failures)) of $checks command line checks pass"
+((failures == 0))
