@@ -4,7 +4,9 @@
 namespace ritora {
 
 const std::vector<Layout>& layouts() {
-    static const std::vector<Layout> all = {};
+    static const std::vector<Layout> all = {
+        report2Layout(),
+    };
     return all;
 }
 

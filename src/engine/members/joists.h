@@ -1,0 +1,36 @@
+// The joist page ①根太: a simply supported floor joist under the load of its floor strip.
+#pragma once
+
+#include "app/page.h"
+
+namespace ritora {
+
+class JoistPage : public Page {
+public:
+    static constexpr int kIndex = 1;
+
+    explicit JoistPage(Program& owner);
+
+    void onCreate() override;
+    void reset() override;
+    const FileKind* fileKind() const override;
+    std::optional<ReportRequest> composeReport() override;
+    std::vector<Cell*> verdictCells() const override;
+
+private:
+    void calculate();
+    void computeLoads();
+    void spacingChanged();
+    void directChanged();
+    void writeSheet();
+
+    // Working values of the last calculation; the spacing factor follows the spacing cell.
+    long double m_s = 0;
+    long double m_z = 0;
+    long double m_i = 0;
+    long double m_l = 0;
+    long double m_wb = 0;
+    long double m_wd = 0;
+};
+
+} // namespace ritora
