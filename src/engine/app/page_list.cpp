@@ -1,5 +1,6 @@
 // The twelve tab pages in order: the one place a page is added.
 #include "app/program.h"
+#include "loads/basic_data.h"
 #include "members/joists.h"
 
 namespace ritora {
@@ -16,7 +17,7 @@ public:
 
 std::vector<std::unique_ptr<Page>> makePages(Program& program) {
     std::vector<std::unique_ptr<Page>> pages;
-    pages.push_back(std::make_unique<EmptyPage>(program, 0, "基本データ"));
+    pages.push_back(std::make_unique<BasicDataPage>(program));
     pages.push_back(std::make_unique<JoistPage>(program));
     pages.push_back(std::make_unique<EmptyPage>(program, 2, "②垂木"));
     pages.push_back(std::make_unique<EmptyPage>(program, 3, "③もや・棟木"));

@@ -5,6 +5,7 @@ namespace ritora {
 
 const std::vector<Layout>& layouts() {
     static const std::vector<Layout> all = {
+        report1Layout(),
         report2Layout(),
     };
     return all;

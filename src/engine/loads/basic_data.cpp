@@ -1,0 +1,234 @@
+// The basic-data page's cells, its choice lookups, the calculation and the pitch conversion.
+#include "loads/basic_data.h"
+
+#include "app/program.h"
+#include "app/rules.h"
+#include "files/member_file.h"
+
+#include <cmath>
+
+namespace ritora {
+
+namespace {
+
+constexpr long double kPi = 3.141592653589793238462643383279502884L;
+
+// A choice list, its table and the weight or live-load inputs its chosen line fills.
+struct ChoiceSpec {
+    const char* cell;
+    const char* table;
+    std::vector<std::pair<int, const char*>> targets;
+};
+
+const std::vector<ChoiceSpec>& choiceSpecs() {
+    static const std::vector<ChoiceSpec> specs = {
+        {"roofName", "yane", {{1, "roofWeight"}}},
+        {"roofBeamName", "yuhari", {{1, "roofBeamWeight"}}},
+        {"roofCeilingName", "ten", {{1, "roofCeilingWeight"}}},
+        {"floor1Name", "yuka", {{1, "floor1Weight"}}},
+        {"floor2Name", "yuka", {{1, "floor2Weight"}}},
+        {"floorBeamName", "yuhari", {{1, "floorBeamWeight"}}},
+        {"floorCeilingName", "ten", {{1, "floorCeilingWeight"}}},
+        {"wallOuterName", "kabe", {{1, "wallOuterWeight"}}},
+        {"wallFrameName", "kabe", {{1, "wallFrameWeight"}}},
+        {"wallInnerName", "kabe", {{1, "wallInnerWeight"}}},
+        {"useName", "seki", {{1, "liveJoist"}, {2, "liveBeam"}, {3, "liveDefl"}}},
+    };
+    return specs;
+}
+
+// Pages whose pitch follows every change of the roof pitch.
+constexpr int kPitchFollowers[] = {2, 3, 5, 6, 7};
+
+} // namespace
+
+BasicDataPage::BasicDataPage(Program& program) : Page(program, kBasicDataPage, "基本データ") {
+    // Roof block.
+    add(CellKind::Choice, "roofName");
+    add(CellKind::Input, "roofWeight");
+    add(CellKind::Input, "purlin", "50");
+    add(CellKind::Input, "roofPitch");
+    add(CellKind::Display, "roofTerm");
+    add(CellKind::Choice, "roofBeamName");
+    add(CellKind::Input, "roofBeamWeight");
+    add(CellKind::Choice, "roofCeilingName");
+    add(CellKind::Input, "roofCeilingWeight");
+    add(CellKind::Display, "roofTotal");
+    // Pitch conversion box: rise per 10 and the angle.
+    add(CellKind::Input, "slopeRise");
+    add(CellKind::Display, "slopeAngle");
+    // Floor block.
+    add(CellKind::Choice, "floor1Name");
+    add(CellKind::Input, "floor1Weight");
+    add(CellKind::Choice, "floor2Name");
+    add(CellKind::Input, "floor2Weight");
+    add(CellKind::Display, "floorSubtotal");
+    add(CellKind::Choice, "floorBeamName");
+    add(CellKind::Input, "floorBeamWeight");
+    add(CellKind::Choice, "floorCeilingName");
+    add(CellKind::Input, "floorCeilingWeight");
+    add(CellKind::Display, "floorTotal");
+    // Walls "外", "軸", "内".
+    add(CellKind::Choice, "wallOuterName");
+    add(CellKind::Input, "wallOuterWeight");
+    add(CellKind::Choice, "wallFrameName");
+    add(CellKind::Input, "wallFrameWeight");
+    add(CellKind::Choice, "wallInnerName");
+    add(CellKind::Input, "wallInnerWeight");
+    // Live loads: joists and small beams, beams and girders, deflection.
+    add(CellKind::Choice, "useName");
+    add(CellKind::Input, "liveJoist");
+    add(CellKind::Input, "liveBeam");
+    add(CellKind::Input, "liveDefl");
+    // Snow group.
+    add(CellKind::Input, "snowPitch");
+    add(CellKind::Input, "snowDepth");
+    add(CellKind::Display, "mub");
+    add(CellKind::Display, "snowWeight");
+    add(CellKind::Display, "unitGeneral", "20");
+    add(CellKind::Input, "unitHeavy", "30");
+    // The fix button's face tells whether the page still matches the fixed data.
+    add(CellKind::Display, "fixButton", "ﾃﾞｰﾀ固定").setBackground(colour::buttonFace);
+
+    for (const auto& spec : choiceSpecs()) {
+        Cell& list = cell(spec.cell);
+        fillFrom(spec.cell, spec.table);
+        list.onChange = [this] {
+            if (!m_restoring)
+                resetFixButton();
+        };
+        list.onChoose = [this, &list, &spec] {
+            std::vector<FieldTarget> targets;
+            for (const auto& [field, name] : spec.targets)
+                targets.push_back({field, &cell(name), 1, true});
+            this->program().lookUp(spec.table, list.index(), targets);
+            resetFixButton();
+        };
+    }
+    cell("roofPitch").onChange = [this] { onRoofPitchChanged(); };
+
+    addCommand("calc", "計　算(&C)", [this] { calculate(); });
+    addCommand("convert", "変換", [this] { convertPitch(); });
+    addCommand("fix", "ﾃﾞｰﾀ固定", [this] { fix(); });
+    addCommand("clear", "ﾃﾞｰﾀｸﾘｱ", [this] { clear(); });
+    addCommand("write", "書込み(&W)", [this] { writeSheet(); });
+}
+
+void BasicDataPage::onCreate() {
+    m_restoring = true;
+    emptyPage();
+    m_restoring = false;
+    for (int i = 1; i <= 6 && i < program().pageCount(); ++i)
+        if (Cell* species = program().page(i).findCell("species"))
+            species->setText("");
+}
+
+void BasicDataPage::emptyPage() {
+    for (const auto& spec : choiceSpecs()) {
+        cell(spec.cell).setText("");
+        for (const auto& [field, name] : spec.targets)
+            cell(name).setText("");
+    }
+    // The roof pitch's own reaction puts "0" back and copies it; the snow pitch is emptied after.
+    for (const char* name : {"roofPitch", "roofTerm", "roofTotal", "floorSubtotal", "floorTotal", "snowPitch",
+                             "snowDepth", "mub", "snowWeight", "slopeRise", "slopeAngle"})
+        cell(name).setText("");
+    cell("purlin").setText("50");
+    cell("unitHeavy").setText("30");
+}
+
+double BasicDataPage::value(const char* name) const {
+    const std::string& t = cell(name).text();
+    if (const auto v = readNumber(t))
+        return *v;
+    throw CalcFault("'" + t + "' は有効な浮動小数点数ではありません");
+}
+
+void BasicDataPage::resetFixButton() {
+    cell("fixButton").setBackground(colour::buttonFace);
+}
+
+void BasicDataPage::onRoofPitchChanged() {
+    Cell& pitch = cell("roofPitch");
+    if (pitch.text().empty()) {
+        pitch.setText("0"); // runs this reaction again, which copies the "0"
+        return;
+    }
+    cell("snowPitch").setText(pitch.text());
+    for (int i : kPitchFollowers)
+        if (i < program().pageCount())
+            if (Cell* c = program().page(i).findCell("pitch"))
+                c->setText(pitch.text());
+}
+
+void BasicDataPage::calculate() {
+    guarded(program().ui(), [this] {
+        program().values().tm = {};
+        if (text("roofPitch").empty())
+            cell("roofPitch").setText("0");
+        if (text("snowDepth").empty())
+            cell("snowDepth").setText("0");
+
+        const long double c = std::cos(static_cast<long double>(value("roofPitch")) * kPi / 180);
+        const long double roofTerm = static_cast<long double>(value("roofWeight")) + value("purlin");
+        show(cell("roofTerm"), snowRoundUp(finite(roofTerm * 1 / c)));
+        show(cell("roofTotal"), static_cast<long double>(value("roofTerm")) + value("roofBeamWeight") +
+                                    value("roofCeilingWeight"));
+        show(cell("floorSubtotal"), static_cast<long double>(value("floor1Weight")) + value("floor2Weight"));
+        show(cell("floorTotal"), static_cast<long double>(value("floorSubtotal")) + value("floorBeamWeight") +
+                                     value("floorCeilingWeight"));
+
+        const long double beta = value("snowPitch");
+        if (beta > 60)
+            cell("mub").setText("0");
+        else
+            show(cell("mub"), roundHalfUp(finite(std::sqrt(std::cos(1.5L * beta * kPi / 180))), 3));
+        const long double depth = value("snowDepth");
+        show(cell("snowWeight"), depth >= 100 ? depth * value("unitHeavy") : depth * 20);
+        computeSnowLoads();
+        push(false);
+    });
+}
+
+void BasicDataPage::computeSnowLoads() {
+    auto& e = program().values().e;
+    const long double s = static_cast<long double>(value("mub")) * value("snowWeight");
+    e[3] = static_cast<double>(snowRoundUp(s));
+    e[4] = value("snowDepth") >= 100 ? static_cast<double>(snowRoundUp(0.7L * s)) : 0;
+}
+
+void BasicDataPage::convertPitch() {
+    guarded(
+        program().ui(),
+        [this] {
+            const long double p = value("slopeRise");
+            show(cell("slopeAngle"), roundHalfUp(std::atan(p / 10) * 180 / kPi, 1));
+            cell("roofPitch").setText(text("slopeAngle"));
+        },
+        "勾配を入力してください");
+}
+
+const FileKind* BasicDataPage::fileKind() const {
+    static const FileKind kind = [] {
+        FileKind k{"khn", "キホン", {}};
+        addTexts(k, {"roofName", "roofWeight", "purlin", "roofPitch", "roofTerm"});
+        addTexts(k, {"roofBeamName", "roofBeamWeight", "roofCeilingName", "roofCeilingWeight", "roofTotal"});
+        addTexts(k, {"slopeRise", "slopeAngle"});
+        addTexts(k, {"floor1Name", "floor1Weight", "floor2Name", "floor2Weight", "floorSubtotal"});
+        addTexts(
+            k, {"floorBeamName", "floorBeamWeight", "floorCeilingName", "floorCeilingWeight", "floorTotal"});
+        addTexts(k, {"wallOuterName", "wallOuterWeight", "wallFrameName", "wallFrameWeight", "wallInnerName",
+                     "wallInnerWeight"});
+        addTexts(k, {"useName", "liveJoist", "liveBeam", "liveDefl"});
+        addTexts(k, {"snowPitch", "snowDepth", "mub", "snowWeight", "unitHeavy"});
+        addTexts(k, {"window.jobName"});
+        // The deflection-limit grid column by column.
+        for (int column = 1; column <= 3; ++column)
+            for (int row = 1; row <= 7; ++row)
+                addTexts(k, {"grid.r" + std::to_string(row) + "c" + std::to_string(column)});
+        return k;
+    }();
+    return &kind;
+}
+
+} // namespace ritora

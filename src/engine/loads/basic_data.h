@@ -1,0 +1,64 @@
+// The basic-data page: dead, live and snow loads, their push into the member pages, fixing.
+#pragma once
+
+#include "app/page.h"
+
+#include <string>
+#include <vector>
+
+namespace ritora {
+
+class BasicDataPage : public Page {
+public:
+    explicit BasicDataPage(Program& program);
+
+    void onCreate() override;
+    void atStartUp() override;
+    void reset() override { clear(); }
+    const FileKind* fileKind() const override;
+    std::optional<ReportRequest> composeReport() override;
+
+    // The page's buttons.
+    void calculate();
+    void convertPitch();
+    void fix();
+    void clear();
+    void writeSheet();
+
+    // The cells of the fixed basic data file after its state word, in file order.
+    static const std::vector<std::string>& fixedCells();
+
+private:
+    void onRoofPitchChanged();
+    void resetFixButton();
+    // Steps 12 to 16 of the calculation; at start without the recompute and with its guards.
+    void push(bool atStartUp);
+    void setWindowValues();
+    void setBeamCeilingValue();
+    void computeSnowLoads();
+    void restoreFixed();
+    bool rewriteFixedFile(const std::vector<std::string>& lines);
+    void emptyPage();
+
+    // The report's and the sheet's lines share these texts; they read numbers and may fault.
+    std::string roofLine() const;
+    std::string roofBeamText() const;
+    std::string roofCeilingText() const;
+    std::string floorLine() const;
+    std::string floorBeamText() const;
+    std::string floorCeilingText() const;
+    std::string wallLine() const;
+    std::string liveLine() const;
+    std::string shapeLine() const;
+    std::string shortSnowLine() const;
+    std::string longSnowLine() const;
+
+    std::string text(const char* name) const { return cell(name).text(); }
+    // The cell's number; a CalcFault whose text is the platform's conversion message.
+    double value(const char* name) const;
+
+    // Restoring at start writes choice texts without touching the fix button's colour.
+    bool m_restoring = false;
+};
+
+} // namespace ritora

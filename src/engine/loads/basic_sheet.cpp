@@ -1,0 +1,122 @@
+// The basic-data sheet in the text pane and the texts of its A4 report.
+#include "loads/basic_data.h"
+
+#include "app/program.h"
+#include "app/rules.h"
+#include "app/user_interface.h"
+#include "sheets/sheet.h"
+
+namespace ritora {
+
+namespace {
+
+constexpr const char* kIndent = "　　　";
+constexpr const char* kIndentSpace = "　　　 ";
+
+bool heavySnow(long double depth) {
+    return depth >= 100;
+}
+
+} // namespace
+
+std::string BasicDataPage::roofLine() const {
+    return "(" + text("roofName") + " " + text("roofWeight") + "+もや " + text("purlin") + ")×1/cos" +
+           text("roofPitch") + "=" + text("roofTerm");
+}
+
+std::string BasicDataPage::roofBeamText() const {
+    return "+" + text("roofBeamName") + " " + text("roofBeamWeight") + "(梁桁)";
+}
+
+std::string BasicDataPage::roofCeilingText() const {
+    return "+" + text("roofCeilingName") + " " + text("roofCeilingWeight") + "(天井)=" + text("roofTotal");
+}
+
+std::string BasicDataPage::floorLine() const {
+    return text("floor1Name") + " " + text("floor1Weight") + "+" + text("floor2Name") + " " +
+           text("floor2Weight") + "=" + text("floorSubtotal");
+}
+
+std::string BasicDataPage::floorBeamText() const {
+    return "+" + text("floorBeamName") + " " + text("floorBeamWeight") + "(梁桁)";
+}
+
+std::string BasicDataPage::floorCeilingText() const {
+    return "+" + text("floorCeilingName") + " " + text("floorCeilingWeight") + "(天井)=" + text("floorTotal");
+}
+
+std::string BasicDataPage::wallLine() const {
+    // The wall sum is the one figure the sheet computes itself, unrounded.
+    const long double sum = static_cast<long double>(value("wallOuterWeight")) + value("wallFrameWeight") +
+                            value("wallInnerWeight");
+    return text("wallOuterName") + "　" + text("wallOuterWeight") + "(外)+" + text("wallFrameName") + " " +
+           text("wallFrameWeight") + "(軸)+" + text("wallInnerName") + " " + text("wallInnerWeight") +
+           "(内)=" + showNumber(finite(sum));
+}
+
+std::string BasicDataPage::liveLine() const {
+    return text("useName") + "：根太、床の小梁用 " + text("liveJoist") + "、床の大梁胴差用 " +
+           text("liveBeam") + "、たわみ検討用 " + text("liveDefl");
+}
+
+std::string BasicDataPage::shapeLine() const {
+    return "屋根形状係数　√cos(1.5×" + text("snowPitch") + ")=" + text("mub");
+}
+
+std::string BasicDataPage::shortSnowLine() const {
+    const auto& e = program().values().e;
+    if (heavySnow(value("snowDepth")))
+        return "短期積雪荷重(多雪地域)： " + text("mub") + "×" + text("snowDepth") + "×" + text("unitHeavy") +
+               "=" + showNumber(e[3]);
+    return "短期積雪荷重(一般地域)： " + text("mub") + "×" + text("snowDepth") + "×20=" + showNumber(e[3]);
+}
+
+std::string BasicDataPage::longSnowLine() const {
+    const auto& e = program().values().e;
+    if (heavySnow(value("snowDepth")))
+        return "長期積雪荷重(多雪地域)： 0.7×" + showNumber(e[3]) + "=" + showNumber(e[4]);
+    return "長期積雪荷重(一般地域)： 0";
+}
+
+void BasicDataPage::writeSheet() {
+    SheetWriter w(program());
+    guarded(program().ui(), [&] {
+        w.line("荷重データ (N/㎡)");
+        w.empty();
+        w.line("　固定荷重Ｇ");
+        w.line("　・屋根");
+        w.line(kIndent + roofLine());
+        w.line(kIndent + roofBeamText() + roofCeilingText());
+        w.line("　・床");
+        w.line(kIndentSpace + floorLine());
+        w.line(kIndent + floorBeamText() + floorCeilingText());
+        w.line("　・壁");
+        w.line(kIndentSpace + wallLine());
+        w.empty();
+        w.line("　積載荷重Ｐ");
+        w.line(kIndentSpace + liveLine());
+        w.empty();
+        w.line("　積雪荷重Ｓ");
+        w.line(kIndentSpace + shapeLine());
+        w.line(kIndentSpace + shortSnowLine());
+        w.line(kIndentSpace + longSnowLine());
+    });
+}
+
+std::optional<ReportRequest> BasicDataPage::composeReport() {
+    ReportRequest request{"report1", {}};
+    try {
+        const std::string texts[] = {roofLine(),      roofBeamText(),     roofCeilingText(), floorLine(),
+                                     floorBeamText(), floorCeilingText(), wallLine(),        liveLine(),
+                                     shapeLine(),     shortSnowLine(),    longSnowLine()};
+        for (std::size_t i = 0; i < std::size(texts); ++i)
+            request.parameters.emplace_back("oa" + std::to_string(i + 1), texts[i]);
+    } catch (const CalcFault& e) {
+        // The report shows the platform's conversion error, never the calculation's message.
+        program().ui().error(e.what());
+        return std::nullopt;
+    }
+    return request;
+}
+
+} // namespace ritora
