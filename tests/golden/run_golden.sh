@@ -38,9 +38,10 @@ compare() {
         echo "  $what differs (actual in ${expected#"$golden"/}.actual):"
         # Data files are CP932: show them as UTF-8 so the diff is readable.
         if [[ $what == "data file" ]]; then
-            diff -u <(iconv -f CP932 -t UTF-8 "$expected") <(iconv -f CP932 -t UTF-8 "$actual") | sed 's/^/    /'
+            diff -u --label expected --label actual <(iconv -f CP932 -t UTF-8 "$expected") \
+                <(iconv -f CP932 -t UTF-8 "$actual") | sed 's/^/    /'
         else
-            diff -u "$expected" "$actual" | sed 's/^/    /'
+            diff -u --label expected --label actual "$expected" "$actual" | sed 's/^/    /'
         fi
     else
         echo "  no expected $what: wrote ${expected#"$golden"/}.actual"
