@@ -1,0 +1,456 @@
+// The joist page: its check, reactions, reset, sheet, data file and report.
+#include "app/colour.h"
+#include "app/program.h"
+#include "app/rules.h"
+#include "files/text_file.h"
+#include "members/joists.h"
+#include "report/report.h"
+#include "scripted_ui.h"
+#include "start_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace ritora {
+namespace {
+
+using test::ScriptedUi;
+using test::StartFolder;
+
+// Small tables of our own, so the figures below do not follow the shipped data.
+const std::vector<std::string> kSpecies = {"すぎ　無等級材,17.7,13.5,22.2,1.8,7000",
+                                           "ひのき　無等級材,20.7,16.2,26.7,2.1,9000"};
+const std::vector<std::string> kLimits(7, "1/300,-,-");
+
+std::string bytesOf(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The file's expected bytes: code page 932, every line ended by CR LF.
+std::string cp932Lines(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const auto& l : lines)
+        out += toCp932(l) + "\r\n";
+    return out;
+}
+
+class JoistTest : public ::testing::Test {
+protected:
+    StartFolder folder;
+    ScriptedUi ui;
+    std::unique_ptr<Program> program;
+
+    JoistTest() {
+        writeLines(folder.data("jyusyu.txt"), kSpecies);
+        writeLines(folder.data("tawa.txt"), kLimits);
+        program = startProgram();
+    }
+
+    std::unique_ptr<Program> startProgram() {
+        auto p = std::make_unique<Program>(ui, folder.path());
+        p->clock = [] { return std::string("2024/05/17 9:03:27"); };
+        p->start();
+        p->showPage(JoistPage::kIndex);
+        return p;
+    }
+
+    Page& page() { return program->page(JoistPage::kIndex); }
+    Cell& cell(const char* name) { return page().cell(name); }
+    const std::string& text(const char* name) { return cell(name).text(); }
+    void set(const char* name, const std::string& value) { cell(name).setText(value); }
+
+    // The worked example of a 45 × 45 joist at 455 centres over 910.
+    void enterWorkedExample() {
+        cell("species").choose(0);
+        set("width", "4.5");
+        set("height", "4.5");
+        set("span", "91");
+        set("spacing", "45.5");
+        set("bendG", "600");
+        set("bendP", "1800");
+        set("deflG", "600");
+        set("deflP", "1800");
+        set("location", "2階床");
+    }
+
+    void expectTexts(const std::vector<std::pair<const char*, const char*>>& expected) {
+        for (const auto& [name, value] : expected)
+            EXPECT_EQ(text(name), value) << name;
+    }
+};
+
+TEST_F(JoistTest, WorkedExampleGivesEveryStepAndBothVerdicts) {
+    enterWorkedExample();
+    ASSERT_TRUE(page().run("calc"));
+    EXPECT_TRUE(ui.messages.empty());
+    expectTexts({{"fb", "2220"},           {"e", "700000"},      {"z", "15.2"},      {"i", "34.2"},
+                 {"bendS", "0.455"},       {"deflS", "0.455"},   {"bendW", "10.92"}, {"deflW", "10.92"},
+                 {"fbCopy", "2220"},       {"syValue", "1.25"},  {"lfb", "1017.5"},  {"m", "11303.6"},
+                 {"zCopy", "15.2"},        {"sigma", "743.7"},   {"bendSign", "≦"},  {"lfbCopy", "1017.5"},
+                 {"bendVerdict", "73.1%"}, {"delta", "0.81"},    {"n", "112"},       {"deflSign", "＞"},
+                 {"limit", "1/300"},       {"deflVerdict", "NG"}});
+    EXPECT_EQ(cell("bendVerdict").fontColour(), colour::blue);
+    EXPECT_EQ(cell("deflVerdict").fontColour(), colour::red);
+
+    // The other coefficients, and a span so short that δ rounds to 0: no division by δ.
+    const struct {
+        int sy;
+        const char* syText;
+        const char* lfb;
+    } coefficients[] = {{1, "1.15", "936.1"}, {2, "1.0", "814"}};
+    set("span", "10");
+    for (const auto& c : coefficients) {
+        cell("sy").choose(c.sy);
+        ASSERT_TRUE(page().run("calc"));
+        EXPECT_EQ(text("syValue"), c.syText);
+        EXPECT_EQ(text("lfb"), c.lfb);
+    }
+    expectTexts({{"delta", "0"}, {"n", "－"}, {"deflSign", "≦"}, {"deflVerdict", "OK"}});
+    EXPECT_EQ(cell("deflVerdict").fontColour(), colour::blue);
+}
+
+TEST_F(JoistTest, CalculationStopsAtTheFirstMissingValue) {
+    enterWorkedExample();
+    set("width", "");
+    page().run("calc");
+    EXPECT_EQ(ui.messages, std::vector<std::string>{std::string(kNotFilled)});
+    // The coefficient was written before the width was needed; nothing after it.
+    expectTexts({{"syValue", "1.25"}, {"z", "Z"}, {"i", "I"}, {"m", "M"}});
+
+    // Direct loads ticked but empty: Z and I are shown, the loads end it.
+    set("width", "4.5");
+    cell("direct").setChecked(true);
+    page().run("calc");
+    EXPECT_EQ(ui.messages.size(), 2u);
+    expectTexts({{"z", "15.2"}, {"i", "34.2"}, {"bendW", ""}, {"fbCopy", "Fb"}, {"m", "M"}});
+
+    // With them filled the direct loads are used as entered, not rounded.
+    set("directBend", "12.5");
+    set("directDefl", "6.255");
+    ASSERT_TRUE(page().run("calc"));
+    EXPECT_EQ(ui.messages.size(), 2u);
+    expectTexts(
+        {{"bendW", ""}, {"m", "12939.1"}, {"sigma", "851.3"}, {"bendVerdict", "83.7%"}, {"delta", "0.47"}});
+}
+
+TEST_F(JoistTest, SpacingSetsTheFactorAndAnEmptySpacingKeepsIt) {
+    enterWorkedExample();
+    set("spacing", "");
+    expectTexts({{"bendS", "0.455"}, {"deflS", "0.455"}});
+    ASSERT_TRUE(page().run("calc"));
+    EXPECT_EQ(text("bendW"), "10.92");
+
+    // Not a number: the conversion message at once, the factor stays.
+    set("spacing", "30cm");
+    EXPECT_EQ(ui.errors.size(), 1u);
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(text("bendS"), "0.455");
+
+    set("spacing", "30.3");
+    expectTexts({{"bendS", "0.303"}, {"deflS", "0.303"}});
+}
+
+TEST_F(JoistTest, DirectLoadBoxSwapsTheEnabledRows) {
+    const char* computed[] = {"bendG", "bendP", "deflG", "deflP", "bendS", "deflS", "bendW", "deflW"};
+    const char* direct[] = {"directBend", "directDefl"};
+    for (const char* name : direct) {
+        EXPECT_FALSE(cell(name).enabled()) << name;
+        EXPECT_EQ(cell(name).background(), colour::silver) << name;
+    }
+    for (const bool ticked : {true, false}) {
+        cell("direct").setChecked(ticked);
+        for (const char* name : direct) {
+            EXPECT_EQ(cell(name).enabled(), ticked) << name;
+            EXPECT_EQ(cell(name).background(), ticked ? colour::white : colour::silver) << name;
+        }
+        for (const char* name : computed) {
+            EXPECT_EQ(cell(name).enabled(), !ticked) << name;
+            EXPECT_EQ(cell(name).background(), ticked ? colour::silver : colour::white) << name;
+        }
+    }
+}
+
+TEST_F(JoistTest, SpeciesLookupRereadsTheTableFromTheStartFolder) {
+    cell("species").choose(1);
+    expectTexts({{"fb", "2670"}, {"e", "900000"}});
+
+    // Edited outside the program, and a file dialog has moved the current directory.
+    writeLines(folder.data("jyusyu.txt"), {"すぎ　無等級材,17.7,13.5,24.1,1.8,7500", kSpecies[1]});
+    ASSERT_EQ(::chdir("/tmp"), 0);
+    cell("species").choose(0);
+    expectTexts({{"fb", "2410"}, {"e", "750000"}});
+    EXPECT_EQ(cell("species").items(), (std::vector<std::string>{"すぎ　無等級材", "ひのき　無等級材"}));
+}
+
+TEST_F(JoistTest, ChangeCheckRecomputesOnlyTheLoads) {
+    enterWorkedExample();
+    ASSERT_TRUE(page().run("calc"));
+    set("bendP", "2800");
+    set("deflG", "400");
+    ASSERT_TRUE(page().run("check"));
+    // (600 + 2800) × 0.455 / 100 = 15.47 and (400 + 1800) × 0.455 / 100 = 10.01.
+    expectTexts({{"bendW", "15.47"}, {"deflW", "10.01"}, {"m", "11303.6"}, {"delta", "0.81"}});
+
+    set("deflP", "");
+    page().run("check");
+    EXPECT_EQ(ui.messages, std::vector<std::string>{std::string(kNotFilled)});
+    EXPECT_EQ(text("bendW"), "15.47");
+}
+
+TEST_F(JoistTest, NewClearsTheMemberAndKeepsSpeciesAndLoads) {
+    enterWorkedExample();
+    cell("sy").choose(2);
+    ASSERT_TRUE(page().run("calc"));
+    cell("direct").setChecked(true);
+    set("directBend", "12.5");
+    set("directDefl", "6.25");
+
+    program->newPage();
+    expectTexts(
+        {{"width", ""},           {"height", ""},     {"span", ""},       {"spacing", ""},
+         {"location", ""},        {"z", ""},          {"i", ""},          {"bendS", ""},
+         {"deflS", ""},           {"bendW", ""},      {"deflW", ""},      {"fbCopy", "Fb"},
+         {"syValue", "sy"},       {"lfb", ""},        {"m", "M"},         {"zCopy", "Z"},
+         {"sigma", "Lσb"},        {"bendSign", ""},   {"lfbCopy", "Lfb"}, {"bendVerdict", "判定"},
+         {"delta", "δ"},          {"n", ""},          {"deflSign", ""},   {"limit", ""},
+         {"deflVerdict", "判定"}, {"directBend", ""}, {"directDefl", ""}, {"species", "すぎ　無等級材"},
+         {"fb", "2220"},          {"e", "700000"},    {"bendG", "600"},   {"bendP", "1800"},
+         {"deflG", "600"},        {"deflP", "1800"}});
+    EXPECT_EQ(cell("sy").index(), 0);
+    EXPECT_FALSE(cell("direct").checked());
+    EXPECT_TRUE(cell("bendG").enabled());
+    EXPECT_FALSE(cell("directBend").enabled());
+    for (Cell* v : page().verdictCells())
+        EXPECT_EQ(v->fontColour(), colour::blue);
+}
+
+const std::vector<std::string> kSheetOpening = {"", "--------------------------------------", ""};
+
+TEST_F(JoistTest, SheetLinesForComputedAndDirectLoads) {
+    enterWorkedExample();
+    set("deflP", "600");
+    ASSERT_TRUE(page().run("calc"));
+    ASSERT_TRUE(page().run("write"));
+    cell("direct").setChecked(true);
+    set("directBend", "12.5");
+    set("directDefl", "6.25");
+    ASSERT_TRUE(page().run("calc"));
+    ASSERT_TRUE(page().run("write"));
+
+    const std::vector<std::string> header = {"ritora09s   2024/05/17 9:03:27", "", "名称："};
+    const std::vector<std::string> computed = {
+        "○根太：2階床",
+        "",
+        "樹種 すぎ　無等級材",
+        "  Fb=2220N/c㎡、E=700000N/c㎡",
+        "  巾4.5㎝、高さ4.5㎝、長さ91㎝、ピッチ45.5㎝",
+        "  Z=4.5×4.5^2/6=15.2cm3",
+        "  I=4.5×4.5^3/12=34.2cm4",
+        "  システム係数sy=1.25",
+        "",
+        " 荷重",
+        "・長期曲げ用：(600+1800)×0.455/100=10.92N/㎝",
+        "・長期たわみ用：(600+600)×0.455/100=5.46N/㎝",
+        "",
+        "長期曲げ許容応力度 Lfb=1.1/3×2220×1.25=1017.5N/c㎡",
+        "",
+        "・長期曲げ M=10.92×91^2/8=11303.6Ncm",
+        "   M/Z=11303.6/15.2=743.7N/c㎡≦1017.5N/c㎡→73.1%",
+        "",
+        "・長期たわみ δ=5×5.46×91^4/(384×0.5×700000×34.2)=0.41㎝",
+        "   δ/Ｌ=1/221＞1/300→NG",
+    };
+    const std::vector<std::string> direct = {
+        "○根太：2階床",
+        "",
+        "樹種 すぎ　無等級材",
+        "  Fb=2220N/c㎡、E=700000N/c㎡",
+        "  巾4.5㎝、高さ4.5㎝、長さ91㎝、ピッチ45.5㎝",
+        "  Z=4.5×4.5^2/6=15.2cm3",
+        "  I=4.5×4.5^3/12=34.2cm4",
+        "  システム係数sy=1.25",
+        "",
+        " 荷重　長期曲げ用：12.5N/㎝　長期たわみ用：6.25N/㎝",
+        "",
+        "長期曲げ許容応力度 Lfb=1.1/3×2220×1.25=1017.5N/c㎡",
+        "",
+        "・長期曲げ M=12.5×91^2/8=12939.1Ncm",
+        "   M/Z=12939.1/15.2=851.3N/c㎡≦1017.5N/c㎡→83.7%",
+        "",
+        "・長期たわみ δ=5×6.25×91^4/(384×0.5×700000×34.2)=0.47㎝",
+        "   δ/Ｌ=1/193＞1/300→NG",
+    };
+    std::vector<std::string> expected = header;
+    for (const auto* part : {&kSheetOpening, &computed, &kSheetOpening, &direct})
+        expected.insert(expected.end(), part->begin(), part->end());
+    EXPECT_EQ(program->textPane().lines(), expected);
+    EXPECT_EQ(program->window().width, 900);
+}
+
+// The 38 lines of the worked example after its check.
+std::vector<std::string> workedFileLines() {
+    return {"すぎ　無等級材",
+            "2220",
+            "700000",
+            "4.5",
+            "4.5",
+            "91",
+            "45.5",
+            "15.2",
+            "34.2",
+            "0",
+            "600",
+            "1800",
+            "0.455",
+            "10.92",
+            "600",
+            "1800",
+            "0.455",
+            "10.92",
+            "2220",
+            "1.25",
+            "1017.5",
+            "11303.6",
+            "15.2",
+            "743.7",
+            "≦",
+            "1017.5",
+            "73.1%",
+            "0.81",
+            "112",
+            "＞",
+            "1/300",
+            "NG",
+            "2階床",
+            "16711680",
+            "255",
+            "False",
+            "",
+            ""};
+}
+
+TEST_F(JoistTest, DataFileWrittenAndReadBackByteForByte) {
+    enterWorkedExample();
+    ASSERT_TRUE(page().run("calc"));
+    const auto path = folder.path() / "a.nda";
+    ASSERT_TRUE(program->writeMemberFile(path.string()));
+    EXPECT_EQ(bytesOf(path), cp932Lines(workedFileLines()));
+
+    // A fresh program shows the stored results without calculating, and writes them again.
+    program = startProgram();
+    ASSERT_TRUE(program->readMemberFile(path.string()));
+    EXPECT_EQ(cell("bendVerdict").fontColour(), colour::blue);
+    EXPECT_EQ(cell("deflVerdict").fontColour(), colour::red);
+    const auto again = folder.path() / "b.nda";
+    ASSERT_TRUE(program->writeMemberFile(again.string()));
+    EXPECT_EQ(bytesOf(again), bytesOf(path));
+
+    // Verdicts never judged carry the window text colour; a direct-load file ticks the box.
+    auto lines = workedFileLines();
+    lines[33] = lines[34] = std::to_string(colour::windowText);
+    lines[35] = "True";
+    lines[36] = "12.5";
+    lines[37] = "6.25";
+    writeLines(path, lines);
+    ASSERT_TRUE(program->readMemberFile(path.string()));
+    EXPECT_EQ(cell("deflVerdict").fontColour(), colour::windowText);
+    EXPECT_TRUE(cell("direct").checked());
+    EXPECT_TRUE(cell("directBend").enabled());
+    EXPECT_FALSE(cell("bendG").enabled());
+    ASSERT_TRUE(program->writeMemberFile(again.string()));
+    EXPECT_EQ(bytesOf(again), cp932Lines(lines));
+    EXPECT_TRUE(ui.errors.empty());
+}
+
+TEST_F(JoistTest, EmptyColourLineStopsTheReading) {
+    auto lines = workedFileLines();
+    lines[33] = "";
+    const auto path = folder.path() / "short.nda";
+    writeLines(path, lines);
+    EXPECT_FALSE(program->readMemberFile(path.string()));
+    ASSERT_EQ(ui.errors.size(), 1u);
+    EXPECT_NE(ui.errors[0].find("34"), std::string::npos) << ui.errors[0];
+    EXPECT_EQ(text("location"), "2階床");
+    EXPECT_EQ(text("deflVerdict"), "NG");
+    // Lines after the failing one are not applied.
+    EXPECT_EQ(cell("bendVerdict").fontColour(), colour::blue);
+    EXPECT_EQ(cell("deflVerdict").fontColour(), colour::blue);
+    EXPECT_TRUE(program->currentDataFile().empty());
+}
+
+using Parameters = std::vector<std::pair<std::string, std::string>>;
+
+Parameters reportParameters(const char* ob8, const char* ob9, const char* ob11, const char* ob13) {
+    return {
+        {"ob1", "○根太：2階床"},
+        {"ob2", "樹種 すぎ　無等級材"},
+        {"ob15", "L=91cm"},
+        {"ob3", "Fb=2220N/c㎡、E=700000N/c㎡"},
+        {"ob16", "@=45.5cm"},
+        {"ob4", "巾4.5㎝、高さ4.5㎝、長さ91㎝、ピッチ45.5㎝"},
+        {"ob5", "Z=4.5×4.5^2/6=15.2cm3"},
+        {"ob17", "d=4.5cm"},
+        {"ob6", "I=4.5×4.5^3/12=34.2cm4"},
+        {"ob7", "システム係数sy=1.25"},
+        {"ob18", "b=4.5cm"},
+        {"ob8", ob8},
+        {"ob9", ob9},
+        {"ob10", "長期曲げ許容応力度 Lfb=1.1/3×2220×1.25=1017.5N/c㎡"},
+        {"ob11", ob11},
+        {"ob12", "M/Z=11303.6/15.2=743.7N/c㎡≦1017.5N/c㎡→73.1%"},
+        {"ob13", ob13},
+        {"ob14", "δ/Ｌ=1/112＞1/300→NG"},
+    };
+}
+
+TEST_F(JoistTest, ReportParametersInBothLoadVariants) {
+    enterWorkedExample();
+    ASSERT_TRUE(page().run("calc"));
+    const auto before = program->textPane().lines().size();
+    program->report();
+    EXPECT_EQ(program->textPane().lines().size(), before + 1);
+    EXPECT_EQ(program->textPane().lines().back(), "");
+    ASSERT_EQ(ui.shownReports.size(), 1u);
+    const ReportPage& shown = ui.shownReports.back();
+    EXPECT_EQ(shown.name, "report2");
+    ASSERT_TRUE(shown.figure);
+    EXPECT_EQ(shown.figure->id, "joist");
+    for (const auto& t : shown.texts) {
+        if (t.text.starts_with("M/Z=") || t.text.starts_with("δ/Ｌ=1/")) {
+            EXPECT_TRUE(t.underline) << t.text;
+            EXPECT_EQ(t.x, 45) << t.text;
+        }
+    }
+
+    const auto computed = reportParameters(
+        "・長期曲げ用：(600+1800)×0.455/100=10.92N/㎝", "・長期たわみ用：(600+1800)×0.455/100=10.92N/㎝",
+        "長期曲げ M=10.92×91^2/8=11303.6Ncm", "・長期たわみ δ=5×10.92×91^4/(384×0.5×700000×34.2)=0.81㎝");
+    auto request = page().composeReport();
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->report, "report2");
+    EXPECT_EQ(request->parameters, computed);
+
+    // Direct loads, shown in a file opened without calculating: the working loads are this
+    // run's, 0 after start.
+    auto lines = workedFileLines();
+    lines[35] = "True";
+    lines[36] = "12.5";
+    lines[37] = "6.25";
+    const auto path = folder.path() / "d.nda";
+    writeLines(path, lines);
+    program = startProgram();
+    ASSERT_TRUE(program->readMemberFile(path.string()));
+    request = page().composeReport();
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->parameters, reportParameters("・長期曲げ用：12.5N/㎝", "・長期たわみ用：6.25N/㎝",
+                                                    "長期曲げ M=0×91^2/8=11303.6Ncm",
+                                                    "・長期たわみ δ=5×0×91^4/(384×0.5×700000×34.2)=0.81㎝"));
+}
+
+} // namespace
+} // namespace ritora
