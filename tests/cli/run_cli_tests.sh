@@ -135,16 +135,29 @@ else
         pass "report writes a PDF with the joist's title and stress line"
     fi
 fi
-checks=$((checks + 1))
-got=$(run "$tmp/out" "$tmp/err" report ok.nda -o no/such/folder/ok.pdf)
-if [[ $got != 2 || ! -s $tmp/err ]]; then
-    fail "report to an unwritable path: exit $got"
-else
-    pass "report to an unwritable path exits 2 with the reason on stderr"
-fi
-checks=$((checks + 1))
-got=$(run "$tmp/out" "$tmp/err" report ok.nda)
-if [[ $got != 2 ]]; then fail "report without -o: exit $got"; else pass "report without -o is a usage error"; fi
+# Refused reports: status 2, the reason on stderr, no PDF left behind.
+#   name | stderr must contain | pdf that must not exist | arguments
+refusals=(
+    "report to an unwritable path|no/such/folder/ok.pdf|no/such/folder/ok.pdf|report ok.nda -o no/such/folder/ok.pdf"
+    "report without -o is a usage error|-o|ok.pdf|report ok.nda"
+    "report of a stopped calculation|未記入のものがあります|empty.pdf|report empty_width.nda -o empty.pdf"
+)
+for row in "${refusals[@]}"; do
+    IFS='|' read -r name said pdf args <<<"$row"
+    checks=$((checks + 1))
+    # shellcheck disable=SC2086
+    got=$(run "$tmp/out" "$tmp/err" $args)
+    if [[ $got != 2 ]]; then
+        fail "$name: exit $got"
+    elif ! grep -qF -- "$said" "$tmp/err"; then
+        fail "$name: stderr does not say '$said'"
+        sed 's/^/    stderr: /' "$tmp/err"
+    elif [[ -e $start/$pdf ]]; then
+        fail "$name: $pdf was written"
+    else
+        pass "$name"
+    fi
+done
 
 echo "$((checks - failures)) of $checks command line checks pass"
 ((failures == 0))
