@@ -1,0 +1,530 @@
+// The basic-data page: lookups, the calculation and its push, fixing and clearing, sheet, file, report.
+#include "app/colour.h"
+#include "app/program.h"
+#include "files/text_file.h"
+#include "loads/basic_data.h"
+#include "report/report.h"
+#include "scripted_ui.h"
+#include "start_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace ritora {
+namespace {
+
+std::string bytesOf(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Small tables of our own, so that the figures below do not follow the shipped ones.
+class BasicData : public ::testing::Test {
+protected:
+    BasicData() {
+        writeLines(folder.data("yane.txt"), {"瓦,400,", "スレート,450.0,"});
+        writeLines(folder.data("yuhari.txt"), {"小屋梁,100,", "床梁,120,"});
+        writeLines(folder.data("ten.txt"), {"天井板,150,"});
+        writeLines(folder.data("yuka.txt"), {"畳,200,", "合板,100,"});
+        writeLines(folder.data("kabe.txt"), {"土壁,700,", "板壁,300,"});
+        writeLines(folder.data("seki.txt"), {"住宅,1800,1300,600"});
+        writeLines(folder.data("tawa.txt"),
+                   {"1/300,-,-", "1/200,1/150,1/200", "1/200,1/150,1/200", "1/300,-,-", "1/200,1/150,1/200",
+                    "1/200,1/150,1/200", "1/300,1/225,1/300"});
+        std::vector<std::string> free(35);
+        free[0] = "free";
+        free[13] = "50";
+        writeLines(folder.data("kihon.txt"), free);
+    }
+
+    Program& start() {
+        programs.push_back(std::make_unique<Program>(ui, folder.path()));
+        Program& p = *programs.back();
+        p.clock = [] { return std::string("2024/05/17 9:03:27"); };
+        p.start();
+        return p;
+    }
+    static BasicDataPage& basic(Program& p) { return dynamic_cast<BasicDataPage&>(p.page(0)); }
+
+    // A typical house: every list chosen, pitch and depth typed.
+    static void fill(BasicDataPage& b, const char* pitch, const char* depth) {
+        const std::pair<const char*, int> choices[] = {
+            {"roofName", 0},      {"roofBeamName", 0},  {"roofCeilingName", 0},  {"floor1Name", 0},
+            {"floor2Name", 1},    {"floorBeamName", 1}, {"floorCeilingName", 0}, {"wallOuterName", 0},
+            {"wallFrameName", 1}, {"wallInnerName", 1}, {"useName", 0},
+        };
+        for (const auto& [name, index] : choices)
+            b.cell(name).choose(index);
+        b.cell("roofPitch").setText(pitch);
+        b.cell("snowDepth").setText(depth);
+    }
+
+    test::StartFolder folder;
+    test::ScriptedUi ui;
+    std::vector<std::unique_ptr<Program>> programs;
+};
+
+TEST_F(BasicData, ChoicesCopyTheFieldTextsUnchanged) {
+    Program& p = start();
+    BasicDataPage& b = basic(p);
+    EXPECT_EQ(b.cell("roofName").items(), (std::vector<std::string>{"瓦", "スレート"}));
+    struct Case {
+        const char* list;
+        int index;
+        const char* target;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"roofName", 1, "roofWeight", "450.0"}, // not re-shown as 450
+        {"useName", 0, "liveJoist", "1800"},    {"useName", 0, "liveBeam", "1300"},
+        {"useName", 0, "liveDefl", "600"},      {"wallInnerName", 1, "wallInnerWeight", "300"},
+    };
+    for (const auto& c : cases) {
+        b.cell(c.list).choose(c.index);
+        EXPECT_EQ(b.cell(c.target).text(), c.expected) << c.list << " → " << c.target;
+    }
+}
+
+TEST_F(BasicData, CalculationWorkedExamples) {
+    struct Case {
+        const char* name;
+        const char* pitch;
+        const char* snowPitch; // nullptr: the copy of the roof pitch
+        const char* depth;
+        const char* roofTerm;
+        const char* mub;
+        const char* w;
+        double e3, e4;
+    };
+    const Case cases[] = {
+        {"400+50 at 26.6° gives 503.3; heavy snow", "26.6", nullptr, "150", "503.3", "0.876", "4500", 3942,
+         2759.4},
+        {"snow pitch 61 gives μb 0 whatever the depth", "0", "61", "150", "450", "0", "4500", 0, 0},
+        {"depth 99 is a general area", "0", nullptr, "99", "450", "1", "1980", 1980, 0},
+        {"depth 100 is a heavy-snow area", "0", nullptr, "100", "450", "1", "3000", 3000, 2100},
+        {"an empty depth is set to 0", "0", nullptr, "", "450", "1", "0", 0, 0},
+    };
+    for (const auto& c : cases) {
+        Program& p = start();
+        BasicDataPage& b = basic(p);
+        fill(b, c.pitch, c.depth);
+        if (c.snowPitch)
+            b.cell("snowPitch").setText(c.snowPitch);
+        p.values().e[4] = 99; // a general area must set it back to 0
+        ASSERT_TRUE(b.run("calc"));
+        EXPECT_TRUE(ui.messages.empty()) << c.name;
+        EXPECT_EQ(b.cell("roofTerm").text(), c.roofTerm) << c.name;
+        EXPECT_EQ(b.cell("mub").text(), c.mub) << c.name;
+        EXPECT_EQ(b.cell("snowWeight").text(), c.w) << c.name;
+        EXPECT_DOUBLE_EQ(p.values().e[3], c.e3) << c.name;
+        EXPECT_DOUBLE_EQ(p.values().e[4], c.e4) << c.name;
+        EXPECT_FALSE(b.cell("snowDepth").text().empty()) << c.name;
+    }
+}
+
+TEST_F(BasicData, CalculationTotalsWindowValuesAndPush) {
+    Program& p = start();
+    BasicDataPage& b = basic(p);
+    fill(b, "26.6", "150");
+    p.values().tm = {"1", "1", "1"};
+    b.run("calc");
+    const std::pair<const char*, const char*> totals[] = {
+        {"roofTotal", "753.3"}, {"floorSubtotal", "300"}, {"floorTotal", "570"}};
+    for (const auto& [name, expected] : totals)
+        EXPECT_EQ(b.cell(name).text(), expected) << name;
+    const auto& v = p.values();
+    EXPECT_EQ(v.tm, (std::array<std::string, 3>{}));
+    const double e[] = {0, 450, 250, 3942, 2759.4, 700, 300, 300, 570, 1300, 600};
+    for (int i = 1; i <= 10; ++i)
+        EXPECT_DOUBLE_EQ(v.e[i], e[i]) << "e" << i;
+
+    // Every destination a registered page has: texts as shown, e values by number showing.
+    struct Push {
+        int page;
+        const char* cell;
+        const char* expected;
+    };
+    const Push pushes[] = {
+        {1, "bendG", "300"},
+        {1, "deflG", "300"},
+        {1, "bendP", "1800"},
+        {1, "deflP", "600"},
+        {2, "pitch", "26.6"},
+        {2, "longG", "400"},
+        {2, "snowShortG", "400"},
+        {2, "snowLongG", "400"},
+        {2, "snowShortS", "3942"},
+        {2, "snowLongS", "2759.4"},
+        {3, "pitch", "26.6"},
+        {3, "longG", "450"},
+        {3, "snowShortG", "450"},
+        {3, "snowLongG", "450"},
+        {3, "snowShortS", "3942"},
+        {3, "snowLongS", "2759.4"},
+        {4, "bendG", "570"},
+        {4, "deflG", "570"},
+        {4, "bendP", "1800"},
+        {4, "deflP", "600"},
+        {5, "pitch", "26.6"},
+        {6, "pitch", "26.6"},
+        {7, "pitch", "26.6"},
+        {8, "pitch", "26.6"},
+        {8, "longRoof", "450"},
+        {8, "snowShortRoof", "450"},
+        {8, "snowLongRoof", "450"},
+        {8, "longBeamCeiling", "250"},
+        {8, "snowShortBeamCeiling", "250"},
+        {8, "snowLongBeamCeiling", "250"},
+        {8, "snowShortSnow", "3942"},
+        {8, "snowLongSnow", "2759.4"},
+        {8, "wallOuter", "700"},
+        {8, "wallFrame", "300"},
+        {8, "wallInner", "300"},
+        {8, "bendFloorG", "570"},
+        {8, "horizFloorG", "570"},
+        {8, "bendFloorP", "1300"},
+        {8, "horizFloorP", "600"},
+        {9, "pitch", "26.6"},
+        {9, "roofWeight", "400"},
+    };
+    for (const auto& push : pushes)
+        if (const Cell* c = p.page(push.page).findCell(push.cell))
+            EXPECT_EQ(c->text(), push.expected) << "page " << push.page << " " << push.cell;
+}
+
+TEST_F(BasicData, FaultMidwayKeepsWhatWasWritten) {
+    struct Case {
+        const char* name;
+        const char* cell;
+        const char* text;
+        std::vector<std::pair<const char*, const char*>> written;
+        std::vector<const char*> untouched;
+        double e5;
+    };
+    const Case cases[] = {
+        {"empty roof beam weight stops before the roof total",
+         "roofBeamWeight",
+         "",
+         {{"roofTerm", "503.3"}},
+         {"roofTotal", "floorSubtotal", "mub"},
+         0},
+        {"non-numeric wall stops after the push to the joists",
+         "wallOuterWeight",
+         "abc",
+         {{"roofTotal", "753.3"}, {"mub", "0.876"}},
+         {},
+         0},
+    };
+    for (const auto& c : cases) {
+        Program& p = start();
+        BasicDataPage& b = basic(p);
+        fill(b, "26.6", "150");
+        b.cell(c.cell).setText(c.text);
+        p.values().tm = {"1", "", ""};
+        ui.messages.clear();
+        b.run("calc");
+        EXPECT_EQ(ui.messages, std::vector<std::string>{"未記入のものがあります"}) << c.name;
+        EXPECT_EQ(p.values().tm[0], "") << c.name;
+        for (const auto& [name, expected] : c.written)
+            EXPECT_EQ(b.cell(name).text(), expected) << c.name << " " << name;
+        for (const char* name : c.untouched)
+            EXPECT_EQ(b.cell(name).text(), "") << c.name << " " << name;
+        EXPECT_DOUBLE_EQ(p.values().e[5], c.e5) << c.name;
+        if (std::string(c.cell) == "wallOuterWeight")
+            if (const Cell* g = p.page(1).findCell("bendG"))
+                EXPECT_EQ(g->text(), "300") << c.name;
+    }
+}
+
+TEST_F(BasicData, PitchConversionAndTheRoofPitchCopy) {
+    Program& p = start();
+    BasicDataPage& b = basic(p);
+    b.cell("slopeRise").setText("4.5");
+    b.run("convert");
+    EXPECT_EQ(b.cell("slopeAngle").text(), "24.2");
+    EXPECT_EQ(b.cell("roofPitch").text(), "24.2");
+    EXPECT_EQ(b.cell("snowPitch").text(), "24.2");
+    for (int i : {2, 3, 5, 6, 7})
+        if (const Cell* c = p.page(i).findCell("pitch"))
+            EXPECT_EQ(c->text(), "24.2") << "page " << i;
+
+    b.cell("roofPitch").setText("");
+    EXPECT_EQ(b.cell("roofPitch").text(), "0");
+    EXPECT_EQ(b.cell("snowPitch").text(), "0");
+
+    b.cell("slopeRise").setText("");
+    b.run("convert");
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"勾配を入力してください"});
+    EXPECT_EQ(b.cell("roofPitch").text(), "0");
+}
+
+TEST_F(BasicData, FixedDataIsRestoredAndPushedAtTheNextStart) {
+    Program& first = start();
+    BasicDataPage& b = basic(first);
+    fill(b, "26.6", "150");
+    b.run("calc");
+    b.cell("snowPitch").setText("30"); // the snow pitch line overrides the roof pitch's copy
+    b.run("fix");
+    EXPECT_EQ(b.cell("fixButton").background(), colour::pink);
+    const auto lines = readLines(folder.data("kihon.txt"));
+    ASSERT_EQ(lines.size(), 38u);
+    const std::pair<std::size_t, const char*> spots[] = {{0, "fix"},    {1, "瓦"},     {13, "50"},
+                                                         {14, "26.6"},  {15, "503.3"}, {31, "30"},
+                                                         {33, "0.876"}, {37, "30"}};
+    for (const auto& [line, expected] : spots)
+        EXPECT_EQ(lines[line], expected) << "line " << line;
+
+    Program& second = start();
+    BasicDataPage& r = basic(second);
+    for (const auto& name : BasicDataPage::fixedCells())
+        EXPECT_EQ(r.cell(name).text(), b.cell(name).text()) << name;
+    EXPECT_EQ(r.cell("fixButton").background(), colour::pink);
+    const double e[] = {0, 450, 250, 3942, 2759.4, 700, 300, 300, 570, 1300, 600};
+    for (int i = 1; i <= 10; ++i)
+        EXPECT_DOUBLE_EQ(second.values().e[i], e[i]) << "e" << i;
+    if (const Cell* g = second.page(1).findCell("bendG"))
+        EXPECT_EQ(g->text(), "300");
+    EXPECT_TRUE(ui.errors.empty());
+}
+
+TEST_F(BasicData, StartUpPushFailsOnARestoredShapeWithoutDepth) {
+    std::vector<std::string> lines(38);
+    lines[0] = "fix";
+    lines[13] = "50";
+    lines[33] = "1"; // μb without a snow depth
+    writeLines(folder.data("kihon.txt"), lines);
+    Program& p = start();
+    EXPECT_EQ(ui.errors.size(), 1u);
+    EXPECT_EQ(basic(p).cell("mub").text(), "1");
+}
+
+TEST_F(BasicData, UserChoiceChangesUndoTheFixedColour) {
+    struct Case {
+        const char* name;
+        void (*act)(BasicDataPage&);
+        Colour expected;
+    };
+    const Case cases[] = {
+        {"choosing another roof finish", [](BasicDataPage& b) { b.cell("roofName").choose(1); },
+         colour::buttonFace},
+        {"typing into a list", [](BasicDataPage& b) { b.cell("useName").setText("事務所"); },
+         colour::buttonFace},
+        {"typing into an input", [](BasicDataPage& b) { b.cell("roofWeight").setText("500"); }, colour::pink},
+    };
+    for (const auto& c : cases) {
+        Program& p = start();
+        BasicDataPage& b = basic(p);
+        fill(b, "26.6", "150");
+        b.run("fix");
+        c.act(b);
+        EXPECT_EQ(b.cell("fixButton").background(), c.expected) << c.name;
+        const auto lines = readLines(folder.data("kihon.txt"));
+        EXPECT_EQ(lines[1], "瓦") << c.name;
+        EXPECT_EQ(lines[12], "400") << c.name;
+    }
+}
+
+TEST_F(BasicData, ClearAndNewFreeTheFileAndEmptyThePage) {
+    const std::pair<const char*, void (*)(Program&)> ways[] = {
+        {"ﾃﾞｰﾀｸﾘｱ", [](Program& p) { p.page(0).run("clear"); }},
+        {"新規(&N)",
+         [](Program& p) {
+             p.showPage(0);
+             p.newPage();
+         }},
+    };
+    std::vector<std::string> free(35);
+    free[0] = "free";
+    free[13] = "50";
+    for (const auto& [name, clear] : ways) {
+        Program& p = start();
+        BasicDataPage& b = basic(p);
+        fill(b, "26.6", "150");
+        b.run("calc");
+        b.run("fix");
+        clear(p);
+        EXPECT_EQ(readLines(folder.data("kihon.txt")), free) << name;
+        EXPECT_EQ(b.cell("fixButton").background(), colour::buttonFace) << name;
+        const std::pair<const char*, const char*> after[] = {
+            {"roofName", ""},   {"roofWeight", ""}, {"roofTerm", ""},   {"useName", ""},
+            {"liveDefl", ""},   {"roofPitch", "0"}, {"snowPitch", ""},  {"mub", ""},
+            {"slopeAngle", ""}, {"purlin", "50"},   {"unitHeavy", "30"}};
+        for (const auto& [cell, expected] : after)
+            EXPECT_EQ(b.cell(cell).text(), expected) << name << " " << cell;
+
+        Program& next = start();
+        for (const auto& cell : BasicDataPage::fixedCells()) {
+            const std::string expected = cell == "purlin" ? "50" : cell == "unitHeavy" ? "30" : "";
+            EXPECT_EQ(basic(next).cell(cell).text(), expected) << name << " next start " << cell;
+        }
+        EXPECT_EQ(basic(next).cell("fixButton").background(), colour::buttonFace) << name;
+    }
+}
+
+TEST_F(BasicData, MissingFixedFileShowsTheErrorAndWritesNothing) {
+    Program& p = start();
+    BasicDataPage& b = basic(p);
+    fill(b, "26.6", "150");
+    std::filesystem::remove(folder.data("kihon.txt"));
+    for (const char* command : {"fix", "clear"}) {
+        ui.errors.clear();
+        b.run(command);
+        EXPECT_EQ(ui.errors.size(), 1u) << command;
+        EXPECT_FALSE(std::filesystem::exists(folder.data("kihon.txt"))) << command;
+        EXPECT_EQ(b.cell("fixButton").background(), colour::buttonFace) << command;
+        EXPECT_EQ(b.cell("roofWeight").text(), "400") << command;
+    }
+}
+
+const std::vector<std::string> kSheetOpening = {"ritora09s   2024/05/17 9:03:27",         "", "名称：", "",
+                                                "--------------------------------------", ""};
+const std::vector<std::string> kSheetBody = {
+    "荷重データ (N/㎡)",
+    "",
+    "　固定荷重Ｇ",
+    "　・屋根",
+    "　　　(瓦 400+もや 50)×1/cos0=450",
+    "　　　+小屋梁 100(梁桁)+天井板 150(天井)=700",
+    "　・床",
+    "　　　 畳 200+合板 100=300",
+    "　　　+床梁 120(梁桁)+天井板 150(天井)=570",
+    "　・壁",
+    "　　　 土壁　700(外)+板壁 300(軸)+板壁 300(内)=1300",
+    "",
+    "　積載荷重Ｐ",
+    "　　　 住宅：根太、床の小梁用 1800、床の大梁胴差用 1300、たわみ検討用 600",
+    "",
+    "　積雪荷重Ｓ",
+    "　　　 屋根形状係数　√cos(1.5×0)=1",
+};
+
+struct SnowCase {
+    const char* name;
+    const char* depth;
+    const char* shortLine;
+    const char* longLine;
+};
+const SnowCase kSnowCases[] = {
+    {"heavy-snow area", "150", "短期積雪荷重(多雪地域)： 1×150×30=4500",
+     "長期積雪荷重(多雪地域)： 0.7×4500=3150"},
+    {"general area", "30", "短期積雪荷重(一般地域)： 1×30×20=600", "長期積雪荷重(一般地域)： 0"},
+};
+
+TEST_F(BasicData, SheetLineForLine) {
+    for (const auto& c : kSnowCases) {
+        Program& p = start();
+        BasicDataPage& b = basic(p);
+        fill(b, "0", c.depth);
+        b.run("calc");
+        b.run("write");
+        auto expected = kSheetOpening;
+        expected.insert(expected.end(), kSheetBody.begin(), kSheetBody.end());
+        expected.push_back(std::string("　　　 ") + c.shortLine);
+        expected.push_back(std::string("　　　 ") + c.longLine);
+        EXPECT_EQ(p.textPane().lines(), expected) << c.name;
+        EXPECT_EQ(p.window().width, 900);
+    }
+}
+
+TEST_F(BasicData, SheetStopsAtAnEmptyInnerWall) {
+    Program& p = start();
+    BasicDataPage& b = basic(p);
+    fill(b, "0", "150");
+    b.run("calc");
+    b.cell("wallInnerWeight").setText("");
+    b.run("write");
+    auto expected = kSheetOpening;
+    expected.insert(expected.end(), kSheetBody.begin(), kSheetBody.begin() + 10);
+    EXPECT_EQ(p.textPane().lines(), expected);
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"未記入のものがあります"});
+}
+
+TEST_F(BasicData, KhnFileRoundTripsByteForByte) {
+    Program& p = start();
+    BasicDataPage& b = basic(p);
+    fill(b, "26.6", "150");
+    b.run("calc");
+    b.cell("snowPitch").setText("30");
+    p.jobName().setText("名称：山田邸");
+    p.showPage(0);
+    const auto path = folder.path() / "house.khn";
+    ASSERT_TRUE(p.writeMemberFile(path.string()));
+    const std::string bytes = bytesOf(path);
+
+    const auto lines = readLines(path);
+    ASSERT_EQ(lines.size(), 59u);
+    const std::pair<std::size_t, const char*> spots[] = {
+        {0, "瓦"},  {2, "50"},     {4, "503.3"},         {10, ""},      {12, "畳"},
+        {32, "30"}, {36, "30"},    {37, "名称：山田邸"}, {38, "1/300"}, {44, "1/300"},
+        {45, "-"},  {51, "1/225"}, {58, "1/300"}};
+    for (const auto& [line, expected] : spots)
+        EXPECT_EQ(lines[line], expected) << "line " << line + 1;
+    EXPECT_EQ(bytes.substr(0, 4), toCp932("瓦") + "\r\n");
+    EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
+
+    Program& q = start();
+    q.showPage(0);
+    ASSERT_TRUE(q.readMemberFile(path.string()));
+    EXPECT_EQ(basic(q).cell("snowPitch").text(), "30");
+    const auto again = folder.path() / "again.khn";
+    ASSERT_TRUE(q.writeMemberFile(again.string()));
+    EXPECT_EQ(bytesOf(again), bytes);
+}
+
+TEST_F(BasicData, Report1Parameters) {
+    const char* const common[] = {
+        "(瓦 400+もや 50)×1/cos0=450",
+        "+小屋梁 100(梁桁)",
+        "+天井板 150(天井)=700",
+        "畳 200+合板 100=300",
+        "+床梁 120(梁桁)",
+        "+天井板 150(天井)=570",
+        "土壁　700(外)+板壁 300(軸)+板壁 300(内)=1300",
+        "住宅：根太、床の小梁用 1800、床の大梁胴差用 1300、たわみ検討用 600",
+        "屋根形状係数　√cos(1.5×0)=1",
+    };
+    for (const auto& c : kSnowCases) {
+        Program& p = start();
+        BasicDataPage& b = basic(p);
+        fill(b, "0", c.depth);
+        b.run("calc");
+        const auto request = b.composeReport();
+        ASSERT_TRUE(request) << c.name;
+        EXPECT_EQ(request->report, "report1");
+        std::vector<std::pair<std::string, std::string>> expected;
+        for (std::size_t i = 0; i < std::size(common); ++i)
+            expected.emplace_back("oa" + std::to_string(i + 1), common[i]);
+        expected.emplace_back("oa10", c.shortLine);
+        expected.emplace_back("oa11", c.longLine);
+        EXPECT_EQ(request->parameters, expected) << c.name;
+    }
+
+    // Laid out: the 11 pt title, the parameter lines at their places, the footer.
+    Program& p = start();
+    BasicDataPage& b = basic(p);
+    fill(b, "0", "150");
+    b.run("calc");
+    p.showPage(0);
+    p.report();
+    ASSERT_EQ(ui.shownReports.size(), 1u);
+    const auto& texts = ui.shownReports.back().texts;
+    ASSERT_EQ(texts.size(), 7u + 11u + 1u);
+    EXPECT_EQ(texts.front().text, "荷重データ (N/㎡)");
+    EXPECT_EQ(texts.front().size, 11);
+    EXPECT_EQ(texts[3].text, common[0]);
+    EXPECT_EQ(texts[3].y, 48);
+    EXPECT_EQ(texts[3].x, 40);
+    EXPECT_EQ(texts.back().text, "ritora09s   2024/05/17 9:03:27");
+
+    // A wall weight that is not a number: the conversion error, no report.
+    b.cell("wallFrameWeight").setText("x");
+    ui.errors.clear();
+    EXPECT_FALSE(b.composeReport());
+    EXPECT_EQ(ui.errors.size(), 1u);
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+} // namespace
+} // namespace ritora
