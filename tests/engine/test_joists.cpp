@@ -136,6 +136,13 @@ TEST_F(JoistTest, CalculationStopsAtTheFirstMissingValue) {
     EXPECT_EQ(ui.messages.size(), 2u);
     expectTexts(
         {{"bendW", ""}, {"m", "12939.1"}, {"sigma", "851.3"}, {"bendVerdict", "83.7%"}, {"delta", "0.47"}});
+
+    // A zero width is no conversion failure: the stress division by Z = 0 ends it after M.
+    set("width", "0");
+    set("directBend", "10");
+    page().run("calc");
+    EXPECT_EQ(ui.messages.size(), 3u);
+    expectTexts({{"z", "0"}, {"m", "10351.3"}, {"sigma", "851.3"}, {"bendVerdict", "83.7%"}});
 }
 
 TEST_F(JoistTest, SpacingSetsTheFactorAndAnEmptySpacingKeepsIt) {
