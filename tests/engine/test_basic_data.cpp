@@ -102,6 +102,7 @@ TEST_F(BasicData, CalculationWorkedExamples) {
         {"400+50 at 26.6° gives 503.3; heavy snow", "26.6", nullptr, "150", "503.3", "0.876", "4500", 3942,
          2759.4},
         {"snow pitch 61 gives μb 0 whatever the depth", "0", "61", "150", "450", "0", "4500", 0, 0},
+        {"snow pitch just over 60 gives μb 0 too", "0", "60.5", "150", "450", "0", "4500", 0, 0},
         {"depth 99 is a general area", "0", nullptr, "99", "450", "1", "1980", 1980, 0},
         {"depth 100 is a heavy-snow area", "0", nullptr, "100", "450", "1", "3000", 3000, 2100},
         {"an empty depth is set to 0", "0", nullptr, "", "450", "1", "0", 0, 0},
