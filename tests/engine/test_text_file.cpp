@@ -1,0 +1,105 @@
+// Code page 932 files: the bytes on disk, line ends, and writes that must not damage a file.
+#include "files/text_file.h"
+
+#include <cstring>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+
+namespace ritora {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TextFile : public ::testing::Test {
+protected:
+    TextFile() {
+        char pattern[] = "/tmp/ritora-text-XXXXXX";
+        dir = ::mkdtemp(pattern);
+    }
+    ~TextFile() override { fs::remove_all(dir); }
+
+    static std::string bytes(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    static void putBytes(const fs::path& path, const std::string& raw) {
+        std::ofstream(path, std::ios::binary) << raw;
+    }
+
+    fs::path dir;
+};
+
+TEST_F(TextFile, UnitAndFullWidthSignsKeepTheirCodes) {
+    // The codes a Japanese Windows system gives these characters.
+    const struct {
+        const char* text;
+        const char* cp932;
+    } cases[] = {
+        {"㎡", "\x87\x75"}, {"㎝", "\x87\x70"}, {"①", "\x87\x40"},  {"≦", "\x81\x85"}, {"＞", "\x81\x84"},
+        {"－", "\x81\x7C"}, {"　", "\x81\x40"}, {"～", "\x81\x60"}, {"ｱ", "\xB1"},
+    };
+    const fs::path file = dir / "signs.txt";
+    for (const auto& c : cases) {
+        writeLines(file, {c.text});
+        EXPECT_EQ(bytes(file), std::string(c.cp932) + "\r\n") << c.text;
+        EXPECT_EQ(readLines(file), std::vector<std::string>{c.text}) << c.text;
+    }
+}
+
+TEST_F(TextFile, EveryLineEndsInCrLfAndAnyLineEndReads) {
+    const fs::path file = dir / "lines.txt";
+    writeLines(file, {"名称：", "", "a"});
+    EXPECT_EQ(bytes(file), "\x96\xBC\x8F\xCC\x81\x46\r\n\r\na\r\n");
+
+    const struct {
+        const char* name;
+        const char* raw;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"CR LF", "a\r\nb\r\n", {"a", "b"}},
+        {"LF", "a\nb\n", {"a", "b"}},
+        {"CR", "a\rb\r", {"a", "b"}},
+        {"no break after the last line", "a\r\nb", {"a", "b"}},
+        {"an empty line in the middle", "a\r\n\r\nb\r\n", {"a", "", "b"}},
+        {"an empty file", "", {}},
+    };
+    for (const auto& c : cases) {
+        putBytes(file, c.raw);
+        EXPECT_EQ(readLines(file), c.lines) << c.name;
+    }
+}
+
+TEST_F(TextFile, FailedWritesLeaveTheOldFile) {
+    const fs::path file = dir / "kept.txt";
+    writeLines(file, {"old"});
+
+    // U+4E02 is a JIS X 0212 kanji that code page 932 lacks; the emoji is outside it too.
+    for (const char* missing : {"丂", "😀"}) {
+        try {
+            writeLines(file, {"new", std::string("x") + missing});
+            ADD_FAILURE() << missing << " was written";
+        } catch (const FileError& e) {
+            EXPECT_NE(std::string(e.what()).find(missing), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(bytes(file), "old\r\n");
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1)
+            << "a temporary file stayed behind";
+    }
+
+    try {
+        writeLines(dir / "no-such-folder" / "a.txt", {"a"});
+        ADD_FAILURE() << "wrote into a missing folder";
+    } catch (const FileError& e) {
+        EXPECT_NE(std::string(e.what()).find(std::strerror(ENOENT)), std::string::npos) << e.what();
+    }
+    try {
+        readLines(dir / "missing.txt");
+        ADD_FAILURE() << "read a missing file";
+    } catch (const FileError& e) {
+        EXPECT_NE(std::string(e.what()).find(std::strerror(ENOENT)), std::string::npos) << e.what();
+    }
+}
+
+} // namespace
+} // namespace ritora
