@@ -14,14 +14,14 @@ namespace {
 constexpr long double kPi = 3.141592653589793238462643383279502884L;
 
 // A choice list, its table and the weight or live-load inputs its chosen line fills.
-struct ChoiceSpec {
+struct ChoiceList {
     const char* cell;
     const char* table;
     std::vector<std::pair<int, const char*>> targets;
 };
 
-const std::vector<ChoiceSpec>& choiceSpecs() {
-    static const std::vector<ChoiceSpec> specs = {
+const std::vector<ChoiceList>& choiceLists() {
+    static const std::vector<ChoiceList> all = {
         {"roofName", "yane", {{1, "roofWeight"}}},
         {"roofBeamName", "yuhari", {{1, "roofBeamWeight"}}},
         {"roofCeilingName", "ten", {{1, "roofCeilingWeight"}}},
@@ -34,7 +34,7 @@ const std::vector<ChoiceSpec>& choiceSpecs() {
         {"wallInnerName", "kabe", {{1, "wallInnerWeight"}}},
         {"useName", "seki", {{1, "liveJoist"}, {2, "liveBeam"}, {3, "liveDefl"}}},
     };
-    return specs;
+    return all;
 }
 
 // Pages whose pitch follows every change of the roof pitch.
@@ -90,18 +90,18 @@ BasicDataPage::BasicDataPage(Program& program) : Page(program, kBasicDataPage, "
     // The fix button's face tells whether the page still matches the fixed data.
     add(CellKind::Display, "fixButton", "ﾃﾞｰﾀ固定").setBackground(colour::buttonFace);
 
-    for (const auto& spec : choiceSpecs()) {
-        Cell& list = cell(spec.cell);
-        fillFrom(spec.cell, spec.table);
+    for (const auto& source : choiceLists()) {
+        Cell& list = cell(source.cell);
+        fillFrom(source.cell, source.table);
         list.onChange = [this] {
             if (!m_restoring)
                 resetFixButton();
         };
-        list.onChoose = [this, &list, &spec] {
+        list.onChoose = [this, &list, &source] {
             std::vector<FieldTarget> targets;
-            for (const auto& [field, name] : spec.targets)
+            for (const auto& [field, name] : source.targets)
                 targets.push_back({field, &cell(name), 1, true});
-            this->program().lookUp(spec.table, list.index(), targets);
+            this->program().lookUp(source.table, list.index(), targets);
             resetFixButton();
         };
     }
@@ -124,9 +124,9 @@ void BasicDataPage::onCreate() {
 }
 
 void BasicDataPage::emptyPage() {
-    for (const auto& spec : choiceSpecs()) {
-        cell(spec.cell).setText("");
-        for (const auto& [field, name] : spec.targets)
+    for (const auto& source : choiceLists()) {
+        cell(source.cell).setText("");
+        for (const auto& [field, name] : source.targets)
             cell(name).setText("");
     }
     // The roof pitch's own reaction puts "0" back and copies it; the snow pitch is emptied after.

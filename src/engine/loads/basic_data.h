@@ -31,7 +31,8 @@ public:
 private:
     void onRoofPitchChanged();
     void resetFixButton();
-    // Steps 12 to 16 of the calculation; at start without the recompute and with its guards.
+    // The loads into the member pages and the window values; at start on the restored texts,
+    // without the recompute and only where those texts can give a value.
     void push(bool atStartUp);
     void setWindowValues();
     void setBeamCeilingValue();

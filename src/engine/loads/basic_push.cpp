@@ -44,7 +44,7 @@ struct Route {
     When when = When::Always;
 };
 
-// Before the window values are set (step 12 of the calculation).
+// Before the window values are set.
 const Route kBeforeValues[] = {
     {Source::E3, 2, "snowShortS", When::Snow},
     {Source::E4, 2, "snowLongS", When::Snow},
@@ -71,14 +71,14 @@ const Route kBeforeValues[] = {
     {Source::LiveDefl, 4, "deflP", When::LiveJoistGivenAtStart},
 };
 
-// Once e1 is set (step 14).
+// Once e1 is set.
 const Route kPurlinRoutes[] = {
     {Source::E1, 3, "longG", When::RoofWeightGiven},
     {Source::E1, 3, "snowShortG", When::RoofWeightGiven},
     {Source::E1, 3, "snowLongG", When::RoofWeightGiven},
 };
 
-// Once e2 is set (step 16).
+// Once e2 is set.
 const Route kColumnRoutes[] = {
     {Source::E1, 8, "longRoof", When::RoofWeightGiven},
     {Source::E1, 8, "snowShortRoof", When::RoofWeightGiven},

@@ -63,7 +63,7 @@ bool BasicDataPage::rewriteFixedFile(const std::vector<std::string>& lines) {
     RefTable& kihon = program().table("kihon");
     const auto path = program().startFolder() / kihon.path();
     try {
-        // The file must exist: the original read it before replacing its lines.
+        // The file must exist: it is read before its lines are replaced.
         kihon.load(program().startFolder());
         writeLines(path, lines);
     } catch (const FileError& e) {
