@@ -1,0 +1,261 @@
+// Cell bindings: engine changes reach the widget through the cell's observer, user actions
+// reach the cell through the widget's user-only signals; a guard stops the echo between them.
+#include "gui/binding.h"
+
+#include "app/page.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <memory>
+#include <stdexcept>
+
+namespace ritora {
+
+QColor toQColor(Colour colour, const QPalette& palette) {
+    switch (colour) {
+    case colour::windowText:
+        return palette.color(QPalette::WindowText);
+    case colour::buttonFace:
+        return palette.color(QPalette::Button);
+    case colour::window:
+        return palette.color(QPalette::Base);
+    default:
+        break;
+    }
+    if (colour < 0)
+        return palette.color(QPalette::Window);
+    return QColor(colour & 0xff, (colour >> 8) & 0xff, (colour >> 16) & 0xff);
+}
+
+QString toQt(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+std::string fromQt(const QString& text) {
+    return text.toStdString();
+}
+
+namespace {
+
+// True while the engine's state is being written into the widget: the widget's signals that
+// this raises must not go back to the cell as if the user had acted.
+using Guard = std::shared_ptr<bool>;
+
+class Updating {
+public:
+    explicit Updating(const Guard& guard) : m_guard(guard), m_was(*guard) { *m_guard = true; }
+    ~Updating() { *m_guard = m_was; }
+    Updating(const Updating&) = delete;
+    Updating& operator=(const Updating&) = delete;
+
+private:
+    const Guard& m_guard;
+    bool m_was;
+};
+
+void applyCommon(QWidget* w, const Cell& c) {
+    w->setEnabled(c.enabled());
+    if (w->parentWidget() && w->isVisibleTo(w->parentWidget()) != c.visible())
+        w->setVisible(c.visible());
+}
+
+// Colours are resolved against the widget class's own palette, so that a system colour
+// means the theme's colour and not whatever was set last.
+void applyColours(QWidget* w, const Cell& c, QPalette::ColorRole back, QPalette::ColorRole text) {
+    const QPalette base = QApplication::palette(w);
+    QPalette p = w->palette();
+    p.setColor(back, toQColor(c.background(), base));
+    p.setColor(text, toQColor(c.fontColour(), base));
+    w->setPalette(p);
+}
+
+// Observers cannot be removed from a cell, so each one holds the widget weakly: a page view
+// may be destroyed while the program state lives on.
+template <typename W, typename Apply> void observe(W* widget, Cell& cell, const Guard& guard, Apply apply) {
+    QPointer<W> weak(widget);
+    auto run = [weak, guard, apply](const Cell& c) {
+        if (!weak)
+            return;
+        Updating updating(guard);
+        apply(weak.data(), c);
+    };
+    run(cell);
+    cell.addObserver(run);
+}
+
+} // namespace
+
+void bind(QLineEdit* edit, Cell& cell) {
+    auto guard = std::make_shared<bool>(false);
+    observe(edit, cell, guard, [](QLineEdit* w, const Cell& c) {
+        // Setting an equal text would move the caret to the end while the user types.
+        if (w->text() != toQt(c.text()))
+            w->setText(toQt(c.text()));
+        applyCommon(w, c);
+        applyColours(w, c, QPalette::Base, QPalette::Text);
+    });
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [guard, &cell](const QString& text) {
+        if (!*guard)
+            cell.setText(fromQt(text));
+    });
+}
+
+void bind(QComboBox* combo, Cell& cell) {
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    auto guard = std::make_shared<bool>(false);
+    observe(combo, cell, guard, [](QComboBox* w, const Cell& c) {
+        QStringList items;
+        for (const auto& item : c.items())
+            items << toQt(item);
+        QStringList shown;
+        for (int i = 0; i < w->count(); ++i)
+            shown << w->itemText(i);
+        const int caret = w->lineEdit()->cursorPosition();
+        if (shown != items) {
+            w->clear();
+            w->addItems(items);
+        }
+        if (w->currentIndex() != c.index())
+            w->setCurrentIndex(c.index());
+        if (w->currentText() != toQt(c.text())) {
+            w->setEditText(toQt(c.text()));
+            w->lineEdit()->setCursorPosition(caret);
+        }
+        applyCommon(w, c);
+        applyColours(w, c, QPalette::Base, QPalette::Text);
+    });
+    QObject::connect(combo, &QComboBox::activated, combo, [guard, &cell](int index) {
+        if (!*guard)
+            cell.choose(index);
+    });
+    QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo, [guard, &cell](const QString& text) {
+        if (!*guard)
+            cell.setText(fromQt(text));
+    });
+}
+
+void bind(QLabel* panel, Cell& cell) {
+    panel->setAutoFillBackground(true);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Plain);
+    panel->setLineWidth(0);
+    panel->setTextInteractionFlags(Qt::NoTextInteraction);
+    auto guard = std::make_shared<bool>(false);
+    observe(panel, cell, guard, [](QLabel* w, const Cell& c) {
+        w->setText(toQt(c.text()));
+        applyCommon(w, c);
+        applyColours(w, c, QPalette::Window, QPalette::WindowText);
+    });
+}
+
+void bind(QCheckBox* box, Cell& cell) {
+    auto guard = std::make_shared<bool>(false);
+    observe(box, cell, guard, [](QCheckBox* w, const Cell& c) {
+        w->setChecked(c.checked());
+        applyCommon(w, c);
+    });
+    QObject::connect(box, &QCheckBox::clicked, box, [guard, &cell](bool checked) {
+        if (!*guard)
+            cell.setChecked(checked);
+    });
+}
+
+void bind(QGroupBox* group, Cell& cell) {
+    auto* buttons = new QButtonGroup(group);
+    int id = 0;
+    for (auto* radio : group->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+        buttons->addButton(radio, id++);
+    auto guard = std::make_shared<bool>(false);
+    observe(group, cell, guard, [buttons](QGroupBox* w, const Cell& c) {
+        if (QAbstractButton* chosen = buttons->button(c.index())) {
+            chosen->setChecked(true);
+        } else if (QAbstractButton* checked = buttons->checkedButton()) {
+            // An exclusive group cannot be left without a choice otherwise.
+            buttons->setExclusive(false);
+            checked->setChecked(false);
+            buttons->setExclusive(true);
+        }
+        applyCommon(w, c);
+    });
+    QObject::connect(buttons, &QButtonGroup::idClicked, group, [guard, &cell](int index) {
+        if (!*guard)
+            cell.choose(index);
+    });
+}
+
+void bind(QPushButton* button, Page& page, const std::string& command) {
+    const Page::Command* found = nullptr;
+    for (const auto& c : page.commands())
+        if (c.name == command)
+            found = &c;
+    if (!found)
+        throw std::logic_error("no command " + command + " on page " + page.caption());
+    button->setText(toQt(found->caption));
+    QObject::connect(button, &QPushButton::clicked, button, [&page, command] { page.run(command); });
+}
+
+QLineEdit* PageForm::input(const std::string& name) {
+    auto* w = new QLineEdit(m_body);
+    w->setObjectName(toQt(name));
+    bind(w, m_page.cell(name));
+    return w;
+}
+
+QComboBox* PageForm::choice(const std::string& name) {
+    auto* w = new QComboBox(m_body);
+    w->setObjectName(toQt(name));
+    bind(w, m_page.cell(name));
+    return w;
+}
+
+QLabel* PageForm::display(const std::string& name) {
+    auto* w = new QLabel(m_body);
+    w->setObjectName(toQt(name));
+    bind(w, m_page.cell(name));
+    return w;
+}
+
+QCheckBox* PageForm::check(const std::string& name, const QString& caption) {
+    auto* w = new QCheckBox(caption, m_body);
+    w->setObjectName(toQt(name));
+    bind(w, m_page.cell(name));
+    return w;
+}
+
+QGroupBox* PageForm::radio(const std::string& name, const QString& caption) {
+    Cell& cell = m_page.cell(name);
+    auto* w = new QGroupBox(caption, m_body);
+    w->setObjectName(toQt(name));
+    auto* layout = new QVBoxLayout(w);
+    int i = 0;
+    for (const auto& item : cell.items()) {
+        auto* radio = new QRadioButton(toQt(item), w);
+        radio->setObjectName(toQt(name + "." + std::to_string(i++)));
+        layout->addWidget(radio);
+    }
+    bind(w, cell);
+    return w;
+}
+
+QPushButton* PageForm::command(const std::string& name) {
+    auto* w = new QPushButton(m_body);
+    w->setObjectName(toQt(name));
+    bind(w, m_page, name);
+    return w;
+}
+
+QLabel* PageForm::label(const QString& text) {
+    return new QLabel(text, m_body);
+}
+
+} // namespace ritora

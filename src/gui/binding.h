@@ -1,0 +1,66 @@
+// Binds Qt widgets to the engine's cells and page commands, in both directions.
+#pragma once
+
+#include "app/cell.h"
+
+#include <QColor>
+#include <QPalette>
+#include <QString>
+
+#include <string>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace ritora {
+
+class Page;
+
+// A stored colour (blue*65536 + green*256 + red, system colours negative) in the given palette.
+QColor toQColor(Colour colour, const QPalette& palette);
+
+QString toQt(const std::string& text);
+std::string fromQt(const QString& text);
+
+// Each bind() shows the cell's state at once and follows it from then on; the widget's user
+// actions go to the cell as typing, choosing or ticking would.
+void bind(QLineEdit* edit, Cell& cell);
+// An editable drop-down list: a chosen line runs the cell's choice, typing sets its text.
+void bind(QComboBox* combo, Cell& cell);
+// A flat read-only panel showing the cell's text in its font and background colour.
+void bind(QLabel* panel, Cell& cell);
+void bind(QCheckBox* box, Cell& cell);
+// A radio group: the group's radio buttons, in order, are the cell's items.
+void bind(QGroupBox* group, Cell& cell);
+// A button running one of the page's commands; its text is the command's caption.
+void bind(QPushButton* button, Page& page, const std::string& command);
+
+// Builds a page view's widgets: each is created on the body, named after its cell (or
+// command) so that tests and styles can find it, and bound.
+class PageForm {
+public:
+    PageForm(Page& page, QWidget* body) : m_page(page), m_body(body) {}
+
+    Page& page() const { return m_page; }
+    QWidget* body() const { return m_body; }
+
+    QLineEdit* input(const std::string& name);
+    QComboBox* choice(const std::string& name);
+    QLabel* display(const std::string& name);
+    QCheckBox* check(const std::string& name, const QString& caption);
+    QGroupBox* radio(const std::string& name, const QString& caption);
+    QPushButton* command(const std::string& name);
+    // A fixed caption between the cells ("=", "→", units).
+    QLabel* label(const QString& text);
+
+private:
+    Page& m_page;
+    QWidget* m_body;
+};
+
+} // namespace ritora
