@@ -32,9 +32,8 @@ void TextPane::setTextByUser(const std::string& text) {
             start = i + 1;
         }
     }
-    // A final line break ends the last line; it does not start an empty one.
-    if (!text.empty() && lines.back().empty())
-        lines.pop_back();
+    // The inverse of text(): a final line break is an empty last line, so that an edit or a
+    // cut elsewhere does not eat the empty lines a sheet ends with.
     if (text.empty())
         lines.clear();
     m_lines = std::move(lines);
