@@ -1,0 +1,162 @@
+// Report output: one painter for preview, printer and PDF, behind the output choice.
+#include "gui/report/report_output.h"
+
+#include "gui/report/report_painter.h"
+
+#include <QButtonGroup>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QRadioButton>
+#include <QSaveFile>
+#include <QVBoxLayout>
+
+#include <optional>
+#include <utility>
+
+namespace ritora {
+
+namespace {
+
+constexpr int kPdfDpi = 1200;
+
+enum class ReportTarget { Preview, Printer, File };
+
+QPageLayout a4Portrait() {
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                       QPageLayout::Millimeter);
+}
+
+// The output options dialog; nothing when cancelled.
+std::optional<ReportTarget> chooseTarget(QWidget* parent) {
+    QDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("reportOutputOptions"));
+    dialog.setWindowTitle(QStringLiteral("出力オプション"));
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* group = new QButtonGroup(&dialog);
+    const std::pair<ReportTarget, QString> choices[] = {
+        {ReportTarget::Preview, QStringLiteral("プレビュー")},
+        {ReportTarget::Printer, QStringLiteral("プリンタ")},
+        {ReportTarget::File, QStringLiteral("ファイル (PDF)")},
+    };
+    for (const auto& [target, caption] : choices) {
+        auto* button = new QRadioButton(caption, &dialog);
+        group->addButton(button, static_cast<int>(target));
+        layout->addWidget(button);
+    }
+    group->button(static_cast<int>(ReportTarget::Preview))->setChecked(true);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return static_cast<ReportTarget>(group->checkedId());
+}
+
+// Printer and preview draw on the whole sheet so mm positions count from its corner.
+void setUpPrinter(QPrinter& printer) {
+    printer.setFullPage(true);
+    printer.setPageLayout(a4Portrait());
+}
+
+void printPage(QPrinter& printer, const ReportPage& page) {
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return;
+    paintReport(painter, page, printer.paperRect(QPrinter::DevicePixel));
+    painter.end();
+}
+
+void preview(QWidget* parent, const ReportPage& page) {
+    QPrinter printer(QPrinter::HighResolution);
+    setUpPrinter(printer);
+    QPrintPreviewDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("レポートプレビュー"));
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&page](QPrinter* target) { printPage(*target, page); });
+    dialog.exec();
+}
+
+void print(QWidget* parent, const ReportPage& page) {
+    QPrinter printer(QPrinter::HighResolution);
+    setUpPrinter(printer);
+    QPrintDialog dialog(&printer, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // The print dialog may have changed the paper; the report is A4 portrait whatever it is.
+    setUpPrinter(printer);
+    printPage(printer, page);
+}
+
+void saveAsPdf(QWidget* parent, const ReportPage& page) {
+    QString path = QFileDialog::getSaveFileName(parent, QString(), QString(), QStringLiteral("PDF (*.pdf)"));
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+        path += QStringLiteral(".pdf");
+    QString error;
+    if (!writeReportPdf(page, path, &error))
+        QMessageBox::warning(parent, QString(), error);
+}
+
+} // namespace
+
+void runReport(QWidget* parent, const ReportPage& page) {
+    const auto target = chooseTarget(parent);
+    if (!target)
+        return;
+    switch (*target) {
+    case ReportTarget::Preview:
+        preview(parent, page);
+        break;
+    case ReportTarget::Printer:
+        print(parent, page);
+        break;
+    case ReportTarget::File:
+        saveAsPdf(parent, page);
+        break;
+    }
+}
+
+bool writeReportPdf(const ReportPage& page, const QString& path, QString* error) {
+    // QSaveFile writes beside the target and renames on commit, so a failed write
+    // leaves no half file and an older file of that name stays as it was.
+    QSaveFile file(path);
+    auto fail = [&](const QString& text) {
+        file.cancelWriting();
+        if (error)
+            *error = text;
+        return false;
+    };
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(file.errorString());
+    {
+        QPdfWriter writer(&file);
+        writer.setResolution(kPdfDpi);
+        writer.setPageLayout(a4Portrait());
+        writer.setTitle(QString::fromStdString(page.name));
+        writer.setCreator(QStringLiteral("ritora"));
+        QPainter painter;
+        if (!painter.begin(&writer))
+            return fail(QStringLiteral("PDF: cannot start drawing"));
+        paintReport(painter, page, QRectF(0, 0, writer.width(), writer.height()));
+        painter.end();
+    }
+    if (!file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace ritora

@@ -1,0 +1,55 @@
+// Report page painting: texts at their mm positions, then the figure in its slot.
+#include "gui/report/report_painter.h"
+
+#include "gui/report/report_figure.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QStringList>
+
+namespace ritora {
+
+namespace {
+constexpr double kSheetWidthMm = 210.0;
+constexpr double kMmPerInch = 25.4;
+} // namespace
+
+QStringList reportFontFamilies() {
+    return {QStringLiteral("Liberation Sans"), QStringLiteral("IPAGothic")};
+}
+
+void paintReport(QPainter& painter, const ReportPage& page, const QRectF& pageRect) {
+    const double perMm = pageRect.width() / kSheetWidthMm;
+    // QFont turns points into pixels by the device's dpi; the sheet may be drawn at
+    // another scale (a preview page), so points are corrected to the sheet's own scale.
+    const int deviceDpi = painter.device() ? painter.device()->logicalDpiY() : 72;
+    const double pointScale = perMm * kMmPerInch / deviceDpi;
+
+    painter.save();
+    painter.setPen(Qt::black);
+    for (const ReportText& line : page.texts) {
+        if (line.text.empty())
+            continue;
+        QFont font;
+        font.setFamilies(reportFontFamilies());
+        font.setPointSizeF(line.size * pointScale);
+        font.setUnderline(line.underline);
+        painter.setFont(font);
+        const QFontMetricsF metrics(font, painter.device());
+        const QPointF origin(pageRect.left() + line.x * perMm,
+                             pageRect.top() + line.y * perMm + metrics.ascent());
+        painter.drawText(origin, QString::fromStdString(line.text));
+    }
+    painter.restore();
+
+    if (page.figure) {
+        const ReportFigure& f = *page.figure;
+        const QRectF slot(pageRect.left() + f.x * perMm, pageRect.top() + f.y * perMm, f.width * perMm,
+                          f.height * perMm);
+        paintReportFigure(painter, f.id, slot);
+    }
+}
+
+} // namespace ritora

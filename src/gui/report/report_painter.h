@@ -1,0 +1,22 @@
+// Paints a composed report page onto any paint device: printer, preview or PDF.
+#pragma once
+
+#include "report/report.h"
+
+#include <QRectF>
+#include <QStringList>
+
+class QPainter;
+
+namespace ritora {
+
+// Font family list of every report text: Liberation Sans stands in for Arial, and
+// IPAGothic carries the Japanese glyphs Liberation Sans lacks.
+QStringList reportFontFamilies();
+
+// pageRect is the whole A4 sheet in device coordinates; positions in the page are mm from
+// its top-left corner. A text's y is the top of its line (the font's ascent above the
+// baseline), x the start of its first character; sizes are points of the printed sheet.
+void paintReport(QPainter& painter, const ReportPage& page, const QRectF& pageRect);
+
+} // namespace ritora
