@@ -4,6 +4,7 @@
 #include "app/page.h"
 #include "app/rules.h"
 #include "files/text_file.h"
+#include "loads/ref_table.h"
 
 #include <climits>
 #include <cstdlib>
@@ -122,14 +123,8 @@ void readMemberLines(const FileKind& kind, Page& page, const std::vector<std::st
             break;
         }
         case ValueKind::List: {
-            std::vector<std::string> items;
-            std::size_t start = 0;
-            for (std::size_t k = 0; k <= text.size(); ++k) {
-                if (k == text.size() || text[k] == ',') {
-                    items.push_back(text.substr(start, k - start));
-                    start = k + 1;
-                }
-            }
+            // Split as a table line: blanks separate items too, empty items between commas stay.
+            const std::vector<std::string> items = splitFields(text);
             if (items.size() < line.cells.size())
                 badLine(number, text, "リスト");
             for (std::size_t k = 0; k < line.cells.size(); ++k)
