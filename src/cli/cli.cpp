@@ -1,6 +1,7 @@
 // The command line: `ritora --help`, `--version`, `calc` and `report`.
 #include "cli/cli.h"
 
+#include "cli/cli_report.h"
 #include "cli/member_run.h"
 
 #include <cstdio>
@@ -107,6 +108,30 @@ int calcCommand(const std::vector<std::string>& args) {
     return static_cast<int>(status);
 }
 
+int reportCommand(char* programName, const std::vector<std::string>& args) {
+    std::optional<std::string> file;
+    std::optional<std::string> pdf;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "-o" || a == "--output") {
+            if (i + 1 >= args.size())
+                return usageError(a + " needs a file name");
+            pdf = args[++i];
+        } else if (a.starts_with("-") && a != "-") {
+            return usageError("unknown option " + a);
+        } else if (file) {
+            return usageError("report takes one file");
+        } else {
+            file = a;
+        }
+    }
+    if (!file)
+        return usageError("report needs a file");
+    if (!pdf)
+        return usageError("report needs -o OUT.pdf");
+    return static_cast<int>(cli::writeReport(programName, *file, *pdf));
+}
+
 } // namespace
 
 int runCommandLine(int argc, char** argv) {
@@ -125,6 +150,8 @@ int runCommandLine(int argc, char** argv) {
     }
     if (command == "calc")
         return calcCommand(args);
+    if (command == "report")
+        return reportCommand(argv[0], args);
     return usageError("unknown command " + command);
 }
 

@@ -1,0 +1,15 @@
+// The report command of the command line.
+#pragma once
+
+#include "cli/member_run.h"
+
+#include <string>
+
+namespace ritora::cli {
+
+// Starts, opens and calculates the file as calc does, then writes the page's report to pdf.
+// The program name is all the Qt application the PDF painter needs is given: the command's own
+// arguments are not Qt's options.
+Outcome writeReport(char* programName, const std::string& file, const std::string& pdf);
+
+} // namespace ritora::cli
