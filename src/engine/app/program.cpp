@@ -132,7 +132,10 @@ void Program::createWindow() {
     m_values.zufile = "data/zu.bmp";
 
     const auto& limits = table("tawa").lines();
-    m_grid.resize(std::max<std::size_t>(limits.size() + 1, 1));
+    // The grid shows one row per line, but the cells of all seven members stay: the pages,
+    // the sheets and the basic-data file read them whatever the table's length.
+    m_gridRows = static_cast<int>(limits.size()) + 1;
+    m_grid.resize(std::max<std::size_t>(limits.size() + 1, 8));
     for (std::size_t r = 0; r < m_grid.size(); ++r)
         for (int c = 0; c < 4; ++c)
             if (!m_grid[r][c])

@@ -61,7 +61,8 @@ public:
     Cell& jobName() { return *m_jobName; }
     // The deflection-limit grid: row 0 headers, rows 1..7 members, columns 0..3.
     Cell& grid(int row, int column);
-    int gridRows() const { return static_cast<int>(m_grid.size()); }
+    // Rows shown: the header and one per line of the limit table. Rows 1..7 always exist.
+    int gridRows() const { return m_gridRows; }
     // "window.jobName", "grid.r1c2".
     Cell* findWindowCell(std::string_view name) const;
 
@@ -106,6 +107,7 @@ private:
     std::vector<RefTable> m_tables;
     std::unique_ptr<Cell> m_jobName;
     std::vector<std::array<std::unique_ptr<Cell>, 4>> m_grid;
+    int m_gridRows = 8;
     std::vector<std::unique_ptr<Page>> m_pages;
     int m_currentPage = kTopPage;
     std::string m_currentDataFile;

@@ -1,0 +1,156 @@
+// Program start-up in a start folder, the window caption per page, and closing.
+#include "app/colour.h"
+#include "app/program.h"
+#include "files/member_file.h"
+#include "files/text_file.h"
+#include "scripted_ui.h"
+#include "start_folder.h"
+
+#include <cstring>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+
+namespace ritora {
+namespace {
+
+namespace fs = std::filesystem;
+using Lines = std::vector<std::string>;
+
+// Limits unlike the shipped ones, so that the grid shows it read this folder's table.
+const Lines kLimits = {"1/301,-,-",         "1/202,1/152,1/203", "1/204,1/154,1/205", "1/306,-,-",
+                       "1/207,1/157,1/208", "1/209,1/159,1/210", "1/311,1/226,1/312"};
+
+Lines gridColumn(Program& program, int column) {
+    Lines out;
+    for (int r = 0; r < program.gridRows(); ++r)
+        out.push_back(program.grid(r, column).text());
+    return out;
+}
+
+class ProgramStart : public ::testing::Test {
+protected:
+    ProgramStart() { writeLines(folder.data("tawa.txt"), kLimits); }
+
+    test::StartFolder folder;
+    test::ScriptedUi ui;
+};
+
+TEST_F(ProgramStart, ShowsTopAndFillsTheGridFromTheStartFolder) {
+    Program program(ui, fs::current_path());
+    program.start();
+    EXPECT_TRUE(ui.errors.empty()) << ui.errors.front();
+    EXPECT_EQ(program.currentPage(), kTopPage);
+    EXPECT_EQ(program.window().caption, "Ritora");
+    EXPECT_EQ(program.values().vj, "09s");
+    EXPECT_EQ(program.values().f[1], 1.0);
+    EXPECT_FALSE(program.textPane().modified());
+    EXPECT_TRUE(program.textPane().lines().empty());
+
+    EXPECT_EQ(gridColumn(program, 0), (Lines{" 部 位", "①根太", "②垂木", "③もや・棟木", "④床の小梁",
+                                             "⑤小屋梁", "⑥軒桁", "⑦床梁・胴差"}));
+    EXPECT_EQ(program.grid(0, 1).text(), "長期50%E");
+    EXPECT_EQ(program.grid(0, 3).text(), "雪長期100%E");
+    EXPECT_EQ(gridColumn(program, 1),
+              (Lines{"長期50%E", "1/301", "1/202", "1/204", "1/306", "1/207", "1/209", "1/311"}));
+    EXPECT_EQ(program.grid(7, 3).text(), "1/312");
+    for (Cell* verdict : program.page(1).verdictCells())
+        EXPECT_EQ(verdict->fontColour(), colour::blue) << verdict->name();
+    // The choice lists hold the first field of every species line.
+    const Cell& species = program.page(1).cell("species");
+    ASSERT_FALSE(species.items().empty());
+    EXPECT_EQ(species.items().front(), splitFields(readLines(folder.data("jyusyu.txt")).front()).front());
+}
+
+TEST_F(ProgramStart, CaptionFollowsThePageShown) {
+    Program program(ui, folder.path());
+    program.start();
+    const struct {
+        int page;
+        const char* caption;
+    } cases[] = {
+        {1, "Ritora - [①根太]"},      {0, "Ritora - [基本データ]"},  {7, "Ritora - [⑦床梁・胴差]"},
+        {9, "Ritora - [軒、けらば]"}, {10, "Ritora - [軒、けらば]"}, // the chart page keeps the caption
+        {kTopPage, "Ritora"},
+    };
+    for (const auto& c : cases) {
+        program.showPage(c.page);
+        EXPECT_EQ(program.window().caption, c.caption) << c.page;
+    }
+}
+
+TEST_F(ProgramStart, AMissingTableStopsTheRemainingSteps) {
+    fs::remove(folder.data("kana.txt"));
+    Program program(ui, folder.path());
+    program.start();
+    ASSERT_EQ(ui.errors.size(), 1u);
+    EXPECT_NE(ui.errors[0].find(std::strerror(ENOENT)), std::string::npos) << ui.errors[0];
+    EXPECT_NE(ui.errors[0].find("kana.txt"), std::string::npos) << ui.errors[0];
+    // Steps before the load ran; the grid limits and the start-up colours did not.
+    EXPECT_EQ(program.window().caption, "Ritora");
+    EXPECT_EQ(program.grid(1, 0).text(), "①根太");
+    EXPECT_EQ(program.grid(1, 1).text(), "");
+    for (Cell* verdict : program.page(1).verdictCells())
+        EXPECT_EQ(verdict->fontColour(), colour::windowText) << verdict->name();
+}
+
+TEST_F(ProgramStart, StartedElsewhereItReadsThatFoldersData) {
+    test::StartFolder other; // now the working directory
+    writeLines(other.data("tawa.txt"), {"1/999,-,-"});
+    Program program(ui, fs::current_path());
+    program.start();
+    EXPECT_EQ(program.startFolder(), other.path());
+    EXPECT_EQ(program.grid(1, 1).text(), "1/999");
+}
+
+TEST_F(ProgramStart, AShortLimitTableStillLeavesEveryMemberRowAddressable) {
+    writeLines(folder.data("tawa.txt"), {"1/300,-,-", "1/200,1/150,1/200"});
+    Program program(ui, folder.path());
+    program.start();
+    EXPECT_EQ(program.gridRows(), 3);
+    EXPECT_EQ(program.grid(2, 3).text(), "1/200");
+    EXPECT_EQ(program.grid(7, 1).text(), "");
+    // The basic-data file stores all 21 limit cells, present in the table or not.
+    program.showPage(kBasicDataPage);
+    ui.files.push_back((folder.path() / "b.khn").string());
+    program.saveMemberFileAs();
+    EXPECT_TRUE(ui.errors.empty());
+    EXPECT_EQ(readLines(folder.path() / "b.khn").size(), program.page(0).fileKind()->lines.size());
+}
+
+TEST_F(ProgramStart, ClosingAsksOnlyForAModifiedPaneAndEmptiesTheClipboard) {
+    Program program(ui, folder.path());
+    program.start();
+    const struct {
+        const char* name;
+        bool modified;
+        bool answer;
+        bool closes;
+        bool asked;
+    } cases[] = {
+        {"unmodified closes without a question", false, false, true, false},
+        {"modified, No keeps the window", true, false, false, true},
+        {"modified, Yes closes", true, true, true, true},
+    };
+    for (const auto& c : cases) {
+        ui.questions.clear();
+        ui.clipboard = "計算書";
+        ui.answers = {c.answer};
+        program.textPane().setTextByUser("①根太");
+        program.textPane().setModified(c.modified);
+        EXPECT_EQ(program.queryClose(), c.closes) << c.name;
+        EXPECT_EQ(ui.questions, c.asked ? Lines{"現在の内容を破棄します。よろしいですか。"} : Lines{})
+            << c.name;
+        EXPECT_EQ(ui.clipboard, "") << c.name;
+        EXPECT_EQ(program.textPane().lines(), Lines{"①根太"}) << c.name;
+    }
+
+    ui.questions.clear();
+    ui.answers = {false, true};
+    EXPECT_FALSE(program.confirmExit());
+    EXPECT_TRUE(program.confirmExit());
+    EXPECT_EQ(ui.questions, (Lines{"本当に終了してもよろしいですか？", "本当に終了してもよろしいですか？"}));
+}
+
+} // namespace
+} // namespace ritora
