@@ -1,0 +1,24 @@
+// The window program: one program state, its Qt dialogs and its main window.
+#include "gui/main_window.h"
+
+#include "app/program.h"
+#include "gui/qt_ui.h"
+#include "gui/window.h"
+
+#include <QApplication>
+
+namespace ritora {
+
+int runWindow(QApplication& app, const std::filesystem::path& startFolder) {
+    QApplication::setApplicationDisplayName(QStringLiteral("Ritora"));
+    if (QCoreApplication::applicationVersion().isEmpty())
+        QCoreApplication::setApplicationVersion(QStringLiteral("0.9"));
+    QtUi ui;
+    Program program(ui, startFolder);
+    MainWindow window(program, &ui);
+    program.start();
+    window.show();
+    return app.exec();
+}
+
+} // namespace ritora

@@ -1,0 +1,152 @@
+// Qt dialogs for the engine: message boxes, file dialogs, the print job and the clipboard.
+#include "gui/qt_ui.h"
+
+#include "gui/binding.h"
+#include "report/report.h"
+
+#if __has_include("gui/report/report_output.h")
+#include "gui/report/report_output.h"
+#define RITORA_HAS_REPORT_OUTPUT 1
+#endif
+
+#include <QClipboard>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace ritora {
+
+QString toQtFilter(const std::string& filter) {
+    const QStringList parts = toQt(filter).split(u'|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        // Qt reads the patterns from the parentheses; a description without them gets them.
+        if (parts[i].contains(u'('))
+            filters << parts[i];
+        else
+            filters << parts[i] + QStringLiteral(" (") + parts[i + 1] + u')';
+    }
+    if (filters.isEmpty() && !parts.isEmpty())
+        filters << parts.front();
+    return filters.join(QStringLiteral(";;"));
+}
+
+void QtUi::message(const std::string& text) {
+    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), toQt(text),
+                    QMessageBox::Ok, m_parent);
+    box.setObjectName(QStringLiteral("messageBox"));
+    box.exec();
+}
+
+void QtUi::error(const std::string& text) {
+    QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), toQt(text),
+                    QMessageBox::Ok, m_parent);
+    box.setObjectName(QStringLiteral("errorBox"));
+    box.exec();
+}
+
+bool QtUi::ask(const std::string& text, const std::string& title, Icon icon) {
+    QMessageBox::Icon qtIcon = QMessageBox::NoIcon;
+    switch (icon) {
+    case Icon::None:
+        break;
+    case Icon::Information:
+        qtIcon = QMessageBox::Information;
+        break;
+    case Icon::Warning:
+        qtIcon = QMessageBox::Warning;
+        break;
+    case Icon::Error:
+        qtIcon = QMessageBox::Critical;
+        break;
+    case Icon::Question:
+        qtIcon = QMessageBox::Question;
+        break;
+    }
+    QMessageBox box(qtIcon, toQt(title), toQt(text), QMessageBox::Yes | QMessageBox::No, m_parent);
+    box.setObjectName(QStringLiteral("questionBox"));
+    return box.exec() == QMessageBox::Yes;
+}
+
+std::optional<std::string> QtUi::chooseFile(const FileChoice& choice, bool save) {
+    QFileDialog dialog(m_parent);
+    dialog.setObjectName(save ? QStringLiteral("saveDialog") : QStringLiteral("openDialog"));
+    // Qt's own dialog leaves the process's current directory alone and behaves the same
+    // on every platform; the data folder is found from the start folder in any case.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setNameFilter(toQtFilter(choice.filter));
+    if (save) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        // No default suffix: the name is used as typed. Replacing a file is confirmed.
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+    dialog.selectFile(toQt(choice.fileName));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return fromQt(dialog.selectedFiles().front());
+}
+
+std::optional<std::string> QtUi::chooseOpenFile(const FileChoice& choice) {
+    return chooseFile(choice, false);
+}
+
+std::optional<std::string> QtUi::chooseSaveFile(const FileChoice& choice) {
+    return chooseFile(choice, true);
+}
+
+bool QtUi::printText(const std::vector<std::string>& lines) {
+    QPrinter printer;
+    printer.setCopyCount(1);
+    QPrintDialog dialog(&printer, m_parent);
+    dialog.setObjectName(QStringLiteral("printDialog"));
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    // One printed line per pane line, a new page when the next one no longer fits; no
+    // header, footer or margin of our own. An empty pane still sends its (empty) job.
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    painter.setFont(QFont(m_printFont, &printer));
+    const QFontMetrics metrics = painter.fontMetrics();
+    const int pageHeight = painter.viewport().height();
+    int y = 0;
+    for (const auto& line : lines) {
+        if (y > 0 && y + metrics.height() > pageHeight) {
+            printer.newPage();
+            y = 0;
+        }
+        painter.drawText(0, y + metrics.ascent(), toQt(line));
+        y += metrics.lineSpacing();
+    }
+    painter.end();
+    return true;
+}
+
+void QtUi::showReport(const ReportPage& page) {
+#ifdef RITORA_HAS_REPORT_OUTPUT
+    runReport(m_parent, page);
+#else
+    error("レポート出力は利用できません: " + page.name);
+#endif
+}
+
+std::string QtUi::clipboardText() {
+    return fromQt(QGuiApplication::clipboard()->text());
+}
+
+void QtUi::setClipboardText(const std::string& text) {
+    QGuiApplication::clipboard()->setText(toQt(text));
+}
+
+void QtUi::clearClipboard() {
+    QGuiApplication::clipboard()->clear();
+}
+
+} // namespace ritora

@@ -1,0 +1,128 @@
+// The main window's layout, its tab pages built on first show, and its link to the program.
+#include "gui/window.h"
+
+#include "app/program.h"
+#include "gui/binding.h"
+#include "gui/pages/page_views.h"
+#include "gui/qt_ui.h"
+#include "gui/text_pane_view.h"
+#include "gui/top_page.h"
+
+#include <QCloseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace ritora {
+
+MainWindow::MainWindow(Program& program, QtUi* ui) : m_program(program) {
+    setObjectName(QStringLiteral("mainWindow"));
+    QFont font(QStringLiteral("IPAPGothic"));
+    font.setPixelSize(12);
+    setFont(font);
+    buildCentre();
+    buildControlBar();
+    if (ui) {
+        ui->setParent(this);
+        ui->setPrintFont(m_text->font());
+    }
+    m_program.window().onChange = [this] { windowStateChanged(); };
+    m_program.onPageShown = [this] { pageShown(); };
+    windowStateChanged();
+    pageShown();
+}
+
+MainWindow::~MainWindow() {
+    // The program state may outlive its window (tests build several windows over one).
+    m_program.window().onChange = nullptr;
+    m_program.onPageShown = nullptr;
+}
+
+void MainWindow::buildCentre() {
+    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setObjectName(QStringLiteral("mainSplitter"));
+    splitter->setHandleWidth(2);
+
+    m_tabs = new QTabWidget(splitter);
+    m_tabs->setObjectName(QStringLiteral("pages"));
+    m_built.assign(static_cast<std::size_t>(m_program.pageCount()), false);
+    // Every tab starts as an empty holder; its view is built when it is first shown, so
+    // that start-up does not pay for the widgets of pages nobody opens.
+    for (int i = 0; i < m_program.pageCount(); ++i) {
+        auto* holder = new QWidget;
+        holder->setObjectName(QStringLiteral("page%1").arg(i));
+        auto* layout = new QVBoxLayout(holder);
+        layout->setContentsMargins(0, 0, 0, 0);
+        m_tabs->addTab(holder, toQt(m_program.page(i).caption()));
+    }
+
+    auto* right = new QSplitter(Qt::Vertical, splitter);
+    right->setObjectName(QStringLiteral("textSplitter"));
+    m_text = new QPlainTextEdit(right);
+    m_text->setObjectName(QStringLiteral("textPane"));
+    m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_textView = new TextPaneView(m_text, m_program.textPane());
+    auto* clear = new QPushButton(QStringLiteral("テキスト消去(&C)"), right);
+    clear->setObjectName(QStringLiteral("clearTextButton"));
+    connect(clear, &QPushButton::clicked, this, [this] { m_program.textPane().clear(); });
+    right->setStretchFactor(0, 1);
+    right->setStretchFactor(1, 0);
+
+    // The tabs keep their width; a narrow window hides the text pane past its right edge.
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({591, 338});
+    setCentralWidget(splitter);
+
+    connect(m_tabs, &QTabWidget::currentChanged, this, &MainWindow::tabChanged);
+}
+
+void MainWindow::ensurePageBuilt(int index) {
+    if (index < 0 || index >= static_cast<int>(m_built.size()) || m_built[index])
+        return;
+    m_built[index] = true;
+    QWidget* holder = m_tabs->widget(index);
+    QWidget* view = index == kTopPage ? makeTopPage(holder) : makePageView(m_program.page(index), holder);
+    holder->layout()->addWidget(view);
+}
+
+void MainWindow::tabChanged(int index) {
+    ensurePageBuilt(index);
+    if (!m_syncingTab && index != m_program.currentPage())
+        m_program.showPage(index);
+}
+
+void MainWindow::pageShown() {
+    m_syncingTab = true;
+    const int index = m_program.currentPage();
+    ensurePageBuilt(index);
+    m_tabs->setCurrentIndex(index);
+    m_syncingTab = false;
+}
+
+void MainWindow::windowStateChanged() {
+    const WindowState& state = m_program.window();
+    const QString caption = toQt(state.caption);
+    const QSize wanted(state.width, state.height);
+    // A page change only sets the caption and must not undo the user's resizing; a size
+    // command applies even when it repeats the last size.
+    const bool captionOnly = caption != windowTitle() && wanted == m_appliedSize;
+    setWindowTitle(caption);
+    if (!captionOnly) {
+        resize(wanted);
+        m_appliedSize = wanted;
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (m_program.queryClose())
+        event->accept();
+    else
+        event->ignore();
+}
+
+} // namespace ritora

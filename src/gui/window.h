@@ -1,0 +1,56 @@
+// The main window over one program state: tab pages, text pane, control bar and tool bar.
+#pragma once
+
+#include <QMainWindow>
+
+#include <vector>
+
+class QAction;
+class QPlainTextEdit;
+class QTabWidget;
+class QToolBar;
+
+namespace ritora {
+
+class Program;
+class QtUi;
+class TextPaneView;
+
+class MainWindow : public QMainWindow {
+public:
+    // The window shows the program's state and sends every command to it. With a QtUi the
+    // window becomes the parent of its dialogs and lends its font to printing.
+    explicit MainWindow(Program& program, QtUi* ui = nullptr);
+    ~MainWindow() override;
+
+    Program& program() const { return m_program; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildCentre();
+    void buildControlBar();
+    QAction* action(const QString& name, const QString& text, void (MainWindow::*run)());
+    void ensurePageBuilt(int index);
+    void tabChanged(int index);
+    void pageShown();
+    void windowStateChanged();
+
+    void exitCommand();
+    void helpCommand();
+    void aboutCommand();
+    void showToolBar();
+
+    Program& m_program;
+    QTabWidget* m_tabs = nullptr;
+    std::vector<bool> m_built;
+    QPlainTextEdit* m_text = nullptr;
+    TextPaneView* m_textView = nullptr;
+    QToolBar* m_toolBar = nullptr;
+    QAction* m_pasteTool = nullptr;
+    bool m_syncingTab = false;
+    QSize m_appliedSize;
+};
+
+} // namespace ritora

@@ -1,0 +1,160 @@
+// The control bar's menus, the tool bar and the window-level commands; each one calls the engine.
+#include "app/program.h"
+#include "gui/binding.h"
+#include "gui/text_pane_view.h"
+#include "gui/window.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+
+namespace ritora {
+
+namespace {
+
+QToolButton* menuButton(const QString& name, const QString& text, QMenu* menu, QWidget* parent) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setText(text);
+    button->setMenu(menu);
+    button->setPopupMode(QToolButton::InstantPopup);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    return button;
+}
+
+} // namespace
+
+QAction* MainWindow::action(const QString& name, const QString& text, void (MainWindow::*run)()) {
+    auto* a = new QAction(text, this);
+    a->setObjectName(name);
+    connect(a, &QAction::triggered, this, run);
+    return a;
+}
+
+void MainWindow::buildControlBar() {
+    Program& p = m_program;
+    TextPane& pane = p.textPane();
+    auto command = [this](const QString& name, const QString& text, auto run) {
+        auto* a = new QAction(text, this);
+        a->setObjectName(name);
+        connect(a, &QAction::triggered, this, run);
+        return a;
+    };
+
+    auto* file = new QMenu(this);
+    file->setObjectName(QStringLiteral("fileMenu"));
+    QAction* newPage = command("newPage", "新規(&N)", [&p] { p.newPage(); });
+    file->addAction(newPage);
+    file->addAction(command("openFile", "開く(&O)", [&p] { p.openMemberFile(); }));
+    file->addSeparator();
+    file->addAction(command("saveFile", "上書き保存", [&p] { p.saveMemberFile(); }));
+    QAction* saveAs = command("saveFileAs", "名前を付けて保存", [&p] { p.saveMemberFileAs(); });
+    file->addAction(saveAs);
+    file->addSeparator();
+    file->addAction(command("report", "レポートＡ４(&R)", [&p] { p.report(); }));
+    file->addSeparator();
+    file->addAction(command("clearText", "テキスト消去(&C)", [&pane] { pane.clear(); }));
+    QAction* openText = command("openText", "ﾃｷｽﾄ開く(&H)", [&pane] { pane.open(); });
+    file->addAction(openText);
+    file->addSeparator();
+    file->addAction(command("saveText", "ﾃｷｽﾄ上書き保存(&S)", [&pane] { pane.save(); }));
+    file->addAction(command("saveTextAs", "名前を付けて保存(&A)", [&pane] { pane.saveAs(); }));
+    file->addSeparator();
+    QAction* printText = command("printText", "テキスト印刷(&P)", [&pane] { pane.print(); });
+    file->addAction(printText);
+    file->addSeparator();
+    file->addAction(action("exit", "終了(&X)", &MainWindow::exitCommand));
+
+    auto* edit = new QMenu(this);
+    edit->setObjectName(QStringLiteral("editMenu"));
+    auto cut = [&pane] { pane.cut(); };
+    auto copy = [&pane] { pane.copy(); };
+    auto paste = [&pane] { pane.paste(); };
+    edit->addAction(command("cut", "切り取り(&T)", cut));
+    edit->addAction(command("copy", "コピー(&C)", copy));
+    edit->addAction(command("paste", "貼り付け(&P)", paste));
+    edit->addSeparator();
+    edit->addAction(action("showToolBar", "ツールバーの表示(&S)", &MainWindow::showToolBar));
+
+    auto* help = new QMenu(this);
+    help->setObjectName(QStringLiteral("helpMenu"));
+    help->addAction(action("help", "ヘルプ(&H)", &MainWindow::helpCommand));
+    help->addAction(action("about", "バージョン情報(&A)", &MainWindow::aboutCommand));
+
+    auto* menus = addToolBar(QStringLiteral("メニュー"));
+    menus->setObjectName(QStringLiteral("menuBar"));
+    menus->setMovable(false);
+    menus->addWidget(menuButton("fileButton", "ファイル(&F)", file, menus));
+    menus->addWidget(menuButton("editButton", "編集(&E)", edit, menus));
+    menus->addWidget(menuButton("helpButton", "ヘルプ(&H)", help, menus));
+
+    // The tool bar's buttons carry their own hints and the paste button its own enabled
+    // state, so they are actions of their own beside the menu items.
+    m_toolBar = addToolBar(QStringLiteral("ツールバー"));
+    m_toolBar->setObjectName(QStringLiteral("toolBar"));
+    m_toolBar->setFloatable(true);
+    m_toolBar->setMovable(true);
+    auto tool = [this, command](const QString& name, QStyle::StandardPixmap pixmap, const char* theme,
+                                const QString& hint, auto run) {
+        QAction* a = command(name, QString(), run);
+        a->setIcon(QIcon::fromTheme(QString::fromLatin1(theme), style()->standardIcon(pixmap)));
+        a->setToolTip(hint);
+        m_toolBar->addAction(a);
+        return a;
+    };
+    tool("toolNew", QStyle::SP_FileIcon, "document-new", "新規", [&p] { p.newPage(); });
+    tool("toolOpenText", QStyle::SP_DialogOpenButton, "document-open", "ﾃｷｽﾄ開く", [&pane] { pane.open(); });
+    tool("toolSaveFileAs", QStyle::SP_DialogSaveButton, "document-save-as", QString(),
+         [&p] { p.saveMemberFileAs(); });
+    m_toolBar->addSeparator();
+    tool("toolPrintText", QStyle::SP_FileDialogContentsView, "document-print", "ﾃｷｽﾄ印刷",
+         [&pane] { pane.print(); });
+    m_toolBar->addSeparator();
+    tool("toolCut", QStyle::SP_DialogDiscardButton, "edit-cut", "切り取り", cut);
+    tool("toolCopy", QStyle::SP_FileDialogNewFolder, "edit-copy", "コピー", copy);
+    m_pasteTool = tool("toolPaste", QStyle::SP_DialogApplyButton, "edit-paste", "貼り付け", paste);
+    m_textView->onPasteEnabled = [this](bool enabled) { m_pasteTool->setEnabled(enabled); };
+    m_pasteTool->setEnabled(pane.pasteEnabled());
+
+    auto* names = addToolBar(QStringLiteral("名称"));
+    names->setObjectName(QStringLiteral("nameBar"));
+    auto* jobName = new QLineEdit(names);
+    jobName->setObjectName(QStringLiteral("jobName"));
+    jobName->setMinimumWidth(240);
+    bind(jobName, p.jobName());
+    names->addWidget(jobName);
+}
+
+void MainWindow::exitCommand() {
+    if (m_program.confirmExit())
+        close();
+}
+
+void MainWindow::helpCommand() {
+    const QFileInfo file(toQt((m_program.startFolder() / "help" / "help.htm").string()));
+    if (file.exists())
+        QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
+}
+
+void MainWindow::aboutCommand() {
+    QMessageBox box(QMessageBox::Information, QStringLiteral("バージョン情報"),
+                    QStringLiteral("Ritora\nバージョン %1 (%2)")
+                        .arg(QCoreApplication::applicationVersion(), toQt(m_program.values().vj)),
+                    QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("aboutBox"));
+    box.exec();
+}
+
+void MainWindow::showToolBar() {
+    m_toolBar->show();
+}
+
+} // namespace ritora
