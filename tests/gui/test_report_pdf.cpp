@@ -1,0 +1,233 @@
+// Report PDF: texts land at their mm positions in their sizes, A4 sheet, joist picture, failures.
+#include "gui/report/report_output.h"
+#include "gui/report/report_painter.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <algorithm>
+
+using ritora::ReportFigure;
+using ritora::ReportPage;
+using ritora::ReportText;
+
+namespace {
+
+constexpr double kPtPerMm = 72.0 / 25.4;
+
+struct Word {
+    double xMin, yMin, xMax, yMax; // mm
+    QString text;
+};
+
+// The fixture: one line of each kind the reports carry, each on its own y.
+ReportPage fixturePage() {
+    ReportPage page;
+    page.name = "report2";
+    page.texts = {
+        {25, 25, 11, false, "○根太：２階 A-1"},
+        {42, 30, 10, false, "Fb=2200N/c㎡、E=90000N/c㎡"},
+        {100, 35, 10, false, "・長期曲げ用：(600+1800)×45/100=10.80N/㎝"},
+        {157, 45, 10, true, "M/Z=2187/78.75=27.78N/c㎡ ≦ 81.33N/c㎡→OK"},
+        {265, 135, 10, false, "ritora09s   2024/05/01 12:34:56"},
+    };
+    page.figure = ReportFigure{"joist", 15, 120, 72, 72};
+    return page;
+}
+
+QImage render(const ReportPage& page) {
+    // 150 dpi: fine enough to tell a hairline underline from the glyphs above it.
+    QImage image(1240, 1754, QImage::Format_RGB32);
+    image.setDotsPerMeterX(5906);
+    image.setDotsPerMeterY(5906);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    ritora::paintReport(painter, page, QRectF(0, 0, image.width(), image.height()));
+    return image;
+}
+
+double pxPerMm(const QImage& image) {
+    return image.width() / 210.0;
+}
+
+} // namespace
+
+class TestReportPdf : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QList<Word> m_words;
+    QSizeF m_sheetPt;
+
+private slots:
+    void initTestCase() {
+        QVERIFY(m_dir.isValid());
+        const QString pdf = m_dir.filePath("report.pdf");
+        QString error;
+        QVERIFY2(ritora::writeReportPdf(fixturePage(), pdf, &error), qPrintable(error));
+
+        QProcess pdftotext;
+        pdftotext.start("pdftotext", {"-bbox", pdf, "-"});
+        QVERIFY2(pdftotext.waitForFinished(30000), "pdftotext (poppler-utils) is needed for this test");
+        QCOMPARE(pdftotext.exitCode(), 0);
+        const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
+
+        const auto pageMatch =
+            QRegularExpression(R"re(<page width="([\d.]+)" height="([\d.]+)")re").match(html);
+        QVERIFY(pageMatch.hasMatch());
+        m_sheetPt = QSizeF(pageMatch.captured(1).toDouble(), pageMatch.captured(2).toDouble());
+        QVERIFY2(html.count("<page ") == 1, "the report is one page");
+
+        static const QRegularExpression wordRe(
+            R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+        for (auto it = wordRe.globalMatch(html); it.hasNext();) {
+            const auto m = it.next();
+            m_words.append({m.captured(1).toDouble() / kPtPerMm, m.captured(2).toDouble() / kPtPerMm,
+                            m.captured(3).toDouble() / kPtPerMm, m.captured(4).toDouble() / kPtPerMm,
+                            m.captured(5)});
+        }
+        QVERIFY(!m_words.isEmpty());
+    }
+
+    void sheetIsA4Portrait() {
+        QVERIFY2(qAbs(m_sheetPt.width() - 595.3) <= 1, qPrintable(QString::number(m_sheetPt.width())));
+        QVERIFY2(qAbs(m_sheetPt.height() - 841.9) <= 1, qPrintable(QString::number(m_sheetPt.height())));
+    }
+
+    void textAtItsPosition_data() {
+        QTest::addColumn<int>("index");
+        const ReportPage page = fixturePage();
+        for (int i = 0; i < int(page.texts.size()); ++i)
+            QTest::newRow(page.texts[i].text.c_str()) << i;
+    }
+
+    // The line's top is at y and its first character at x (±1 mm), and the whole text,
+    // Japanese included, is there: the words found on that line read back as the text.
+    void textAtItsPosition() {
+        QFETCH(int, index);
+        const ReportText want = fixturePage().texts[index];
+        QList<Word> line;
+        for (const Word& w : m_words)
+            if (qAbs(w.yMin - want.y) <= 1)
+                line.append(w);
+        std::sort(line.begin(), line.end(), [](const Word& a, const Word& b) { return a.xMin < b.xMin; });
+        QVERIFY2(!line.isEmpty(), "no text near that y");
+        QString read;
+        for (const Word& w : line)
+            read += w.text;
+        QCOMPARE(read, QString::fromStdString(want.text).remove(' '));
+        QVERIFY2(qAbs(line.front().xMin - want.x) <= 1, qPrintable(QString::number(line.front().xMin)));
+        QVERIFY2(qAbs(line.front().yMin - want.y) <= 1, qPrintable(QString::number(line.front().yMin)));
+    }
+
+    // An 11 pt title is 1.1 times as tall as a 10 pt line (both words in Liberation Sans).
+    void sizeInPoints() {
+        auto height = [this](const QString& text) {
+            for (const Word& w : m_words)
+                if (w.text == text)
+                    return w.yMax - w.yMin;
+            return 0.0;
+        };
+        const double title = height("A-1"), body = height("ritora09s");
+        QVERIFY(title > 0 && body > 0);
+        QVERIFY2(qAbs(title / body - 1.1) < 0.03, qPrintable(QString::number(title / body)));
+        // 10 pt: a line box of about 4 mm, not pixels or mm taken for points.
+        QVERIFY2(body > 3.5 && body < 4.5, qPrintable(QString::number(body)));
+    }
+
+    // The underline is a stroke just under the baseline; nothing else changes.
+    void underlineUnderTheLine() {
+        ReportPage plain;
+        plain.texts = {{100, 30, 10, false, "M/Z=2187/78.75=27.78N/c㎡"}};
+        ReportPage underlined = plain;
+        underlined.texts[0].underline = true;
+        const QImage a = render(plain), b = render(underlined);
+        int first = -1, last = -1;
+        for (int y = 0; y < a.height(); ++y)
+            if (std::memcmp(a.constScanLine(y), b.constScanLine(y), a.bytesPerLine()) != 0) {
+                if (first < 0)
+                    first = y;
+                last = y;
+            }
+        QVERIFY2(first >= 0, "underline drew nothing");
+        const double top = first / pxPerMm(a), bottom = last / pxPerMm(a);
+        // Baseline at y + ascent (3.2 mm for 10 pt); the stroke sits within the descent.
+        QVERIFY2(top >= 103.0 && bottom <= 104.5, qPrintable(QString("%1..%2 mm").arg(top).arg(bottom)));
+    }
+
+    void joistFigureInItsSlot_data() {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<bool>("drawn");
+        QTest::newRow("joist picture") << "joist" << true;
+        QTest::newRow("unknown id draws nothing") << "nosuch" << false;
+    }
+
+    // Blue supports and the red load strip appear inside the 72 × 72 mm slot, nothing outside.
+    void joistFigureInItsSlot() {
+        QFETCH(QString, id);
+        QFETCH(bool, drawn);
+        ReportPage page;
+        page.figure = ReportFigure{id.toStdString(), 15, 120, 72, 72};
+        const QImage image = render(page);
+        const double s = pxPerMm(image);
+        const QRect slot = QRectF(120 * s, 15 * s, 72 * s, 72 * s).toAlignedRect();
+        int blue = 0, red = 0, inked = 0, outside = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c == Qt::white)
+                    continue;
+                if (!slot.contains(x, y)) {
+                    ++outside;
+                    continue;
+                }
+                ++inked;
+                blue += c.blue() > 200 && c.red() < 60 && c.green() < 60;
+                red += c.red() > 200 && c.green() < 60 && c.blue() < 60;
+            }
+        QCOMPARE(outside, 0);
+        if (!drawn) {
+            QCOMPARE(inked, 0);
+            return;
+        }
+        QVERIFY2(blue > 200, qPrintable(QString::number(blue)));
+        QVERIFY2(red > 200, qPrintable(QString::number(red)));
+    }
+
+    void failedWriteLeavesNothing_data() {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("folder missing") << "missing/report.pdf";
+        QTest::newRow("target is a folder") << "folder";
+    }
+
+    // A failure says why (the system's text) and leaves no file, half or temporary.
+    void failedWriteLeavesNothing() {
+        QFETCH(QString, target);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("folder"));
+        const QString path = dir.filePath(target);
+        QString error;
+        QVERIFY(!ritora::writeReportPdf(fixturePage(), path, &error));
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{"folder"});
+        QVERIFY(QDir(dir.filePath("folder")).isEmpty());
+    }
+};
+
+// QGuiApplication alone, as the command line runs it: no widgets, no display.
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    TestReportPdf test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_report_pdf.moc"
