@@ -9,11 +9,6 @@
 #include <string>
 #include <vector>
 
-#ifndef RITORA_VERSION
-// The build passes the project version to the program target only.
-#define RITORA_VERSION "0.9"
-#endif
-
 namespace ritora {
 
 namespace {
