@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -62,16 +63,11 @@ class TestReportPdf : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    QList<Word> m_words;
-    QSizeF m_sheetPt;
+    QMap<QString, QList<Word>> m_words;
+    QMap<QString, QSizeF> m_sheetPt;
 
-private slots:
-    void initTestCase() {
-        QVERIFY(m_dir.isValid());
-        const QString pdf = m_dir.filePath("report.pdf");
-        QString error;
-        QVERIFY2(ritora::writeReportPdf(fixturePage(), pdf, &error), qPrintable(error));
-
+    // Reads back one PDF's sheet size and words (in mm) through pdftotext.
+    void readBack(const QString& output, const QString& pdf) {
         QProcess pdftotext;
         pdftotext.start("pdftotext", {"-bbox", pdf, "-"});
         QVERIFY2(pdftotext.waitForFinished(30000), "pdftotext (poppler-utils) is needed for this test");
@@ -81,39 +77,73 @@ private slots:
         const auto pageMatch =
             QRegularExpression(R"re(<page width="([\d.]+)" height="([\d.]+)")re").match(html);
         QVERIFY(pageMatch.hasMatch());
-        m_sheetPt = QSizeF(pageMatch.captured(1).toDouble(), pageMatch.captured(2).toDouble());
+        m_sheetPt[output] = QSizeF(pageMatch.captured(1).toDouble(), pageMatch.captured(2).toDouble());
         QVERIFY2(html.count("<page ") == 1, "the report is one page");
 
         static const QRegularExpression wordRe(
             R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+        QList<Word>& words = m_words[output];
         for (auto it = wordRe.globalMatch(html); it.hasNext();) {
             const auto m = it.next();
-            m_words.append({m.captured(1).toDouble() / kPtPerMm, m.captured(2).toDouble() / kPtPerMm,
-                            m.captured(3).toDouble() / kPtPerMm, m.captured(4).toDouble() / kPtPerMm,
-                            m.captured(5)});
+            words.append({m.captured(1).toDouble() / kPtPerMm, m.captured(2).toDouble() / kPtPerMm,
+                          m.captured(3).toDouble() / kPtPerMm, m.captured(4).toDouble() / kPtPerMm,
+                          m.captured(5)});
         }
-        QVERIFY(!m_words.isEmpty());
+        QVERIFY(!words.isEmpty());
+    }
+
+    static QStringList outputs() { return {"pdf file", "printer"}; }
+
+private slots:
+    // The same page through both paths: the PDF file and the printer (which the preview uses).
+    void initTestCase() {
+        QVERIFY(m_dir.isValid());
+        const QString file = m_dir.filePath("report.pdf");
+        QString error;
+        QVERIFY2(ritora::writeReportPdf(fixturePage(), file, &error), qPrintable(error));
+        readBack("pdf file", file);
+
+        const QString printed = m_dir.filePath("printed.pdf");
+        {
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(printed);
+            printer.setPageSize(QPageSize(QPageSize::Letter)); // the report must force A4 itself
+            ritora::printReport(printer, fixturePage());
+        }
+        readBack("printer", printed);
+    }
+
+    void sheetIsA4Portrait_data() {
+        QTest::addColumn<QString>("output");
+        for (const QString& output : outputs())
+            QTest::newRow(qPrintable(output)) << output;
     }
 
     void sheetIsA4Portrait() {
-        QVERIFY2(qAbs(m_sheetPt.width() - 595.3) <= 1, qPrintable(QString::number(m_sheetPt.width())));
-        QVERIFY2(qAbs(m_sheetPt.height() - 841.9) <= 1, qPrintable(QString::number(m_sheetPt.height())));
+        QFETCH(QString, output);
+        const QSizeF sheet = m_sheetPt.value(output);
+        QVERIFY2(qAbs(sheet.width() - 595.3) <= 1, qPrintable(QString::number(sheet.width())));
+        QVERIFY2(qAbs(sheet.height() - 841.9) <= 1, qPrintable(QString::number(sheet.height())));
     }
 
     void textAtItsPosition_data() {
+        QTest::addColumn<QString>("output");
         QTest::addColumn<int>("index");
         const ReportPage page = fixturePage();
-        for (int i = 0; i < int(page.texts.size()); ++i)
-            QTest::newRow(page.texts[i].text.c_str()) << i;
+        for (const QString& output : outputs())
+            for (int i = 0; i < int(page.texts.size()); ++i)
+                QTest::addRow("%s: %s", qPrintable(output), page.texts[i].text.c_str()) << output << i;
     }
 
     // The line's top is at y and its first character at x (±1 mm), and the whole text,
     // Japanese included, is there: the words found on that line read back as the text.
     void textAtItsPosition() {
+        QFETCH(QString, output);
         QFETCH(int, index);
         const ReportText want = fixturePage().texts[index];
         QList<Word> line;
-        for (const Word& w : m_words)
+        for (const Word& w : m_words.value(output))
             if (qAbs(w.yMin - want.y) <= 1)
                 line.append(w);
         std::sort(line.begin(), line.end(), [](const Word& a, const Word& b) { return a.xMin < b.xMin; });
@@ -129,7 +159,7 @@ private slots:
     // An 11 pt title is 1.1 times as tall as a 10 pt line (both words in Liberation Sans).
     void sizeInPoints() {
         auto height = [this](const QString& text) {
-            for (const Word& w : m_words)
+            for (const Word& w : m_words.value("pdf file"))
                 if (w.text == text)
                     return w.yMax - w.yMin;
             return 0.0;

@@ -83,9 +83,9 @@ void paintJoist(QPainter& p) {
     p.drawLine(QPointF(section.right() + 1, section.top()), QPointF(34, section.top()));
     p.drawLine(QPointF(section.right() + 1, section.bottom()), QPointF(34, section.bottom()));
     dimension(p, QPointF(32, section.top()), QPointF(32, section.bottom()));
-    p.drawLine(QPointF(section.left(), section.bottom() + 1), QPointF(section.left(), 64));
-    p.drawLine(QPointF(section.right(), section.bottom() + 1), QPointF(section.right(), 64));
-    dimension(p, QPointF(section.left(), 62), QPointF(section.right(), 62));
+    p.drawLine(QPointF(section.left(), section.bottom() + 1), QPointF(section.left(), 67));
+    p.drawLine(QPointF(section.right(), section.bottom() + 1), QPointF(section.right(), 67));
+    dimension(p, QPointF(section.left(), 65), QPointF(section.right(), 65));
 }
 
 } // namespace

@@ -62,39 +62,22 @@ std::optional<ReportTarget> chooseTarget(QWidget* parent) {
     return static_cast<ReportTarget>(group->checkedId());
 }
 
-// Printer and preview draw on the whole sheet so mm positions count from its corner.
-void setUpPrinter(QPrinter& printer) {
-    printer.setFullPage(true);
-    printer.setPageLayout(a4Portrait());
-}
-
-void printPage(QPrinter& printer, const ReportPage& page) {
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return;
-    paintReport(painter, page, printer.paperRect(QPrinter::DevicePixel));
-    painter.end();
-}
-
 void preview(QWidget* parent, const ReportPage& page) {
     QPrinter printer(QPrinter::HighResolution);
-    setUpPrinter(printer);
     QPrintPreviewDialog dialog(&printer, parent);
     dialog.setWindowTitle(QStringLiteral("レポートプレビュー"));
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [&page](QPrinter* target) { printPage(*target, page); });
+                     [&page](QPrinter* target) { printReport(*target, page); });
     dialog.exec();
 }
 
 void print(QWidget* parent, const ReportPage& page) {
     QPrinter printer(QPrinter::HighResolution);
-    setUpPrinter(printer);
+    printer.setPageLayout(a4Portrait());
     QPrintDialog dialog(&printer, parent);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    // The print dialog may have changed the paper; the report is A4 portrait whatever it is.
-    setUpPrinter(printer);
-    printPage(printer, page);
+    printReport(printer, page);
 }
 
 void saveAsPdf(QWidget* parent, const ReportPage& page) {
@@ -125,6 +108,18 @@ void runReport(QWidget* parent, const ReportPage& page) {
         saveAsPdf(parent, page);
         break;
     }
+}
+
+void printReport(QPrinter& printer, const ReportPage& page) {
+    // The whole sheet, so mm positions count from its corner; A4 portrait whatever
+    // paper the print dialog was left at.
+    printer.setFullPage(true);
+    printer.setPageLayout(a4Portrait());
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return;
+    paintReport(painter, page, printer.paperRect(QPrinter::DevicePixel));
+    painter.end();
 }
 
 bool writeReportPdf(const ReportPage& page, const QString& path, QString* error) {

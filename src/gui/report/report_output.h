@@ -5,12 +5,17 @@
 
 #include <QString>
 
+class QPrinter;
 class QWidget;
 
 namespace ritora {
 
 // Asks for the output (preview, printer or file) and sends the page there.
 void runReport(QWidget* parent, const ReportPage& page);
+
+// Prints the page on the printer's whole A4 portrait sheet (the preview paints through
+// this too).
+void printReport(QPrinter& printer, const ReportPage& page);
 
 // Writes the page as a one-page A4 portrait PDF. Needs only QGuiApplication, so the
 // command line can call it without a display. The file appears whole or not at all;
