@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace ritora {
 
 namespace {
@@ -35,12 +37,20 @@ void paintReport(QPainter& painter, const ReportPage& page, const QRectF& pageRe
         QFont font;
         font.setFamilies(reportFontFamilies());
         font.setPointSizeF(line.size * pointScale);
-        font.setUnderline(line.underline);
         painter.setFont(font);
         const QFontMetricsF metrics(font, painter.device());
+        const QString text = QString::fromStdString(line.text);
         const QPointF origin(pageRect.left() + line.x * perMm,
                              pageRect.top() + line.y * perMm + metrics.ascent());
-        painter.drawText(origin, QString::fromStdString(line.text));
+        painter.drawText(origin, text);
+        if (line.underline) {
+            // One stroke under the whole line: the font's own underline steps where the
+            // Japanese fallback font takes over.
+            const double thickness = std::max(metrics.lineWidth(), 0.1 * perMm);
+            const double y = origin.y() + metrics.underlinePos() + thickness / 2;
+            painter.fillRect(
+                QRectF(origin.x(), y - thickness / 2, metrics.horizontalAdvance(text), thickness), Qt::black);
+        }
     }
     painter.restore();
 
