@@ -1,0 +1,77 @@
+// Start-up benchmark: time from creating a window to its first paint, for the real main window
+// (program state, tables, widgets) or for an empty QMainWindow built the same way.
+#include "app/program.h"
+#include "gui/qt_ui.h"
+#include "gui/window.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QMainWindow>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+// Stops the clock at the first paint of any widget of the watched window.
+class FirstPaint : public QObject {
+public:
+    FirstPaint(QElapsedTimer& clock, const QWidget*& window) : m_clock(clock), m_window(window) {}
+    qint64 elapsedNs = -1;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (elapsedNs < 0 && event->type() == QEvent::Paint && m_window) {
+            auto* widget = qobject_cast<QWidget*>(object);
+            if (widget && widget->window() == m_window) {
+                elapsedNs = m_clock.nsecsElapsed();
+                QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            }
+        }
+        return false;
+    }
+
+private:
+    QElapsedTimer& m_clock;
+    const QWidget*& m_window;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2 || (std::strcmp(argv[1], "window") != 0 && std::strcmp(argv[1], "empty") != 0)) {
+        std::fprintf(stderr, "usage: startup_bench window|empty   (run in a start folder)\n");
+        return 2;
+    }
+    const bool real = std::strcmp(argv[1], "window") == 0;
+    QApplication app(argc, argv);
+    QElapsedTimer clock;
+    const QWidget* watched = nullptr;
+    FirstPaint filter(clock, watched);
+    app.installEventFilter(&filter);
+
+    clock.start();
+    ritora::QtUi ui;
+    std::unique_ptr<ritora::Program> program;
+    std::unique_ptr<QMainWindow> window;
+    if (real) {
+        program = std::make_unique<ritora::Program>(ui, std::filesystem::current_path());
+        window = std::make_unique<ritora::MainWindow>(*program, &ui);
+        program->start();
+    } else {
+        window = std::make_unique<QMainWindow>();
+        window->resize(929, 619);
+        window->setWindowTitle(QStringLiteral("Ritora"));
+    }
+    watched = window.get();
+    window->show();
+    app.exec();
+    if (filter.elapsedNs < 0)
+        return 1;
+    std::printf("%.3f\n", static_cast<double>(filter.elapsedNs) / 1e6);
+    return 0;
+}
