@@ -100,7 +100,7 @@ QWidget* makeTopPage(QWidget* parent) {
                                                             "⑤小屋梁", "⑥軒桁", "⑦床梁・胴差", "⑧柱"};
     static constexpr std::array<QPoint, 8> kPlaces = {QPoint(200, 330), QPoint(110, 110), QPoint(300, 90),
                                                       QPoint(360, 330), QPoint(220, 200), QPoint(40, 200),
-                                                      QPoint(60, 300),  QPoint(420, 400)};
+                                                      QPoint(60, 300),  QPoint(440, 250)};
     for (std::size_t i = 0; i < kMembers.size(); ++i) {
         auto* button = skyBlueButton(QString::fromUtf8(kMembers[i]), picture);
         button->setObjectName(QStringLiteral("member%1").arg(i + 1));
