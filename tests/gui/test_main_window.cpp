@@ -144,6 +144,28 @@ private slots:
         QVERIFY(s.watchdog.unexpected().isEmpty());
     }
 
+    void clipboardCommandsUseTheWidgetSelection() {
+        QGuiApplication::clipboard()->clear();
+        Session s;
+        QAction* pasteTool = s.window->findChild<QAction*>("toolPaste");
+        QVERIFY(pasteTool && !pasteTool->isEnabled());
+        // A character outside the basic plane is two units in the widget, one in the engine.
+        s.program.textPane().appendLine("𠮷梁せい");
+        QCOMPARE(s.pane()->toPlainText(), QStringLiteral("𠮷梁せい"));
+        QTextCursor cursor = s.pane()->textCursor();
+        cursor.setPosition(2);
+        cursor.setPosition(3, QTextCursor::KeepAnchor);
+        s.pane()->setTextCursor(cursor);
+        s.trigger("copy");
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("梁"));
+        QVERIFY(pasteTool->isEnabled());
+        cursor.movePosition(QTextCursor::End);
+        s.pane()->setTextCursor(cursor);
+        s.trigger("paste");
+        QCOMPARE(s.pane()->toPlainText(), QStringLiteral("𠮷梁せい梁"));
+        QVERIFY(s.watchdog.unexpected().isEmpty());
+    }
+
     void textFileRoundTrip() {
         Session s;
         QVERIFY(QTest::qWaitForWindowExposed(s.window.get()));
