@@ -102,25 +102,24 @@ void MainWindow::buildControlBar() {
     m_toolBar->setObjectName(QStringLiteral("toolBar"));
     m_toolBar->setFloatable(true);
     m_toolBar->setMovable(true);
-    auto tool = [this, command](const QString& name, QStyle::StandardPixmap pixmap, const char* theme,
-                                const QString& hint, auto run) {
+    // The style's own icons: a theme lookup costs several milliseconds of start-up.
+    auto tool = [this, command](const QString& name, QStyle::StandardPixmap pixmap, const QString& hint,
+                                auto run) {
         QAction* a = command(name, QString(), run);
-        a->setIcon(QIcon::fromTheme(QString::fromLatin1(theme), style()->standardIcon(pixmap)));
+        a->setIcon(style()->standardIcon(pixmap));
         a->setToolTip(hint);
         m_toolBar->addAction(a);
         return a;
     };
-    tool("toolNew", QStyle::SP_FileIcon, "document-new", "新規", [&p] { p.newPage(); });
-    tool("toolOpenText", QStyle::SP_DialogOpenButton, "document-open", "ﾃｷｽﾄ開く", [&pane] { pane.open(); });
-    tool("toolSaveFileAs", QStyle::SP_DialogSaveButton, "document-save-as", QString(),
-         [&p] { p.saveMemberFileAs(); });
+    tool("toolNew", QStyle::SP_FileIcon, "新規", [&p] { p.newPage(); });
+    tool("toolOpenText", QStyle::SP_DialogOpenButton, "ﾃｷｽﾄ開く", [&pane] { pane.open(); });
+    tool("toolSaveFileAs", QStyle::SP_DialogSaveButton, QString(), [&p] { p.saveMemberFileAs(); });
     m_toolBar->addSeparator();
-    tool("toolPrintText", QStyle::SP_FileDialogContentsView, "document-print", "ﾃｷｽﾄ印刷",
-         [&pane] { pane.print(); });
+    tool("toolPrintText", QStyle::SP_FileDialogContentsView, "ﾃｷｽﾄ印刷", [&pane] { pane.print(); });
     m_toolBar->addSeparator();
-    tool("toolCut", QStyle::SP_DialogDiscardButton, "edit-cut", "切り取り", cut);
-    tool("toolCopy", QStyle::SP_FileDialogNewFolder, "edit-copy", "コピー", copy);
-    m_pasteTool = tool("toolPaste", QStyle::SP_DialogApplyButton, "edit-paste", "貼り付け", paste);
+    tool("toolCut", QStyle::SP_DialogDiscardButton, "切り取り", cut);
+    tool("toolCopy", QStyle::SP_FileDialogNewFolder, "コピー", copy);
+    m_pasteTool = tool("toolPaste", QStyle::SP_DialogApplyButton, "貼り付け", paste);
     m_textView->onPasteEnabled = [this](bool enabled) { m_pasteTool->setEnabled(enabled); };
     m_pasteTool->setEnabled(pane.pasteEnabled());
 
