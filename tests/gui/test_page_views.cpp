@@ -1,0 +1,203 @@
+// Page views: the joist check and the basic-data lists driven through their widgets.
+#include "gui_fixture.h"
+
+#include "app/colour.h"
+#include "app/page.h"
+#include "app/program.h"
+#include "app/user_interface.h"
+#include "files/text_file.h"
+#include "gui/binding.h"
+#include "gui/pages/page_views.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <memory>
+
+using namespace ritora;
+
+namespace {
+
+// Records what the engine tells the user; a test that expects silence checks the record.
+class RecordingUi : public UserInterface {
+public:
+    void message(const std::string& text) override { said.push_back(text); }
+    void error(const std::string& text) override { said.push_back(text); }
+    bool ask(const std::string& text, const std::string&, Icon) override {
+        said.push_back(text);
+        return false;
+    }
+    std::optional<std::string> chooseOpenFile(const FileChoice&) override { return {}; }
+    std::optional<std::string> chooseSaveFile(const FileChoice&) override { return {}; }
+    bool printText(const std::vector<std::string>&) override { return false; }
+    void showReport(const ReportPage&) override {}
+    std::string clipboardText() override { return clipboard; }
+    void setClipboardText(const std::string& text) override { clipboard = text; }
+    void clearClipboard() override { clipboard.clear(); }
+
+    std::vector<std::string> said;
+    std::string clipboard;
+};
+
+// A started program whose roof finishes and deflection limits are the fixture's, not the
+// shipped figures, and one page's view shown in a window.
+struct Session {
+    test::StartFolder folder;
+    RecordingUi ui;
+    std::unique_ptr<Program> program;
+    QWidget window;
+    QWidget* view = nullptr;
+
+    explicit Session(int pageIndex) {
+        writeLines(folder.data("yane.txt"), {"試験瓦,612,令84条", "試験鉄板,95,令84条"});
+        writeLines(folder.data("tawa.txt"),
+                   {"1/300,-,-", "1/200,1/150,1/200", "1/200,1/150,1/200", "1/300,-,-", "1/200,1/150,1/200",
+                    "1/200,1/150,1/200", "1/300,1/225,1/300"});
+        program = std::make_unique<Program>(ui, folder.path());
+        program->start();
+        auto* layout = new QVBoxLayout(&window);
+        view = makePageView(program->page(pageIndex), &window);
+        layout->addWidget(view);
+        window.resize(591, 520);
+        window.show();
+    }
+
+    template <typename W> W* find(const char* name) {
+        auto* w = view->findChild<W*>(QString::fromLatin1(name));
+        if (!w)
+            qFatal("no widget %s in the view", name);
+        return w;
+    }
+};
+
+QString said(const RecordingUi& ui) {
+    QStringList all;
+    for (const auto& s : ui.said)
+        all << toQt(s);
+    return all.join(u'|');
+}
+
+QColor textColour(QLabel* label) {
+    return label->palette().color(QPalette::WindowText);
+}
+
+} // namespace
+
+class PageViewsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void joistWorkedExample_data() {
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QColor>("colour");
+        const QColor any;
+        QTest::newRow("Z from 4.5 by 4.5") << "z"
+                                           << "15.2" << any;
+        QTest::newRow("I from 4.5 by 4.5") << "i"
+                                           << "34.2" << any;
+        QTest::newRow("spacing factor follows the typed spacing") << "bendS"
+                                                                  << "0.455" << any;
+        QTest::newRow("bending load (600 + 1800) x 0.455 / 100") << "bendW"
+                                                                 << "10.92" << any;
+        QTest::newRow("sy of the first radio item") << "syValue"
+                                                    << "1.25" << any;
+        QTest::newRow("Lfb copied into the result line") << "lfbCopy"
+                                                         << "1017.5" << any;
+        QTest::newRow("moment") << "m"
+                                << "11303.6" << any;
+        QTest::newRow("stress") << "sigma"
+                                << "743.7" << any;
+        QTest::newRow("bending passes in blue") << "bendVerdict"
+                                                << "73.1%" << QColor(Qt::blue);
+        QTest::newRow("deflection") << "delta"
+                                    << "0.81" << any;
+        QTest::newRow("span over deflection") << "n"
+                                              << "112" << any;
+        QTest::newRow("limit from the fixture grid") << "limit"
+                                                     << "1/300" << any;
+        QTest::newRow("deflection sign") << "deflSign"
+                                         << "＞" << any;
+        QTest::newRow("deflection fails in red") << "deflVerdict"
+                                                 << "NG" << QColor(Qt::red);
+    }
+    void joistWorkedExample() {
+        QFETCH(QString, cell);
+        QFETCH(QString, shown);
+        QFETCH(QColor, colour);
+        Session s(1);
+        QVERIFY(QTest::qWaitForWindowExposed(&s.window));
+        const std::pair<const char*, const char*> typed[] = {
+            {"width", "4.5"},  {"height", "4.5"}, {"span", "91"},    {"spacing", "45.5"}, {"bendG", "600"},
+            {"bendP", "1800"}, {"deflG", "600"},  {"deflP", "1800"}, {"fb", "2220"},      {"e", "700000"}};
+        for (const auto& [name, text] : typed) {
+            QLineEdit* edit = s.find<QLineEdit>(name);
+            edit->clear();
+            QTest::keyClicks(edit, QString::fromLatin1(text));
+        }
+        QTest::mouseClick(s.find<QPushButton>("calc"), Qt::LeftButton);
+
+        QCOMPARE(said(s.ui), QString());
+        auto* shownIn = s.find<QLabel>(cell.toLatin1().constData());
+        QCOMPARE(shownIn->text(), shown);
+        if (colour.isValid())
+            QCOMPARE(textColour(shownIn), colour);
+    }
+
+    // Ticking the box swaps which load cells take input; the view must follow both ways.
+    void directLoadsSwapWithTheComputedRows() {
+        Session s(1);
+        QVERIFY(QTest::qWaitForWindowExposed(&s.window));
+        QLineEdit* direct = s.find<QLineEdit>("directBend");
+        QLineEdit* dead = s.find<QLineEdit>("bendG");
+        QVERIFY(!direct->isEnabled());
+        QVERIFY(dead->isEnabled());
+        QTest::mouseClick(s.find<QCheckBox>("direct"), Qt::LeftButton);
+        QVERIFY(direct->isEnabled());
+        QVERIFY(!dead->isEnabled());
+        QCOMPARE(dead->palette().color(QPalette::Base), QColor(192, 192, 192));
+    }
+
+    void roofFinishFillsWeightAndFixColourFollows() {
+        Session s(0);
+        QVERIFY(QTest::qWaitForWindowExposed(&s.window));
+        auto* roof = s.find<QComboBox>("roofName");
+        QLineEdit* weight = s.find<QLineEdit>("roofWeight");
+        QPushButton* fix = s.find<QPushButton>("fix");
+        const QColor face = QApplication::palette(fix).color(QPalette::Button);
+        QCOMPARE(roof->count(), 2);
+
+        QTest::keyClick(roof, Qt::Key_Down);
+        QTest::keyClick(roof, Qt::Key_Down);
+        QCOMPARE(roof->currentText(), QStringLiteral("試験鉄板"));
+        QCOMPARE(weight->text(), QStringLiteral("95"));
+
+        QTest::mouseClick(fix, Qt::LeftButton);
+        QCOMPARE(said(s.ui), QString());
+        QCOMPARE(fix->palette().color(QPalette::Button), QColor(255, 128, 192));
+
+        QTest::keyClick(roof, Qt::Key_Up);
+        QCOMPARE(weight->text(), QStringLiteral("612"));
+        QCOMPARE(fix->palette().color(QPalette::Button), face);
+    }
+
+    // The grid is read-only on the page and shows whatever the program's cells hold.
+    void limitGridFollowsTheProgram() {
+        Session s(0);
+        auto* grid = s.find<QTableWidget>("limitGrid");
+        QCOMPARE(grid->item(0, 1)->text(), QStringLiteral("長期50%E"));
+        QCOMPARE(grid->item(1, 0)->text(), QStringLiteral("①根太"));
+        QCOMPARE(grid->item(7, 2)->text(), QStringLiteral("1/225"));
+        s.program->grid(7, 2).setText("1/250");
+        QCOMPARE(grid->item(7, 2)->text(), QStringLiteral("1/250"));
+        QVERIFY(!(grid->item(7, 2)->flags() & Qt::ItemIsEditable));
+    }
+};
+
+RITORA_GUI_TEST_MAIN(PageViewsTest)
+#include "test_page_views.moc"
