@@ -208,7 +208,7 @@ QTableWidget* limitGrid(Program& program, QWidget* parent) {
     table->verticalHeader()->setDefaultSectionSize(18);
     table->setColumnWidth(0, 84);
     for (int c = 1; c < kColumns; ++c)
-        table->setColumnWidth(c, 78);
+        table->setColumnWidth(c, 88);
     QPointer<QTableWidget> weak(table);
     for (int r = 0; r < kRows; ++r) {
         for (int c = 0; c < kColumns; ++c) {
@@ -227,7 +227,7 @@ QTableWidget* limitGrid(Program& program, QWidget* parent) {
         }
         table->setRowHidden(r, r >= program.gridRows());
     }
-    table->setFixedSize(84 + 3 * 78 + 2 * table->frameWidth(), kRows * 18 + 2 * table->frameWidth());
+    table->setFixedSize(84 + 3 * 88 + 2 * table->frameWidth(), kRows * 18 + 2 * table->frameWidth());
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return table;

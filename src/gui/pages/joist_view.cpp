@@ -18,7 +18,8 @@ namespace ritora {
 
 namespace {
 
-constexpr int kNumberWidth = 56;
+constexpr int kNumberWidth = 50;
+constexpr int kSignWidth = 20;
 
 class Builder {
 public:
@@ -26,6 +27,12 @@ public:
 
     QLineEdit* number(const char* cell) { return sized(m_form.input(cell)); }
     QLabel* result(const char* cell) { return sized(m_form.display(cell)); }
+    QLabel* sign(const char* cell) {
+        QLabel* w = m_form.display(cell);
+        w->setFixedWidth(kSignWidth);
+        w->setAlignment(Qt::AlignCenter);
+        return w;
+    }
     QLabel* text(const QString& caption) { return m_form.label(caption); }
     PageForm& form() { return m_form; }
 
@@ -122,7 +129,7 @@ QWidget* sidePanel(Builder& b, QWidget* body) {
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(b.text(QStringLiteral("場所")));
     QLineEdit* location = b.form().input("location");
-    location->setFixedWidth(110);
+    location->setFixedWidth(100);
     column->addWidget(location);
     for (const char* name : {"write", "new", "calc"})
         column->addWidget(b.form().command(name));
@@ -152,10 +159,10 @@ QWidget* makeJoistView(Page& page, QWidget* parent) {
     column->addLayout(
         line({b.text(QStringLiteral("長期曲げ")), b.result("m"), b.text(QStringLiteral("N㎝ /")),
               b.result("zCopy"), b.text(QStringLiteral("㎝³ =")), b.result("sigma"),
-              b.text(QStringLiteral("N/c㎡")), b.result("bendSign"), b.result("lfbCopy"),
+              b.text(QStringLiteral("N/c㎡")), b.sign("bendSign"), b.result("lfbCopy"),
               b.text(QStringLiteral("N/c㎡ →")), b.result("bendVerdict")}));
     column->addLayout(line({b.text(QStringLiteral("長期たわみ")), b.result("delta"),
-                            b.text(QStringLiteral("cm → 1/")), b.result("n"), b.result("deflSign"),
+                            b.text(QStringLiteral("cm → 1/")), b.result("n"), b.sign("deflSign"),
                             b.result("limit"), b.text(QStringLiteral("→")), b.result("deflVerdict")}));
     column->addStretch();
     return body;
