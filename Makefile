@@ -2,7 +2,7 @@
 PACKAGES := g++ cmake ninja-build make pkg-config qt6-base-dev qt6-base-dev-tools \
 	libgl-dev googletest libgtest-dev libgmock-dev clang-format \
 	fonts-ipafont-gothic fonts-liberation2 xvfb xauth poppler-utils \
-	hyperfine libc-bin
+	bc libc-bin
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: setup build run test bench clean
@@ -32,8 +32,8 @@ test: build
 	ctest --preset asan
 
 bench: build
-	bash scripts/bench_startup.sh
-	bash scripts/bench_calc.sh
+	bash scripts/bench_startup.sh build/dev
+	bash scripts/bench_calc.sh build/dev/ritora
 
 clean:
 	rm -rf build out

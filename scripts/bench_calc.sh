@@ -27,11 +27,6 @@ cd "$tmp"
 files=(files/*.nda)
 calc=(env QT_QPA_PLATFORM=offscreen "$ritora" calc "${files[@]}")
 
-if command -v hyperfine >/dev/null; then
-    hyperfine --warmup 1 -N --ignore-failure "${calc[*]}" "cat ${files[*]}"
-    exit 0
-fi
-
 # seconds <command...>: wall time of one run, output discarded; a red verdict is not a failure.
 seconds() {
     local t0 t1
