@@ -103,6 +103,8 @@ TEST_F(BasicData, CalculationWorkedExamples) {
          2759.4},
         {"snow pitch 61 gives μb 0 whatever the depth", "0", "61", "150", "450", "0", "4500", 0, 0},
         {"snow pitch just over 60 gives μb 0 too", "0", "60.5", "150", "450", "0", "4500", 0, 0},
+        {"snow pitch 60 gives μb 0, not a fault", "0", "60", "150", "450", "0", "4500", 0, 0},
+        {"snow pitch -60 gives μb 0 as well", "0", "-60", "150", "450", "0", "4500", 0, 0},
         {"depth 99 is a general area", "0", nullptr, "99", "450", "1", "1980", 1980, 0},
         {"depth 100 is a heavy-snow area", "0", nullptr, "100", "450", "1", "3000", 3000, 2100},
         {"an empty depth is set to 0", "0", nullptr, "", "450", "1", "0", 0, 0},
@@ -114,6 +116,7 @@ TEST_F(BasicData, CalculationWorkedExamples) {
         if (c.snowPitch)
             b.cell("snowPitch").setText(c.snowPitch);
         p.values().e[4] = 99; // a general area must set it back to 0
+        ui.messages.clear();
         ASSERT_TRUE(b.run("calc"));
         EXPECT_TRUE(ui.messages.empty()) << c.name;
         EXPECT_EQ(b.cell("roofTerm").text(), c.roofTerm) << c.name;

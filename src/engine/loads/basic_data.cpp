@@ -181,8 +181,14 @@ void BasicDataPage::calculate() {
         const long double beta = value("snowPitch");
         if (beta > 60)
             cell("mub").setText("0");
-        else
-            show(cell("mub"), roundHalfUp(finite(std::sqrt(std::cos(1.5L * beta * kPi / 180))), 3));
+        else {
+            // Up to ±60° the cosine is not negative; at exactly 60° rounding leaves it a hair below
+            // zero, and its root would stop the calculation instead of giving μb 0.
+            long double c = std::cos(1.5L * beta * kPi / 180);
+            if (std::fabs(beta) <= 60 && c < 0)
+                c = 0;
+            show(cell("mub"), roundHalfUp(finite(std::sqrt(c)), 3));
+        }
         const long double depth = value("snowDepth");
         show(cell("snowWeight"), depth >= 100 ? depth * value("unitHeavy") : depth * 20);
         computeSnowLoads();
