@@ -3,6 +3,7 @@
 
 #include "app/program.h"
 #include "gui/binding.h"
+#include "gui/page_tabs.h"
 #include "gui/pages/page_views.h"
 #include "gui/qt_ui.h"
 #include "gui/text_pane_view.h"
@@ -12,7 +13,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace ritora {
@@ -45,7 +45,9 @@ void MainWindow::buildCentre() {
     splitter->setObjectName(QStringLiteral("mainSplitter"));
     splitter->setHandleWidth(2);
 
-    m_tabs = new QTabWidget(splitter);
+    // Fixed-width tabs in rows, so that all twelve show at once in the tab area's width.
+    constexpr int kTabWidth = 90;
+    m_tabs = new PageTabs(kTabWidth, splitter);
     m_tabs->setObjectName(QStringLiteral("pages"));
     m_built.assign(static_cast<std::size_t>(m_program.pageCount()), false);
     // Every tab starts as an empty holder; its view is built when it is first shown, so
@@ -78,7 +80,7 @@ void MainWindow::buildCentre() {
     splitter->setSizes({591, 338});
     setCentralWidget(splitter);
 
-    connect(m_tabs, &QTabWidget::currentChanged, this, &MainWindow::tabChanged);
+    m_tabs->onCurrentChanged = [this](int index) { tabChanged(index); };
 }
 
 void MainWindow::ensurePageBuilt(int index) {

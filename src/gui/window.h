@@ -7,12 +7,12 @@
 
 class QAction;
 class QPlainTextEdit;
-class QTabWidget;
 class QToolBar;
 
 namespace ritora {
 
 class Program;
+class PageTabs;
 class QtUi;
 class TextPaneView;
 
@@ -43,7 +43,7 @@ private:
     void showToolBar();
 
     Program& m_program;
-    QTabWidget* m_tabs = nullptr;
+    PageTabs* m_tabs = nullptr;
     std::vector<bool> m_built;
     QPlainTextEdit* m_text = nullptr;
     TextPaneView* m_textView = nullptr;

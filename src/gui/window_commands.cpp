@@ -2,6 +2,7 @@
 #include "app/program.h"
 #include "gui/binding.h"
 #include "gui/text_pane_view.h"
+#include "gui/tool_icons.h"
 #include "gui/window.h"
 
 #include <QAction>
@@ -11,7 +12,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
-#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
@@ -102,24 +102,24 @@ void MainWindow::buildControlBar() {
     m_toolBar->setObjectName(QStringLiteral("toolBar"));
     m_toolBar->setFloatable(true);
     m_toolBar->setMovable(true);
-    // The style's own icons: a theme lookup costs several milliseconds of start-up.
-    auto tool = [this, command](const QString& name, QStyle::StandardPixmap pixmap, const QString& hint,
-                                auto run) {
+    // Icons painted on first show: the style's image files cost start-up time and its
+    // generic pictures did not say cut, copy or paste.
+    auto tool = [this, command](const QString& name, ToolIcon icon, const QString& hint, auto run) {
         QAction* a = command(name, QString(), run);
-        a->setIcon(style()->standardIcon(pixmap));
+        a->setIcon(toolIcon(icon));
         a->setToolTip(hint);
         m_toolBar->addAction(a);
         return a;
     };
-    tool("toolNew", QStyle::SP_FileIcon, "新規", [&p] { p.newPage(); });
-    tool("toolOpenText", QStyle::SP_DialogOpenButton, "ﾃｷｽﾄ開く", [&pane] { pane.open(); });
-    tool("toolSaveFileAs", QStyle::SP_DialogSaveButton, QString(), [&p] { p.saveMemberFileAs(); });
+    tool("toolNew", ToolIcon::New, "新規", [&p] { p.newPage(); });
+    tool("toolOpenText", ToolIcon::OpenText, "ﾃｷｽﾄ開く", [&pane] { pane.open(); });
+    tool("toolSaveFileAs", ToolIcon::Save, QString(), [&p] { p.saveMemberFileAs(); });
     m_toolBar->addSeparator();
-    tool("toolPrintText", QStyle::SP_FileDialogContentsView, "ﾃｷｽﾄ印刷", [&pane] { pane.print(); });
+    tool("toolPrintText", ToolIcon::Print, "ﾃｷｽﾄ印刷", [&pane] { pane.print(); });
     m_toolBar->addSeparator();
-    tool("toolCut", QStyle::SP_DialogDiscardButton, "切り取り", cut);
-    tool("toolCopy", QStyle::SP_FileDialogNewFolder, "コピー", copy);
-    m_pasteTool = tool("toolPaste", QStyle::SP_DialogApplyButton, "貼り付け", paste);
+    tool("toolCut", ToolIcon::Cut, "切り取り", cut);
+    tool("toolCopy", ToolIcon::Copy, "コピー", copy);
+    m_pasteTool = tool("toolPaste", ToolIcon::Paste, "貼り付け", paste);
     m_textView->onPasteEnabled = [this](bool enabled) { m_pasteTool->setEnabled(enabled); };
     m_pasteTool->setEnabled(pane.pasteEnabled());
 

@@ -2,13 +2,13 @@
 #include "gui_fixture.h"
 
 #include "app/program.h"
+#include "gui/page_tabs.h"
 #include "gui/qt_ui.h"
 #include "gui/window.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QPlainTextEdit>
-#include <QTabWidget>
 
 #include <fstream>
 #include <memory>
@@ -32,7 +32,7 @@ struct Session {
         program.start();
         window->show();
     }
-    QTabWidget* tabs() const { return window->findChild<QTabWidget*>("pages"); }
+    PageTabs* tabs() const { return window->findChild<PageTabs*>("pages"); }
     QPlainTextEdit* pane() const { return window->findChild<QPlainTextEdit*>("textPane"); }
     void trigger(const char* action) const {
         QAction* a = window->findChild<QAction*>(action);
