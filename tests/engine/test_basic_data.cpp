@@ -20,6 +20,76 @@ std::string bytesOf(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+struct Pushed {
+    int page;
+    const char* cell;
+    const char* expected; // after calculating the house of fill(b, "26.6", "150")
+};
+const Pushed kPushed[] = {
+    {1, "bendG", "300"},
+    {1, "deflG", "300"},
+    {1, "bendP", "1800"},
+    {1, "deflP", "600"},
+    {2, "pitch", "26.6"},
+    {2, "longG", "400"},
+    {2, "snowShortG", "400"},
+    {2, "snowLongG", "400"},
+    {2, "snowShortS", "3942"},
+    {2, "snowLongS", "2759.4"},
+    {3, "pitch", "26.6"},
+    {3, "longG", "450"},
+    {3, "snowShortG", "450"},
+    {3, "snowLongG", "450"},
+    {3, "snowShortS", "3942"},
+    {3, "snowLongS", "2759.4"},
+    {4, "bendG", "570"},
+    {4, "deflG", "570"},
+    {4, "bendP", "1800"},
+    {4, "deflP", "600"},
+    {5, "pitch", "26.6"},
+    {6, "pitch", "26.6"},
+    {7, "pitch", "26.6"},
+    {8, "pitch", "26.6"},
+    {8, "longRoof", "450"},
+    {8, "snowShortRoof", "450"},
+    {8, "snowLongRoof", "450"},
+    {8, "longBeamCeiling", "250"},
+    {8, "snowShortBeamCeiling", "250"},
+    {8, "snowLongBeamCeiling", "250"},
+    {8, "snowShortSnow", "3942"},
+    {8, "snowLongSnow", "2759.4"},
+    {8, "wallOuter", "700"},
+    {8, "wallFrame", "300"},
+    {8, "wallInner", "300"},
+    {8, "bendFloorG", "570"},
+    {8, "horizFloorG", "570"},
+    {8, "bendFloorP", "1300"},
+    {8, "horizFloorP", "600"},
+    {9, "pitch", "26.6"},
+    {9, "roofWeight", "400"},
+};
+
+// Marks a stand-in cell that no push has written.
+constexpr const char* kUntouched = "×";
+
+// Opens the protected cell declaration to the tests, through a pointer to Page's own member.
+struct CellAdder : Page {
+    using Page::add;
+};
+
+// The member pages that are not built yet get stand-ins for the cells the push writes, so
+// that a route to a wrong cell, or one skipped, shows.
+void addStandIns(Program& p) {
+    for (const auto& push : kPushed)
+        if (!p.page(push.page).findCell(push.cell))
+            (p.page(push.page).*(&CellAdder::add))(CellKind::Input, push.cell, kUntouched);
+}
+
+std::string pushedText(const Program& p, const Pushed& push) {
+    const Cell* c = p.page(push.page).findCell(push.cell);
+    return c ? c->text() : "(no cell)";
+}
+
 // Small tables of our own, so that the figures below do not follow the shipped ones.
 class BasicData : public ::testing::Test {
 protected:
@@ -43,6 +113,7 @@ protected:
         programs.push_back(std::make_unique<Program>(ui, folder.path()));
         Program& p = *programs.back();
         p.clock = [] { return std::string("2024/05/17 9:03:27"); };
+        addStandIns(p);
         p.start();
         return p;
     }
@@ -144,58 +215,9 @@ TEST_F(BasicData, CalculationTotalsWindowValuesAndPush) {
     for (int i = 1; i <= 10; ++i)
         EXPECT_DOUBLE_EQ(v.e[i], e[i]) << "e" << i;
 
-    // Every destination a registered page has: texts as shown, e values by number showing.
-    struct Push {
-        int page;
-        const char* cell;
-        const char* expected;
-    };
-    const Push pushes[] = {
-        {1, "bendG", "300"},
-        {1, "deflG", "300"},
-        {1, "bendP", "1800"},
-        {1, "deflP", "600"},
-        {2, "pitch", "26.6"},
-        {2, "longG", "400"},
-        {2, "snowShortG", "400"},
-        {2, "snowLongG", "400"},
-        {2, "snowShortS", "3942"},
-        {2, "snowLongS", "2759.4"},
-        {3, "pitch", "26.6"},
-        {3, "longG", "450"},
-        {3, "snowShortG", "450"},
-        {3, "snowLongG", "450"},
-        {3, "snowShortS", "3942"},
-        {3, "snowLongS", "2759.4"},
-        {4, "bendG", "570"},
-        {4, "deflG", "570"},
-        {4, "bendP", "1800"},
-        {4, "deflP", "600"},
-        {5, "pitch", "26.6"},
-        {6, "pitch", "26.6"},
-        {7, "pitch", "26.6"},
-        {8, "pitch", "26.6"},
-        {8, "longRoof", "450"},
-        {8, "snowShortRoof", "450"},
-        {8, "snowLongRoof", "450"},
-        {8, "longBeamCeiling", "250"},
-        {8, "snowShortBeamCeiling", "250"},
-        {8, "snowLongBeamCeiling", "250"},
-        {8, "snowShortSnow", "3942"},
-        {8, "snowLongSnow", "2759.4"},
-        {8, "wallOuter", "700"},
-        {8, "wallFrame", "300"},
-        {8, "wallInner", "300"},
-        {8, "bendFloorG", "570"},
-        {8, "horizFloorG", "570"},
-        {8, "bendFloorP", "1300"},
-        {8, "horizFloorP", "600"},
-        {9, "pitch", "26.6"},
-        {9, "roofWeight", "400"},
-    };
-    for (const auto& push : pushes)
-        if (const Cell* c = p.page(push.page).findCell(push.cell))
-            EXPECT_EQ(c->text(), push.expected) << "page " << push.page << " " << push.cell;
+    // Every destination: texts as shown, e values by number showing.
+    for (const auto& push : kPushed)
+        EXPECT_EQ(pushedText(p, push), push.expected) << "page " << push.page << " " << push.cell;
 }
 
 TEST_F(BasicData, FaultMidwayKeepsWhatWasWritten) {
@@ -291,6 +313,80 @@ TEST_F(BasicData, FixedDataIsRestoredAndPushedAtTheNextStart) {
     if (const Cell* g = second.page(1).findCell("bendG"))
         EXPECT_EQ(g->text(), "300");
     EXPECT_TRUE(ui.errors.empty());
+}
+
+TEST_F(BasicData, StartUpPushWritesWhatTheRestoredTextsGive) {
+    // A fixed, calculated house: the next start pushes what the calculation pushed.
+    Program& first = start();
+    fill(basic(first), "26.6", "150");
+    basic(first).run("calc");
+    basic(first).run("fix");
+    Program& again = start();
+    for (const auto& push : kPushed)
+        EXPECT_EQ(pushedText(again, push), push.expected)
+            << "fixed house: page " << push.page << " " << push.cell;
+
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::size_t, const char*>> fixedLines; // none: the free form
+        std::vector<Pushed> expected;
+    };
+    const Case cases[] = {
+        {"an empty page",
+         {},
+         {{2, "pitch", ""},
+          {9, "pitch", ""},
+          {2, "longG", ""},
+          {9, "roofWeight", ""},
+          {2, "snowShortS", kUntouched},
+          {3, "snowLongS", kUntouched},
+          {3, "longG", kUntouched},
+          {4, "bendG", kUntouched},
+          {4, "deflG", ""},
+          {4, "bendP", kUntouched},
+          {4, "deflP", kUntouched},
+          {8, "longRoof", kUntouched},
+          {8, "longBeamCeiling", "0"},
+          {8, "snowLongBeamCeiling", "0"},
+          {8, "snowShortSnow", kUntouched},
+          {8, "wallInner", "0"},
+          {8, "bendFloorG", "0"},
+          {8, "horizFloorP", "0"}}},
+        {"roof finish, floor total and deflection live load only",
+         {{12, "400"}, {24, "570"}, {30, "600"}},
+         {{2, "snowShortG", "400"},
+          {9, "roofWeight", "400"},
+          {3, "longG", "450"},
+          {3, "snowLongG", "450"},
+          {8, "snowShortRoof", "450"},
+          {8, "longBeamCeiling", "0"},
+          {4, "bendG", "570"},
+          {4, "deflG", "570"},
+          {4, "bendP", kUntouched},
+          {4, "deflP", kUntouched},
+          {1, "deflP", "600"},
+          {8, "horizFloorG", "570"},
+          {8, "horizFloorP", "600"},
+          {8, "bendFloorP", "0"},
+          {2, "snowShortS", kUntouched},
+          {8, "snowLongSnow", kUntouched}}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> lines(c.fixedLines.empty() ? 35 : 38);
+        lines[0] = c.fixedLines.empty() ? "free" : "fix";
+        lines[13] = "50";
+        if (!c.fixedLines.empty())
+            lines[37] = "30";
+        for (const auto& [line, text] : c.fixedLines)
+            lines[line] = text;
+        writeLines(folder.data("kihon.txt"), lines);
+        ui.errors.clear();
+        Program& p = start();
+        EXPECT_TRUE(ui.errors.empty()) << c.name;
+        for (const auto& push : c.expected)
+            EXPECT_EQ(pushedText(p, push), push.expected)
+                << c.name << ": page " << push.page << " " << push.cell;
+    }
 }
 
 TEST_F(BasicData, StartUpPushFailsOnARestoredShapeWithoutDepth) {
