@@ -62,9 +62,13 @@ protected:
     }
 };
 
+// Colours by palette, not style sheet: a style sheet brings its own style engine into start-up.
 QPushButton* skyBlueButton(const QString& text, QWidget* parent) {
     auto* button = new QPushButton(text, parent);
-    button->setStyleSheet(QStringLiteral("background-color: #87ceeb; color: black;"));
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Button, QColor(0x87, 0xce, 0xeb));
+    palette.setColor(QPalette::ButtonText, Qt::black);
+    button->setPalette(palette);
     return button;
 }
 
@@ -88,7 +92,9 @@ QWidget* makeTopPage(QWidget* parent) {
     font.setPixelSize(36);
     font.setBold(true);
     label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color: white;"));
+    QPalette labelPalette = label->palette();
+    labelPalette.setColor(QPalette::WindowText, Qt::white);
+    label->setPalette(labelPalette);
     label->setGeometry(20, 12, 300, 50);
 
     auto* readme = skyBlueButton(QStringLiteral("readme"), panel);
