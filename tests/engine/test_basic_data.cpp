@@ -453,6 +453,9 @@ TEST_F(BasicData, ClearAndNewFreeTheFileAndEmptyThePage) {
             {"slopeAngle", ""}, {"purlin", "50"},   {"unitHeavy", "30"}};
         for (const auto& [cell, expected] : after)
             EXPECT_EQ(b.cell(cell).text(), expected) << name << " " << cell;
+        // The emptied roof pitch reaches the pages that follow it; the column page is only pushed.
+        EXPECT_EQ(pushedText(p, {5, "pitch", ""}), "0") << name;
+        EXPECT_EQ(pushedText(p, {8, "pitch", ""}), "26.6") << name;
 
         Program& next = start();
         for (const auto& cell : BasicDataPage::fixedCells()) {
