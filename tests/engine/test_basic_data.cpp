@@ -389,15 +389,41 @@ TEST_F(BasicData, StartUpPushWritesWhatTheRestoredTextsGive) {
     }
 }
 
-TEST_F(BasicData, StartUpPushFailsOnARestoredShapeWithoutDepth) {
-    std::vector<std::string> lines(38);
-    lines[0] = "fix";
-    lines[13] = "50";
-    lines[33] = "1"; // μb without a snow depth
-    writeLines(folder.data("kihon.txt"), lines);
-    Program& p = start();
-    EXPECT_EQ(ui.errors.size(), 1u);
-    EXPECT_EQ(basic(p).cell("mub").text(), "1");
+TEST_F(BasicData, StartUpStopsOnAFixedFileItCannotUse) {
+    struct Case {
+        const char* name;
+        std::size_t lineCount;
+        std::vector<std::pair<std::size_t, const char*>> fixedLines;
+        std::vector<std::pair<const char*, const char*>> page; // basic-data cells afterwards
+        Pushed pushed;
+    };
+    const Case cases[] = {
+        {"μb without a snow depth: the snow push fails, the rest is pushed",
+         38,
+         {{27, "700"}, {33, "1"}},
+         {{"mub", "1"}},
+         {8, "wallInner", "700"}},
+        {"a file ending at line 19: restored up to there, nothing pushed",
+         20,
+         {{12, "400"}, {19, "200"}},
+         {{"floor1Weight", "200"}, {"floor2Weight", ""}, {"roofWeight", "400"}},
+         {2, "longG", kUntouched}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> lines(c.lineCount);
+        lines[0] = "fix";
+        lines[13] = "50";
+        for (const auto& [line, text] : c.fixedLines)
+            lines[line] = text;
+        writeLines(folder.data("kihon.txt"), lines);
+        ui.errors.clear();
+        Program& p = start();
+        EXPECT_EQ(ui.errors.size(), 1u) << c.name;
+        for (const auto& [cell, expected] : c.page)
+            EXPECT_EQ(basic(p).cell(cell).text(), expected) << c.name << " " << cell;
+        EXPECT_EQ(basic(p).cell("fixButton").background(), colour::pink) << c.name;
+        EXPECT_EQ(pushedText(p, c.pushed), c.pushed.expected) << c.name;
+    }
 }
 
 TEST_F(BasicData, UserChoiceChangesUndoTheFixedColour) {
