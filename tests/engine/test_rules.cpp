@@ -6,12 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+
 namespace ritora {
 namespace {
 
 struct ReadCase {
     const char* name;
-    const char* text;
+    std::string text;
     std::optional<double> expected;
 };
 
@@ -33,9 +35,39 @@ TEST(NumberReading, AcceptsWhatTheOriginalAccepted) {
         {"exponent without digits", "1e", std::nullopt},
         {"overflow", "1e400", std::nullopt},
         {"letters after", "12a", std::nullopt},
+        {"plus sign", "+5", 5},
+        {"blank inside", "1 2", std::nullopt},
+        {"sign alone", "-", std::nullopt},
+        {"largest magnitude", "1e308", 1e308},
+        {"below the normal range still reads", "1e-320", 1e-320},
+        {"negative zero", "-0", -0.0},
+        {"ten thousand digits overflow", std::string(10000, '9'), std::nullopt},
+        {"underflow reads as zero", "0." + std::string(10000, '0') + "1", 0.0},
+        {"NUL inside",
+         std::string("1\0"
+                     "2",
+                     3),
+         std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(readNumber(c.text), c.expected) << c.name;
+}
+
+// The Qt front end installs the user's locale; a comma decimal locale must change nothing.
+TEST(NumberReading, IgnoresTheProcessLocale) {
+    const char* const commaLocales[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"};
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    const char* found = nullptr;
+    for (const char* name : commaLocales)
+        if ((found = std::setlocale(LC_NUMERIC, name)))
+            break;
+    if (!found)
+        GTEST_SKIP() << "no comma decimal locale installed";
+    const auto value = readNumber("1.25");
+    const std::string shown = showNumber(1.25L);
+    std::setlocale(LC_NUMERIC, before.c_str());
+    EXPECT_EQ(value, 1.25);
+    EXPECT_EQ(shown, "1.25");
 }
 
 TEST(NumberShowing, ShortestGeneralText) {
@@ -74,6 +106,15 @@ TEST(Rounding, HalfUpSnowAndTruncation) {
     EXPECT_EQ(showNumber(snowRoundUp(503.25)), "503.3");
     EXPECT_EQ(truncWhole(112.345L), 112);
     EXPECT_THROW(roundHalfUp(1.0L / 0.0L, 1), CalcFault);
+    // The fraction is tested on the value as a double working variable holds it: 2.5² × 1.2 / 6
+    // is 1.2499999999999999537 in extended precision, but exactly 1.25 once stored.
+    EXPECT_EQ(showNumber(roundHalfUp(2.5L * 2.5L * static_cast<long double>(1.2) / 6, 1)), "1.3");
+    // Beyond the double range is an overflow as the original's stores raised it.
+    EXPECT_THROW(roundHalfUp(1e400L, 1), CalcFault);
+    Cell big(CellKind::Display, "M", "M");
+    EXPECT_THROW(show(big, 1e400L), CalcFault);
+    EXPECT_EQ(big.text(), "M");
+    EXPECT_THROW(truncWhole(1e400L), CalcFault);
     EXPECT_THROW(snowRoundUp(std::numeric_limits<long double>::quiet_NaN()), CalcFault);
 }
 

@@ -5,10 +5,12 @@
 #include "app/colour.h"
 #include "app/user_interface.h"
 
-#include <cerrno>
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <locale.h>
+#include <stdlib.h>
 
 namespace ritora {
 
@@ -62,11 +64,12 @@ std::optional<double> readNumber(std::string_view text) {
     }
     if (i != t.size())
         return std::nullopt;
-    // strtod reads the same grammar; the C locale is never changed by this program.
+    // strtod reads the same grammar, but in the C locale whatever the process locale is: the
+    // Qt front end installs the user's, and a comma decimal locale would refuse "1.25".
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
     const std::string s(t);
-    errno = 0;
     char* end = nullptr;
-    const double value = std::strtod(s.c_str(), &end);
+    const double value = strtod_l(s.c_str(), &end, cLocale);
     if (end != s.c_str() + s.size() || !std::isfinite(value))
         return std::nullopt;
     return value;
@@ -108,21 +111,21 @@ std::string showNumber(long double value) {
     return out + digits.substr(0, intDigits) + "." + digits.substr(intDigits);
 }
 
-long double roundHalfUp(long double x, int decimals) {
+double roundHalfUp(double x, int decimals) {
     finite(x);
     const long double p = power10(decimals);
-    const long double y = x * p;
+    const long double y = static_cast<long double>(x) * p;
     const long double whole = std::truncl(y);
     const long double fraction = y - whole;
-    return finite((fraction >= 0.5L ? whole + 1 : whole) / p);
+    return static_cast<double>(finite((fraction >= 0.5L ? whole + 1 : whole) / p));
 }
 
-long double snowRoundUp(long double x) {
+double snowRoundUp(double x) {
     finite(x);
-    const long double y = x * 10;
+    const long double y = static_cast<long double>(x) * 10;
     const long double whole = std::truncl(y);
     const long double fraction = y - whole;
-    return finite((fraction < 0.1L ? whole : whole + 1) / 10);
+    return static_cast<double>(finite((fraction < 0.1L ? whole : whole + 1) / 10));
 }
 
 long double truncWhole(long double x) {
@@ -141,7 +144,8 @@ double num(const Cell& cell) {
 }
 
 long double finite(long double value) {
-    if (!std::isfinite(value))
+    // Extended precision reaches far beyond a double; storing such a value raised overflow.
+    if (!std::isfinite(value) || std::fabs(value) > static_cast<long double>(DBL_MAX))
         throw CalcFault("arithmetic fault");
     return value;
 }

@@ -28,17 +28,19 @@ std::optional<double> readNumber(std::string_view text);
 // Shortest general text of at most 15 significant digits: 12, 0.5, 1.25, 1E20, 1E-6.
 std::string showNumber(long double value);
 
-// Half-up to k decimals, the fraction of x*10^k tested in extended precision.
-long double roundHalfUp(long double x, int decimals);
-// Snow round-up to 1 decimal: up unless the fraction of x*10 is below 0.1.
-long double snowRoundUp(long double x);
+// Half-up to k decimals. x is taken as the double a working variable holds (a longer
+// intermediate is rounded to double first); the fraction of x*10^k is tested in extended
+// precision.
+double roundHalfUp(double x, int decimals);
+// Snow round-up to 1 decimal: up unless the fraction of x*10 is below 0.1; x as above.
+double snowRoundUp(double x);
 // Integer part of a non-negative number.
 long double truncWhole(long double x);
 
 // Inside a guarded calculation: the cell's text as a number, or a CalcFault.
 double num(const Cell& cell);
 double num(std::string_view text);
-// A CalcFault unless the value is finite.
+// A CalcFault unless the value is finite and within the range of a double.
 long double finite(long double value);
 // Writes the number-showing text of a finite value into the cell.
 void show(Cell& cell, long double value);
