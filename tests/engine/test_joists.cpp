@@ -145,6 +145,49 @@ TEST_F(JoistTest, CalculationStopsAtTheFirstMissingValue) {
     expectTexts({{"z", "0"}, {"m", "10351.3"}, {"sigma", "851.3"}, {"bendVerdict", "83.7%"}});
 }
 
+TEST_F(JoistTest, BoundaryAndHostileInputs) {
+    const struct {
+        const char* name;
+        std::vector<std::pair<const char*, std::string>> inputs; // over the worked example
+        bool completes;
+        std::vector<std::pair<const char*, const char*>> expected;
+    } cases[] = {
+        {"sign and blanks are read", {{"width", "+4.5"}, {"height", " 4.5 "}}, true, {{"sigma", "743.7"}}},
+        // 2.5² × 1.2 / 6 is just below 1.25 in extended precision, exactly 1.25 as a double.
+        {"Z rounds the value a double holds", {{"width", "1.2"}, {"height", "2.5"}}, true, {{"z", "1.3"}}},
+        // s = 0.301 as a double is just below it, so 500 × s / 100 stays below 1.505.
+        {"the spacing factor is a double",
+         {{"spacing", "30.1"}, {"bendG", "200"}, {"bendP", "300"}},
+         true,
+         {{"bendS", "0.301"}, {"bendW", "1.5"}}},
+        {"Z beyond the double range is a fault", {{"width", "1e308"}}, false, {{"z", "Z"}, {"i", "I"}}},
+        {"M beyond the double range is never shown",
+         {{"span", "1e300"}},
+         false,
+         {{"z", "15.2"}, {"lfb", "1017.5"}, {"m", "M"}}},
+        {"a negative zero width divides by zero",
+         {{"width", "-0"}},
+         false,
+         {{"z", "0"}, {"m", "11303.6"}, {"sigma", "Lσb"}}},
+        {"a ten thousand character span is read before Z",
+         {{"span", std::string(10000, '1')}},
+         false,
+         {{"syValue", "1.25"}, {"z", "Z"}}},
+        {"E of zero ends the deflection", {{"e", "0"}}, false, {{"bendVerdict", "73.1%"}, {"delta", "δ"}}},
+    };
+    for (const auto& c : cases) {
+        program = startProgram();
+        enterWorkedExample();
+        for (const auto& [name, value] : c.inputs)
+            set(name, value);
+        ui.messages.clear();
+        page().run("calc");
+        EXPECT_EQ(ui.messages.empty(), c.completes) << c.name;
+        for (const auto& [name, value] : c.expected)
+            EXPECT_EQ(text(name), value) << c.name << ": " << name;
+    }
+}
+
 TEST_F(JoistTest, SpacingSetsTheFactorAndAnEmptySpacingKeepsIt) {
     enterWorkedExample();
     set("spacing", "");
@@ -207,6 +250,14 @@ TEST_F(JoistTest, ChangeCheckRecomputesOnlyTheLoads) {
     page().run("check");
     EXPECT_EQ(ui.messages, std::vector<std::string>{std::string(kNotFilled)});
     EXPECT_EQ(text("bendW"), "15.47");
+
+    // With the direct loads ticked (and empty) it still recomputes the two load cells.
+    set("deflP", "1800");
+    set("bendP", "1800");
+    cell("direct").setChecked(true);
+    ASSERT_TRUE(page().run("check"));
+    expectTexts({{"bendW", "10.92"}, {"deflW", "10.01"}});
+    EXPECT_EQ(ui.messages.size(), 1u);
 }
 
 TEST_F(JoistTest, NewClearsTheMemberAndKeepsSpeciesAndLoads) {

@@ -11,6 +11,11 @@ namespace ritora {
 
 namespace {
 
+// Promotes a double so that the expression it starts is evaluated in extended precision.
+long double ext(double x) {
+    return x;
+}
+
 // Long-term allowance factor, kept at full precision.
 constexpr long double kLongTerm = 1.1L / 3;
 
@@ -81,7 +86,8 @@ JoistPage::JoistPage(Program& owner) : Page(owner, kIndex, "①根太") {
     cell("spacing").onChange = [this] { spacingChanged(); };
     cell("direct").onChange = [this] { directChanged(); };
 
-    addCommand("check", "変更確認", [this] { guarded(program().ui(), [this] { computeLoads(); }); });
+    // Recomputes the two load cells from the rows, whether or not the direct loads are ticked.
+    addCommand("check", "変更確認", [this] { guarded(program().ui(), [this] { loadsFromRows(); }); });
     addCommand("write", "書込み(&W)", [this] { writeSheet(); });
     addCommand("new", "新規", [this] { reset(); });
     addCommand("calc", "計　算(&C)", [this] { calculate(); });
@@ -101,7 +107,7 @@ void JoistPage::spacingChanged() {
         program().ui().error("'" + text + "' は有効な浮動小数点数ではありません");
         return;
     }
-    m_s = static_cast<long double>(*spacing) / 100;
+    m_s = *spacing / 100;
     cell("bendS").setText(showNumber(m_s));
     cell("deflS").setText(showNumber(m_s));
 }
@@ -118,16 +124,10 @@ void JoistPage::directChanged() {
     }
 }
 
-void JoistPage::computeLoads() {
-    if (cell("direct").checked()) {
-        m_wb = num(cell("directBend"));
-        m_wd = num(cell("directDefl"));
-        return;
-    }
-    const long double wb = roundHalfUp((num(cell("bendG")) + num(cell("bendP"))) * m_s / 100, 2);
-    show(cell("bendW"), wb);
-    const long double wd = roundHalfUp((num(cell("deflG")) + num(cell("deflP"))) * m_s / 100, 2);
-    show(cell("deflW"), wd);
+void JoistPage::loadsFromRows() {
+    const long double s = m_s;
+    show(cell("bendW"), roundHalfUp(finite((ext(num(cell("bendG"))) + num(cell("bendP"))) * s / 100), 2));
+    show(cell("deflW"), roundHalfUp(finite((ext(num(cell("deflG"))) + num(cell("deflP"))) * s / 100), 2));
     m_wb = num(cell("bendW"));
     m_wd = num(cell("deflW"));
 }
@@ -136,32 +136,38 @@ void JoistPage::calculate() {
     guarded(program().ui(), [this] {
         cell("syValue").setText(systemCoefficientText(cell("sy").index()));
 
+        // Expressions in extended precision, every rounded result a double, as the original's.
         const long double b = num(cell("width"));
         const long double h = num(cell("height"));
         m_l = num(cell("span"));
+        const long double l = m_l;
 
-        m_z = roundHalfUp(h * h * b / 6, 1);
+        m_z = roundHalfUp(finite(h * h * b / 6), 1);
         show(cell("z"), m_z);
-        m_i = roundHalfUp(h * h * h * b / 12, 1);
+        m_i = roundHalfUp(finite(h * h * h * b / 12), 1);
         show(cell("i"), m_i);
 
-        computeLoads();
+        if (cell("direct").checked()) {
+            m_wb = num(cell("directBend"));
+            m_wd = num(cell("directDefl"));
+        } else {
+            loadsFromRows();
+        }
 
         cell("fbCopy").setText(cell("fb").text());
-        const long double lfb = roundHalfUp(num(cell("fbCopy")) * kLongTerm * num(cell("syValue")), 1);
-        show(cell("lfb"), lfb);
+        show(cell("lfb"), roundHalfUp(num(cell("fbCopy")) * kLongTerm * num(cell("syValue")), 1));
         cell("lfbCopy").setText(cell("lfb").text());
 
         cell("limit").setText(program().grid(1, 1).text());
         cell("zCopy").setText(cell("z").text());
 
-        show(cell("m"), roundHalfUp(m_l * m_l * m_wb / 8, 1));
-        show(cell("sigma"), roundHalfUp(finite(num(cell("m")) / m_z), 1));
+        show(cell("m"), roundHalfUp(finite(l * l * m_wb / 8), 1));
+        show(cell("sigma"), roundHalfUp(finite(ext(num(cell("m"))) / m_z), 1));
         ratioVerdict(num(cell("sigma")), num(cell("lfbCopy")), cell("bendSign"), cell("bendVerdict"));
 
         // Long-term deflection with half of E for creep: 5wL⁴ / (384 × 0.5E × I).
-        const long double l4 = m_l * m_l * m_l * m_l;
-        show(cell("delta"), roundHalfUp(finite(5 * m_wd * l4 / (192 * num(cell("e")) * m_i)), 2));
+        const long double l4 = l * l * l * l;
+        show(cell("delta"), roundHalfUp(finite(5.0L * m_wd * l4 / (192.0L * num(cell("e")) * m_i)), 2));
         deflectionVerdict(m_l, cell("delta"), cell("limit"), cell("n"), cell("deflSign"),
                           cell("deflVerdict"));
     });

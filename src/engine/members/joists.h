@@ -19,18 +19,19 @@ public:
 
 private:
     void calculate();
-    void computeLoads();
+    void loadsFromRows();
     void spacingChanged();
     void directChanged();
     void writeSheet();
 
-    // Working values of the last calculation; the spacing factor follows the spacing cell.
-    long double m_s = 0;
-    long double m_z = 0;
-    long double m_i = 0;
-    long double m_l = 0;
-    long double m_wb = 0;
-    long double m_wd = 0;
+    // Working values of the last calculation, doubles as the original's variables were (the
+    // rounding of later steps depends on it); the spacing factor follows the spacing cell.
+    double m_s = 0;
+    double m_z = 0;
+    double m_i = 0;
+    double m_l = 0;
+    double m_wb = 0;
+    double m_wd = 0;
 };
 
 } // namespace ritora
