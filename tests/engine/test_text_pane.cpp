@@ -127,6 +127,16 @@ TEST_F(TextPaneTest, ClipboardCommandsWorkOnCodePoints) {
          3},
         {"paste at the caret inserts", "≦OK", 1, 1, Op::Paste, "＞", {"≦＞OK"}, "＞", 2},
         {"paste with an empty clipboard does nothing", "①根太", 0, 1, Op::Paste, "", {"①根太"}, "", 0},
+        // Text copied from a Windows program: no carriage return may stay inside a line.
+        {"pasted CR LF and CR break lines",
+         "≦OK",
+         1,
+         1,
+         Op::Paste,
+         "小梁\r\n床\r柱",
+         {"≦小梁", "床", "柱OK"},
+         "小梁\r\n床\r柱",
+         7},
         {"a trailing empty line survives a cut", "a\nb\n", 2, 3, Op::Cut, "", {"a", "", ""}, "b", 2},
     };
     for (const auto& c : cases) {

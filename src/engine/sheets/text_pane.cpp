@@ -128,7 +128,15 @@ void TextPane::paste() {
     const std::string clip = m_ui.clipboardText();
     if (clip.empty())
         return;
-    replaceSelection(utf8To32(clip));
+    // The pane's lines hold no line break: CR LF and a lone CR become one break each.
+    std::u32string with;
+    bool afterCr = false;
+    for (const char32_t c : utf8To32(clip)) {
+        if (!(c == U'\n' && afterCr))
+            with += c == U'\r' ? U'\n' : c;
+        afterCr = c == U'\r';
+    }
+    replaceSelection(with);
 }
 
 void TextPane::replaceSelection(const std::u32string& with) {
