@@ -219,8 +219,10 @@ void Program::openMemberFile() {
         showPage(kBasicDataPage);
     const int index = m_currentPage;
     if (const FileKind* kind = current().fileKind()) {
+        // A failed read ends the command: no figure, no marker.
         if (const auto path = m_ui.chooseOpenFile({kind->pattern(), kind->filter()}))
-            readMemberFile(*path);
+            if (!readMemberFile(*path))
+                return;
     }
     if (index >= 5 && index <= 7)
         m_values.tm[static_cast<std::size_t>(index - 5)] = "1";
