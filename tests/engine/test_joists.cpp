@@ -441,6 +441,55 @@ TEST_F(JoistTest, EmptyColourLineStopsTheReading) {
     EXPECT_TRUE(program->currentDataFile().empty());
 }
 
+TEST_F(JoistTest, HostileDataFilesNeverCrash) {
+    enterWorkedExample();
+    ASSERT_TRUE(page().run("calc"));
+    const auto path = folder.path() / "hostile.nda";
+    auto writeBytes = [&](const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; };
+    const std::string good = cp932Lines(workedFileLines());
+    const std::string nul("4\0"
+                          "5",
+                          3);
+
+    // A NUL byte is text like any other: kept through a save, refused as a number.
+    auto lines = workedFileLines();
+    lines[3] = nul;
+    lines[32] = std::string("\0", 1);
+    writeBytes(cp932Lines(lines));
+    ASSERT_TRUE(program->readMemberFile(path.string()));
+    EXPECT_EQ(text("width"), nul);
+    const auto again = folder.path() / "again.nda";
+    ASSERT_TRUE(program->writeMemberFile(again.string()));
+    EXPECT_EQ(bytesOf(again), bytesOf(path));
+    page().run("calc");
+    EXPECT_EQ(ui.messages, std::vector<std::string>{std::string(kNotFilled)});
+
+    // Bytes that are no code page 932 refuse the whole file: no cell changes, no current name.
+    program = startProgram();
+    set("location", "前");
+    const std::string damaged[] = {good.substr(0, 10) + "\xFF" + good.substr(10),
+                                   good.substr(0, 10) + "\x85\x40" + good.substr(10),
+                                   good.substr(0, 10) + "\x81\x20" + good.substr(10), good + "\x81"};
+    for (const auto& bytes : damaged) {
+        writeBytes(bytes);
+        ui.errors.clear();
+        EXPECT_FALSE(program->readMemberFile(path.string()));
+        EXPECT_EQ(ui.errors.size(), 1u);
+        EXPECT_EQ(text("species"), "");
+        EXPECT_EQ(text("location"), "前");
+        EXPECT_TRUE(program->currentDataFile().empty());
+    }
+
+    // A 10,000-character line is a text like any other.
+    lines = workedFileLines();
+    lines[32] = std::string(10000, 'x');
+    writeBytes(cp932Lines(lines));
+    ASSERT_TRUE(program->readMemberFile(path.string()));
+    EXPECT_EQ(text("location").size(), 10000u);
+    ASSERT_TRUE(page().run("write"));
+    EXPECT_EQ(program->textPane().lines()[6], "○根太：" + std::string(10000, 'x'));
+}
+
 using Parameters = std::vector<std::pair<std::string, std::string>>;
 
 Parameters reportParameters(const char* ob8, const char* ob9, const char* ob11, const char* ob13) {
