@@ -12,6 +12,8 @@
 #include <QCloseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -118,6 +120,22 @@ void MainWindow::windowStateChanged() {
         resize(wanted);
         m_appliedSize = wanted;
     }
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    // Centred on the desktop when first shown, at the size the start-up gave it; later size
+    // commands keep the position.
+    if (!m_placed && !event->spontaneous()) {
+        m_placed = true;
+        if (const QScreen* screen = this->screen()) {
+            // A window larger than the desktop keeps its title bar on it.
+            const QRect desktop = screen->availableGeometry();
+            QRect frame(QPoint(), size());
+            frame.moveCenter(desktop.center());
+            move(std::max(frame.left(), desktop.left()), std::max(frame.top(), desktop.top()));
+        }
+    }
+    QMainWindow::showEvent(event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -27,6 +27,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildCentre();
@@ -51,6 +52,7 @@ private:
     QAction* m_pasteTool = nullptr;
     bool m_syncingTab = false;
     QSize m_appliedSize;
+    bool m_placed = false;
 };
 
 } // namespace ritora

@@ -6,9 +6,11 @@
 #include "gui/window.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -73,6 +75,8 @@ void MainWindow::buildControlBar() {
     file->addSeparator();
     file->addAction(action("exit", "終了(&X)", &MainWindow::exitCommand));
 
+    // Cut and copy stay usable at all times (with nothing selected they do nothing), as does
+    // the menu's paste; only the tool bar's paste button shows whether there is text to paste.
     auto* edit = new QMenu(this);
     edit->setObjectName(QStringLiteral("editMenu"));
     auto cut = [&pane] { pane.cut(); };
@@ -92,6 +96,9 @@ void MainWindow::buildControlBar() {
     auto* menus = addToolBar(QStringLiteral("メニュー"));
     menus->setObjectName(QStringLiteral("menuBar"));
     menus->setMovable(false);
+    // Only the tool bar can be closed and shown again; without the menus or the name field
+    // there would be no way back, so the window's bar list does not offer them.
+    menus->toggleViewAction()->setVisible(false);
     menus->addWidget(menuButton("fileButton", "ファイル(&F)", file, menus));
     menus->addWidget(menuButton("editButton", "編集(&E)", edit, menus));
     menus->addWidget(menuButton("helpButton", "ヘルプ(&H)", help, menus));
@@ -122,9 +129,13 @@ void MainWindow::buildControlBar() {
     m_pasteTool = tool("toolPaste", ToolIcon::Paste, "貼り付け", paste);
     m_textView->onPasteEnabled = [this](bool enabled) { m_pasteTool->setEnabled(enabled); };
     m_pasteTool->setEnabled(pane.pasteEnabled());
+    // Text copied in another program makes the paste button usable too.
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
+            [&pane] { pane.updatePasteEnabled(); });
 
     auto* names = addToolBar(QStringLiteral("名称"));
     names->setObjectName(QStringLiteral("nameBar"));
+    names->toggleViewAction()->setVisible(false);
     auto* jobName = new QLineEdit(names);
     jobName->setObjectName(QStringLiteral("jobName"));
     jobName->setMinimumWidth(240);

@@ -8,7 +8,13 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWidgetAction>
 
 #include <fstream>
 #include <memory>
@@ -41,6 +47,22 @@ struct Session {
     }
 };
 
+// A bar's or menu's items in order, "-" for a separator: menu items by caption, tool bar
+// buttons by hint, buttons placed on a bar by their text.
+QString itemsOf(const QWidget* holder) {
+    QStringList items;
+    const bool bar = qobject_cast<const QToolBar*>(holder);
+    for (QAction* a : holder->actions()) {
+        if (a->isSeparator())
+            items << QStringLiteral("-");
+        else if (auto* placed = qobject_cast<QWidgetAction*>(a))
+            items << qobject_cast<QToolButton*>(placed->defaultWidget())->text();
+        else
+            items << (bar ? a->toolTip() : a->text());
+    }
+    return items.join(u'|');
+}
+
 // Hex, so that a mismatch shows which byte differs.
 QByteArray hexOf(const std::string& bytes) {
     return QByteArray::fromStdString(bytes).toHex(' ');
@@ -68,10 +90,123 @@ private slots:
         QCOMPARE(s.window->size(), QSize(929, 619));
         QCOMPARE(s.tabs()->tabText(1), QStringLiteral("①根太"));
         QCOMPARE(s.tabs()->tabText(kChartPage), QString());
+        QCOMPARE(s.window->findChild<QLineEdit*>("jobName")->text(), QStringLiteral("名称："));
         QVERIFY(s.window->findChild<QWidget*>("readme"));
         // Pages nobody opened have no view yet.
         QVERIFY(s.tabs()->widget(5)->findChildren<QWidget*>().isEmpty());
         QVERIFY(s.watchdog.unexpected().isEmpty());
+    }
+
+    // All twelve tabs fit the tab area in two rows of 90-pixel tabs; a click shows its page.
+    void tabsWrapIntoRows() {
+        Session s;
+        QVERIFY(QTest::qWaitForWindowExposed(s.window.get()));
+        PageTabs* tabs = s.tabs();
+        QCOMPARE(tabs->width(), 591);
+        QCOMPARE(tabs->rowCount(), 2);
+        for (int i = 0; i < tabs->count(); ++i) {
+            QCOMPARE(tabs->tabRect(i).width(), 90);
+            QVERIFY2(tabs->rect().contains(tabs->tabRect(i)), qPrintable(QString::number(i)));
+        }
+        QCOMPARE(tabs->tabAt(tabs->tabRect(6).center()), 6);
+        QVERIFY(tabs->tabRect(6).top() >= tabs->tabRect(5).bottom());
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(5).center());
+        QCOMPARE(s.program.currentPage(), 5);
+        QCOMPARE(s.window->windowTitle(), QStringLiteral("Ritora - [⑤小屋梁]"));
+        QVERIFY(tabs->widget(5)->isVisible());
+        QVERIFY(!tabs->widget(kTopPage)->isVisible());
+    }
+
+    void controlKeysStepThroughTabs_data() {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<bool>("back");
+        QTest::addColumn<int>("to");
+        QTest::newRow("Ctrl+Tab to the next page") << 1 << false << 2;
+        QTest::newRow("Ctrl+Tab from Top wraps to the first") << int(kTopPage) << false << 0;
+        QTest::newRow("Ctrl+Shift+Tab from the first wraps to Top") << 0 << true << int(kTopPage);
+    }
+    void controlKeysStepThroughTabs() {
+        QFETCH(int, from);
+        QFETCH(bool, back);
+        QFETCH(int, to);
+        Session s;
+        s.tabs()->setCurrentIndex(from);
+        // The keys reach the tabs from a widget on the page that leaves them alone.
+        auto* onPage = s.tabs()->widget(from)->findChild<QPushButton*>();
+        QVERIFY(onPage);
+        if (back)
+            QTest::keyClick(onPage, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        else
+            QTest::keyClick(onPage, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(s.tabs()->currentIndex(), to);
+        QCOMPARE(s.program.currentPage(), to);
+    }
+
+    void barsAndMenusInOrder_data() {
+        QTest::addColumn<QString>("holder");
+        QTest::addColumn<QString>("items");
+        QTest::newRow("control bar: three menu buttons") << "menuBar"
+                                                         << "ファイル(&F)|編集(&E)|ヘルプ(&H)";
+        QTest::newRow("file menu in its seven groups")
+            << "fileMenu"
+            << "新規(&N)|開く(&O)|-|上書き保存|名前を付けて保存|-|レポートＡ４(&R)|-|テキスト消去(&C)|"
+               "ﾃｷｽﾄ開く(&H)|-|"
+               "ﾃｷｽﾄ上書き保存(&S)|名前を付けて保存(&A)|-|テキスト印刷(&P)|-|終了(&X)";
+        QTest::newRow("edit menu") << "editMenu"
+                                   << "切り取り(&T)|コピー(&C)|貼り付け(&P)|-|ツールバーの表示(&S)";
+        QTest::newRow("help menu") << "helpMenu"
+                                   << "ヘルプ(&H)|バージョン情報(&A)";
+        QTest::newRow("tool bar hints, save-as without one")
+            << "toolBar"
+            << "新規|ﾃｷｽﾄ開く||-|ﾃｷｽﾄ印刷|-|切り取り|コピー|貼り付け";
+    }
+    void barsAndMenusInOrder() {
+        QFETCH(QString, holder);
+        QFETCH(QString, items);
+        Session s;
+        auto* widget = s.window->findChild<QWidget*>(holder);
+        QVERIFY(widget);
+        QCOMPARE(itemsOf(widget), items);
+    }
+
+    // Closed from the window's bar list, the tool bar comes back from the edit menu; the menus
+    // and the name field are not in that list, since nothing could bring them back.
+    void toolBarClosesAndReturns() {
+        Session s;
+        QVERIFY(QTest::qWaitForWindowExposed(s.window.get()));
+        auto* toolBar = s.window->findChild<QToolBar*>("toolBar");
+        QCOMPARE(toolBar->windowTitle(), QStringLiteral("ツールバー"));
+        std::unique_ptr<QMenu> list(s.window->createPopupMenu());
+        QStringList offered;
+        for (QAction* a : list->actions())
+            if (a->isVisible() && !a->isSeparator())
+                offered << a->text();
+        QCOMPARE(offered, QStringList{"ツールバー"});
+        toolBar->toggleViewAction()->trigger();
+        QVERIFY(!toolBar->isVisible());
+        s.trigger("showToolBar");
+        QVERIFY(toolBar->isVisible());
+    }
+
+    // The paste button shows whether the clipboard holds text, at start and after any change
+    // of the clipboard; the edit menu's commands stay usable.
+    void pasteButtonFollowsClipboard_data() {
+        QTest::addColumn<QString>("atStart");
+        QTest::newRow("empty clipboard at start") << QString();
+        QTest::newRow("text on the clipboard at start") << QStringLiteral("梁せい");
+    }
+    void pasteButtonFollowsClipboard() {
+        QFETCH(QString, atStart);
+        QGuiApplication::clipboard()->setText(atStart);
+        Session s;
+        auto* pasteTool = s.window->findChild<QAction*>("toolPaste");
+        QCOMPARE(pasteTool->isEnabled(), !atStart.isEmpty());
+        for (const char* name : {"cut", "copy", "paste", "toolCut", "toolCopy"})
+            QVERIFY2(s.window->findChild<QAction*>(name)->isEnabled(), name);
+        QGuiApplication::clipboard()->setText(QStringLiteral("他のソフトから"));
+        QTRY_VERIFY(pasteTool->isEnabled());
+        QGuiApplication::clipboard()->clear();
+        QTRY_VERIFY(!pasteTool->isEnabled());
     }
 
     void captionFollowsPage_data() {
