@@ -78,7 +78,8 @@ struct CellAdder : Page {
 };
 
 // The member pages that are not built yet get stand-ins for the cells the push writes, so
-// that a route to a wrong cell, or one skipped, shows.
+// that a route to a wrong cell, or one skipped, shows. A page built later keeps its own cells,
+// and its start texts then stand where a skipped route expects the mark.
 void addStandIns(Program& p) {
     for (const auto& push : kPushed)
         if (!p.page(push.page).findCell(push.cell))
