@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -184,6 +185,114 @@ private slots:
         QTest::keyClick(roof, Qt::Key_Up);
         QCOMPARE(weight->text(), QStringLiteral("612"));
         QCOMPARE(fix->palette().color(QPalette::Button), face);
+    }
+
+    // The fixed captions of a view, and the hints of its editor buttons, as the page shows them.
+    void fixedCaptions_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("captions");
+        QTest::addColumn<QStringList>("hints");
+        QTest::newRow("joist page, spacing as full-width ＠") << 1
+                                                              << QStringList{"基本入力",
+                                                                             "樹種",
+                                                                             "Fb",
+                                                                             "E",
+                                                                             "巾",
+                                                                             "高さ",
+                                                                             "長さ",
+                                                                             "＠",
+                                                                             "Z",
+                                                                             "I",
+                                                                             "cm³",
+                                                                             "cm⁴",
+                                                                             "システム係数 sy",
+                                                                             "面材を張る",
+                                                                             "その他",
+                                                                             "なし",
+                                                                             "説明図",
+                                                                             "荷重",
+                                                                             "固定",
+                                                                             "積載",
+                                                                             "長期曲げ用",
+                                                                             "長期たわみ用",
+                                                                             "/100  =",
+                                                                             "変更確認",
+                                                                             "荷重直接入力",
+                                                                             "場所",
+                                                                             "書込み(&W)",
+                                                                             "新規",
+                                                                             "計　算(&C)",
+                                                                             "長期曲げ許容応力度　Lfb=1.1/3×",
+                                                                             "長期曲げ",
+                                                                             "N㎝ /",
+                                                                             "㎝³ =",
+                                                                             "N/c㎡ →",
+                                                                             "長期たわみ",
+                                                                             "cm → 1/"}
+                                                              << QStringList{};
+        QTest::newRow("basic-data page")
+            << 0
+            << QStringList{"固定荷重Ｇ",
+                           "屋根",
+                           "+ もや",
+                           "×1/cos",
+                           "°=",
+                           "梁桁",
+                           "天井",
+                           "N/㎡",
+                           "角度変換",
+                           "屋根勾配：",
+                           "/10 =",
+                           "変換",
+                           "床",
+                           "壁",
+                           "外",
+                           "軸",
+                           "内",
+                           "計　算(&C)",
+                           "ﾃﾞｰﾀ固定",
+                           "ﾃﾞｰﾀｸﾘｱ",
+                           "書込み(&W)",
+                           "樹種編集",
+                           "積載荷重Ｐ",
+                           "編集",
+                           "根太、床の小梁用",
+                           "床の大梁胴差用",
+                           "たわみ検討用",
+                           "積雪荷重Ｓ",
+                           "屋根勾配θ=",
+                           "垂直積雪量",
+                           "㎝",
+                           "μb=",
+                           "w=",
+                           "単位重量",
+                           "一般：",
+                           "多雪：",
+                           "たわみ制限",
+                           "長期では、クリープを考慮してヤング係数を50％にしています。",
+                           "変　更"}
+            << QStringList{"屋根材編集", "梁桁編集", "天井材編集", "床材編集", "屋根形状係数"};
+    }
+    void fixedCaptions() {
+        QFETCH(int, page);
+        QFETCH(QStringList, captions);
+        QFETCH(QStringList, hints);
+        Session s(page);
+        QSet<QString> shown;
+        QSet<QString> hinted;
+        for (QWidget* w : s.view->findChildren<QWidget*>()) {
+            if (auto* label = qobject_cast<QLabel*>(w))
+                shown << label->text();
+            else if (auto* button = qobject_cast<QAbstractButton*>(w))
+                shown << button->text();
+            else if (auto* group = qobject_cast<QGroupBox*>(w))
+                shown << group->title();
+            hinted << w->toolTip();
+        }
+        for (const QString& caption : captions)
+            QVERIFY2(shown.contains(caption), qPrintable(caption));
+        for (const QString& hint : hints)
+            QVERIFY2(hinted.contains(hint), qPrintable(hint));
     }
 
     // The grid is read-only on the page and shows whatever the program's cells hold.
