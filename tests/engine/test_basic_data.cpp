@@ -424,6 +424,8 @@ TEST_F(BasicData, StartUpStopsOnAFixedFileItCannotUse) {
             EXPECT_EQ(basic(p).cell(cell).text(), expected) << c.name << " " << cell;
         EXPECT_EQ(basic(p).cell("fixButton").background(), colour::pink) << c.name;
         EXPECT_EQ(pushedText(p, c.pushed), c.pushed.expected) << c.name;
+        // The failed step ends the start-up: the verdicts keep their starting colour.
+        EXPECT_EQ(p.page(1).cell("bendVerdict").fontColour(), colour::windowText) << c.name;
     }
 }
 

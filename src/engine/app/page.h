@@ -61,7 +61,8 @@ public:
     // Start-up texts of the page (window creation, before the tables are read).
     virtual void onCreate() {}
     // The last start-up step, once the tables are loaded (the basic data's restore and push).
-    virtual void atStartUp() {}
+    // False when it failed: the remaining start-up steps are skipped.
+    virtual bool atStartUp() { return true; }
     // The page became the shown tab.
     virtual void onShow() {}
     // The page's own "新規" (and the window's new command on this page).

@@ -153,7 +153,8 @@ void Program::createWindow() {
     }
 
     for (auto& p : m_pages)
-        p->atStartUp();
+        if (!p->atStartUp())
+            return;
     for (auto& p : m_pages)
         for (Cell* v : p->verdictCells())
             v->setFontColour(colour::blue);

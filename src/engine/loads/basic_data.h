@@ -13,7 +13,7 @@ public:
     explicit BasicDataPage(Program& program);
 
     void onCreate() override;
-    void atStartUp() override;
+    bool atStartUp() override;
     void reset() override { clear(); }
     const FileKind* fileKind() const override;
     std::optional<ReportRequest> composeReport() override;

@@ -107,17 +107,19 @@ void BasicDataPage::restoreFixed() {
     m_restoring = false;
 }
 
-void BasicDataPage::atStartUp() {
+bool BasicDataPage::atStartUp() {
     try {
         const auto& lines = program().table("kihon").lines();
         if (!lines.empty() && lines.front() == "fix")
             restoreFixed();
         push(true);
+        return true;
     } catch (const FileError& e) {
         program().ui().error(e.what());
     } catch (const CalcFault& e) {
         program().ui().error(e.what());
     }
+    return false;
 }
 
 } // namespace ritora
