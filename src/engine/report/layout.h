@@ -21,6 +21,15 @@ struct LayoutLine {
     bool underline = false;
 };
 
+// The two shapes of a layout line.
+inline LayoutLine fixedLine(double y, double x, std::string text, double size = 10) {
+    return LayoutLine{y, x, {}, std::move(text), size, false};
+}
+inline LayoutLine parameterLine(double y, double x, std::string parameter, double size = 10,
+                                bool underline = false) {
+    return LayoutLine{y, x, std::move(parameter), {}, size, underline};
+}
+
 struct Layout {
     std::string name;
     std::vector<LayoutLine> lines;
