@@ -74,8 +74,13 @@ int PageTabs::stripHeight() const {
 QRect PageTabs::tabRect(int index) const {
     if (index < 0 || index >= count())
         return {};
+    // The current tab's row lies next to the page, so that the tab joins it; the other rows
+    // keep their turn above it.
     const int perRow = tabsPerRow();
-    return {(index % perRow) * m_tabWidth, (index / perRow) * tabHeight(), m_tabWidth, tabHeight()};
+    const int rows = rowCount();
+    const int currentRow = std::max(0, currentIndex()) / perRow;
+    const int shownRow = (index / perRow - currentRow + rows - 1) % rows;
+    return {(index % perRow) * m_tabWidth, shownRow * tabHeight(), m_tabWidth, tabHeight()};
 }
 
 int PageTabs::tabAt(const QPoint& position) const {
@@ -132,7 +137,9 @@ void PageTabs::paintEvent(QPaintEvent*) {
     frame.shape = QTabBar::RoundedNorth;
     frame.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
     style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &painter, this);
-    // The current tab last, so that it overlaps its neighbours and the frame.
+    // The current tab last, so that it overlaps its neighbours and the frame's top line, but
+    // not the page below it.
+    painter.setClipRect(QRect(0, 0, width(), pageFrame().top() + frame.lineWidth));
     QStyleOptionTab option;
     for (int i = 0; i < count(); ++i) {
         if (i == currentIndex())

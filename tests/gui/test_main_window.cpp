@@ -112,6 +112,8 @@ private slots:
         QVERIFY(tabs->tabRect(6).top() >= tabs->tabRect(5).bottom());
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(5).center());
         QCOMPARE(s.program.currentPage(), 5);
+        // The chosen tab's row moves next to the page.
+        QVERIFY(tabs->tabRect(5).top() >= tabs->tabRect(6).bottom());
         QCOMPARE(s.window->windowTitle(), QStringLiteral("Ritora - [⑤小屋梁]"));
         QVERIFY(tabs->widget(5)->isVisible());
         QVERIFY(!tabs->widget(kTopPage)->isVisible());
