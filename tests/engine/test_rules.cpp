@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
 
 namespace ritora {
 namespace {
@@ -54,18 +57,23 @@ TEST(NumberReading, AcceptsWhatTheOriginalAccepted) {
 }
 
 // The Qt front end installs the user's locale; a comma decimal locale must change nothing.
+// The window installs the user's locale; a comma decimal locale must not change how cells read
+// or show. The locale is compiled into a temporary folder, so the test needs no system locale.
 TEST(NumberReading, IgnoresTheProcessLocale) {
-    const char* const commaLocales[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"};
+    char folder[] = "/tmp/ritora-locale-XXXXXX";
+    ASSERT_NE(::mkdtemp(folder), nullptr);
+    const std::string build =
+        std::string("localedef -i de_DE -f UTF-8 ") + folder + "/de_DE.UTF-8 2>/dev/null";
+    ASSERT_EQ(std::system(build.c_str()), 0) << "localedef (package locales) could not build de_DE";
+    ::setenv("LOCPATH", folder, 1);
     const std::string before = std::setlocale(LC_NUMERIC, nullptr);
-    const char* found = nullptr;
-    for (const char* name : commaLocales)
-        if ((found = std::setlocale(LC_NUMERIC, name)))
-            break;
-    if (!found)
-        GTEST_SKIP() << "no comma decimal locale installed";
+    const bool comma = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
     const auto value = readNumber("1.25");
     const std::string shown = showNumber(1.25L);
     std::setlocale(LC_NUMERIC, before.c_str());
+    ::unsetenv("LOCPATH");
+    std::filesystem::remove_all(folder);
+    ASSERT_TRUE(comma);
     EXPECT_EQ(value, 1.25);
     EXPECT_EQ(shown, "1.25");
 }
