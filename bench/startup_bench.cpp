@@ -1,5 +1,6 @@
 // Start-up benchmark: time from creating a window to its first paint, for the real main window
-// (program state, tables, widgets) or for an empty QMainWindow built the same way.
+// (program state, tables, widgets), for an empty QMainWindow built the same way, or for that empty
+// window with one label in the main window's font, which shows what loading a font costs alone.
 #include "app/program.h"
 #include "gui/qt_ui.h"
 #include "gui/window.h"
@@ -7,6 +8,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QLabel>
 #include <QMainWindow>
 #include <QTimer>
 
@@ -43,11 +45,12 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2 || (std::strcmp(argv[1], "window") != 0 && std::strcmp(argv[1], "empty") != 0)) {
-        std::fprintf(stderr, "usage: startup_bench window|empty   (run in a start folder)\n");
+    const auto mode = [&](const char* name) { return argc >= 2 && std::strcmp(argv[1], name) == 0; };
+    if (!mode("window") && !mode("empty") && !mode("label")) {
+        std::fprintf(stderr, "usage: startup_bench window|empty|label   (run in a start folder)\n");
         return 2;
     }
-    const bool real = std::strcmp(argv[1], "window") == 0;
+    const bool real = mode("window");
     QApplication app(argc, argv);
     QElapsedTimer clock;
     const QWidget* watched = nullptr;
@@ -66,6 +69,12 @@ int main(int argc, char** argv) {
         window = std::make_unique<QMainWindow>();
         window->resize(929, 619);
         window->setWindowTitle(QStringLiteral("Ritora"));
+        if (mode("label")) {
+            QFont font(QStringLiteral("IPAPGothic"));
+            font.setPixelSize(12);
+            window->setFont(font);
+            window->setCentralWidget(new QLabel(QStringLiteral("名称：")));
+        }
     }
     watched = window.get();
     window->show();

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Start-up to the first paint of the main window against an empty Qt window built the same way,
-# each in fresh processes; prints both medians and their ratio.
+# each in fresh processes; prints both medians and their ratio. A third run, the empty window with
+# one Japanese label, is printed beside them: the empty window paints no text and so never loads
+# a font, which any window with text must do before its first paint.
 #
 # usage: scripts/bench_startup.sh [build dir] [runs]   (default build/dev, 15 runs)
 set -eu
@@ -35,14 +37,18 @@ median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 # Alternate the two so that a change in machine load touches both alike.
 : >window.ms
 : >empty.ms
+: >label.ms
 for ((i = 0; i < runs; i++)); do
     run window >>window.ms 2>/dev/null
     run empty >>empty.ms 2>/dev/null
+    run label >>label.ms 2>/dev/null
 done
 
 window=$(median <window.ms)
 empty=$(median <empty.ms)
+label=$(median <label.ms)
 echo "platform: $platform, runs: $runs each"
 echo "main window to first paint:  $window ms (median)"
 echo "empty window to first paint: $empty ms (median)"
+echo "empty window with one label in the window's font: $label ms (median)"
 awk -v w="$window" -v e="$empty" 'BEGIN { printf "ratio: %.2f\n", w / e }'
