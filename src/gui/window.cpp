@@ -106,6 +106,8 @@ void MainWindow::pageShown() {
     ensurePageBuilt(index);
     m_tabs->setCurrentIndex(index);
     m_syncingTab = false;
+    // The chart and Top pages have no report: greyed out rather than silently doing nothing.
+    m_report->setEnabled(index != kChartPage && index != kTopPage);
 }
 
 void MainWindow::windowStateChanged() {

@@ -50,6 +50,7 @@ private:
     TextPaneView* m_textView = nullptr;
     QToolBar* m_toolBar = nullptr;
     QAction* m_pasteTool = nullptr;
+    QAction* m_report = nullptr;
     bool m_syncingTab = false;
     QSize m_appliedSize;
     bool m_placed = false;

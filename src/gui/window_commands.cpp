@@ -61,7 +61,8 @@ void MainWindow::buildControlBar() {
     QAction* saveAs = command("saveFileAs", "名前を付けて保存", [&p] { p.saveMemberFileAs(); });
     file->addAction(saveAs);
     file->addSeparator();
-    file->addAction(command("report", "レポートＡ４(&R)", [&p] { p.report(); }));
+    m_report = command("report", "レポートＡ４(&R)", [&p] { p.report(); });
+    file->addAction(m_report);
     file->addSeparator();
     file->addAction(command("clearText", "テキスト消去(&C)", [&pane] { pane.clear(); }));
     QAction* openText = command("openText", "ﾃｷｽﾄ開く(&H)", [&pane] { pane.open(); });

@@ -215,21 +215,25 @@ private slots:
         QTest::addColumn<QList<int>>("tabs");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<int>("enginePage");
-        QTest::newRow("joist page names itself") << QList<int>{1} << "Ritora - [①根太]" << 1;
-        QTest::newRow("back on Top the bare name") << QList<int>{1, kTopPage} << "Ritora" << 11;
-        QTest::newRow("chart page keeps the last caption")
-            << QList<int>{9, kChartPage} << "Ritora - [軒、けらば]" << 10;
-        QTest::newRow("basic data") << QList<int>{4, 0} << "Ritora - [基本データ]" << 0;
+        QTest::addColumn<bool>("report");
+        QTest::newRow("joist page names itself") << QList<int>{1} << "Ritora - [①根太]" << 1 << true;
+        QTest::newRow("back on Top the bare name, no report")
+            << QList<int>{1, kTopPage} << "Ritora" << 11 << false;
+        QTest::newRow("chart page keeps the last caption, no report")
+            << QList<int>{9, kChartPage} << "Ritora - [軒、けらば]" << 10 << false;
+        QTest::newRow("basic data") << QList<int>{4, 0} << "Ritora - [基本データ]" << 0 << true;
     }
     void captionFollowsPage() {
         QFETCH(QList<int>, tabs);
         QFETCH(QString, caption);
         QFETCH(int, enginePage);
+        QFETCH(bool, report);
         Session s;
         for (int tab : tabs)
             s.tabs()->setCurrentIndex(tab);
         QCOMPARE(s.window->windowTitle(), caption);
         QCOMPARE(s.program.currentPage(), enginePage);
+        QCOMPARE(s.window->findChild<QAction*>("report")->isEnabled(), report);
         // A shown page has its view; the engine choosing a page moves the tab too.
         QVERIFY(!s.tabs()->widget(enginePage)->findChildren<QWidget*>().isEmpty());
         s.program.showPage(3);
@@ -278,6 +282,21 @@ private slots:
         s.trigger("exit");
         QVERIFY(!s.window->isVisible());
         QCOMPARE(s.watchdog.seen(), QStringList(2, "本当に終了してもよろしいですか？"));
+        QVERIFY(s.watchdog.unexpected().isEmpty());
+    }
+
+    void aboutBoxNamesTheVersion() {
+        Session s;
+        QString shown;
+        s.watchdog.expect("aboutBox", [&shown](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            QVERIFY(box);
+            shown = box->windowTitle() + u'|' + box->text();
+            box->accept();
+        });
+        s.trigger("about");
+        QVERIFY2(shown.startsWith(QStringLiteral("バージョン情報|Ritora")), qPrintable(shown));
+        QVERIFY2(shown.contains(QStringLiteral("09s")), qPrintable(shown));
         QVERIFY(s.watchdog.unexpected().isEmpty());
     }
 
