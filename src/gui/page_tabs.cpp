@@ -167,13 +167,13 @@ void PageTabs::mousePressEvent(QMouseEvent* event) {
 }
 
 void PageTabs::keyPressEvent(QKeyEvent* event) {
-    // Ctrl+Tab and Ctrl+Shift+Tab reach here from any widget on the pages that leaves them
-    // alone; the arrow keys move while the strip itself has the focus.
+    // Ctrl+Tab, Ctrl+Shift+Tab and Ctrl+PgDown/PgUp reach here from any widget on the pages
+    // that leaves them alone; the arrow keys move while the strip itself has the focus.
     int step = 0;
     const bool control = event->modifiers() & Qt::ControlModifier;
-    if (control && event->key() == Qt::Key_Tab)
+    if (control && (event->key() == Qt::Key_Tab || event->key() == Qt::Key_PageDown))
         step = 1;
-    else if (control && event->key() == Qt::Key_Backtab)
+    else if (control && (event->key() == Qt::Key_Backtab || event->key() == Qt::Key_PageUp))
         step = -1;
     else if (hasFocus() && event->key() == Qt::Key_Right)
         step = 1;

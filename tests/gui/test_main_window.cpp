@@ -121,25 +121,25 @@ private slots:
 
     void controlKeysStepThroughTabs_data() {
         QTest::addColumn<int>("from");
-        QTest::addColumn<bool>("back");
+        QTest::addColumn<int>("key");
         QTest::addColumn<int>("to");
-        QTest::newRow("Ctrl+Tab to the next page") << 1 << false << 2;
-        QTest::newRow("Ctrl+Tab from Top wraps to the first") << int(kTopPage) << false << 0;
-        QTest::newRow("Ctrl+Shift+Tab from the first wraps to Top") << 0 << true << int(kTopPage);
+        QTest::newRow("Ctrl+Tab to the next page") << 1 << int(Qt::Key_Tab) << 2;
+        QTest::newRow("Ctrl+Tab from Top wraps to the first") << int(kTopPage) << int(Qt::Key_Tab) << 0;
+        QTest::newRow("Ctrl+Shift+Tab from the first wraps to Top")
+            << 0 << int(Qt::Key_Backtab) << int(kTopPage);
+        QTest::newRow("Ctrl+PgUp to the previous page") << 1 << int(Qt::Key_PageUp) << 0;
     }
     void controlKeysStepThroughTabs() {
         QFETCH(int, from);
-        QFETCH(bool, back);
+        QFETCH(int, key);
         QFETCH(int, to);
         Session s;
         s.tabs()->setCurrentIndex(from);
         // The keys reach the tabs from a widget on the page that leaves them alone.
         auto* onPage = s.tabs()->widget(from)->findChild<QPushButton*>();
         QVERIFY(onPage);
-        if (back)
-            QTest::keyClick(onPage, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
-        else
-            QTest::keyClick(onPage, Qt::Key_Tab, Qt::ControlModifier);
+        const Qt::KeyboardModifiers shift = key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier;
+        QTest::keyClick(onPage, Qt::Key(key), Qt::ControlModifier | shift);
         QCOMPARE(s.tabs()->currentIndex(), to);
         QCOMPARE(s.program.currentPage(), to);
     }
