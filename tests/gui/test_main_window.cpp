@@ -190,6 +190,25 @@ private slots:
         QVERIFY(toolBar->isVisible());
     }
 
+    // Every tool bar button has a picture of its own, and a disabled one is drawn differently.
+    void toolIconsAreDistinct() {
+        Session s;
+        QList<QImage> seen;
+        for (const char* name : {"toolNew", "toolOpenText", "toolSaveFileAs", "toolPrintText", "toolCut",
+                                 "toolCopy", "toolPaste"}) {
+            const QIcon icon = s.window->findChild<QAction*>(name)->icon();
+            const QImage image = icon.pixmap(QSize(24, 24)).toImage();
+            int inked = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    inked += qAlpha(image.pixel(x, y)) > 0;
+            QVERIFY2(inked > 40, name);
+            QVERIFY2(!seen.contains(image), name);
+            seen << image;
+            QVERIFY2(icon.pixmap(QSize(24, 24), QIcon::Disabled).toImage() != image, name);
+        }
+    }
+
     // The paste button shows whether the clipboard holds text, at start and after any change
     // of the clipboard; the edit menu's commands stay usable.
     void pasteButtonFollowsClipboard_data() {
