@@ -353,7 +353,8 @@ private slots:
         s.watchdog.expect("openDialog", DialogWatchdog::choose(QString::fromStdString(source)));
         s.trigger("openText");
         QCOMPARE(s.pane()->toPlainText(), QStringLiteral("根太　ﾃｷｽﾄ ①たわみ\n\nL=1/300"));
-        QCOMPARE(s.window->width(), 900);
+        // The window's outer width, as the original's Width was; the client area is narrower by the frame.
+        QCOMPARE(s.window->frameGeometry().width(), 900);
         QVERIFY(!s.program.textPane().modified());
 
         // Saved under a name without extension: used as typed, the same bytes come back.

@@ -101,7 +101,7 @@ void Program::createWindow() {
     showPage(kTopPage);
     m_window.setCaption("Ritora");
     // The size table's "any other" row: the design size.
-    m_window.setSize(929, 619);
+    m_window.setClientSize(929, 619);
     m_values.vj = "09s";
     m_values.tm = {};
     m_textPane.updatePasteEnabled();
