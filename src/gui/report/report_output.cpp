@@ -65,6 +65,7 @@ std::optional<ReportTarget> chooseTarget(QWidget* parent) {
 void preview(QWidget* parent, const ReportPage& page) {
     QPrinter printer(QPrinter::HighResolution);
     QPrintPreviewDialog dialog(&printer, parent);
+    dialog.setObjectName(QStringLiteral("reportPreview"));
     dialog.setWindowTitle(QStringLiteral("レポートプレビュー"));
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&page](QPrinter* target) { printReport(*target, page); });
@@ -81,9 +82,14 @@ void print(QWidget* parent, const ReportPage& page) {
 }
 
 void saveAsPdf(QWidget* parent, const ReportPage& page) {
-    QString path = QFileDialog::getSaveFileName(parent, QString(), QString(), QStringLiteral("PDF (*.pdf)"));
-    if (path.isEmpty())
+    // Qt's own dialog, named like the program's other file dialogs so that it can be told apart.
+    QFileDialog dialog(parent, QString(), QString(), QStringLiteral("PDF (*.pdf)"));
+    dialog.setObjectName(QStringLiteral("reportFileDialog"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
+    QString path = dialog.selectedFiles().front();
     if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
         path += QStringLiteral(".pdf");
     QString error;
