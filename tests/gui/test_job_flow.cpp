@@ -1,0 +1,314 @@
+// A designer's whole joist job through the main window's widgets and menus: basic data,
+// fixing it, a new start, the joist check, its sheet, data file and report, and closing.
+#include "gui_fixture.h"
+
+#include "app/program.h"
+#include "files/text_file.h"
+#include "gui/page_tabs.h"
+#include "gui/qt_ui.h"
+#include "gui/window.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+
+#include <memory>
+
+using namespace ritora;
+using ritora::test::DialogWatchdog;
+
+namespace {
+
+// One program with its window over a start folder, as one run of the program.
+struct Run {
+    QtUi ui;
+    Program program;
+    std::unique_ptr<MainWindow> window;
+
+    explicit Run(const std::filesystem::path& folder) : program(ui, folder) {
+        window = std::make_unique<MainWindow>(program, &ui);
+        program.start();
+        window->show();
+    }
+
+    QWidget* page(int index) const { return window->findChild<PageTabs*>("pages")->widget(index); }
+    void showPage(int index) const {
+        PageTabs* tabs = window->findChild<PageTabs*>("pages");
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+        QCOMPARE(tabs->currentIndex(), index);
+    }
+    template <typename W> W* on(int pageIndex, const char* name) const {
+        auto* w = page(pageIndex)->findChild<W*>(QString::fromLatin1(name));
+        if (!w)
+            qFatal("no %s on page %d", name, pageIndex);
+        return w;
+    }
+    QString shown(int pageIndex, const char* name) const { return on<QLabel>(pageIndex, name)->text(); }
+    void press(int pageIndex, const char* button) const {
+        QTest::mouseClick(on<QPushButton>(pageIndex, button), Qt::LeftButton);
+    }
+    // Replaces an input's text as a user does: select all, then type over it.
+    void type(int pageIndex, const char* name, const QString& text) const {
+        QLineEdit* edit = on<QLineEdit>(pageIndex, name);
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        test::typeText(edit, text);
+    }
+    // Steps down the list with the arrow key to the wanted line.
+    void choose(int pageIndex, const char* name, int line) const {
+        auto* combo = on<QComboBox>(pageIndex, name);
+        QVERIFY2(line < combo->count(), name);
+        for (int guard = 0; combo->currentIndex() != line && guard <= combo->count(); ++guard)
+            QTest::keyClick(combo, combo->currentIndex() < line ? Qt::Key_Down : Qt::Key_Up);
+        QCOMPARE(combo->currentIndex(), line);
+    }
+    // The file menu's item of that caption, run as a click on it would.
+    void fileCommand(const QString& caption) const {
+        for (QAction* a : window->findChild<QMenu*>("fileMenu")->actions())
+            if (a->text() == caption) {
+                a->trigger();
+                return;
+            }
+        QFAIL(qPrintable(caption));
+    }
+    QStringList paneLines() const {
+        return window->findChild<QPlainTextEdit*>("textPane")->toPlainText().split(u'\n');
+    }
+};
+
+// Every named widget's shown state on a page: what a restore must bring back.
+QStringList pageState(QWidget* page) {
+    QStringList state;
+    for (QWidget* w : page->findChildren<QWidget*>()) {
+        const QString name = w->objectName();
+        if (name.isEmpty() || name.startsWith(u"qt_"))
+            continue;
+        if (auto* label = qobject_cast<QLabel*>(w))
+            state << name + u'=' + label->text() + u' ' + label->palette().color(QPalette::WindowText).name();
+        else if (auto* combo = qobject_cast<QComboBox*>(w))
+            state << name + u'=' + combo->currentText();
+        else if (auto* edit = qobject_cast<QLineEdit*>(w))
+            state << name + u'=' + edit->text() +
+                         (edit->isEnabled() ? QString() : QStringLiteral(" (disabled)"));
+        else if (auto* button = qobject_cast<QAbstractButton*>(w); button && button->isCheckable())
+            state << name + u'=' + (button->isChecked() ? QStringLiteral("on") : QStringLiteral("off"));
+    }
+    return state;
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Answers the output options dialog with the choice of that caption.
+DialogWatchdog::Answer outputTo(const QString& caption) {
+    return [caption](QWidget* w) {
+        QCOMPARE(w->windowTitle(), QStringLiteral("出力オプション"));
+        QRadioButton* chosen = nullptr;
+        for (auto* radio : w->findChildren<QRadioButton*>())
+            if (radio->text() == caption)
+                chosen = radio;
+        QVERIFY2(chosen, qPrintable(caption));
+        chosen->click();
+        w->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    };
+}
+
+constexpr int kJoistPage = 1;
+constexpr int kBasic = kBasicDataPage;
+
+} // namespace
+
+class JobFlowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void joistJob() {
+        test::StartFolder folder;
+        // Small tables with known figures in place of the shipped ones.
+        writeLines(folder.data("yane.txt"), {"試験瓦,400,注", "試験鉄板,95,注"});
+        writeLines(folder.data("yuhari.txt"), {"試験小屋ばり,100,注", "試験床ばり,170,注"});
+        writeLines(folder.data("ten.txt"), {"試験天井,150,注"});
+        writeLines(folder.data("yuka.txt"), {"試験板張,260,注", "試験畳,340,注"});
+        writeLines(folder.data("kabe.txt"), {"試験外壁,640,注", "試験軸組,150,注", "試験内壁,340,注"});
+        writeLines(folder.data("seki.txt"), {"試験事務室,2900,1800,800", "試験居室,1800,1300,600"});
+        writeLines(folder.data("jyusyu.txt"), {"試験すぎ,17.7,13.5,22.2,1.8,7000"});
+        DialogWatchdog watchdog;
+        // Dialogs that came unasked, and how many asked for never came.
+        auto surprises = [&watchdog] {
+            return watchdog.unexpected().join(u'\n') + QString(watchdog.pending(), u'?');
+        };
+
+        // Basic data: every list chosen, pitch and snow depth typed, then calculated.
+        auto first = std::make_unique<Run>(folder.path());
+        QVERIFY(QTest::qWaitForWindowExposed(first->window.get()));
+        first->showPage(kBasic);
+        const std::pair<const char*, int> choices[] = {
+            {"roofName", 0},      {"roofBeamName", 0},  {"roofCeilingName", 0},  {"floor1Name", 0},
+            {"floor2Name", 1},    {"floorBeamName", 1}, {"floorCeilingName", 0}, {"wallOuterName", 0},
+            {"wallFrameName", 1}, {"wallInnerName", 2}, {"useName", 1}};
+        for (const auto& [list, line] : choices)
+            first->choose(kBasic, list, line);
+        QCOMPARE(first->on<QLineEdit>(kBasic, "liveDefl")->text(), QStringLiteral("600"));
+        first->type(kBasic, "roofPitch", "26.6");
+        QCOMPARE(first->on<QLineEdit>(kBasic, "snowPitch")->text(), QStringLiteral("26.6"));
+        first->type(kBasic, "snowDepth", "30");
+        first->press(kBasic, "calc");
+        const std::pair<const char*, const char*> loads[] = {{"roofTerm", "503.3"},    {"roofTotal", "753.3"},
+                                                             {"floorSubtotal", "600"}, {"floorTotal", "920"},
+                                                             {"mub", "0.876"},         {"snowWeight", "600"}};
+        for (const auto& [cell, text] : loads)
+            QVERIFY2(first->shown(kBasic, cell) == QString::fromUtf8(text), cell);
+        // The push reached the joist page's load row inputs, built or not.
+        first->showPage(kJoistPage);
+        const std::pair<const char*, const char*> pushed[] = {
+            {"bendG", "600"}, {"bendP", "1800"}, {"deflG", "600"}, {"deflP", "600"}};
+        for (const auto& [cell, text] : pushed)
+            QVERIFY2(first->on<QLineEdit>(kJoistPage, cell)->text() == QString::fromUtf8(text), cell);
+
+        // Fixed, then a new start in the same folder shows the page as it was, uncalculated.
+        first->showPage(kBasic);
+        first->press(kBasic, "fix");
+        QCOMPARE(first->on<QPushButton>(kBasic, "fix")->palette().color(QPalette::Button),
+                 QColor(255, 128, 192));
+        const QStringList fixedState = pageState(first->page(kBasic));
+        first->window->close();
+        QVERIFY(!first->window->isVisible());
+        first.reset();
+
+        Run run(folder.path());
+        QVERIFY(QTest::qWaitForWindowExposed(run.window.get()));
+        run.showPage(kBasic);
+        QCOMPARE(pageState(run.page(kBasic)), fixedState);
+        QCOMPARE(run.on<QPushButton>(kBasic, "fix")->palette().color(QPalette::Button),
+                 QColor(255, 128, 192));
+        run.showPage(kJoistPage);
+        for (const auto& [cell, text] : pushed)
+            QVERIFY2(run.on<QLineEdit>(kJoistPage, cell)->text() == QString::fromUtf8(text), cell);
+
+        // The joist check.
+        run.choose(kJoistPage, "species", 0);
+        QCOMPARE(run.on<QLineEdit>(kJoistPage, "fb")->text(), QStringLiteral("2220"));
+        QCOMPARE(run.on<QLineEdit>(kJoistPage, "e")->text(), QStringLiteral("700000"));
+        const std::pair<const char*, const char*> typed[] = {{"width", "4.5"},
+                                                             {"height", "4.5"},
+                                                             {"span", "91"},
+                                                             {"spacing", "45.5"},
+                                                             {"location", "２階 A-1"}};
+        for (const auto& [cell, text] : typed)
+            run.type(kJoistPage, cell, QString::fromUtf8(text));
+        run.press(kJoistPage, "calc");
+        const std::pair<const char*, const char*> results[] = {{"z", "15.2"},        {"i", "34.2"},
+                                                               {"bendS", "0.455"},   {"bendW", "10.92"},
+                                                               {"deflW", "5.46"},    {"lfb", "1017.5"},
+                                                               {"m", "11303.6"},     {"sigma", "743.7"},
+                                                               {"bendSign", "≦"},    {"bendVerdict", "73.1%"},
+                                                               {"delta", "0.41"},    {"n", "221"},
+                                                               {"limit", "1/300"},   {"deflSign", "＞"},
+                                                               {"deflVerdict", "NG"}};
+        for (const auto& [cell, text] : results)
+            QVERIFY2(run.shown(kJoistPage, cell) == QString::fromUtf8(text), cell);
+        auto colourOf = [&run](const char* cell) {
+            return run.on<QLabel>(kJoistPage, cell)->palette().color(QPalette::WindowText);
+        };
+        QCOMPARE(colourOf("bendVerdict"), QColor(Qt::blue));
+        QCOMPARE(colourOf("deflVerdict"), QColor(Qt::red));
+
+        // Its sheet, below the header of a new pane, in a window widened to show the pane.
+        run.press(kJoistPage, "write");
+        const QStringList pane = run.paneLines();
+        QVERIFY2(QRegularExpression(R"(^ritora09s   \S+ \S+$)").match(pane.value(0)).hasMatch(),
+                 qPrintable(pane.value(0)));
+        const QStringList opening{"",
+                                  "名称：",
+                                  "",
+                                  QString(38, u'-'),
+                                  "",
+                                  "○根太：２階 A-1",
+                                  "",
+                                  "樹種 試験すぎ",
+                                  "  Fb=2220N/c㎡、E=700000N/c㎡"};
+        QCOMPARE(pane.mid(1, opening.size()), opening);
+        for (const QString& line : {QStringLiteral("・長期たわみ用：(600+600)×0.455/100=5.46N/㎝"),
+                                    QStringLiteral("   M/Z=11303.6/15.2=743.7N/c㎡≦1017.5N/c㎡→73.1%"),
+                                    QStringLiteral("・長期たわみ δ=5×5.46×91^4/(384×0.5×700000×34.2)=0.41㎝"),
+                                    QStringLiteral("   δ/Ｌ=1/221＞1/300→NG")})
+            QVERIFY2(pane.contains(line), qPrintable(line));
+        QCOMPARE(run.window->frameGeometry().width(), 900);
+
+        // Saved as a joist data file: code page 932, CR LF.
+        const QString file = QString::fromStdString((folder.path() / "joist.nda").string());
+        QString offered;
+        watchdog.expect("saveDialog", [&offered, file](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            QVERIFY(dialog);
+            offered = dialog->findChild<QLineEdit*>("fileNameEdit")->text() + u'|' +
+                      dialog->nameFilters().join(u';');
+            DialogWatchdog::choose(file)(w);
+        });
+        run.fileCommand(QStringLiteral("名前を付けて保存"));
+        QCOMPARE(offered, QStringLiteral("*.nda|ネダ(*.nda)"));
+        const QByteArray bytes = fileBytes(file);
+        QCOMPARE(bytes.count("\r\n"), 38);
+        QCOMPARE(bytes.count('\n'), 38);
+        QVERIFY(bytes.startsWith("\x8e\x8e\x8c\xb1\x82\xb7\x82\xac\r\n2220\r\n700000\r\n"));
+        QVERIFY(bytes.contains("\r\n\x82\x51\x8a\x4b\x20\x41\x2d\x31\r\n16711680\r\n255\r\nFalse\r\n"));
+
+        // The page's new clears it; opening the file brings back every text and colour.
+        const QStringList calculated = pageState(run.page(kJoistPage));
+        run.press(kJoistPage, "new");
+        QCOMPARE(run.shown(kJoistPage, "bendVerdict"), QStringLiteral("判定"));
+        QCOMPARE(run.on<QLineEdit>(kJoistPage, "width")->text(), QString());
+        QCOMPARE(colourOf("deflVerdict"), QColor(Qt::blue));
+        watchdog.expect("openDialog", DialogWatchdog::choose(file));
+        run.fileCommand(QStringLiteral("開く(&O)"));
+        QCOMPARE(pageState(run.page(kJoistPage)), calculated);
+        QCOMPARE(surprises(), QString());
+
+        // The report to a PDF file, then on screen.
+        const QString pdf = QString::fromStdString((folder.path() / "joist.pdf").string());
+        watchdog.expect("reportOutputOptions", outputTo(QStringLiteral("ファイル (PDF)")));
+        watchdog.expect("reportFileDialog", DialogWatchdog::choose(pdf));
+        run.fileCommand(QStringLiteral("レポートＡ４(&R)"));
+        QCOMPARE(surprises(), QString());
+        QProcess pdftotext;
+        pdftotext.start("pdftotext", {pdf, "-"});
+        QVERIFY2(pdftotext.waitForFinished(30000), "pdftotext (poppler-utils) is needed for this test");
+        QVERIFY(
+            QString::fromUtf8(pdftotext.readAllStandardOutput()).contains(QStringLiteral("○根太：２階 A-1")));
+
+        QString previewTitle;
+        watchdog.expect("reportOutputOptions", outputTo(QStringLiteral("プレビュー")));
+        watchdog.expect("reportPreview", [&previewTitle](QWidget* w) {
+            previewTitle = w->windowTitle();
+            static_cast<QDialog*>(w)->reject();
+        });
+        run.fileCommand(QStringLiteral("レポートＡ４(&R)"));
+        QCOMPARE(previewTitle, QStringLiteral("レポートプレビュー"));
+        QCOMPARE(surprises(), QString());
+
+        // The pane holds unsaved lines: closing asks, No keeps the window, Yes closes it.
+        watchdog.expect("questionBox", DialogWatchdog::click(QMessageBox::No));
+        run.window->close();
+        QVERIFY(run.window->isVisible());
+        watchdog.expect("questionBox", DialogWatchdog::click(QMessageBox::Yes));
+        run.window->close();
+        QVERIFY(!run.window->isVisible());
+        QCOMPARE(watchdog.seen().mid(watchdog.seen().size() - 2),
+                 QStringList(2, QStringLiteral("現在の内容を破棄します。よろしいですか。")));
+        QCOMPARE(surprises(), QString());
+    }
+};
+
+RITORA_GUI_TEST_MAIN(JobFlowTest)
+#include "test_job_flow.moc"
