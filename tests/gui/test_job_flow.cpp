@@ -8,6 +8,7 @@
 #include "gui/qt_ui.h"
 #include "gui/window.h"
 
+#include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -63,12 +64,16 @@ struct Run {
         QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
         test::typeText(edit, text);
     }
-    // Steps down the list with the arrow key to the wanted line.
+    // Opens the list and clicks the wanted line, as a user picks from it.
     void choose(int pageIndex, const char* name, int line) const {
         auto* combo = on<QComboBox>(pageIndex, name);
         QVERIFY2(line < combo->count(), name);
-        for (int guard = 0; combo->currentIndex() != line && guard <= combo->count(); ++guard)
-            QTest::keyClick(combo, combo->currentIndex() < line ? Qt::Key_Down : Qt::Key_Up);
+        combo->showPopup();
+        QAbstractItemView* list = combo->view();
+        QTRY_VERIFY(list->isVisible());
+        const QRect item = list->visualRect(list->model()->index(line, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+        QTRY_VERIFY(!list->isVisible());
         QCOMPARE(combo->currentIndex(), line);
     }
     // The file menu's item of that caption, run as a click on it would.
