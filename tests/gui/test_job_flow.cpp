@@ -280,7 +280,7 @@ private slots:
         QCOMPARE(pageState(run.page(kJoistPage)), calculated);
         QCOMPARE(surprises(), QString());
 
-        // The report to a PDF file, then on screen.
+        // The report to a PDF file.
         const QString pdf = QString::fromStdString((folder.path() / "joist.pdf").string());
         watchdog.expect("reportOutputOptions", outputTo(QStringLiteral("ファイル (PDF)")));
         watchdog.expect("reportFileDialog", DialogWatchdog::choose(pdf));
@@ -292,15 +292,19 @@ private slots:
         QVERIFY(
             QString::fromUtf8(pdftotext.readAllStandardOutput()).contains(QStringLiteral("○根太：２階 A-1")));
 
-        QString previewTitle;
-        watchdog.expect("reportOutputOptions", outputTo(QStringLiteral("プレビュー")));
-        watchdog.expect("reportPreview", [&previewTitle](QWidget* w) {
-            previewTitle = w->windowTitle();
-            static_cast<QDialog*>(w)->reject();
-        });
-        run.fileCommand(QStringLiteral("レポートＡ４(&R)"));
-        QCOMPARE(previewTitle, QStringLiteral("レポートプレビュー"));
-        QCOMPARE(surprises(), QString());
+        // On screen and to the printer: each output's own dialog comes up, closed here unprinted.
+        QStringList titles;
+        for (const auto& [output, dialog] :
+             {std::pair{"プレビュー", "reportPreview"}, {"プリンタ", "reportPrintDialog"}}) {
+            watchdog.expect("reportOutputOptions", outputTo(QString::fromUtf8(output)));
+            watchdog.expect(dialog, [&titles](QWidget* w) {
+                titles << w->windowTitle();
+                static_cast<QDialog*>(w)->reject();
+            });
+            run.fileCommand(QStringLiteral("レポートＡ４(&R)"));
+            QCOMPARE(surprises(), QString());
+        }
+        QCOMPARE(titles.value(0), QStringLiteral("レポートプレビュー"));
 
         // The pane holds unsaved lines: closing asks, No keeps the window, Yes closes it.
         watchdog.expect("questionBox", DialogWatchdog::click(QMessageBox::No));

@@ -76,6 +76,7 @@ void print(QWidget* parent, const ReportPage& page) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(a4Portrait());
     QPrintDialog dialog(&printer, parent);
+    dialog.setObjectName(QStringLiteral("reportPrintDialog"));
     if (dialog.exec() != QDialog::Accepted)
         return;
     printReport(printer, page);
