@@ -110,6 +110,14 @@ QStringList pageState(QWidget* page) {
     return state;
 }
 
+// "cell=text", so that a failed comparison in a loop names its cell.
+QString named(const char* cell, const QString& text) {
+    return QString::fromLatin1(cell) + u'=' + text;
+}
+QString named(const char* cell, const char* text) {
+    return named(cell, QString::fromUtf8(text));
+}
+
 QByteArray fileBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -173,13 +181,13 @@ private slots:
                                                              {"floorSubtotal", "600"}, {"floorTotal", "920"},
                                                              {"mub", "0.876"},         {"snowWeight", "600"}};
         for (const auto& [cell, text] : loads)
-            QVERIFY2(first->shown(kBasic, cell) == QString::fromUtf8(text), cell);
-        // The push reached the joist page's load row inputs, built or not.
+            QCOMPARE(named(cell, first->shown(kBasic, cell)), named(cell, text));
+        // The push reached the joist page's load rows before its view was ever built.
         first->showPage(kJoistPage);
         const std::pair<const char*, const char*> pushed[] = {
             {"bendG", "600"}, {"bendP", "1800"}, {"deflG", "600"}, {"deflP", "600"}};
         for (const auto& [cell, text] : pushed)
-            QVERIFY2(first->on<QLineEdit>(kJoistPage, cell)->text() == QString::fromUtf8(text), cell);
+            QCOMPARE(named(cell, first->on<QLineEdit>(kJoistPage, cell)->text()), named(cell, text));
 
         // Fixed, then a new start in the same folder shows the page as it was, uncalculated.
         first->showPage(kBasic);
@@ -199,7 +207,7 @@ private slots:
                  QColor(255, 128, 192));
         run.showPage(kJoistPage);
         for (const auto& [cell, text] : pushed)
-            QVERIFY2(run.on<QLineEdit>(kJoistPage, cell)->text() == QString::fromUtf8(text), cell);
+            QCOMPARE(named(cell, run.on<QLineEdit>(kJoistPage, cell)->text()), named(cell, text));
 
         // The joist check.
         run.choose(kJoistPage, "species", 0);
@@ -222,7 +230,7 @@ private slots:
                                                                {"limit", "1/300"},   {"deflSign", "＞"},
                                                                {"deflVerdict", "NG"}};
         for (const auto& [cell, text] : results)
-            QVERIFY2(run.shown(kJoistPage, cell) == QString::fromUtf8(text), cell);
+            QCOMPARE(named(cell, run.shown(kJoistPage, cell)), named(cell, text));
         auto colourOf = [&run](const char* cell) {
             return run.on<QLabel>(kJoistPage, cell)->palette().color(QPalette::WindowText);
         };
