@@ -4,10 +4,7 @@
 #include "gui/binding.h"
 #include "report/report.h"
 
-#if __has_include("gui/report/report_output.h")
 #include "gui/report/report_output.h"
-#define RITORA_HAS_REPORT_OUTPUT 1
-#endif
 
 #include <QClipboard>
 #include <QFileDialog>
@@ -130,11 +127,7 @@ bool QtUi::printText(const std::vector<std::string>& lines) {
 }
 
 void QtUi::showReport(const ReportPage& page) {
-#ifdef RITORA_HAS_REPORT_OUTPUT
     runReport(m_parent, page);
-#else
-    error("レポート出力は利用できません: " + page.name);
-#endif
 }
 
 std::string QtUi::clipboardText() {
