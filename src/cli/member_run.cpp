@@ -65,12 +65,7 @@ bool MemberRun::open() {
         m_ui.complain("the page \"" + m_program.current().caption() + "\" cannot read data files yet");
         return false;
     }
-    if (!m_program.readMemberFile(m_file))
-        return false;
-    // The open command's own follow-up: the load dialog keeps the opened unit loads.
-    if (index >= 5 && index <= 7)
-        m_program.values().tm[static_cast<std::size_t>(index - 5)] = "1";
-    return true;
+    return m_program.readMemberFile(m_file);
 }
 
 bool MemberRun::calculate() {

@@ -197,7 +197,13 @@ bool Program::readMemberFile(const std::string& path) {
     }
     m_currentDataFile = path;
     current().afterOpen();
+    markOpened();
     return true;
+}
+
+void Program::markOpened() {
+    if (m_currentPage >= 5 && m_currentPage <= 7)
+        m_values.tm[static_cast<std::size_t>(m_currentPage - 5)] = "1";
 }
 
 bool Program::writeMemberFile(const std::string& path) {
@@ -218,15 +224,15 @@ void Program::openMemberFile() {
         return;
     if (m_currentPage == kTopPage)
         showPage(kBasicDataPage);
-    const int index = m_currentPage;
     if (const FileKind* kind = current().fileKind()) {
-        // A failed read ends the command: no figure, no marker.
-        if (const auto path = m_ui.chooseOpenFile({kind->pattern(), kind->filter()}))
-            if (!readMemberFile(*path))
-                return;
+        // A file read sets the marker itself; a failed read ends the command without it.
+        if (const auto path = m_ui.chooseOpenFile({kind->pattern(), kind->filter()})) {
+            readMemberFile(*path);
+            return;
+        }
     }
-    if (index >= 5 && index <= 7)
-        m_values.tm[static_cast<std::size_t>(index - 5)] = "1";
+    // A cancelled dialog still marks the page.
+    markOpened();
 }
 
 bool Program::saveAs(Page& page) {

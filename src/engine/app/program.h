@@ -89,7 +89,8 @@ public:
     bool queryClose();
 
     const std::string& currentDataFile() const { return m_currentDataFile; }
-    // Reads a member data file of the current page's kind; false after a failure (shown).
+    // Reads a member data file of the current page's kind with the open command's follow-up
+    // (the page's afterOpen, the marker of pages 5 to 7); false after a failure (shown).
     bool readMemberFile(const std::string& path);
     // Writes the current page's member data file; false after a failure (shown).
     bool writeMemberFile(const std::string& path);
@@ -98,6 +99,8 @@ private:
     void createWindow();
     void fillChoiceLists();
     bool saveAs(Page& page);
+    // tm1..tm3: a data file of page 5, 6 or 7 was opened (or its open dialog shown).
+    void markOpened();
 
     UserInterface& m_ui;
     std::filesystem::path m_startFolder;
