@@ -1,4 +1,5 @@
-// Page views: the joist check and the basic-data lists driven through their widgets.
+// Page views: the joist check and the basic-data lists driven through their widgets, and the
+// basic-data page fitting its tab.
 #include "gui_fixture.h"
 
 #include "app/colour.h"
@@ -8,13 +9,16 @@
 #include "files/text_file.h"
 #include "gui/binding.h"
 #include "gui/pages/page_views.h"
+#include "gui/window.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -305,6 +309,62 @@ private slots:
         s.program->grid(7, 2).setText("1/250");
         QCOMPARE(grid->item(7, 2)->text(), QStringLiteral("1/250"));
         QVERIFY(!(grid->item(7, 2)->flags() & Qt::ItemIsEditable));
+    }
+
+    // The name lists are narrower than many names; their drop-down must still show each name
+    // whole, also when a table editor changes the lines after start.
+    void nameListDropDownShowsWholeNames_data() {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QStringList>("replaced");
+        QTest::newRow("shipped wall names") << "wallOuterName" << QStringList{};
+        QTest::newRow("roof names changed after start")
+            << "roofName" << QStringList{"試験瓦", "試験瓦ぶき(ふき土がある場合・厚さ1cmごとの加算分)"};
+    }
+    void nameListDropDownShowsWholeNames() {
+        QFETCH(QString, list);
+        QFETCH(QStringList, replaced);
+        Session s(0);
+        QVERIFY(QTest::qWaitForWindowExposed(&s.window));
+        if (!replaced.isEmpty()) {
+            std::vector<std::string> items;
+            for (const QString& item : replaced)
+                items.push_back(fromQt(item));
+            s.program->page(0).cell(fromQt(list)).setItems(items);
+        }
+        auto* box = s.find<QComboBox>(list.toLatin1().constData());
+        QAbstractItemView* view = box->view();
+        const int widest = view->sizeHintForColumn(0);
+        QVERIFY2(box->width() < widest, "the fixture must hold a name wider than the box");
+        box->showPopup();
+        QTRY_VERIFY(view->isVisible());
+        QVERIFY2(view->viewport()->width() >= widest,
+                 qPrintable(QStringLiteral("%1 px shown of %2").arg(view->viewport()->width()).arg(widest)));
+        box->hidePopup();
+    }
+
+    // A designer reaches every group of the basic-data page without scrolling at the window's
+    // start size; the scroll area is only the fallback for a smaller window.
+    void basicDataFitsTheTabAtStartSize() {
+        test::StartFolder folder;
+        RecordingUi ui;
+        Program program(ui, folder.path());
+        MainWindow window(program, nullptr);
+        program.start();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        program.showPage(0);
+        auto* view = window.findChild<QScrollArea*>("basicDataView");
+        QVERIFY(view);
+        QTRY_VERIFY(view->isVisible());
+        QCoreApplication::processEvents();
+        const QSize wanted = view->widget()->sizeHint();
+        const QSize room = view->viewport()->size();
+        const QString sizes = QStringLiteral("wants %1x%2 in %3x%4")
+                                  .arg(wanted.width())
+                                  .arg(wanted.height())
+                                  .arg(room.width())
+                                  .arg(room.height());
+        QVERIFY2(wanted.width() <= room.width() && wanted.height() <= room.height(), qPrintable(sizes));
     }
 };
 

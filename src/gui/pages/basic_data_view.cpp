@@ -5,6 +5,7 @@
 #include "app/program.h"
 #include "gui/binding.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
@@ -16,6 +17,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -23,36 +25,80 @@ namespace ritora {
 
 namespace {
 
-constexpr int kNameWidth = 150;
-constexpr int kNumberWidth = 52;
+// The whole page has to fit the tab at the window's start size, so rows are tight.
+constexpr int kRowHeight = 21;
+constexpr int kSpacing = 2;
+// A name list shows the start of its text; its drop-down shows the names whole.
+constexpr int kNameWidth = 96;
+constexpr int kNumberWidth = 44;
+// Purlin term, angles and the snow cells: a few digits.
+constexpr int kShortWidth = 36;
+constexpr int kSnowWidth = 40;
+constexpr int kEditorWidth = 36;
+constexpr int kGridRowHeight = 16;
 
 // The page's cells in a compact formula: fixed widths keep the columns of the three blocks aligned.
 class Builder {
 public:
     Builder(Page& page, QWidget* body) : m_form(page, body) {}
 
-    QComboBox* name(const char* cell) { return sized(m_form.choice(cell), kNameWidth); }
-    QLineEdit* number(const char* cell) { return sized(m_form.input(cell), kNumberWidth); }
-    QLabel* result(const char* cell) { return sized(m_form.display(cell), kNumberWidth); }
+    QComboBox* name(const char* cell, int width = kNameWidth) {
+        QComboBox* list = sized(m_form.choice(cell), width);
+        // A chosen name shows from its start, not its tail, in the narrow box.
+        QLineEdit* edit = list->lineEdit();
+        auto toStart = [edit] { edit->setCursorPosition(0); };
+        QObject::connect(list, &QComboBox::currentIndexChanged, edit, toStart);
+        QObject::connect(list, &QComboBox::activated, edit, toStart);
+        toStart();
+        widenPopup(list);
+        return list;
+    }
+    QLineEdit* number(const char* cell, int width = kNumberWidth) { return sized(m_form.input(cell), width); }
+    QLabel* result(const char* cell, int width = kNumberWidth) { return sized(m_form.display(cell), width); }
     QLabel* text(const QString& caption) { return m_form.label(caption); }
-    QPushButton* command(const char* name) { return m_form.command(name); }
-
-    // The table editors are separate dialogs; until they exist their buttons stay idle.
-    QPushButton* editor(const char* name, const QString& caption, const QString& hint = {}) {
-        auto* button = new QPushButton(caption, m_form.body());
-        button->setObjectName(QString::fromLatin1(name));
-        button->setToolTip(hint);
-        button->setFixedWidth(44);
+    QPushButton* command(const char* name) {
+        QPushButton* button = m_form.command(name);
+        button->setFixedHeight(kRowHeight);
         return button;
     }
 
+    // The table editors are separate dialogs; until they exist their buttons stay idle.
+    QPushButton* editor(const char* name, const QString& caption, const QString& hint = {},
+                        int width = kEditorWidth) {
+        auto* button = new QPushButton(caption, m_form.body());
+        button->setObjectName(QString::fromLatin1(name));
+        button->setToolTip(hint);
+        return sized(button, width);
+    }
+
 private:
+    // An editable list's drop-down is only as wide as the box, which would cut the names; it
+    // grows with the list's items instead, which the table editors may change at any time.
+    static void widenPopup(QComboBox* list) {
+        QAbstractItemView* view = list->view();
+        auto fit = [view] {
+            const int scrollBar = view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+            view->setMinimumWidth(view->sizeHintForColumn(0) + 2 * view->frameWidth() + scrollBar);
+        };
+        QAbstractItemModel* model = list->model();
+        QObject::connect(model, &QAbstractItemModel::rowsInserted, view, fit);
+        QObject::connect(model, &QAbstractItemModel::modelReset, view, fit);
+        QObject::connect(model, &QAbstractItemModel::dataChanged, view, fit);
+        fit();
+    }
+
     template <typename W> W* sized(W* widget, int width) {
-        widget->setFixedWidth(width);
+        widget->setFixedSize(width, kRowHeight);
         return widget;
     }
     PageForm m_form;
 };
+
+template <typename L> L* tight(L* layout) {
+    layout->setSpacing(kSpacing);
+    layout->setContentsMargins(3, 2, 3, 3);
+    return layout;
+}
 
 // Puts a row of widgets (or captions) into a grid from the given column on.
 void row(QGridLayout* grid, int line, int column, std::initializer_list<QWidget*> widgets) {
@@ -61,6 +107,16 @@ void row(QGridLayout* grid, int line, int column, std::initializer_list<QWidget*
             grid->addWidget(w, line, column);
         ++column;
     }
+}
+
+// One formula line: cells and captions left to right.
+QHBoxLayout* line(std::initializer_list<QWidget*> widgets) {
+    auto* layout = new QHBoxLayout;
+    layout->setSpacing(kSpacing);
+    for (QWidget* w : widgets)
+        layout->addWidget(w);
+    layout->addStretch();
+    return layout;
 }
 
 // The fix button runs its command while its face follows the page's colour cell.
@@ -80,49 +136,48 @@ void bindFace(QPushButton* button, Cell& cell) {
 
 QGroupBox* deadLoads(Builder& b, QWidget* body) {
     auto* group = new QGroupBox(QStringLiteral("固定荷重Ｇ"), body);
-    auto* box = new QVBoxLayout(group);
+    auto* box = tight(new QVBoxLayout(group));
 
     // Roof: (finish + もや) × 1/cos θ = term, + beams, + ceiling = total.
     auto* roof = new QGridLayout;
-    roof->setHorizontalSpacing(3);
-    auto* roofTail = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{b.text(QStringLiteral("+ もや")), b.number("purlin"),
-                                                      b.text(QStringLiteral(")")),
-                                                      b.text(QStringLiteral("×1/cos")), b.number("roofPitch"),
-                                                      b.text(QStringLiteral("°=")), b.result("roofTerm")})
-        roofTail->addWidget(w);
-    roofTail->addStretch();
+    roof->setSpacing(kSpacing);
     row(roof, 0, 0,
         {b.editor("roofEditor", QStringLiteral("屋根"), QStringLiteral("屋根材編集")),
          b.text(QStringLiteral("(")), b.name("roofName"), b.number("roofWeight")});
-    roof->addLayout(roofTail, 0, 4);
+    roof->addLayout(
+        line({b.text(QStringLiteral("+ もや")), b.number("purlin", kShortWidth), b.text(QStringLiteral(")")),
+              b.text(QStringLiteral("×1/cos")), b.number("roofPitch", kShortWidth),
+              b.text(QStringLiteral("°=")), b.result("roofTerm")}),
+        0, 4);
     row(roof, 1, 0,
         {b.editor("roofBeamEditor", QStringLiteral("梁桁"), QStringLiteral("梁桁編集")),
          b.text(QStringLiteral("+")), b.name("roofBeamName"), b.number("roofBeamWeight")});
     row(roof, 2, 0,
         {b.editor("roofCeilingEditor", QStringLiteral("天井"), QStringLiteral("天井材編集")),
          b.text(QStringLiteral("+")), b.name("roofCeilingName"), b.number("roofCeilingWeight")});
-    auto* roofSum = new QHBoxLayout;
-    roofSum->addWidget(b.text(QStringLiteral("=")));
-    roofSum->addWidget(b.result("roofTotal"));
-    roofSum->addWidget(b.text(QStringLiteral("N/㎡")));
-    roofSum->addStretch();
-    roof->addLayout(roofSum, 2, 4);
+    roof->addLayout(
+        line({b.text(QStringLiteral("=")), b.result("roofTotal"), b.text(QStringLiteral("N/㎡"))}), 2, 4);
+    // The roof's "(" and "+" column is as wide as the walls' captions, so the two blocks line up.
+    constexpr int kSignColumn = 12;
+    roof->setColumnMinimumWidth(1, kSignColumn);
     box->addLayout(roof);
 
     // Rise per 10 into degrees; the result also becomes the roof pitch.
     auto* convert = new QGroupBox(QStringLiteral("角度変換"), group);
-    auto* convertRow = new QHBoxLayout(convert);
+    auto* convertRow = tight(new QHBoxLayout(convert));
+    QPushButton* convertButton = b.command("convert");
+    convertButton->setFixedWidth(48);
     for (QWidget* w : std::initializer_list<QWidget*>{
-             b.text(QStringLiteral("屋根勾配：")), b.number("slopeRise"), b.text(QStringLiteral("/10 =")),
-             b.result("slopeAngle"), b.text(QStringLiteral("°")), b.command("convert")})
+             b.text(QStringLiteral("屋根勾配：")), b.number("slopeRise", kShortWidth),
+             b.text(QStringLiteral("/10 =")), b.result("slopeAngle", kShortWidth),
+             b.text(QStringLiteral("°")), convertButton})
         convertRow->addWidget(w);
     convertRow->addStretch();
     box->addWidget(convert);
 
-    // Floor: floor 1 + floor 2 = subtotal, + beams + ceiling = total.
+    // Floor: floor 1 + floor 2 = subtotal, + beams + ceiling = total; walls: outer, framing, inner.
     auto* floor = new QGridLayout;
-    floor->setHorizontalSpacing(3);
+    floor->setSpacing(kSpacing);
     row(floor, 0, 0,
         {b.editor("floorEditor", QStringLiteral("床"), QStringLiteral("床材編集")), nullptr,
          b.name("floor1Name"), b.number("floor1Weight")});
@@ -136,61 +191,62 @@ QGroupBox* deadLoads(Builder& b, QWidget* body) {
         {b.editor("floorCeilingEditor", QStringLiteral("天井"), QStringLiteral("天井材編集")),
          b.text(QStringLiteral("+")), b.name("floorCeilingName"), b.number("floorCeilingWeight"),
          b.text(QStringLiteral("=")), b.result("floorTotal"), b.text(QStringLiteral("N/㎡"))});
-    floor->setColumnStretch(7, 1);
-    box->addLayout(floor);
-
-    // Walls: outer, framing and inner.
-    auto* walls = new QGridLayout;
-    walls->setHorizontalSpacing(3);
-    walls->addWidget(b.editor("wallEditor", QStringLiteral("壁")), 0, 0);
+    floor->addWidget(b.editor("wallEditor", QStringLiteral("壁")), 4, 0);
     const std::pair<const char*, const char*> wallRows[] = {
         {"外", "wallOuter"}, {"軸", "wallFrame"}, {"内", "wallInner"}};
-    int line = 0;
+    int wallRow = 4;
     for (const auto& [caption, cell] : wallRows) {
         const std::string base = cell;
-        row(walls, line++, 1,
+        row(floor, wallRow++, 1,
             {b.text(QString::fromUtf8(caption)), b.name((base + "Name").c_str()),
              b.number((base + "Weight").c_str())});
     }
-    walls->setColumnStretch(4, 1);
-    box->addLayout(walls);
+    floor->setColumnMinimumWidth(1, kSignColumn);
+    floor->setColumnStretch(7, 1);
+    box->addLayout(floor);
+    box->addStretch();
     return group;
 }
 
 QGroupBox* liveLoads(Builder& b, QWidget* body) {
     auto* group = new QGroupBox(QStringLiteral("積載荷重Ｐ"), body);
-    auto* grid = new QGridLayout(group);
-    grid->addWidget(b.name("useName"), 0, 0);
+    auto* grid = tight(new QGridLayout(group));
+    // As wide as the longest caption under it.
+    grid->addWidget(b.name("useName", 90), 0, 0);
     grid->addWidget(b.editor("liveEditor", QStringLiteral("編集")), 0, 1);
     const std::pair<const char*, const char*> uses[] = {
         {"根太、床の小梁用", "liveJoist"}, {"床の大梁胴差用", "liveBeam"}, {"たわみ検討用", "liveDefl"}};
-    int line = 1;
+    int useRow = 1;
     for (const auto& [caption, cell] : uses) {
-        grid->addWidget(b.text(QString::fromUtf8(caption)), line, 0);
-        grid->addWidget(b.number(cell), line++, 1);
+        grid->addWidget(b.text(QString::fromUtf8(caption)), useRow, 0);
+        grid->addWidget(b.number(cell), useRow++, 1);
     }
     return group;
 }
 
 QGroupBox* snowLoads(Builder& b, QWidget* body) {
     auto* group = new QGroupBox(QStringLiteral("積雪荷重Ｓ"), body);
-    auto* grid = new QGridLayout(group);
+    auto* grid = tight(new QGridLayout(group));
     row(grid, 0, 0,
-        {b.text(QStringLiteral("屋根勾配θ=")), b.number("snowPitch"), b.text(QStringLiteral("°"))});
+        {b.text(QStringLiteral("屋根勾配θ=")), b.number("snowPitch", kSnowWidth),
+         b.text(QStringLiteral("°"))});
     row(grid, 1, 0,
-        {b.text(QStringLiteral("垂直積雪量")), b.number("snowDepth"), b.text(QStringLiteral("㎝"))});
-    QLabel* mub = b.result("mub");
+        {b.text(QStringLiteral("垂直積雪量")), b.number("snowDepth", kSnowWidth),
+         b.text(QStringLiteral("㎝"))});
+    QLabel* mub = b.result("mub", kSnowWidth);
     mub->setToolTip(QStringLiteral("屋根形状係数"));
     QLabel* mubCaption = b.text(QStringLiteral("μb="));
     mubCaption->setToolTip(mub->toolTip());
     row(grid, 2, 0, {mubCaption, mub});
-    row(grid, 3, 0, {b.text(QStringLiteral("w=")), b.result("snowWeight"), b.text(QStringLiteral("N/㎡"))});
+    row(grid, 3, 0,
+        {b.text(QStringLiteral("w=")), b.result("snowWeight", kSnowWidth), b.text(QStringLiteral("N/㎡"))});
 
     auto* unit = new QGroupBox(QStringLiteral("単位重量"), group);
-    auto* unitGrid = new QGridLayout(unit);
+    auto* unitGrid = tight(new QGridLayout(unit));
     row(unitGrid, 0, 0, {b.text(QStringLiteral("一般：")), b.result("unitGeneral")});
     row(unitGrid, 1, 0, {b.text(QStringLiteral("多雪：")), b.number("unitHeavy")});
-    grid->addWidget(unit, 0, 3, 4, 1);
+    unitGrid->setColumnStretch(2, 1);
+    grid->addWidget(unit, 4, 0, 1, 3);
     return group;
 }
 
@@ -198,6 +254,8 @@ QGroupBox* snowLoads(Builder& b, QWidget* body) {
 QTableWidget* limitGrid(Program& program, QWidget* parent) {
     constexpr int kRows = 8;
     constexpr int kColumns = 4;
+    constexpr int kFirstWidth = 84;
+    constexpr int kWidth = 88;
     auto* table = new QTableWidget(kRows, kColumns, parent);
     table->setObjectName(QStringLiteral("limitGrid"));
     table->horizontalHeader()->hide();
@@ -205,10 +263,11 @@ QTableWidget* limitGrid(Program& program, QWidget* parent) {
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::NoSelection);
     table->setFocusPolicy(Qt::NoFocus);
-    table->verticalHeader()->setDefaultSectionSize(18);
-    table->setColumnWidth(0, 84);
+    table->verticalHeader()->setMinimumSectionSize(kGridRowHeight);
+    table->verticalHeader()->setDefaultSectionSize(kGridRowHeight);
+    table->setColumnWidth(0, kFirstWidth);
     for (int c = 1; c < kColumns; ++c)
-        table->setColumnWidth(c, 88);
+        table->setColumnWidth(c, kWidth);
     QPointer<QTableWidget> weak(table);
     for (int r = 0; r < kRows; ++r) {
         for (int c = 0; c < kColumns; ++c) {
@@ -227,7 +286,8 @@ QTableWidget* limitGrid(Program& program, QWidget* parent) {
         }
         table->setRowHidden(r, r >= program.gridRows());
     }
-    table->setFixedSize(84 + 3 * 88 + 2 * table->frameWidth(), kRows * 18 + 2 * table->frameWidth());
+    table->setFixedSize(kFirstWidth + (kColumns - 1) * kWidth + 2 * table->frameWidth(),
+                        kRows * kGridRowHeight + 2 * table->frameWidth());
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return table;
@@ -235,14 +295,15 @@ QTableWidget* limitGrid(Program& program, QWidget* parent) {
 
 QGroupBox* limits(Builder& b, Program& program, QWidget* body) {
     auto* group = new QGroupBox(QStringLiteral("たわみ制限"), body);
-    auto* box = new QGridLayout(group);
+    auto* box = tight(new QGridLayout(group));
+    box->setHorizontalSpacing(6);
     box->addWidget(limitGrid(program, group), 0, 0, 2, 1);
     auto* note = b.text(QStringLiteral("長期では、クリープを考慮してヤング係数を50％にしています。"));
     note->setWordWrap(true);
-    box->addWidget(note, 0, 1);
-    QPushButton* change = b.editor("limitEditor", QStringLiteral("変　更"));
-    change->setFixedWidth(64);
-    box->addWidget(change, 1, 1, Qt::AlignLeft | Qt::AlignBottom);
+    box->addWidget(note, 0, 1, Qt::AlignTop);
+    box->addWidget(b.editor("limitEditor", QStringLiteral("変　更"), {}, 56), 1, 1,
+                   Qt::AlignLeft | Qt::AlignBottom);
+    box->setColumnStretch(1, 1);
     return group;
 }
 
@@ -256,24 +317,30 @@ QWidget* makeBasicDataView(Page& page, QWidget* parent) {
     auto* body = new QWidget;
     Builder b(page, body);
     auto* column = new QVBoxLayout(body);
+    column->setSpacing(3);
+    column->setContentsMargins(3, 3, 3, 3);
 
-    column->addWidget(deadLoads(b, body));
+    // The dead loads on the left, the live and snow loads in a column beside them.
+    auto* top = new QHBoxLayout;
+    top->setSpacing(3);
+    top->addWidget(deadLoads(b, body));
+    auto* side = new QVBoxLayout;
+    side->setSpacing(3);
+    side->addWidget(liveLoads(b, body));
+    side->addWidget(snowLoads(b, body));
+    side->addStretch();
+    top->addLayout(side);
+    column->addLayout(top);
 
     auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(kSpacing);
     QPushButton* fix = b.command("fix");
     bindFace(fix, page.cell("fixButton"));
     for (QPushButton* w : {b.command("calc"), fix, b.command("clear"), b.command("write")})
         buttons->addWidget(w);
-    QPushButton* species = b.editor("speciesEditor", QStringLiteral("樹種編集"));
-    species->setFixedWidth(72);
-    buttons->addWidget(species);
+    buttons->addWidget(b.editor("speciesEditor", QStringLiteral("樹種編集"), {}, 64));
     buttons->addStretch();
     column->addLayout(buttons);
-
-    auto* loads = new QHBoxLayout;
-    loads->addWidget(liveLoads(b, body));
-    loads->addWidget(snowLoads(b, body));
-    column->addLayout(loads);
 
     column->addWidget(limits(b, page.program(), body));
     column->addStretch();
