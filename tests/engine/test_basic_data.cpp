@@ -110,6 +110,18 @@ protected:
         writeLines(folder.data("kihon.txt"), free);
     }
 
+    // A fixed basic-data file of the given length: the state word, the purlin term "50" and
+    // the given lines; the rest empty.
+    void writeKihon(std::size_t lineCount, const char* state,
+                    const std::vector<std::pair<std::size_t, const char*>>& fixedLines) {
+        std::vector<std::string> lines(lineCount);
+        lines[0] = state;
+        lines[13] = "50";
+        for (const auto& [line, text] : fixedLines)
+            lines[line] = text;
+        writeLines(folder.data("kihon.txt"), lines);
+    }
+
     Program& start() {
         programs.push_back(std::make_unique<Program>(ui, folder.path()));
         Program& p = *programs.back();
@@ -373,14 +385,14 @@ TEST_F(BasicData, StartUpPushWritesWhatTheRestoredTextsGive) {
           {8, "snowLongSnow", kUntouched}}},
     };
     for (const auto& c : cases) {
-        std::vector<std::string> lines(c.fixedLines.empty() ? 35 : 38);
-        lines[0] = c.fixedLines.empty() ? "free" : "fix";
-        lines[13] = "50";
-        if (!c.fixedLines.empty())
-            lines[37] = "30";
-        for (const auto& [line, text] : c.fixedLines)
-            lines[line] = text;
-        writeLines(folder.data("kihon.txt"), lines);
+        if (c.fixedLines.empty()) {
+            writeKihon(35, "free", {});
+        } else {
+            // The heavy-snow unit weight first, so that a case may still override it.
+            auto fixedLines = c.fixedLines;
+            fixedLines.insert(fixedLines.begin(), {37, "30"});
+            writeKihon(38, "fix", fixedLines);
+        }
         ui.errors.clear();
         Program& p = start();
         EXPECT_TRUE(ui.errors.empty()) << c.name;
@@ -411,12 +423,7 @@ TEST_F(BasicData, StartUpStopsOnAFixedFileItCannotUse) {
          {2, "longG", kUntouched}},
     };
     for (const auto& c : cases) {
-        std::vector<std::string> lines(c.lineCount);
-        lines[0] = "fix";
-        lines[13] = "50";
-        for (const auto& [line, text] : c.fixedLines)
-            lines[line] = text;
-        writeLines(folder.data("kihon.txt"), lines);
+        writeKihon(c.lineCount, "fix", c.fixedLines);
         ui.errors.clear();
         Program& p = start();
         EXPECT_EQ(ui.errors.size(), 1u) << c.name;

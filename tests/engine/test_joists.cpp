@@ -301,7 +301,8 @@ TEST_F(JoistTest, SheetLinesForComputedAndDirectLoads) {
     ASSERT_TRUE(page().run("write"));
 
     const std::vector<std::string> header = {"ritora09s   2024/05/17 9:03:27", "", "名称："};
-    const std::vector<std::string> computed = {
+    // Both sheets begin with the same member lines.
+    const std::vector<std::string> member = {
         "○根太：2階床",
         "",
         "樹種 すぎ　無等級材",
@@ -311,6 +312,8 @@ TEST_F(JoistTest, SheetLinesForComputedAndDirectLoads) {
         "  I=4.5×4.5^3/12=34.2cm4",
         "  システム係数sy=1.25",
         "",
+    };
+    const std::vector<std::string> computed = {
         " 荷重",
         "・長期曲げ用：(600+1800)×0.455/100=10.92N/㎝",
         "・長期たわみ用：(600+600)×0.455/100=5.46N/㎝",
@@ -324,15 +327,6 @@ TEST_F(JoistTest, SheetLinesForComputedAndDirectLoads) {
         "   δ/Ｌ=1/221＞1/300→NG",
     };
     const std::vector<std::string> direct = {
-        "○根太：2階床",
-        "",
-        "樹種 すぎ　無等級材",
-        "  Fb=2220N/c㎡、E=700000N/c㎡",
-        "  巾4.5㎝、高さ4.5㎝、長さ91㎝、ピッチ45.5㎝",
-        "  Z=4.5×4.5^2/6=15.2cm3",
-        "  I=4.5×4.5^3/12=34.2cm4",
-        "  システム係数sy=1.25",
-        "",
         " 荷重　長期曲げ用：12.5N/㎝　長期たわみ用：6.25N/㎝",
         "",
         "長期曲げ許容応力度 Lfb=1.1/3×2220×1.25=1017.5N/c㎡",
@@ -344,7 +338,7 @@ TEST_F(JoistTest, SheetLinesForComputedAndDirectLoads) {
         "   δ/Ｌ=1/193＞1/300→NG",
     };
     std::vector<std::string> expected = header;
-    for (const auto* part : {&kSheetOpening, &computed, &kSheetOpening, &direct})
+    for (const auto* part : {&kSheetOpening, &member, &computed, &kSheetOpening, &member, &direct})
         expected.insert(expected.end(), part->begin(), part->end());
     EXPECT_EQ(program->textPane().lines(), expected);
     EXPECT_EQ(program->window().width, 900);
