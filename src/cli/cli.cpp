@@ -16,31 +16,35 @@ namespace {
 using cli::MemberRun;
 using cli::Outcome;
 
-constexpr const char* kUsage =
-    "Usage:\n"
-    "  ritora                                     start the window\n"
-    "  ritora calc [--sheet] [--out DIR] FILE...  calculate member data files\n"
-    "  ritora report FILE -o OUT.pdf              calculate FILE and write its A4 report\n"
-    "  ritora --help | --version\n"
-    "\n"
-    "Each FILE is opened on a fresh start of the program in the current folder (its data\n"
-    "folder is read) on the page of the file's kind (khn nda tru moy kbr khr nkt yhr hsr nok),\n"
-    "and the page's calculation is run.\n"
-    "\n"
-    "calc prints one line per file: the file name, the page, and the verdicts (or the message\n"
-    "that stopped the calculation), separated by tabs.\n"
-    "  --sheet    also print the calculation sheet \"書込み(&W)\" writes\n"
-    "  --out DIR  write each file after the calculation into DIR under its own name\n"
-    "\n"
-    "Exit status: 0 all verdicts pass, 1 some verdict is red (NG), 2 a file could not be read,\n"
-    "a calculation was stopped or an output could not be written.\n";
+std::string usage() {
+    return std::string("Usage:\n") +
+           "  ritora                                     start the window\n"
+           "  ritora calc [--sheet] [--out DIR] FILE...  calculate member data files\n"
+           "  ritora report FILE -o OUT.pdf              calculate FILE and write its A4 report\n"
+           "  ritora kinds                               list the member data file kinds\n"
+           "  ritora --help | --version\n"
+           "\n"
+           "Each FILE is opened on a fresh start of the program in the current folder (its data\n"
+           "folder is read) on the page of the file's kind (" +
+           cli::knownExtensions(" ") +
+           "),\n"
+           "and the page's calculation is run.\n"
+           "\n"
+           "calc prints one line per file: the file name, the page, and the verdicts (or the message\n"
+           "that stopped the calculation), separated by tabs.\n"
+           "  --sheet    also print the calculation sheet \"書込み(&W)\" writes\n"
+           "  --out DIR  write each file after the calculation into DIR under its own name\n"
+           "\n"
+           "Exit status: 0 all verdicts pass, 1 some verdict is red (NG), 2 a file could not be read,\n"
+           "a calculation was stopped or an output could not be written.\n";
+}
 
 void out(const std::string& text) {
     std::fwrite(text.data(), 1, text.size(), stdout);
 }
 
 int usageError(const std::string& problem) {
-    const std::string text = "ritora: " + problem + "\n\n" + kUsage;
+    const std::string text = "ritora: " + problem + "\n\n" + usage();
     std::fwrite(text.data(), 1, text.size(), stderr);
     return static_cast<int>(Outcome::Failed);
 }
@@ -135,12 +139,20 @@ int runCommandLine(int argc, char** argv) {
     const std::string command = argv[1];
     const std::vector<std::string> args(argv + 2, argv + argc);
     if (command == "--help" || command == "-h" || command == "help") {
-        out(kUsage);
+        out(usage());
         return 0;
     }
     if (command == "--version") {
         // The version tag the sheets and reports print after "ritora".
         out(std::string("ritora ") + RITORA_VERSION + " (" + WindowValues{}.vj + ")\n");
+        return 0;
+    }
+    if (command == "kinds") {
+        // One line per kind: extension, file dialog description, page caption.
+        for (const auto& entry : pageTable())
+            if (*entry.extension != '\0')
+                out(std::string(entry.extension) + "\t" + entry.fileDescription + "\t" + entry.caption +
+                    "\n");
         return 0;
     }
     if (command == "calc")

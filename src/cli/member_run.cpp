@@ -3,17 +3,11 @@
 
 #include "app/colour.h"
 
-#include <algorithm>
-#include <array>
 #include <system_error>
 
 namespace ritora::cli {
 
 namespace {
-
-// Extensions by page index; the chart and Top pages have no kind of their own.
-constexpr std::array<const char*, 10> kExtensions = {"khn", "nda", "tru", "moy", "kbr",
-                                                     "khr", "nkt", "yhr", "hsr", "nok"};
 
 std::string join(const std::vector<std::string>& parts, char separator) {
     std::string out;
@@ -31,17 +25,21 @@ Outcome worse(Outcome a, Outcome b) {
     return static_cast<int>(a) >= static_cast<int>(b) ? a : b;
 }
 
-int pageForFile(const std::filesystem::path& file) {
-    std::string ext = file.extension().string();
-    if (ext.size() < 2)
-        return -1;
-    ext.erase(0, 1);
-    // The original ran on a case-insensitive file system: "JOIST.NDA" is a joist file.
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
-    for (std::size_t i = 0; i < kExtensions.size(); ++i)
-        if (ext == kExtensions[i])
-            return static_cast<int>(i);
-    return -1;
+const PageEntry* pageForFile(const std::filesystem::path& file) {
+    const std::string ext = file.extension().string();
+    return ext.size() < 2 ? nullptr : pageForExtension(std::string_view(ext).substr(1));
+}
+
+std::string knownExtensions(const char* separator) {
+    std::string list;
+    for (const auto& entry : pageTable()) {
+        if (*entry.extension == '\0')
+            continue;
+        if (!list.empty())
+            list += separator;
+        list += entry.extension;
+    }
+    return list;
 }
 
 MemberRun::MemberRun(const std::string& file)
@@ -55,12 +53,12 @@ MemberRun::MemberRun(const std::string& file)
 bool MemberRun::open() {
     if (!m_started)
         return false;
-    const int index = pageForFile(m_file);
-    if (index < 0) {
-        m_ui.complain("not a member data file (khn, nda, tru, moy, kbr, khr, nkt, yhr, hsr, nok)");
+    const PageEntry* entry = pageForFile(m_file);
+    if (!entry) {
+        m_ui.complain("not a member data file (" + knownExtensions(", ") + ")");
         return false;
     }
-    m_program.showPage(index);
+    m_program.showPage(entry->id);
     if (!m_program.current().fileKind()) {
         m_ui.complain("the page \"" + m_program.current().caption() + "\" cannot read data files yet");
         return false;

@@ -14,8 +14,10 @@ namespace ritora::cli {
 enum class Outcome { Ok = 0, Red = 1, Failed = 2 };
 Outcome worse(Outcome a, Outcome b);
 
-// The page that reads files of this name's extension, or -1.
-int pageForFile(const std::filesystem::path& file);
+// The page that reads files of this name's extension, or nothing.
+const PageEntry* pageForFile(const std::filesystem::path& file);
+// The extensions of every data file kind, in tab order.
+std::string knownExtensions(const char* separator);
 
 class MemberRun {
 public:

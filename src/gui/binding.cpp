@@ -2,18 +2,20 @@
 // reach the cell through the widget's user-only signals; a guard stops the echo between them.
 #include "gui/binding.h"
 
-#include "app/page.h"
+#include "app/form.h"
 
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -110,10 +112,44 @@ void bind(QLineEdit* edit, Cell& cell) {
     });
 }
 
+namespace {
+
+// QComboBox "activates" the item its edit text names when editing finishes (focus leaves the
+// list, or Enter): that is no choice of the user's, and its lookup would overwrite typed values.
+class EditingFinishGuard : public QObject {
+public:
+    EditingFinishGuard(QLineEdit* edit, Guard guard) : QObject(edit), m_guard(std::move(guard)) {
+        edit->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        // The list's own popup takes the focus too; a choice in it comes after.
+        const bool finishing =
+            (event->type() == QEvent::FocusOut &&
+             static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) ||
+            (event->type() == QEvent::KeyPress && (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return ||
+                                                   static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter));
+        if (finishing && !*m_guard) {
+            // Until the event has been handled; user choices only come from later events.
+            *m_guard = true;
+            QTimer::singleShot(0, this, [guard = m_guard] { *guard = false; });
+        }
+        return false;
+    }
+
+private:
+    Guard m_guard;
+};
+
+} // namespace
+
 void bind(QComboBox* combo, Cell& cell) {
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     auto guard = std::make_shared<bool>(false);
+    auto finishing = std::make_shared<bool>(false);
+    new EditingFinishGuard(combo->lineEdit(), finishing);
     observe(combo, cell, guard, [](QComboBox* w, const Cell& c) {
         QStringList items;
         for (const auto& item : c.items())
@@ -135,8 +171,8 @@ void bind(QComboBox* combo, Cell& cell) {
         applyCommon(w, c);
         applyColours(w, c, QPalette::Base, QPalette::Text);
     });
-    QObject::connect(combo, &QComboBox::activated, combo, [guard, &cell](int index) {
-        if (!*guard)
+    QObject::connect(combo, &QComboBox::activated, combo, [guard, finishing, &cell](int index) {
+        if (!*guard && !*finishing)
             cell.choose(index);
     });
     QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo, [guard, &cell](const QString& text) {
@@ -193,47 +229,47 @@ void bind(QGroupBox* group, Cell& cell) {
     });
 }
 
-void bind(QPushButton* button, Page& page, const std::string& command) {
-    const Page::Command* found = nullptr;
-    for (const auto& c : page.commands())
+void bind(QPushButton* button, Form& form, const std::string& command) {
+    const Form::Command* found = nullptr;
+    for (const auto& c : form.commands())
         if (c.name == command)
             found = &c;
     if (!found)
-        throw std::logic_error("no command " + command + " on page " + page.caption());
+        throw std::logic_error("no command " + command + " on " + form.name());
     button->setText(toQt(found->caption));
-    QObject::connect(button, &QPushButton::clicked, button, [&page, command] { page.run(command); });
+    QObject::connect(button, &QPushButton::clicked, button, [&form, command] { form.run(command); });
 }
 
 QLineEdit* PageForm::input(const std::string& name) {
     auto* w = new QLineEdit(m_body);
     w->setObjectName(toQt(name));
-    bind(w, m_page.cell(name));
+    bind(w, m_form.cell(name));
     return w;
 }
 
 QComboBox* PageForm::choice(const std::string& name) {
     auto* w = new QComboBox(m_body);
     w->setObjectName(toQt(name));
-    bind(w, m_page.cell(name));
+    bind(w, m_form.cell(name));
     return w;
 }
 
 QLabel* PageForm::display(const std::string& name) {
     auto* w = new QLabel(m_body);
     w->setObjectName(toQt(name));
-    bind(w, m_page.cell(name));
+    bind(w, m_form.cell(name));
     return w;
 }
 
 QCheckBox* PageForm::check(const std::string& name, const QString& caption) {
     auto* w = new QCheckBox(caption, m_body);
     w->setObjectName(toQt(name));
-    bind(w, m_page.cell(name));
+    bind(w, m_form.cell(name));
     return w;
 }
 
 QGroupBox* PageForm::radio(const std::string& name, const QString& caption) {
-    Cell& cell = m_page.cell(name);
+    Cell& cell = m_form.cell(name);
     auto* w = new QGroupBox(caption, m_body);
     w->setObjectName(toQt(name));
     auto* layout = new QVBoxLayout(w);
@@ -250,7 +286,7 @@ QGroupBox* PageForm::radio(const std::string& name, const QString& caption) {
 QPushButton* PageForm::command(const std::string& name) {
     auto* w = new QPushButton(m_body);
     w->setObjectName(toQt(name));
-    bind(w, m_page, name);
+    bind(w, m_form, name);
     return w;
 }
 

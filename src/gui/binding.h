@@ -19,7 +19,7 @@ class QWidget;
 
 namespace ritora {
 
-class Page;
+class Form;
 
 // A stored colour (blue*65536 + green*256 + red, system colours negative) in the given palette.
 QColor toQColor(Colour colour, const QPalette& palette);
@@ -31,22 +31,23 @@ std::string fromQt(const QString& text);
 // actions go to the cell as typing, choosing or ticking would.
 void bind(QLineEdit* edit, Cell& cell);
 // An editable drop-down list: a chosen line runs the cell's choice, typing sets its text.
+// Leaving the list (focus out, Enter) chooses nothing, even when its text names an item.
 void bind(QComboBox* combo, Cell& cell);
 // A flat read-only panel showing the cell's text in its font and background colour.
 void bind(QLabel* panel, Cell& cell);
 void bind(QCheckBox* box, Cell& cell);
 // A radio group: the group's radio buttons, in order, are the cell's items.
 void bind(QGroupBox* group, Cell& cell);
-// A button running one of the page's commands; its text is the command's caption.
-void bind(QPushButton* button, Page& page, const std::string& command);
+// A button running one of the form's commands; its text is the command's caption.
+void bind(QPushButton* button, Form& form, const std::string& command);
 
-// Builds a page view's widgets: each is created on the body, named after its cell (or
-// command) so that tests and styles can find it, and bound.
+// Builds a page or dialog view's widgets: each is created on the body, named after its cell
+// (or command) so that tests and styles can find it, and bound.
 class PageForm {
 public:
-    PageForm(Page& page, QWidget* body) : m_page(page), m_body(body) {}
+    PageForm(Form& form, QWidget* body) : m_form(form), m_body(body) {}
 
-    Page& page() const { return m_page; }
+    Form& form() const { return m_form; }
     QWidget* body() const { return m_body; }
 
     QLineEdit* input(const std::string& name);
@@ -59,7 +60,7 @@ public:
     QLabel* label(const QString& text);
 
 private:
-    Page& m_page;
+    Form& m_form;
     QWidget* m_body;
 };
 

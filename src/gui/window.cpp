@@ -4,7 +4,7 @@
 #include "app/program.h"
 #include "gui/binding.h"
 #include "gui/page_tabs.h"
-#include "gui/pages/page_views.h"
+#include "gui/pages/page_view_list.h"
 #include "gui/qt_ui.h"
 #include "gui/text_pane_view.h"
 #include "gui/top_page.h"
@@ -51,15 +51,15 @@ void MainWindow::buildCentre() {
     constexpr int kTabWidth = 90;
     m_tabs = new PageTabs(kTabWidth, splitter);
     m_tabs->setObjectName(QStringLiteral("pages"));
-    m_built.assign(static_cast<std::size_t>(m_program.pageCount()), false);
+    m_built.assign(m_program.pages().size(), false);
     // Every tab starts as an empty holder; its view is built when it is first shown, so
     // that start-up does not pay for the widgets of pages nobody opens.
-    for (int i = 0; i < m_program.pageCount(); ++i) {
+    for (const auto& page : m_program.pages()) {
         auto* holder = new QWidget;
-        holder->setObjectName(QStringLiteral("page%1").arg(i));
+        holder->setObjectName(QStringLiteral("page%1").arg(tabIndex(page->id())));
         auto* layout = new QVBoxLayout(holder);
         layout->setContentsMargins(0, 0, 0, 0);
-        m_tabs->addTab(holder, toQt(m_program.page(i).caption()));
+        m_tabs->addTab(holder, toQt(page->caption()));
     }
 
     auto* right = new QSplitter(Qt::Vertical, splitter);
@@ -90,24 +90,25 @@ void MainWindow::ensurePageBuilt(int index) {
         return;
     m_built[index] = true;
     QWidget* holder = m_tabs->widget(index);
-    QWidget* view = index == kTopPage ? makeTopPage(holder) : makePageView(m_program.page(index), holder);
+    const PageId id = pageAt(index);
+    QWidget* view = id == PageId::Top ? makeTopPage(holder) : makePageView(m_program.page(id), holder);
     holder->layout()->addWidget(view);
 }
 
 void MainWindow::tabChanged(int index) {
     ensurePageBuilt(index);
-    if (!m_syncingTab && index != m_program.currentPage())
-        m_program.showPage(index);
+    if (!m_syncingTab && pageAt(index) != m_program.currentPage())
+        m_program.showPage(pageAt(index));
 }
 
 void MainWindow::pageShown() {
     m_syncingTab = true;
-    const int index = m_program.currentPage();
-    ensurePageBuilt(index);
-    m_tabs->setCurrentIndex(index);
+    const PageId id = m_program.currentPage();
+    ensurePageBuilt(tabIndex(id));
+    m_tabs->setCurrentIndex(tabIndex(id));
     m_syncingTab = false;
     // The chart and Top pages have no report: greyed out rather than silently doing nothing.
-    m_report->setEnabled(index != kChartPage && index != kTopPage);
+    m_report->setEnabled(id != PageId::Chart && id != PageId::Top);
 }
 
 void MainWindow::windowStateChanged() {

@@ -82,12 +82,12 @@ struct CellAdder : Page {
 // and its start texts then stand where a skipped route expects the mark.
 void addStandIns(Program& p) {
     for (const auto& push : kPushed)
-        if (!p.page(push.page).findCell(push.cell))
-            (p.page(push.page).*(&CellAdder::add))(CellKind::Input, push.cell, kUntouched);
+        if (!p.page(pageAt(push.page)).findCell(push.cell))
+            (p.page(pageAt(push.page)).*(&CellAdder::add))(CellKind::Input, push.cell, kUntouched);
 }
 
 std::string pushedText(const Program& p, const Pushed& push) {
-    const Cell* c = p.page(push.page).findCell(push.cell);
+    const Cell* c = p.page(pageAt(push.page)).findCell(push.cell);
     return c ? c->text() : "(no cell)";
 }
 
@@ -130,7 +130,9 @@ protected:
         p.start();
         return p;
     }
-    static BasicDataPage& basic(Program& p) { return dynamic_cast<BasicDataPage&>(p.page(0)); }
+    static BasicDataPage& basic(Program& p) {
+        return dynamic_cast<BasicDataPage&>(p.page(PageId::BasicData));
+    }
 
     // A typical house: every list chosen, pitch and depth typed.
     static void fill(BasicDataPage& b, const char* pitch, const char* depth) {
@@ -199,15 +201,15 @@ TEST_F(BasicData, CalculationWorkedExamples) {
         fill(b, c.pitch, c.depth);
         if (c.snowPitch)
             b.cell("snowPitch").setText(c.snowPitch);
-        p.values().e[4] = 99; // a general area must set it back to 0
+        p.values().e4 = 99; // a general area must set it back to 0
         ui.messages.clear();
         ASSERT_TRUE(b.run("calc"));
         EXPECT_TRUE(ui.messages.empty()) << c.name;
         EXPECT_EQ(b.cell("roofTerm").text(), c.roofTerm) << c.name;
         EXPECT_EQ(b.cell("mub").text(), c.mub) << c.name;
         EXPECT_EQ(b.cell("snowWeight").text(), c.w) << c.name;
-        EXPECT_DOUBLE_EQ(p.values().e[3], c.e3) << c.name;
-        EXPECT_DOUBLE_EQ(p.values().e[4], c.e4) << c.name;
+        EXPECT_DOUBLE_EQ(p.values().e3, c.e3) << c.name;
+        EXPECT_DOUBLE_EQ(p.values().e4, c.e4) << c.name;
         EXPECT_FALSE(b.cell("snowDepth").text().empty()) << c.name;
     }
 }
@@ -225,8 +227,9 @@ TEST_F(BasicData, CalculationTotalsWindowValuesAndPush) {
     const auto& v = p.values();
     EXPECT_EQ(v.tm, (std::array<std::string, 3>{}));
     const double e[] = {0, 450, 250, 3942, 2759.4, 700, 300, 300, 570, 1300, 600};
+    const double actual[] = {0, v.e1, v.e2, v.e3, v.e4, v.e5, v.e6, v.e7, v.e8, v.e9, v.e10};
     for (int i = 1; i <= 10; ++i)
-        EXPECT_DOUBLE_EQ(v.e[i], e[i]) << "e" << i;
+        EXPECT_DOUBLE_EQ(actual[i], e[i]) << "e" << i;
 
     // Every destination: texts as shown, e values by number showing.
     for (const auto& push : kPushed)
@@ -270,9 +273,9 @@ TEST_F(BasicData, FaultMidwayKeepsWhatWasWritten) {
             EXPECT_EQ(b.cell(name).text(), expected) << c.name << " " << name;
         for (const char* name : c.untouched)
             EXPECT_EQ(b.cell(name).text(), "") << c.name << " " << name;
-        EXPECT_DOUBLE_EQ(p.values().e[5], c.e5) << c.name;
+        EXPECT_DOUBLE_EQ(p.values().e5, c.e5) << c.name;
         if (std::string(c.cell) == "wallOuterWeight")
-            if (const Cell* g = p.page(1).findCell("bendG"))
+            if (const Cell* g = p.page(PageId::Joists).findCell("bendG"))
                 EXPECT_EQ(g->text(), "300") << c.name;
     }
 }
@@ -286,7 +289,7 @@ TEST_F(BasicData, PitchConversionAndTheRoofPitchCopy) {
     EXPECT_EQ(b.cell("roofPitch").text(), "24.2");
     EXPECT_EQ(b.cell("snowPitch").text(), "24.2");
     for (int i : {2, 3, 5, 6, 7})
-        if (const Cell* c = p.page(i).findCell("pitch"))
+        if (const Cell* c = p.page(pageAt(i)).findCell("pitch"))
             EXPECT_EQ(c->text(), "24.2") << "page " << i;
 
     b.cell("roofPitch").setText("");
@@ -321,9 +324,11 @@ TEST_F(BasicData, FixedDataIsRestoredAndPushedAtTheNextStart) {
         EXPECT_EQ(r.cell(name).text(), b.cell(name).text()) << name;
     EXPECT_EQ(r.cell("fixButton").background(), colour::pink);
     const double e[] = {0, 450, 250, 3942, 2759.4, 700, 300, 300, 570, 1300, 600};
+    const auto& v = second.values();
+    const double actual[] = {0, v.e1, v.e2, v.e3, v.e4, v.e5, v.e6, v.e7, v.e8, v.e9, v.e10};
     for (int i = 1; i <= 10; ++i)
-        EXPECT_DOUBLE_EQ(second.values().e[i], e[i]) << "e" << i;
-    if (const Cell* g = second.page(1).findCell("bendG"))
+        EXPECT_DOUBLE_EQ(actual[i], e[i]) << "e" << i;
+    if (const Cell* g = second.page(PageId::Joists).findCell("bendG"))
         EXPECT_EQ(g->text(), "300");
     EXPECT_TRUE(ui.errors.empty());
 }
@@ -432,7 +437,7 @@ TEST_F(BasicData, StartUpStopsOnAFixedFileItCannotUse) {
         EXPECT_EQ(basic(p).cell("fixButton").background(), colour::pink) << c.name;
         EXPECT_EQ(pushedText(p, c.pushed), c.pushed.expected) << c.name;
         // The failed step ends the start-up: the verdicts keep their starting colour.
-        EXPECT_EQ(p.page(1).cell("bendVerdict").fontColour(), colour::windowText) << c.name;
+        EXPECT_EQ(p.page(PageId::Joists).cell("bendVerdict").fontColour(), colour::windowText) << c.name;
     }
 }
 
@@ -464,10 +469,10 @@ TEST_F(BasicData, UserChoiceChangesUndoTheFixedColour) {
 
 TEST_F(BasicData, ClearAndNewFreeTheFileAndEmptyThePage) {
     const std::pair<const char*, void (*)(Program&)> ways[] = {
-        {"ﾃﾞｰﾀｸﾘｱ", [](Program& p) { p.page(0).run("clear"); }},
+        {"ﾃﾞｰﾀｸﾘｱ", [](Program& p) { p.page(PageId::BasicData).run("clear"); }},
         {"新規(&N)",
          [](Program& p) {
-             p.showPage(0);
+             p.showPage(PageId::BasicData);
              p.newPage();
          }},
     };
@@ -587,7 +592,7 @@ TEST_F(BasicData, KhnFileRoundTripsByteForByte) {
     b.run("calc");
     b.cell("snowPitch").setText("30");
     p.jobName().setText("名称：山田邸");
-    p.showPage(0);
+    p.showPage(PageId::BasicData);
     const auto path = folder.path() / "house.khn";
     ASSERT_TRUE(p.writeMemberFile(path.string()));
     const std::string bytes = bytesOf(path);
@@ -604,7 +609,7 @@ TEST_F(BasicData, KhnFileRoundTripsByteForByte) {
     EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
 
     Program& q = start();
-    q.showPage(0);
+    q.showPage(PageId::BasicData);
     ASSERT_TRUE(q.readMemberFile(path.string()));
     EXPECT_EQ(basic(q).cell("snowPitch").text(), "30");
     const auto again = folder.path() / "again.khn";
@@ -645,7 +650,7 @@ TEST_F(BasicData, Report1Parameters) {
     BasicDataPage& b = basic(p);
     fill(b, "0", "150");
     b.run("calc");
-    p.showPage(0);
+    p.showPage(PageId::BasicData);
     p.report();
     ASSERT_EQ(ui.shownReports.size(), 1u);
     const auto& texts = ui.shownReports.back().texts;

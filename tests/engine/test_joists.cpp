@@ -55,11 +55,11 @@ protected:
         auto p = std::make_unique<Program>(ui, folder.path());
         p->clock = [] { return std::string("2024/05/17 9:03:27"); };
         p->start();
-        p->showPage(JoistPage::kIndex);
+        p->showPage(PageId::Joists);
         return p;
     }
 
-    Page& page() { return program->page(JoistPage::kIndex); }
+    Page& page() { return program->page(PageId::Joists); }
     Cell& cell(const char* name) { return page().cell(name); }
     const std::string& text(const char* name) { return cell(name).text(); }
     void set(const char* name, const std::string& value) { cell(name).setText(value); }
@@ -88,12 +88,13 @@ TEST_F(JoistTest, WorkedExampleGivesEveryStepAndBothVerdicts) {
     enterWorkedExample();
     ASSERT_TRUE(page().run("calc"));
     EXPECT_TRUE(ui.messages.empty());
-    expectTexts({{"fb", "2220"},           {"e", "700000"},      {"z", "15.2"},      {"i", "34.2"},
-                 {"bendS", "0.455"},       {"deflS", "0.455"},   {"bendW", "10.92"}, {"deflW", "10.92"},
-                 {"fbCopy", "2220"},       {"syValue", "1.25"},  {"lfb", "1017.5"},  {"m", "11303.6"},
-                 {"zCopy", "15.2"},        {"sigma", "743.7"},   {"bendSign", "≦"},  {"lfbCopy", "1017.5"},
-                 {"bendVerdict", "73.1%"}, {"delta", "0.81"},    {"n", "112"},       {"deflSign", "＞"},
-                 {"limit", "1/300"},       {"deflVerdict", "NG"}});
+    expectTexts(
+        {{"fb", "2220"},           {"e", "700000"},        {"z", "15.2"},      {"i", "34.2"},
+         {"bendS", "0.455"},       {"deflS", "0.455"},     {"bendW", "10.92"}, {"deflW", "10.92"},
+         {"fbCopy", "2220"},       {"syValue", "1.25"},    {"lfb", "1017.5"},  {"bendM", "11303.6"},
+         {"bendZ", "15.2"},        {"bendSigma", "743.7"}, {"bendSign", "≦"},  {"bendAllow", "1017.5"},
+         {"bendVerdict", "73.1%"}, {"deflDelta", "0.81"},  {"deflN", "112"},   {"deflSign", "＞"},
+         {"deflLimit", "1/300"},   {"deflVerdict", "NG"}});
     EXPECT_EQ(cell("bendVerdict").fontColour(), colour::blue);
     EXPECT_EQ(cell("deflVerdict").fontColour(), colour::red);
 
@@ -110,7 +111,7 @@ TEST_F(JoistTest, WorkedExampleGivesEveryStepAndBothVerdicts) {
         EXPECT_EQ(text("syValue"), c.syText);
         EXPECT_EQ(text("lfb"), c.lfb);
     }
-    expectTexts({{"delta", "0"}, {"n", "－"}, {"deflSign", "≦"}, {"deflVerdict", "OK"}});
+    expectTexts({{"deflDelta", "0"}, {"deflN", "－"}, {"deflSign", "≦"}, {"deflVerdict", "OK"}});
     EXPECT_EQ(cell("deflVerdict").fontColour(), colour::blue);
 }
 
@@ -120,29 +121,32 @@ TEST_F(JoistTest, CalculationStopsAtTheFirstMissingValue) {
     page().run("calc");
     EXPECT_EQ(ui.messages, std::vector<std::string>{std::string(kNotFilled)});
     // The coefficient was written before the width was needed; nothing after it.
-    expectTexts({{"syValue", "1.25"}, {"z", "Z"}, {"i", "I"}, {"m", "M"}});
+    expectTexts({{"syValue", "1.25"}, {"z", "Z"}, {"i", "I"}, {"bendM", "M"}});
 
     // Direct loads ticked but empty: Z and I are shown, the loads end it.
     set("width", "4.5");
     cell("direct").setChecked(true);
     page().run("calc");
     EXPECT_EQ(ui.messages.size(), 2u);
-    expectTexts({{"z", "15.2"}, {"i", "34.2"}, {"bendW", ""}, {"fbCopy", "Fb"}, {"m", "M"}});
+    expectTexts({{"z", "15.2"}, {"i", "34.2"}, {"bendW", ""}, {"fbCopy", "Fb"}, {"bendM", "M"}});
 
     // With them filled the direct loads are used as entered, not rounded.
     set("directBend", "12.5");
     set("directDefl", "6.255");
     ASSERT_TRUE(page().run("calc"));
     EXPECT_EQ(ui.messages.size(), 2u);
-    expectTexts(
-        {{"bendW", ""}, {"m", "12939.1"}, {"sigma", "851.3"}, {"bendVerdict", "83.7%"}, {"delta", "0.47"}});
+    expectTexts({{"bendW", ""},
+                 {"bendM", "12939.1"},
+                 {"bendSigma", "851.3"},
+                 {"bendVerdict", "83.7%"},
+                 {"deflDelta", "0.47"}});
 
     // A zero width is no conversion failure: the stress division by Z = 0 ends it after M.
     set("width", "0");
     set("directBend", "10");
     page().run("calc");
     EXPECT_EQ(ui.messages.size(), 3u);
-    expectTexts({{"z", "0"}, {"m", "10351.3"}, {"sigma", "851.3"}, {"bendVerdict", "83.7%"}});
+    expectTexts({{"z", "0"}, {"bendM", "10351.3"}, {"bendSigma", "851.3"}, {"bendVerdict", "83.7%"}});
 }
 
 TEST_F(JoistTest, BoundaryAndHostileInputs) {
@@ -152,7 +156,10 @@ TEST_F(JoistTest, BoundaryAndHostileInputs) {
         bool completes;
         std::vector<std::pair<const char*, const char*>> expected;
     } cases[] = {
-        {"sign and blanks are read", {{"width", "+4.5"}, {"height", " 4.5 "}}, true, {{"sigma", "743.7"}}},
+        {"sign and blanks are read",
+         {{"width", "+4.5"}, {"height", " 4.5 "}},
+         true,
+         {{"bendSigma", "743.7"}}},
         // 2.5² × 1.2 / 6 is just below 1.25 in extended precision, exactly 1.25 as a double.
         {"Z rounds the value a double holds", {{"width", "1.2"}, {"height", "2.5"}}, true, {{"z", "1.3"}}},
         // s = 0.301 as a double is just below it, so 500 × s / 100 stays below 1.505.
@@ -164,16 +171,19 @@ TEST_F(JoistTest, BoundaryAndHostileInputs) {
         {"M beyond the double range is never shown",
          {{"span", "1e300"}},
          false,
-         {{"z", "15.2"}, {"lfb", "1017.5"}, {"m", "M"}}},
+         {{"z", "15.2"}, {"lfb", "1017.5"}, {"bendM", "M"}}},
         {"a negative zero width divides by zero",
          {{"width", "-0"}},
          false,
-         {{"z", "0"}, {"m", "11303.6"}, {"sigma", "Lσb"}}},
+         {{"z", "0"}, {"bendM", "11303.6"}, {"bendSigma", "Lσb"}}},
         {"a ten thousand character span is read before Z",
          {{"span", std::string(10000, '1')}},
          false,
          {{"syValue", "1.25"}, {"z", "Z"}}},
-        {"E of zero ends the deflection", {{"e", "0"}}, false, {{"bendVerdict", "73.1%"}, {"delta", "δ"}}},
+        {"E of zero ends the deflection",
+         {{"e", "0"}},
+         false,
+         {{"bendVerdict", "73.1%"}, {"deflDelta", "δ"}}},
     };
     for (const auto& c : cases) {
         program = startProgram();
@@ -244,7 +254,7 @@ TEST_F(JoistTest, ChangeCheckRecomputesOnlyTheLoads) {
     set("deflG", "400");
     ASSERT_TRUE(page().run("check"));
     // (600 + 2800) × 0.455 / 100 = 15.47 and (400 + 1800) × 0.455 / 100 = 10.01.
-    expectTexts({{"bendW", "15.47"}, {"deflW", "10.01"}, {"m", "11303.6"}, {"delta", "0.81"}});
+    expectTexts({{"bendW", "15.47"}, {"deflW", "10.01"}, {"bendM", "11303.6"}, {"deflDelta", "0.81"}});
 
     set("deflP", "");
     page().run("check");
@@ -269,16 +279,40 @@ TEST_F(JoistTest, NewClearsTheMemberAndKeepsSpeciesAndLoads) {
     set("directDefl", "6.25");
 
     program->newPage();
-    expectTexts(
-        {{"width", ""},           {"height", ""},     {"span", ""},       {"spacing", ""},
-         {"location", ""},        {"z", ""},          {"i", ""},          {"bendS", ""},
-         {"deflS", ""},           {"bendW", ""},      {"deflW", ""},      {"fbCopy", "Fb"},
-         {"syValue", "sy"},       {"lfb", ""},        {"m", "M"},         {"zCopy", "Z"},
-         {"sigma", "Lσb"},        {"bendSign", ""},   {"lfbCopy", "Lfb"}, {"bendVerdict", "判定"},
-         {"delta", "δ"},          {"n", ""},          {"deflSign", ""},   {"limit", ""},
-         {"deflVerdict", "判定"}, {"directBend", ""}, {"directDefl", ""}, {"species", "すぎ　無等級材"},
-         {"fb", "2220"},          {"e", "700000"},    {"bendG", "600"},   {"bendP", "1800"},
-         {"deflG", "600"},        {"deflP", "1800"}});
+    expectTexts({{"width", ""},
+                 {"height", ""},
+                 {"span", ""},
+                 {"spacing", ""},
+                 {"location", ""},
+                 {"z", ""},
+                 {"i", ""},
+                 {"bendS", ""},
+                 {"deflS", ""},
+                 {"bendW", ""},
+                 {"deflW", ""},
+                 {"fbCopy", "Fb"},
+                 {"syValue", "sy"},
+                 {"lfb", ""},
+                 {"bendM", "M"},
+                 {"bendZ", "Z"},
+                 {"bendSigma", "Lσb"},
+                 {"bendSign", ""},
+                 {"bendAllow", "Lfb"},
+                 {"bendVerdict", "判定"},
+                 {"deflDelta", "δ"},
+                 {"deflN", ""},
+                 {"deflSign", ""},
+                 {"deflLimit", ""},
+                 {"deflVerdict", "判定"},
+                 {"directBend", ""},
+                 {"directDefl", ""},
+                 {"species", "すぎ　無等級材"},
+                 {"fb", "2220"},
+                 {"e", "700000"},
+                 {"bendG", "600"},
+                 {"bendP", "1800"},
+                 {"deflG", "600"},
+                 {"deflP", "1800"}});
     EXPECT_EQ(cell("sy").index(), 0);
     EXPECT_FALSE(cell("direct").checked());
     EXPECT_TRUE(cell("bendG").enabled());

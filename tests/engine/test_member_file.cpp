@@ -23,9 +23,11 @@ std::string bytes(const fs::path& path) {
 
 // A page with one cell of every value kind; the species reaction stands for the pages'
 // change reactions that fill later cells.
+const PageEntry kSampleEntry{PageId::Joists, "sample", "sample", "smp", "サンプル", {}, nullptr};
+
 class SamplePage : public Page {
 public:
-    explicit SamplePage(Program& program) : Page(program, 1, "sample") {
+    explicit SamplePage(Program& program) : Page(program, kSampleEntry) {
         Cell& species = add(CellKind::Choice, "species");
         species.setItems({"すぎ　無等級材", "ひのき　無等級材"});
         species.onChange = [this] {
@@ -38,20 +40,13 @@ public:
         add(CellKind::Display, "verdict", "判定");
         for (const char* name : {"a", "b", "c", "location"})
             add(CellKind::Input, name);
-    }
-
-    const FileKind* fileKind() const override {
-        static const FileKind kind = [] {
-            FileKind k{"smp", "サンプル", {}};
-            addTexts(k, {"species", "derived", "window.jobName"});
-            addFlag(k, "direct");
-            addIndex(k, "sy");
-            addColours(k, {"verdict"});
-            addList(k, {"a", "b", "c"});
-            addTexts(k, {"location"});
-            return k;
-        }();
-        return &kind;
+        FileKind& k = file();
+        addTexts(k, {"species", "derived", "window.jobName"});
+        addFlag(k, "direct");
+        addIndex(k, "sy");
+        addColours(k, {"verdict"});
+        addList(k, {"a", "b", "c"});
+        addTexts(k, {"location"});
     }
 
     void fill() {
@@ -178,7 +173,7 @@ protected:
 };
 
 TEST_F(OpenSaveRules, SaveAsksUntilAFileOfThePagesKindIsCurrent) {
-    program.showPage(1);
+    program.showPage(PageId::Joists);
     program.saveMemberFile();
     ASSERT_EQ(ui.fileChoices.size(), 1u);
     EXPECT_EQ(ui.fileChoices[0].fileName, "*.nda");
@@ -189,26 +184,26 @@ TEST_F(OpenSaveRules, SaveAsksUntilAFileOfThePagesKindIsCurrent) {
 
     ui.files.push_back(path("a.nda"));
     program.saveMemberFileAs();
-    EXPECT_EQ(readLines(path("a.nda")).size(), program.page(1).fileKind()->lines.size());
+    EXPECT_EQ(readLines(path("a.nda")).size(), program.page(PageId::Joists).fileKind()->lines.size());
     EXPECT_EQ(program.currentDataFile(), path("a.nda"));
-    program.page(1).cell("location").setText("１階");
+    program.page(PageId::Joists).cell("location").setText("１階");
     program.saveMemberFile();
     EXPECT_EQ(ui.fileChoices.size(), 3u);
     EXPECT_EQ(readLines(path("a.nda"))[32], "１階");
 
     // A basic-data file is current: the joist page's save asks again and leaves it alone.
-    program.showPage(0);
+    program.showPage(PageId::BasicData);
     ui.files.push_back(path("b.khn"));
     program.saveMemberFileAs();
     const std::string basic = bytes(path("b.khn"));
-    program.showPage(1);
+    program.showPage(PageId::Joists);
     program.saveMemberFile();
     ASSERT_EQ(ui.fileChoices.size(), 5u);
     EXPECT_EQ(ui.fileChoices[4].fileName, "*.nda");
     EXPECT_EQ(bytes(path("b.khn")), basic);
 
     // Top and the chart page have no kind: nothing is asked.
-    for (int index : {kTopPage, kChartPage}) {
+    for (PageId index : {PageId::Top, PageId::Chart}) {
         program.showPage(index);
         program.saveMemberFile();
         program.saveMemberFileAs();
@@ -218,25 +213,25 @@ TEST_F(OpenSaveRules, SaveAsksUntilAFileOfThePagesKindIsCurrent) {
 }
 
 TEST_F(OpenSaveRules, OpenPerPage) {
-    program.showPage(kChartPage);
+    program.showPage(PageId::Chart);
     program.openMemberFile();
     EXPECT_TRUE(ui.fileChoices.empty());
 
-    program.showPage(kTopPage);
+    program.showPage(PageId::Top);
     program.openMemberFile();
-    EXPECT_EQ(program.currentPage(), kBasicDataPage);
+    EXPECT_EQ(program.currentPage(), PageId::BasicData);
     ASSERT_EQ(ui.fileChoices.size(), 1u);
     EXPECT_EQ(ui.fileChoices[0].fileName, "*.khn");
 
     // A cancelled open on a point-load beam page still sets its marker.
-    program.showPage(5);
+    program.showPage(PageId::RoofBeams);
     program.openMemberFile();
     EXPECT_EQ(program.values().tm[0], "1");
     EXPECT_EQ(program.values().tm[1], "");
 
     // A joist file whose first colour line is empty: stops there, the location is set and the
     // current data file name stays.
-    program.showPage(1);
+    program.showPage(PageId::Joists);
     ui.files.push_back(path("good.nda"));
     program.saveMemberFileAs();
     Lines lines = readLines(path("good.nda"));
@@ -247,7 +242,7 @@ TEST_F(OpenSaveRules, OpenPerPage) {
     program.openMemberFile();
     ASSERT_EQ(ui.errors.size(), 1u);
     EXPECT_NE(ui.errors[0].find("34"), std::string::npos) << ui.errors[0];
-    EXPECT_EQ(program.page(1).cell("location").text(), "壊れた");
+    EXPECT_EQ(program.page(PageId::Joists).cell("location").text(), "壊れた");
     EXPECT_EQ(program.currentDataFile(), path("good.nda"));
 }
 

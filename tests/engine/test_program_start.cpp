@@ -40,7 +40,7 @@ TEST_F(ProgramStart, ShowsTopAndFillsTheGridFromTheStartFolder) {
     Program program(ui, fs::current_path());
     program.start();
     EXPECT_TRUE(ui.errors.empty()) << ui.errors.front();
-    EXPECT_EQ(program.currentPage(), kTopPage);
+    EXPECT_EQ(program.currentPage(), PageId::Top);
     EXPECT_EQ(program.window().caption, "Ritora");
     EXPECT_EQ(program.values().vj, "09s");
     EXPECT_EQ(program.values().f[1], 1.0);
@@ -54,10 +54,10 @@ TEST_F(ProgramStart, ShowsTopAndFillsTheGridFromTheStartFolder) {
     EXPECT_EQ(gridColumn(program, 1),
               (Lines{"長期50%E", "1/301", "1/202", "1/204", "1/306", "1/207", "1/209", "1/311"}));
     EXPECT_EQ(program.grid(7, 3).text(), "1/312");
-    for (Cell* verdict : program.page(1).verdictCells())
+    for (Cell* verdict : program.page(PageId::Joists).verdictCells())
         EXPECT_EQ(verdict->fontColour(), colour::blue) << verdict->name();
     // The choice lists hold the first field of every species line.
-    const Cell& species = program.page(1).cell("species");
+    const Cell& species = program.page(PageId::Joists).cell("species");
     ASSERT_FALSE(species.items().empty());
     EXPECT_EQ(species.items().front(), splitFields(readLines(folder.data("jyusyu.txt")).front()).front());
 }
@@ -69,12 +69,12 @@ TEST_F(ProgramStart, CaptionFollowsThePageShown) {
         int page;
         const char* caption;
     } cases[] = {
-        {1, "Ritora - [①根太]"},      {0, "Ritora - [基本データ]"},  {7, "Ritora - [⑦床梁・胴差]"},
-        {9, "Ritora - [軒、けらば]"}, {10, "Ritora - [軒、けらば]"}, // the chart page keeps the caption
-        {kTopPage, "Ritora"},
+        {1, "Ritora - [①根太]"},           {0, "Ritora - [基本データ]"},  {7, "Ritora - [⑦床梁・胴差]"},
+        {9, "Ritora - [軒、けらば]"},      {10, "Ritora - [軒、けらば]"}, // the chart page keeps the caption
+        {tabIndex(PageId::Top), "Ritora"},
     };
     for (const auto& c : cases) {
-        program.showPage(c.page);
+        program.showPage(pageAt(c.page));
         EXPECT_EQ(program.window().caption, c.caption) << c.page;
     }
 }
@@ -90,7 +90,7 @@ TEST_F(ProgramStart, AMissingTableStopsTheRemainingSteps) {
     EXPECT_EQ(program.window().caption, "Ritora");
     EXPECT_EQ(program.grid(1, 0).text(), "①根太");
     EXPECT_EQ(program.grid(1, 1).text(), "");
-    for (Cell* verdict : program.page(1).verdictCells())
+    for (Cell* verdict : program.page(PageId::Joists).verdictCells())
         EXPECT_EQ(verdict->fontColour(), colour::windowText) << verdict->name();
 }
 
@@ -111,11 +111,12 @@ TEST_F(ProgramStart, AShortLimitTableStillLeavesEveryMemberRowAddressable) {
     EXPECT_EQ(program.grid(2, 3).text(), "1/200");
     EXPECT_EQ(program.grid(7, 1).text(), "");
     // The basic-data file stores all 21 limit cells, present in the table or not.
-    program.showPage(kBasicDataPage);
+    program.showPage(PageId::BasicData);
     ui.files.push_back((folder.path() / "b.khn").string());
     program.saveMemberFileAs();
     EXPECT_TRUE(ui.errors.empty());
-    EXPECT_EQ(readLines(folder.path() / "b.khn").size(), program.page(0).fileKind()->lines.size());
+    EXPECT_EQ(readLines(folder.path() / "b.khn").size(),
+              program.page(PageId::BasicData).fileKind()->lines.size());
 }
 
 TEST_F(ProgramStart, ClosingAsksOnlyForAModifiedPaneAndEmptiesTheClipboard) {

@@ -3,7 +3,7 @@
 # line and its printed sheet and saved data file are compared byte for byte with the expected
 # ones beside it.
 #
-#   <page>/<case>.<ext>            the input (khn nda tru moy kbr khr nkt yhr hsr nok)
+#   <page>/<case>.<ext>            the input, of a kind `ritora kinds` lists
 #   <page>/<case>.sheet.txt        expected stdout of `ritora calc --sheet`, UTF-8; the sheet's
 #                                  header clock reads "<date time>"
 #   <page>/<case>.out.<ext>        expected data file after the calculation, CP932 bytes
@@ -50,7 +50,11 @@ compare() {
 }
 
 shopt -s nullglob
-for input in "$golden"/*/*.{khn,nda,tru,moy,kbr,khr,nkt,yhr,hsr,nok}; do
+inputs=()
+for ext in $("$ritora" kinds | cut -f1); do
+    inputs+=("$golden"/*/*."$ext")
+done
+for input in "${inputs[@]}"; do
     name=$(basename "$input")
     [[ $name == *.out.* ]] && continue
     [[ -n $filter && $name != *"$filter"* ]] && continue

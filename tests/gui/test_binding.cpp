@@ -19,10 +19,10 @@ using namespace ritora;
 
 namespace {
 
-// A page whose reactions count their runs and show the width doubled, as a check would.
-class SamplePage : public Page {
+// A form whose reactions count their runs and show the width doubled, as a check would.
+class SamplePage : public ritora::Form {
 public:
-    explicit SamplePage(Program& program) : Page(program, 1, "sample") {
+    explicit SamplePage(Program& program) : ritora::Form(program, "sample") {
         Cell& width = add(CellKind::Input, "width", "1");
         Cell& area = add(CellKind::Display, "area", "A");
         width.onChange = [&width, &area, this] {
@@ -44,7 +44,7 @@ public:
     std::vector<int> chosen;
 };
 
-struct Form {
+struct Bound {
     test::StartFolder folder;
     QtUi ui;
     Program program{ui, folder.path()};
@@ -58,7 +58,7 @@ struct Form {
     QGroupBox* shape = form.radio("shape", "屋根形状");
     QPushButton* calc = form.command("calc");
 
-    Form() {
+    Bound() {
         auto* layout = new QVBoxLayout(&body);
         for (QWidget* w : std::initializer_list<QWidget*>{width, area, species, direct, shape, calc})
             layout->addWidget(w);
@@ -114,7 +114,7 @@ private slots:
     }
 
     void typingRunsTheReactionOncePerKey() {
-        Form f;
+        Bound f;
         QCOMPARE(f.width->text(), QStringLiteral("1"));
         QCOMPARE(f.width->objectName(), QStringLiteral("width"));
         f.width->setFocus();
@@ -130,7 +130,7 @@ private slots:
     }
 
     void engineStateReachesWidgets() {
-        Form f;
+        Bound f;
         Cell& width = f.page.cell("width");
         width.setText("12.5");
         QCOMPARE(f.width->text(), QStringLiteral("12.5"));
@@ -150,7 +150,7 @@ private slots:
     }
 
     void choiceListBothWays() {
-        Form f;
+        Bound f;
         Cell& species = f.page.cell("species");
         QCOMPARE(f.species->count(), 3);
         f.species->setCurrentIndex(1);
@@ -172,7 +172,7 @@ private slots:
     }
 
     void checkRadioAndCommand() {
-        Form f;
+        Bound f;
         QTest::mouseClick(f.direct, Qt::LeftButton, {}, QPoint(5, f.direct->height() / 2));
         QVERIFY(f.page.cell("direct").checked());
         QCOMPARE(f.page.checkRuns, 1);

@@ -138,7 +138,7 @@ DialogWatchdog::Answer outputTo(const QString& caption) {
 }
 
 constexpr int kJoistPage = 1;
-constexpr int kBasic = kBasicDataPage;
+constexpr int kBasic = tabIndex(PageId::BasicData);
 
 } // namespace
 
@@ -221,14 +221,15 @@ private slots:
         for (const auto& [cell, text] : typed)
             run.type(kJoistPage, cell, QString::fromUtf8(text));
         run.press(kJoistPage, "calc");
-        const std::pair<const char*, const char*> results[] = {{"z", "15.2"},        {"i", "34.2"},
-                                                               {"bendS", "0.455"},   {"bendW", "10.92"},
-                                                               {"deflW", "5.46"},    {"lfb", "1017.5"},
-                                                               {"m", "11303.6"},     {"sigma", "743.7"},
-                                                               {"bendSign", "≦"},    {"bendVerdict", "73.1%"},
-                                                               {"delta", "0.41"},    {"n", "221"},
-                                                               {"limit", "1/300"},   {"deflSign", "＞"},
-                                                               {"deflVerdict", "NG"}};
+        const std::pair<const char*, const char*> results[] = {
+            {"z", "15.2"},          {"i", "34.2"},
+            {"bendS", "0.455"},     {"bendW", "10.92"},
+            {"deflW", "5.46"},      {"lfb", "1017.5"},
+            {"bendM", "11303.6"},   {"bendSigma", "743.7"},
+            {"bendSign", "≦"},      {"bendVerdict", "73.1%"},
+            {"deflDelta", "0.41"},  {"deflN", "221"},
+            {"deflLimit", "1/300"}, {"deflSign", "＞"},
+            {"deflVerdict", "NG"}};
         for (const auto& [cell, text] : results)
             QCOMPARE(named(cell, run.shown(kJoistPage, cell)), named(cell, text));
         auto colourOf = [&run](const char* cell) {

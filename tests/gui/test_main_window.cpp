@@ -85,11 +85,11 @@ private slots:
         Session s;
         QVERIFY(QTest::qWaitForWindowExposed(s.window.get()));
         QCOMPARE(s.tabs()->count(), kPageCount);
-        QCOMPARE(s.tabs()->currentIndex(), kTopPage);
+        QCOMPARE(s.tabs()->currentIndex(), tabIndex(PageId::Top));
         QCOMPARE(s.window->windowTitle(), QStringLiteral("Ritora"));
         QCOMPARE(s.window->size(), QSize(929, 619));
         QCOMPARE(s.tabs()->tabText(1), QStringLiteral("①根太"));
-        QCOMPARE(s.tabs()->tabText(kChartPage), QString());
+        QCOMPARE(s.tabs()->tabText(tabIndex(PageId::Chart)), QString());
         QCOMPARE(s.window->findChild<QLineEdit*>("jobName")->text(), QStringLiteral("名称："));
         QVERIFY(s.window->findChild<QWidget*>("readme"));
         // Pages nobody opened have no view yet.
@@ -111,12 +111,12 @@ private slots:
         QCOMPARE(tabs->tabAt(tabs->tabRect(6).center()), 6);
         QVERIFY(tabs->tabRect(6).top() >= tabs->tabRect(5).bottom());
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(5).center());
-        QCOMPARE(s.program.currentPage(), 5);
+        QCOMPARE(s.program.currentPage(), PageId::RoofBeams);
         // The chosen tab's row moves next to the page.
         QVERIFY(tabs->tabRect(5).top() >= tabs->tabRect(6).bottom());
         QCOMPARE(s.window->windowTitle(), QStringLiteral("Ritora - [⑤小屋梁]"));
         QVERIFY(tabs->widget(5)->isVisible());
-        QVERIFY(!tabs->widget(kTopPage)->isVisible());
+        QVERIFY(!tabs->widget(tabIndex(PageId::Top))->isVisible());
     }
 
     void controlKeysStepThroughTabs_data() {
@@ -124,9 +124,10 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("to");
         QTest::newRow("Ctrl+Tab to the next page") << 1 << int(Qt::Key_Tab) << 2;
-        QTest::newRow("Ctrl+Tab from Top wraps to the first") << int(kTopPage) << int(Qt::Key_Tab) << 0;
+        QTest::newRow("Ctrl+Tab from Top wraps to the first")
+            << tabIndex(PageId::Top) << int(Qt::Key_Tab) << 0;
         QTest::newRow("Ctrl+Shift+Tab from the first wraps to Top")
-            << 0 << int(Qt::Key_Backtab) << int(kTopPage);
+            << 0 << int(Qt::Key_Backtab) << tabIndex(PageId::Top);
         QTest::newRow("Ctrl+PgUp to the previous page") << 1 << int(Qt::Key_PageUp) << 0;
     }
     void controlKeysStepThroughTabs() {
@@ -141,7 +142,7 @@ private slots:
         const Qt::KeyboardModifiers shift = key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier;
         QTest::keyClick(onPage, Qt::Key(key), Qt::ControlModifier | shift);
         QCOMPARE(s.tabs()->currentIndex(), to);
-        QCOMPARE(s.program.currentPage(), to);
+        QCOMPARE(tabIndex(s.program.currentPage()), to);
     }
 
     void barsAndMenusInOrder_data() {
@@ -237,9 +238,9 @@ private slots:
         QTest::addColumn<bool>("report");
         QTest::newRow("joist page names itself") << QList<int>{1} << "Ritora - [①根太]" << 1 << true;
         QTest::newRow("back on Top the bare name, no report")
-            << QList<int>{1, kTopPage} << "Ritora" << 11 << false;
+            << QList<int>{1, tabIndex(PageId::Top)} << "Ritora" << 11 << false;
         QTest::newRow("chart page keeps the last caption, no report")
-            << QList<int>{9, kChartPage} << "Ritora - [軒、けらば]" << 10 << false;
+            << QList<int>{9, tabIndex(PageId::Chart)} << "Ritora - [軒、けらば]" << 10 << false;
         QTest::newRow("basic data") << QList<int>{4, 0} << "Ritora - [基本データ]" << 0 << true;
     }
     void captionFollowsPage() {
@@ -251,11 +252,11 @@ private slots:
         for (int tab : tabs)
             s.tabs()->setCurrentIndex(tab);
         QCOMPARE(s.window->windowTitle(), caption);
-        QCOMPARE(s.program.currentPage(), enginePage);
+        QCOMPARE(tabIndex(s.program.currentPage()), enginePage);
         QCOMPARE(s.window->findChild<QAction*>("report")->isEnabled(), report);
         // A shown page has its view; the engine choosing a page moves the tab too.
         QVERIFY(!s.tabs()->widget(enginePage)->findChildren<QWidget*>().isEmpty());
-        s.program.showPage(3);
+        s.program.showPage(PageId::Purlins);
         QCOMPARE(s.tabs()->currentIndex(), 3);
         QCOMPARE(s.window->windowTitle(), QStringLiteral("Ritora - [③もや・棟木]"));
     }

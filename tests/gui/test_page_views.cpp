@@ -8,7 +8,7 @@
 #include "app/user_interface.h"
 #include "files/text_file.h"
 #include "gui/binding.h"
-#include "gui/pages/page_views.h"
+#include "gui/pages/page_view_list.h"
 #include "gui/window.h"
 
 #include <QAbstractItemView>
@@ -66,7 +66,7 @@ struct Session {
         program = std::make_unique<Program>(ui, folder.path());
         program->start();
         auto* layout = new QVBoxLayout(&window);
-        view = makePageView(program->page(pageIndex), &window);
+        view = makePageView(program->page(pageAt(pageIndex)), &window);
         layout->addWidget(view);
         window.resize(591, 520);
         window.show();
@@ -112,19 +112,19 @@ private slots:
                                                                  << "10.92" << any;
         QTest::newRow("sy of the first radio item") << "syValue"
                                                     << "1.25" << any;
-        QTest::newRow("Lfb copied into the result line") << "lfbCopy"
+        QTest::newRow("Lfb copied into the result line") << "bendAllow"
                                                          << "1017.5" << any;
-        QTest::newRow("moment") << "m"
+        QTest::newRow("moment") << "bendM"
                                 << "11303.6" << any;
-        QTest::newRow("stress") << "sigma"
+        QTest::newRow("stress") << "bendSigma"
                                 << "743.7" << any;
         QTest::newRow("bending passes in blue") << "bendVerdict"
                                                 << "73.1%" << QColor(Qt::blue);
-        QTest::newRow("deflection") << "delta"
+        QTest::newRow("deflection") << "deflDelta"
                                     << "0.81" << any;
-        QTest::newRow("span over deflection") << "n"
+        QTest::newRow("span over deflection") << "deflN"
                                               << "112" << any;
-        QTest::newRow("limit from the fixture grid") << "limit"
+        QTest::newRow("limit from the fixture grid") << "deflLimit"
                                                      << "1/300" << any;
         QTest::newRow("deflection sign") << "deflSign"
                                          << "＞" << any;
@@ -329,7 +329,7 @@ private slots:
             std::vector<std::string> items;
             for (const QString& item : replaced)
                 items.push_back(fromQt(item));
-            s.program->page(0).cell(fromQt(list)).setItems(items);
+            s.program->page(PageId::BasicData).cell(fromQt(list)).setItems(items);
         }
         auto* box = s.find<QComboBox>(list.toLatin1().constData());
         QAbstractItemView* view = box->view();
@@ -352,7 +352,7 @@ private slots:
         program.start();
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        program.showPage(0);
+        program.showPage(PageId::BasicData);
         auto* view = window.findChild<QScrollArea*>("basicDataView");
         QVERIFY(view);
         QTRY_VERIFY(view->isVisible());

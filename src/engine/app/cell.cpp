@@ -4,7 +4,7 @@
 namespace ritora {
 
 Cell::Cell(CellKind kind, std::string name, std::string text)
-    : m_kind(kind), m_name(std::move(name)), m_text(std::move(text)),
+    : m_kind(kind), m_name(std::move(name)), m_text(std::move(text)), m_startText(m_text),
       m_background(kind == CellKind::Display ? colour::buttonFace : colour::window) {}
 
 void Cell::setText(const std::string& text) {
@@ -17,6 +17,20 @@ void Cell::setText(const std::string& text) {
     notify();
     if (onChange)
         onChange();
+}
+
+Cell& Cell::startsAt(int index) {
+    m_startIndex = index;
+    choose(index);
+    return *this;
+}
+
+void Cell::restoreStart() {
+    setText(m_startText);
+    if (m_kind == CellKind::Radio)
+        choose(m_startIndex);
+    if (m_kind == CellKind::Check)
+        setChecked(false);
 }
 
 void Cell::setItems(std::vector<std::string> items) {

@@ -25,6 +25,13 @@ public:
     CellKind kind() const { return m_kind; }
     const std::string& name() const { return m_name; }
 
+    // The state the cell was declared with, which "新規" restores.
+    const std::string& startText() const { return m_startText; }
+    // A radio group's declared choice; the cell takes it at once.
+    Cell& startsAt(int index);
+    // Back to the declared text, choice and tick, as the user's edits would set them.
+    void restoreStart();
+
     const std::string& text() const { return m_text; }
     // As typing: runs the change reaction when the text differs. A choice list loses its
     // chosen item unless the new text is that item.
@@ -65,6 +72,8 @@ private:
     CellKind m_kind;
     std::string m_name;
     std::string m_text;
+    std::string m_startText;
+    int m_startIndex = -1;
     std::vector<std::string> m_items;
     int m_index = -1;
     bool m_checked = false;

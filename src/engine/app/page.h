@@ -1,20 +1,21 @@
-// A tab page as a model: its cells, declared once, its commands and the hooks the window calls.
+// A tab page as a model: a form with the page's identity, its data file kind and report, and
+// the hooks the window calls.
 #pragma once
 
-#include "app/cell.h"
+#include "app/form.h"
+#include "app/page_id.h"
+#include "files/member_file.h"
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace ritora {
 
-class Program;
-struct FileKind;
+class Page;
+struct Layout;
 
 // What a page hands to the report: the layout's name and its parameters in order.
 struct ReportRequest {
@@ -22,41 +23,34 @@ struct ReportRequest {
     std::vector<std::pair<std::string, std::string>> parameters;
 };
 
-class Page {
+// One row of the page table: everything the program knows of a page before it exists.
+struct PageEntry {
+    PageId id;
+    const char* name;    // the form's name: "joists"
+    const char* caption; // the tab's caption: "①根太"
+    // The data file kind: "nda" and the dialog's "ネダ"; empty when the page has none.
+    const char* extension;
+    const char* fileDescription;
+    // The page's report layouts (data in report/).
+    std::vector<Layout (*)()> layouts;
+    std::unique_ptr<Page> (*make)(Program& program, const PageEntry& entry);
+};
+
+// Every page in tab order: the one list that names them.
+const std::vector<PageEntry>& pageTable();
+const PageEntry& pageEntry(PageId id);
+// The page whose data files carry this extension (any case), or nothing.
+const PageEntry* pageForExtension(std::string_view extension);
+
+class Page : public Form {
 public:
-    struct Command {
-        std::string name;    // "calc", "write", "new", …: what tests and the command line run
-        std::string caption; // the button's text, "計　算(&C)"
-        std::function<void()> run;
-    };
-    // A choice list whose items are the names of a reference table.
-    struct ChoiceSource {
-        std::string cell;
-        std::string table;
-    };
+    Page(Program& program, const PageEntry& entry);
 
-    Page(Program& program, int index, std::string caption);
-    virtual ~Page();
-    Page(const Page&) = delete;
-    Page& operator=(const Page&) = delete;
-
-    int index() const { return m_index; }
+    PageId id() const { return m_entry.id; }
     const std::string& caption() const { return m_caption; }
-    Program& program() const { return m_program; }
-
-    const std::vector<std::unique_ptr<Cell>>& cells() const { return m_cells; }
-    Cell* findCell(std::string_view name) const;
-    // The named cell; a missing name is a programming error (std::logic_error).
-    Cell& cell(std::string_view name) const;
-    // A cell of this page, or of the window ("window.name") and the basic-data grid
-    // ("grid.r1c1"), as the data file kinds name them.
-    Cell* resolve(std::string_view name) const;
-
-    const std::vector<Command>& commands() const { return m_commands; }
-    // Runs the named command; false when the page has none of that name.
-    bool run(std::string_view name);
-
-    const std::vector<ChoiceSource>& choiceSources() const { return m_choiceSources; }
+    const PageEntry& entry() const { return m_entry; }
+    // A stand-in page whose checks are not part of the program yet: a caption, no cells.
+    bool built() const { return !cells().empty(); }
 
     // Start-up texts of the page (window creation, before the tables are read).
     virtual void onCreate() {}
@@ -65,29 +59,24 @@ public:
     virtual bool atStartUp() { return true; }
     // The page became the shown tab.
     virtual void onShow() {}
-    // The page's own "新規" (and the window's new command on this page).
-    virtual void reset() {}
+    // The page's own "新規" (and the window's new command on this page): the declared start
+    // state; a page adds its own exceptions.
+    virtual void reset() { restoreStart(); }
     // The member data file kind of the page, if it has one.
-    virtual const FileKind* fileKind() const { return nullptr; }
+    const FileKind* fileKind() const { return m_fileKind.lines.empty() ? nullptr : &m_fileKind; }
     // After a member data file was read into the page.
     virtual void afterOpen() {}
     // The report of the page, if it has one.
     virtual std::optional<ReportRequest> composeReport() { return std::nullopt; }
-    // The verdict cells in screen order (start-up blue, the command line's answer).
-    virtual std::vector<Cell*> verdictCells() const { return {}; }
 
 protected:
-    Cell& add(CellKind kind, std::string name, std::string text = {});
-    void addCommand(std::string name, std::string caption, std::function<void()> run);
-    void fillFrom(std::string cell, std::string table);
+    // The page's data file lines, declared in the constructor.
+    FileKind& file() { return m_fileKind; }
 
 private:
-    Program& m_program;
-    int m_index;
+    const PageEntry& m_entry;
     std::string m_caption;
-    std::vector<std::unique_ptr<Cell>> m_cells;
-    std::vector<Command> m_commands;
-    std::vector<ChoiceSource> m_choiceSources;
+    FileKind m_fileKind;
 };
 
 } // namespace ritora

@@ -1,35 +1,42 @@
-// The twelve tab pages in order: the one place a page is added.
-#include "app/program.h"
+// The one list of tab pages, in tab order: identity, caption, data file kind, report layouts
+// and the factory of each page. A new page is its own files and one row here.
+#include "app/page.h"
 #include "loads/basic_data.h"
 #include "members/joists.h"
+#include "report/layout.h"
 
 namespace ritora {
 
 namespace {
 
 // A page whose checks are not part of the program yet: its caption and an empty body.
-class EmptyPage : public Page {
+class StandInPage : public Page {
 public:
     using Page::Page;
 };
 
+template <typename P> std::unique_ptr<Page> make(Program& program, const PageEntry& entry) {
+    return std::make_unique<P>(program, entry);
+}
+
 } // namespace
 
-std::vector<std::unique_ptr<Page>> makePages(Program& program) {
-    std::vector<std::unique_ptr<Page>> pages;
-    pages.push_back(std::make_unique<BasicDataPage>(program));
-    pages.push_back(std::make_unique<JoistPage>(program));
-    pages.push_back(std::make_unique<EmptyPage>(program, 2, "②垂木"));
-    pages.push_back(std::make_unique<EmptyPage>(program, 3, "③もや・棟木"));
-    pages.push_back(std::make_unique<EmptyPage>(program, 4, "④床の小梁"));
-    pages.push_back(std::make_unique<EmptyPage>(program, 5, "⑤小屋梁"));
-    pages.push_back(std::make_unique<EmptyPage>(program, 6, "⑥軒桁"));
-    pages.push_back(std::make_unique<EmptyPage>(program, 7, "⑦床梁・胴差"));
-    pages.push_back(std::make_unique<EmptyPage>(program, 8, "柱"));
-    pages.push_back(std::make_unique<EmptyPage>(program, 9, "軒、けらば"));
-    pages.push_back(std::make_unique<EmptyPage>(program, 10, ""));
-    pages.push_back(std::make_unique<EmptyPage>(program, 11, "Top"));
-    return pages;
+const std::vector<PageEntry>& pageTable() {
+    static const std::vector<PageEntry> table = {
+        {PageId::BasicData, "basic", "基本データ", "khn", "キホン", {report1Layout}, make<BasicDataPage>},
+        {PageId::Joists, "joists", "①根太", "nda", "ネダ", {report2Layout}, make<JoistPage>},
+        {PageId::Rafters, "rafters", "②垂木", "tru", "タルキ", {}, make<StandInPage>},
+        {PageId::Purlins, "purlins", "③もや・棟木", "moy", "モヤ", {}, make<StandInPage>},
+        {PageId::SmallBeams, "smallBeams", "④床の小梁", "kbr", "コバリ", {}, make<StandInPage>},
+        {PageId::RoofBeams, "roofBeams", "⑤小屋梁", "khr", "コヤハリ", {}, make<StandInPage>},
+        {PageId::EavesGirders, "eavesGirders", "⑥軒桁", "nkt", "ノキケタ", {}, make<StandInPage>},
+        {PageId::FloorBeams, "floorBeams", "⑦床梁・胴差", "yhr", "ユカハリ", {}, make<StandInPage>},
+        {PageId::Columns, "columns", "柱", "hsr", "ハシラ", {}, make<StandInPage>},
+        {PageId::Eaves, "eaves", "軒、けらば", "nok", "ノキ", {}, make<StandInPage>},
+        {PageId::Chart, "chart", "", "", "", {}, make<StandInPage>},
+        {PageId::Top, "top", "Top", "", "", {}, make<StandInPage>},
+    };
+    return table;
 }
 
 } // namespace ritora

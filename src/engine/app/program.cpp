@@ -54,7 +54,8 @@ Program::Program(UserInterface& ui, std::filesystem::path startFolder)
         for (int c = 0; c < 4; ++c)
             m_grid[r][c] = std::make_unique<Cell>(CellKind::Display,
                                                   "grid.r" + std::to_string(r) + "c" + std::to_string(c));
-    m_pages = makePages(*this);
+    for (const auto& entry : pageTable())
+        m_pages.push_back(entry.make(*this, entry));
 }
 
 Program::~Program() = default;
@@ -80,7 +81,7 @@ Cell& Program::grid(int row, int column) {
     return *m_grid.at(static_cast<std::size_t>(row)).at(column);
 }
 
-Cell* Program::findWindowCell(std::string_view name) const {
+Cell* Program::findCell(std::string_view name) const {
     if (name == m_jobName->name())
         return m_jobName.get();
     if (name.starts_with("grid.")) {
@@ -88,8 +89,42 @@ Cell* Program::findWindowCell(std::string_view name) const {
             for (const auto& c : row)
                 if (c && c->name() == name)
                     return c.get();
+        return nullptr;
     }
+    const auto dot = name.find('.');
+    if (dot == std::string_view::npos)
+        return nullptr;
+    const Form* owner = form(name.substr(0, dot));
+    return owner ? owner->findCell(name.substr(dot + 1)) : nullptr;
+}
+
+Form* Program::form(std::string_view name) const {
+    for (const auto& p : m_pages)
+        if (p->name() == name)
+            return p.get();
+    for (const auto& d : m_dialogs)
+        if (d->name() == name)
+            return d.get();
     return nullptr;
+}
+
+void Program::addDialog(std::unique_ptr<Form> dialog) {
+    if (form(dialog->name()))
+        throw std::logic_error("duplicate form " + dialog->name());
+    m_dialogs.push_back(std::move(dialog));
+}
+
+int beamPageNumber(PageId id) {
+    switch (id) {
+    case PageId::RoofBeams:
+        return 1;
+    case PageId::EavesGirders:
+        return 2;
+    case PageId::FloorBeams:
+        return 3;
+    default:
+        return 0;
+    }
 }
 
 void Program::start() {
@@ -98,7 +133,7 @@ void Program::start() {
 }
 
 void Program::createWindow() {
-    showPage(kTopPage);
+    showPage(PageId::Top);
     m_window.setCaption("Ritora");
     // The size table's "any other" row: the design size.
     m_window.setClientSize(929, 619);
@@ -107,8 +142,7 @@ void Program::createWindow() {
     m_textPane.updatePasteEnabled();
     m_textPane.setTextByUser("");
     m_textPane.setModified(false);
-    for (int i = 1; i <= 4; ++i)
-        m_values.e[i] = 0;
+    m_values.e1 = m_values.e2 = m_values.e3 = m_values.e4 = 0;
     m_values.f = {0, 1.0, 1.0, 1.0};
     for (auto& p : m_pages)
         p->onCreate();
@@ -166,17 +200,17 @@ void Program::fillChoiceLists() {
             p->cell(source.cell).setItems(table(source.table).names());
 }
 
-void Program::showPage(int index) {
-    m_currentPage = index;
-    const Page& p = page(index);
-    if (index == kTopPage)
+void Program::showPage(PageId id) {
+    m_currentPage = id;
+    Page& p = page(id);
+    if (id == PageId::Top)
         m_window.setCaption("Ritora");
     else if (!p.caption().empty())
         m_window.setCaption("Ritora - [" + p.caption() + "]");
-    // Pages 5, 6, 7 take the current long-term snow load as their working value.
-    if (index >= 5 && index <= 7)
-        m_values.f[static_cast<std::size_t>(index - 4)] = m_values.e[4];
-    page(index).onShow();
+    // The point-loaded beam pages take the current long-term snow load as their working value.
+    if (const int beam = beamPageNumber(id))
+        m_values.f[static_cast<std::size_t>(beam)] = m_values.e4;
+    p.onShow();
     if (onPageShown)
         onPageShown();
 }
@@ -202,8 +236,8 @@ bool Program::readMemberFile(const std::string& path) {
 }
 
 void Program::markOpened() {
-    if (m_currentPage >= 5 && m_currentPage <= 7)
-        m_values.tm[static_cast<std::size_t>(m_currentPage - 5)] = "1";
+    if (const int beam = beamPageNumber(m_currentPage))
+        m_values.tm[static_cast<std::size_t>(beam - 1)] = "1";
 }
 
 bool Program::writeMemberFile(const std::string& path) {
@@ -220,10 +254,10 @@ bool Program::writeMemberFile(const std::string& path) {
 }
 
 void Program::openMemberFile() {
-    if (m_currentPage == kChartPage)
+    if (m_currentPage == PageId::Chart)
         return;
-    if (m_currentPage == kTopPage)
-        showPage(kBasicDataPage);
+    if (m_currentPage == PageId::Top)
+        showPage(PageId::BasicData);
     if (const FileKind* kind = current().fileKind()) {
         // A file read sets the marker itself; a failed read ends the command without it.
         if (const auto path = m_ui.chooseOpenFile({kind->pattern(), kind->filter()})) {
@@ -248,13 +282,13 @@ bool Program::saveAs(Page& page) {
 }
 
 void Program::saveMemberFileAs() {
-    if (m_currentPage == kChartPage || m_currentPage == kTopPage)
+    if (m_currentPage == PageId::Chart || m_currentPage == PageId::Top)
         return;
     saveAs(current());
 }
 
 void Program::saveMemberFile() {
-    if (m_currentPage == kChartPage || m_currentPage == kTopPage)
+    if (m_currentPage == PageId::Chart || m_currentPage == PageId::Top)
         return;
     const FileKind* kind = current().fileKind();
     if (!kind)

@@ -18,19 +18,22 @@ namespace ritora {
 
 class UserInterface;
 
-inline constexpr int kPageCount = 12;
-inline constexpr int kBasicDataPage = 0;
-inline constexpr int kChartPage = 10;
-inline constexpr int kTopPage = 11;
-
 // Public fields of the original main window that several pages and dialogs share.
 struct WindowValues {
     std::string vj = "09s";
-    std::array<std::string, 3> tm;             // tm1..tm3: a data file of page 5, 6, 7 was opened
-    std::array<double, 11> e{};                // e[1]..e[10]: basic loads; e[0] unused
-    std::array<double, 4> f{0, 1.0, 1.0, 1.0}; // f[1]..f[3]: long-term snow of pages 5, 6, 7
+    std::array<std::string, 3>
+        tm; // tm1..tm3: a data file of the roof beam, eaves girder, floor beam page was opened
+    // The basic loads the load dialogs take: roof (e1), beams and ceiling (e2), snow short- and
+    // long-term (e3, e4), walls outer, framing, inner (e5 to e7), floor total (e8), live loads
+    // for beams and for deflection (e9, e10).
+    double e1 = 0, e2 = 0, e3 = 0, e4 = 0, e5 = 0, e6 = 0, e7 = 0, e8 = 0, e9 = 0, e10 = 0;
+    std::array<double, 4> f{0, 1.0, 1.0, 1.0}; // f[1]..f[3]: long-term snow of the same three pages
     std::string zufile;
 };
+
+// The three point-loaded beam pages own the markers tm1..tm3 and the values f1..f3: their
+// position (1, 2, 3), or 0 for any other page.
+int beamPageNumber(PageId id);
 
 class Program {
 public:
@@ -63,14 +66,19 @@ public:
     Cell& grid(int row, int column);
     // Rows shown: the header and one per line of the limit table. Rows 1..7 always exist.
     int gridRows() const { return m_gridRows; }
-    // "window.jobName", "grid.r1c2".
-    Cell* findWindowCell(std::string_view name) const;
+    // "window.jobName", "grid.r1c2", or a form's cell "joists.bendG"; nothing when the name
+    // points nowhere (a page not built yet).
+    Cell* findCell(std::string_view name) const;
 
-    Page& page(int index) const { return *m_pages.at(static_cast<std::size_t>(index)); }
-    int pageCount() const { return static_cast<int>(m_pages.size()); }
-    int currentPage() const { return m_currentPage; }
+    Page& page(PageId id) const { return *m_pages.at(static_cast<std::size_t>(tabIndex(id))); }
+    const std::vector<std::unique_ptr<Page>>& pages() const { return m_pages; }
+    // The pages and dialogs by name.
+    Form* form(std::string_view name) const;
+    // A dialog model the program keeps for the whole run, reachable by its name.
+    void addDialog(std::unique_ptr<Form> dialog);
+    PageId currentPage() const { return m_currentPage; }
     Page& current() const { return page(m_currentPage); }
-    void showPage(int index);
+    void showPage(PageId id);
     std::function<void()> onPageShown;
 
     // The header line's and the report footer's clock: short date and long time.
@@ -99,7 +107,7 @@ private:
     void createWindow();
     void fillChoiceLists();
     bool saveAs(Page& page);
-    // tm1..tm3: a data file of page 5, 6 or 7 was opened (or its open dialog shown).
+    // tm1..tm3: a data file of a point-loaded beam page was opened (or its open dialog shown).
     void markOpened();
 
     UserInterface& m_ui;
@@ -112,11 +120,9 @@ private:
     std::vector<std::array<std::unique_ptr<Cell>, 4>> m_grid;
     int m_gridRows = 8;
     std::vector<std::unique_ptr<Page>> m_pages;
-    int m_currentPage = kTopPage;
+    std::vector<std::unique_ptr<Form>> m_dialogs;
+    PageId m_currentPage = PageId::Top;
     std::string m_currentDataFile;
 };
-
-// The twelve pages in tab order; a page not yet built is an empty page with its caption.
-std::vector<std::unique_ptr<Page>> makePages(Program& program);
 
 } // namespace ritora

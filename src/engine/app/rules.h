@@ -21,6 +21,16 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Promotes a double so that the expression it starts is evaluated in extended precision, as
+// the original's expressions were.
+inline long double ext(double x) {
+    return x;
+}
+// The value as a working variable of the original stores it: a double.
+inline double stored(long double x) {
+    return static_cast<double>(x);
+}
+
 // ASCII digits with an optional sign, one '.', an optional exponent, blanks around.
 // Rejects "inf", "nan", hex, full-width digits, thousands separators and overflow.
 std::optional<double> readNumber(std::string_view text);

@@ -1,7 +1,8 @@
 // Member data files: the one reader and the one writer of every kind.
 #include "files/member_file.h"
 
-#include "app/page.h"
+#include "app/form.h"
+#include "app/rows.h"
 #include "app/rules.h"
 #include "files/text_file.h"
 #include "loads/ref_table.h"
@@ -14,8 +15,8 @@ namespace ritora {
 
 namespace {
 
-Cell& resolved(const Page& page, const std::string& name) {
-    if (Cell* c = page.resolve(name))
+Cell& resolved(const Form& form, const std::string& name) {
+    if (Cell* c = form.resolve(name))
         return *c;
     throw std::logic_error("data file names an unknown cell " + name);
 }
@@ -62,30 +63,38 @@ void addColours(FileKind& kind, std::initializer_list<std::string> cells) {
 void addList(FileKind& kind, std::vector<std::string> cells) {
     kind.lines.push_back({ValueKind::List, std::move(cells)});
 }
+void addRow(FileKind& kind, const RowBase& row) {
+    for (auto& c : row.fileCells())
+        kind.lines.push_back({ValueKind::Text, {std::move(c)}});
+}
+void addColours(FileKind& kind, const std::vector<Cell*>& verdicts) {
+    for (const Cell* c : verdicts)
+        kind.lines.push_back({ValueKind::Colour, {c->name()}});
+}
 
-std::vector<std::string> writeMemberLines(const FileKind& kind, const Page& page) {
+std::vector<std::string> writeMemberLines(const FileKind& kind, const Form& form) {
     std::vector<std::string> out;
     out.reserve(kind.lines.size());
     for (const auto& line : kind.lines) {
         switch (line.kind) {
         case ValueKind::Text:
-            out.push_back(resolved(page, line.cells.front()).text());
+            out.push_back(resolved(form, line.cells.front()).text());
             break;
         case ValueKind::Index:
-            out.push_back(std::to_string(resolved(page, line.cells.front()).index()));
+            out.push_back(std::to_string(resolved(form, line.cells.front()).index()));
             break;
         case ValueKind::Flag:
-            out.push_back(resolved(page, line.cells.front()).checked() ? "True" : "False");
+            out.push_back(resolved(form, line.cells.front()).checked() ? "True" : "False");
             break;
         case ValueKind::Colour:
-            out.push_back(std::to_string(resolved(page, line.cells.front()).fontColour()));
+            out.push_back(std::to_string(resolved(form, line.cells.front()).fontColour()));
             break;
         case ValueKind::List: {
             std::string joined;
             for (std::size_t i = 0; i < line.cells.size(); ++i) {
                 if (i)
                     joined += ',';
-                joined += resolved(page, line.cells[i]).text();
+                joined += resolved(form, line.cells[i]).text();
             }
             out.push_back(joined);
             break;
@@ -95,7 +104,7 @@ std::vector<std::string> writeMemberLines(const FileKind& kind, const Page& page
     return out;
 }
 
-void readMemberLines(const FileKind& kind, Page& page, const std::vector<std::string>& lines) {
+void readMemberLines(const FileKind& kind, Form& form, const std::vector<std::string>& lines) {
     static const std::string empty;
     for (std::size_t i = 0; i < kind.lines.size(); ++i) {
         const auto& line = kind.lines[i];
@@ -103,23 +112,23 @@ void readMemberLines(const FileKind& kind, Page& page, const std::vector<std::st
         const std::size_t number = i + 1;
         switch (line.kind) {
         case ValueKind::Text:
-            resolved(page, line.cells.front()).setText(text);
+            resolved(form, line.cells.front()).setText(text);
             break;
         case ValueKind::Index: {
             long value;
             if (!readInteger(text, value))
                 badLine(number, text, "整数値");
-            resolved(page, line.cells.front()).choose(static_cast<int>(value));
+            resolved(form, line.cells.front()).choose(static_cast<int>(value));
             break;
         }
         case ValueKind::Flag:
-            resolved(page, line.cells.front()).setChecked(text == "True");
+            resolved(form, line.cells.front()).setChecked(text == "True");
             break;
         case ValueKind::Colour: {
             long value;
             if (!readInteger(text, value))
                 badLine(number, text, "整数値");
-            resolved(page, line.cells.front()).setFontColour(static_cast<int>(value));
+            resolved(form, line.cells.front()).setFontColour(static_cast<int>(value));
             break;
         }
         case ValueKind::List: {
@@ -128,7 +137,7 @@ void readMemberLines(const FileKind& kind, Page& page, const std::vector<std::st
             if (items.size() < line.cells.size())
                 badLine(number, text, "リスト");
             for (std::size_t k = 0; k < line.cells.size(); ++k)
-                resolved(page, line.cells[k]).setText(items[k]);
+                resolved(form, line.cells[k]).setText(items[k]);
             break;
         }
         }

@@ -7,7 +7,9 @@
 
 namespace ritora {
 
-class Page;
+class Cell;
+class Form;
+struct RowBase;
 
 enum class ValueKind { Text, Index, Flag, Colour, List };
 
@@ -32,13 +34,17 @@ void addIndex(FileKind& kind, std::string cell);
 void addFlag(FileKind& kind, std::string cell);
 void addColours(FileKind& kind, std::initializer_list<std::string> cells);
 void addList(FileKind& kind, std::vector<std::string> cells);
+// A row shape's cells, one text line each, in the row's order.
+void addRow(FileKind& kind, const RowBase& row);
+// The text colours of verdict cells.
+void addColours(FileKind& kind, const std::vector<Cell*>& verdicts);
 
 // The file's lines for the page's cells as they stand.
-std::vector<std::string> writeMemberLines(const FileKind& kind, const Page& page);
+std::vector<std::string> writeMemberLines(const FileKind& kind, const Form& form);
 // Applies the lines to the page's cells in file order, running each cell's reactions as the
 // user's edit would. A line that must be an integer and is not (or a short list line) stops
 // the reading with FileError naming the line; cells already set keep their texts. A file
 // shorter than the kind reads its missing lines as empty.
-void readMemberLines(const FileKind& kind, Page& page, const std::vector<std::string>& lines);
+void readMemberLines(const FileKind& kind, Form& form, const std::vector<std::string>& lines);
 
 } // namespace ritora

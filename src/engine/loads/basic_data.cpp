@@ -37,12 +37,16 @@ const std::vector<ChoiceList>& choiceLists() {
     return all;
 }
 
-// Pages whose pitch follows every change of the roof pitch.
-constexpr int kPitchFollowers[] = {2, 3, 5, 6, 7};
+// Cells that follow every change of the roof pitch.
+const char* const kPitchFollowers[] = {"rafters.pitch", "purlins.pitch", "roofBeams.pitch",
+                                       "eavesGirders.pitch", "floorBeams.pitch"};
+// The species lists the start empties.
+const char* const kSpeciesLists[] = {"joists.species",     "rafters.species",   "purlins.species",
+                                     "smallBeams.species", "roofBeams.species", "eavesGirders.species"};
 
 } // namespace
 
-BasicDataPage::BasicDataPage(Program& program) : Page(program, kBasicDataPage, "基本データ") {
+BasicDataPage::BasicDataPage(Program& program, const PageEntry& entry) : Page(program, entry) {
     // Roof block.
     add(CellKind::Choice, "roofName");
     add(CellKind::Input, "roofWeight");
@@ -112,14 +116,32 @@ BasicDataPage::BasicDataPage(Program& program) : Page(program, kBasicDataPage, "
     addCommand("fix", "ﾃﾞｰﾀ固定", [this] { fix(); });
     addCommand("clear", "ﾃﾞｰﾀｸﾘｱ", [this] { clear(); });
     addCommand("write", "書込み(&W)", [this] { writeSheet(); });
+
+    // The unit weight of general areas is fixed; the fix button's face is the window's state.
+    notStored({"unitGeneral", "fixButton"});
+    FileKind& k = file();
+    addTexts(k, {"roofName", "roofWeight", "purlin", "roofPitch", "roofTerm"});
+    addTexts(k, {"roofBeamName", "roofBeamWeight", "roofCeilingName", "roofCeilingWeight", "roofTotal"});
+    addTexts(k, {"slopeRise", "slopeAngle"});
+    addTexts(k, {"floor1Name", "floor1Weight", "floor2Name", "floor2Weight", "floorSubtotal"});
+    addTexts(k, {"floorBeamName", "floorBeamWeight", "floorCeilingName", "floorCeilingWeight", "floorTotal"});
+    addTexts(k, {"wallOuterName", "wallOuterWeight", "wallFrameName", "wallFrameWeight", "wallInnerName",
+                 "wallInnerWeight"});
+    addTexts(k, {"useName", "liveJoist", "liveBeam", "liveDefl"});
+    addTexts(k, {"snowPitch", "snowDepth", "mub", "snowWeight", "unitHeavy"});
+    addTexts(k, {"window.jobName"});
+    // The deflection-limit grid column by column.
+    for (int column = 1; column <= 3; ++column)
+        for (int row = 1; row <= 7; ++row)
+            addTexts(k, {"grid.r" + std::to_string(row) + "c" + std::to_string(column)});
 }
 
 void BasicDataPage::onCreate() {
     m_restoring = true;
     emptyPage();
     m_restoring = false;
-    for (int i = 1; i <= 6 && i < program().pageCount(); ++i)
-        if (Cell* species = program().page(i).findCell("species"))
+    for (const char* name : kSpeciesLists)
+        if (Cell* species = program().findCell(name))
             species->setText("");
 }
 
@@ -155,10 +177,9 @@ void BasicDataPage::onRoofPitchChanged() {
         return;
     }
     cell("snowPitch").setText(pitch.text());
-    for (int i : kPitchFollowers)
-        if (i < program().pageCount())
-            if (Cell* c = program().page(i).findCell("pitch"))
-                c->setText(pitch.text());
+    for (const char* name : kPitchFollowers)
+        if (Cell* c = program().findCell(name))
+            c->setText(pitch.text());
 }
 
 void BasicDataPage::calculate() {
@@ -169,14 +190,14 @@ void BasicDataPage::calculate() {
         if (text("snowDepth").empty())
             cell("snowDepth").setText("0");
 
-        const long double c = std::cos(static_cast<long double>(value("roofPitch")) * kPi / 180);
-        const long double roofTerm = static_cast<long double>(value("roofWeight")) + value("purlin");
+        const long double c = std::cos(ext(value("roofPitch")) * kPi / 180);
+        const long double roofTerm = ext(value("roofWeight")) + value("purlin");
         show(cell("roofTerm"), snowRoundUp(finite(roofTerm * 1 / c)));
-        show(cell("roofTotal"), static_cast<long double>(value("roofTerm")) + value("roofBeamWeight") +
-                                    value("roofCeilingWeight"));
-        show(cell("floorSubtotal"), static_cast<long double>(value("floor1Weight")) + value("floor2Weight"));
-        show(cell("floorTotal"), static_cast<long double>(value("floorSubtotal")) + value("floorBeamWeight") +
-                                     value("floorCeilingWeight"));
+        show(cell("roofTotal"),
+             ext(value("roofTerm")) + value("roofBeamWeight") + value("roofCeilingWeight"));
+        show(cell("floorSubtotal"), ext(value("floor1Weight")) + value("floor2Weight"));
+        show(cell("floorTotal"),
+             ext(value("floorSubtotal")) + value("floorBeamWeight") + value("floorCeilingWeight"));
 
         const long double beta = value("snowPitch");
         if (beta > 60)
@@ -197,10 +218,10 @@ void BasicDataPage::calculate() {
 }
 
 void BasicDataPage::computeSnowLoads() {
-    auto& e = program().values().e;
-    const long double s = static_cast<long double>(value("mub")) * value("snowWeight");
-    e[3] = static_cast<double>(snowRoundUp(s));
-    e[4] = value("snowDepth") >= 100 ? static_cast<double>(snowRoundUp(0.7L * s)) : 0;
+    auto& v = program().values();
+    const long double s = ext(value("mub")) * value("snowWeight");
+    v.e3 = snowRoundUp(stored(s));
+    v.e4 = value("snowDepth") >= 100 ? snowRoundUp(stored(0.7L * s)) : 0;
 }
 
 void BasicDataPage::convertPitch() {
@@ -212,29 +233,6 @@ void BasicDataPage::convertPitch() {
             cell("roofPitch").setText(text("slopeAngle"));
         },
         "勾配を入力してください");
-}
-
-const FileKind* BasicDataPage::fileKind() const {
-    static const FileKind kind = [] {
-        FileKind k{"khn", "キホン", {}};
-        addTexts(k, {"roofName", "roofWeight", "purlin", "roofPitch", "roofTerm"});
-        addTexts(k, {"roofBeamName", "roofBeamWeight", "roofCeilingName", "roofCeilingWeight", "roofTotal"});
-        addTexts(k, {"slopeRise", "slopeAngle"});
-        addTexts(k, {"floor1Name", "floor1Weight", "floor2Name", "floor2Weight", "floorSubtotal"});
-        addTexts(
-            k, {"floorBeamName", "floorBeamWeight", "floorCeilingName", "floorCeilingWeight", "floorTotal"});
-        addTexts(k, {"wallOuterName", "wallOuterWeight", "wallFrameName", "wallFrameWeight", "wallInnerName",
-                     "wallInnerWeight"});
-        addTexts(k, {"useName", "liveJoist", "liveBeam", "liveDefl"});
-        addTexts(k, {"snowPitch", "snowDepth", "mub", "snowWeight", "unitHeavy"});
-        addTexts(k, {"window.jobName"});
-        // The deflection-limit grid column by column.
-        for (int column = 1; column <= 3; ++column)
-            for (int row = 1; row <= 7; ++row)
-                addTexts(k, {"grid.r" + std::to_string(row) + "c" + std::to_string(column)});
-        return k;
-    }();
-    return &kind;
 }
 
 } // namespace ritora

@@ -10,12 +10,11 @@ namespace ritora {
 
 class BasicDataPage : public Page {
 public:
-    explicit BasicDataPage(Program& program);
+    BasicDataPage(Program& program, const PageEntry& entry);
 
     void onCreate() override;
     bool atStartUp() override;
     void reset() override { clear(); }
-    const FileKind* fileKind() const override;
     std::optional<ReportRequest> composeReport() override;
 
     // The page's buttons.
@@ -27,6 +26,8 @@ public:
 
     // The cells of the fixed basic data file after its state word, in file order.
     static const std::vector<std::string>& fixedCells();
+    // Every cell the push writes to, "page.cell", in push order.
+    static std::vector<std::string> pushDestinations();
 
 private:
     void onRoofPitchChanged();
@@ -61,5 +62,7 @@ private:
     // Restoring at start writes choice texts without touching the fix button's colour.
     bool m_restoring = false;
 };
+
+Layout report1Layout();
 
 } // namespace ritora

@@ -39,68 +39,83 @@ enum class When {
 
 struct Route {
     Source source;
-    int page;
-    const char* cell;
+    const char* cell; // "page.cell"
     When when = When::Always;
 };
 
+constexpr double WindowValues::*kBasicLoads[] = {
+    &WindowValues::e1, &WindowValues::e2, &WindowValues::e3, &WindowValues::e4, &WindowValues::e5,
+    &WindowValues::e6, &WindowValues::e7, &WindowValues::e8, &WindowValues::e9, &WindowValues::e10};
+
 // Before the window values are set.
 const Route kBeforeValues[] = {
-    {Source::E3, 2, "snowShortS", When::Snow},
-    {Source::E4, 2, "snowLongS", When::Snow},
-    {Source::E3, 3, "snowShortS", When::Snow},
-    {Source::E4, 3, "snowLongS", When::Snow},
-    {Source::RoofPitch, 2, "pitch"},
-    {Source::RoofPitch, 3, "pitch"},
-    {Source::RoofPitch, 5, "pitch"},
-    {Source::RoofPitch, 6, "pitch"},
-    {Source::RoofPitch, 7, "pitch"},
-    {Source::RoofPitch, 8, "pitch"},
-    {Source::RoofPitch, 9, "pitch"},
-    {Source::FloorSubtotal, 1, "bendG"},
-    {Source::FloorSubtotal, 1, "deflG"},
-    {Source::LiveJoist, 1, "bendP"},
-    {Source::LiveDefl, 1, "deflP"},
-    {Source::RoofWeight, 2, "longG"},
-    {Source::RoofWeight, 2, "snowShortG"},
-    {Source::RoofWeight, 2, "snowLongG"},
-    {Source::RoofWeight, 9, "roofWeight"},
-    {Source::FloorTotal, 4, "bendG", When::FloorTotalGivenAtStart},
-    {Source::FloorTotal, 4, "deflG"},
-    {Source::LiveJoist, 4, "bendP", When::LiveJoistGivenAtStart},
-    {Source::LiveDefl, 4, "deflP", When::LiveJoistGivenAtStart},
+    {Source::E3, "rafters.snowShortS", When::Snow},
+    {Source::E4, "rafters.snowLongS", When::Snow},
+    {Source::E3, "purlins.snowShortS", When::Snow},
+    {Source::E4, "purlins.snowLongS", When::Snow},
+    {Source::RoofPitch, "rafters.pitch"},
+    {Source::RoofPitch, "purlins.pitch"},
+    {Source::RoofPitch, "roofBeams.pitch"},
+    {Source::RoofPitch, "eavesGirders.pitch"},
+    {Source::RoofPitch, "floorBeams.pitch"},
+    {Source::RoofPitch, "columns.pitch"},
+    {Source::RoofPitch, "eaves.pitch"},
+    {Source::FloorSubtotal, "joists.bendG"},
+    {Source::FloorSubtotal, "joists.deflG"},
+    {Source::LiveJoist, "joists.bendP"},
+    {Source::LiveDefl, "joists.deflP"},
+    {Source::RoofWeight, "rafters.longG"},
+    {Source::RoofWeight, "rafters.snowShortG"},
+    {Source::RoofWeight, "rafters.snowLongG"},
+    {Source::RoofWeight, "eaves.roofWeight"},
+    {Source::FloorTotal, "smallBeams.bendG", When::FloorTotalGivenAtStart},
+    {Source::FloorTotal, "smallBeams.deflG"},
+    {Source::LiveJoist, "smallBeams.bendP", When::LiveJoistGivenAtStart},
+    {Source::LiveDefl, "smallBeams.deflP", When::LiveJoistGivenAtStart},
 };
 
 // Once e1 is set.
 const Route kPurlinRoutes[] = {
-    {Source::E1, 3, "longG", When::RoofWeightGiven},
-    {Source::E1, 3, "snowShortG", When::RoofWeightGiven},
-    {Source::E1, 3, "snowLongG", When::RoofWeightGiven},
+    {Source::E1, "purlins.longG", When::RoofWeightGiven},
+    {Source::E1, "purlins.snowShortG", When::RoofWeightGiven},
+    {Source::E1, "purlins.snowLongG", When::RoofWeightGiven},
 };
 
 // Once e2 is set.
 const Route kColumnRoutes[] = {
-    {Source::E1, 8, "longRoof", When::RoofWeightGiven},
-    {Source::E1, 8, "snowShortRoof", When::RoofWeightGiven},
-    {Source::E1, 8, "snowLongRoof", When::RoofWeightGiven},
-    {Source::E2, 8, "longBeamCeiling"},
-    {Source::E2, 8, "snowShortBeamCeiling"},
-    {Source::E2, 8, "snowLongBeamCeiling"},
-    {Source::E3, 8, "snowShortSnow", When::Snow},
-    {Source::E4, 8, "snowLongSnow", When::Snow},
-    {Source::E5, 8, "wallOuter"},
-    {Source::E6, 8, "wallFrame"},
-    {Source::E7, 8, "wallInner"},
-    {Source::E8, 8, "bendFloorG"},
-    {Source::E8, 8, "horizFloorG"},
-    {Source::E9, 8, "bendFloorP"},
-    {Source::E10, 8, "horizFloorP"},
+    {Source::E1, "columns.longRoof", When::RoofWeightGiven},
+    {Source::E1, "columns.snowShortRoof", When::RoofWeightGiven},
+    {Source::E1, "columns.snowLongRoof", When::RoofWeightGiven},
+    {Source::E2, "columns.longBeamCeiling"},
+    {Source::E2, "columns.snowShortBeamCeiling"},
+    {Source::E2, "columns.snowLongBeamCeiling"},
+    {Source::E3, "columns.snowShortSnow", When::Snow},
+    {Source::E4, "columns.snowLongSnow", When::Snow},
+    {Source::E5, "columns.wallOuter"},
+    {Source::E6, "columns.wallFrame"},
+    {Source::E7, "columns.wallInner"},
+    {Source::E8, "columns.bendFloorG"},
+    {Source::E8, "columns.horizFloorG"},
+    {Source::E9, "columns.bendFloorP"},
+    {Source::E10, "columns.horizFloorP"},
 };
 
 } // namespace
 
+std::vector<std::string> BasicDataPage::pushDestinations() {
+    std::vector<std::string> cells;
+    auto addAll = [&cells](const auto& routes) {
+        for (const auto& r : routes)
+            cells.emplace_back(r.cell);
+    };
+    addAll(kBeforeValues);
+    addAll(kPurlinRoutes);
+    addAll(kColumnRoutes);
+    return cells;
+}
+
 void BasicDataPage::push(bool atStartUp) {
-    const auto& e = program().values().e;
+    const WindowValues& values = program().values();
     auto sourceText = [&](Source s) -> std::string {
         switch (s) {
         case Source::RoofPitch:
@@ -116,8 +131,7 @@ void BasicDataPage::push(bool atStartUp) {
         case Source::LiveDefl:
             return text("liveDefl");
         default:
-            return showNumber(
-                e[static_cast<std::size_t>(static_cast<int>(s) - static_cast<int>(Source::E1) + 1)]);
+            return showNumber(values.*kBasicLoads[static_cast<int>(s) - static_cast<int>(Source::E1)]);
         }
     };
     auto applies = [&](When when) {
@@ -137,9 +151,8 @@ void BasicDataPage::push(bool atStartUp) {
     };
     // A page that does not have the cell (yet) is skipped.
     auto write = [&](const Route& r) {
-        if (r.page < program().pageCount())
-            if (Cell* c = program().page(r.page).findCell(r.cell))
-                c->setText(sourceText(r.source));
+        if (Cell* c = program().findCell(r.cell))
+            c->setText(sourceText(r.source));
     };
 
     auto writeAll = [&](const auto& routes) {
@@ -167,23 +180,22 @@ void BasicDataPage::push(bool atStartUp) {
 }
 
 void BasicDataPage::setWindowValues() {
-    auto& e = program().values().e;
+    auto& v = program().values();
     auto valueOrZero = [this](const char* name) { return text(name).empty() ? 0.0 : value(name); };
-    e[5] = valueOrZero("wallOuterWeight");
-    e[6] = valueOrZero("wallFrameWeight");
-    e[7] = valueOrZero("wallInnerWeight");
-    e[8] = valueOrZero("floorTotal");
-    e[9] = valueOrZero("liveBeam");
-    e[10] = valueOrZero("liveDefl");
+    v.e5 = valueOrZero("wallOuterWeight");
+    v.e6 = valueOrZero("wallFrameWeight");
+    v.e7 = valueOrZero("wallInnerWeight");
+    v.e8 = valueOrZero("floorTotal");
+    v.e9 = valueOrZero("liveBeam");
+    v.e10 = valueOrZero("liveDefl");
     if (!text("roofWeight").empty())
-        e[1] = static_cast<double>(static_cast<long double>(value("roofWeight")) + value("purlin"));
+        v.e1 = stored(ext(value("roofWeight")) + value("purlin"));
 }
 
 void BasicDataPage::setBeamCeilingValue() {
-    auto& e = program().values().e;
+    auto& v = program().values();
     if (!text("roofBeamWeight").empty() || !text("roofCeilingWeight").empty())
-        e[2] = static_cast<double>(static_cast<long double>(value("roofBeamWeight")) +
-                                   value("roofCeilingWeight"));
+        v.e2 = stored(ext(value("roofBeamWeight")) + value("roofCeilingWeight"));
 }
 
 } // namespace ritora

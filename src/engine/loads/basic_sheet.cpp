@@ -47,8 +47,8 @@ std::string BasicDataPage::floorCeilingText() const {
 
 std::string BasicDataPage::wallLine() const {
     // The wall sum is the one figure the sheet computes itself, unrounded.
-    const long double sum = static_cast<long double>(value("wallOuterWeight")) + value("wallFrameWeight") +
-                            value("wallInnerWeight");
+    const long double sum =
+        ext(value("wallOuterWeight")) + value("wallFrameWeight") + value("wallInnerWeight");
     return text("wallOuterName") + "　" + text("wallOuterWeight") + "(外)+" + text("wallFrameName") + " " +
            text("wallFrameWeight") + "(軸)+" + text("wallInnerName") + " " + text("wallInnerWeight") +
            "(内)=" + showNumber(finite(sum));
@@ -64,17 +64,17 @@ std::string BasicDataPage::shapeLine() const {
 }
 
 std::string BasicDataPage::shortSnowLine() const {
-    const auto& e = program().values().e;
+    const auto& v = program().values();
     if (heavySnow(value("snowDepth")))
         return "短期積雪荷重(多雪地域)： " + text("mub") + "×" + text("snowDepth") + "×" + text("unitHeavy") +
-               "=" + showNumber(e[3]);
-    return "短期積雪荷重(一般地域)： " + text("mub") + "×" + text("snowDepth") + "×20=" + showNumber(e[3]);
+               "=" + showNumber(v.e3);
+    return "短期積雪荷重(一般地域)： " + text("mub") + "×" + text("snowDepth") + "×20=" + showNumber(v.e3);
 }
 
 std::string BasicDataPage::longSnowLine() const {
-    const auto& e = program().values().e;
+    const auto& v = program().values();
     if (heavySnow(value("snowDepth")))
-        return "長期積雪荷重(多雪地域)： 0.7×" + showNumber(e[3]) + "=" + showNumber(e[4]);
+        return "長期積雪荷重(多雪地域)： 0.7×" + showNumber(v.e3) + "=" + showNumber(v.e4);
     return "長期積雪荷重(一般地域)： 0";
 }
 

@@ -2,20 +2,17 @@
 #pragma once
 
 #include "app/page.h"
+#include "app/rows.h"
 
 namespace ritora {
 
 class JoistPage : public Page {
 public:
-    static constexpr int kIndex = 1;
-
-    explicit JoistPage(Program& owner);
+    JoistPage(Program& program, const PageEntry& entry);
 
     void onCreate() override;
     void reset() override;
-    const FileKind* fileKind() const override;
     std::optional<ReportRequest> composeReport() override;
-    std::vector<Cell*> verdictCells() const override;
 
 private:
     void calculate();
@@ -23,6 +20,24 @@ private:
     void spacingChanged();
     void directChanged();
     void writeSheet();
+
+    // The formula texts the sheet and the report share.
+    std::string strengthText() const;
+    std::string sizeText() const;
+    std::string zText() const;
+    std::string iText() const;
+    std::string syText() const;
+    std::string bendLoadText() const;
+    std::string deflLoadText() const;
+    std::string allowableText() const;
+    std::string momentText() const;
+    std::string deflectionText() const;
+
+    const std::string& text(const char* name) const { return cell(name).text(); }
+
+    // Declared in screen order, after the cells above them.
+    BendingRow* m_bend = nullptr;
+    DeflectionRow* m_defl = nullptr;
 
     // Working values of the last calculation, doubles as the original's variables were (the
     // rounding of later steps depends on it); the spacing factor follows the spacing cell.
@@ -33,5 +48,7 @@ private:
     double m_wb = 0;
     double m_wd = 0;
 };
+
+Layout report2Layout();
 
 } // namespace ritora

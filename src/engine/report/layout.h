@@ -42,8 +42,6 @@ inline constexpr const char* kFooterParameter = "di";
 const Layout* findLayout(std::string_view name);
 // Every layout the program carries.
 const std::vector<Layout>& layouts();
-Layout report1Layout();
-Layout report2Layout();
 
 // The page's parameters laid out by their report's layout, with the footer "di" set;
 // nothing when no layout has that name. A parameter line not given prints nothing.

@@ -1,9 +1,7 @@
 // The basic-data page's view: dead loads laid out as formulas, live and snow loads, limit grid.
-#include "gui/pages/member_views.h"
-
 #include "app/page.h"
 #include "app/program.h"
-#include "gui/binding.h"
+#include "gui/pages/view_kit.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -40,58 +38,22 @@ constexpr int kGridRowHeight = 16;
 // The page's cells in a compact formula: fixed widths keep the columns of the three blocks aligned.
 class Builder {
 public:
-    Builder(Page& page, QWidget* body) : m_form(page, body) {}
+    Builder(Page& page, QWidget* body) : m_kit(page, body, {kRowHeight, kSpacing}) {}
 
-    QComboBox* name(const char* cell, int width = kNameWidth) {
-        QComboBox* list = sized(m_form.choice(cell), width);
-        // A chosen name shows from its start, not its tail, in the narrow box.
-        QLineEdit* edit = list->lineEdit();
-        auto toStart = [edit] { edit->setCursorPosition(0); };
-        QObject::connect(list, &QComboBox::currentIndexChanged, edit, toStart);
-        QObject::connect(list, &QComboBox::activated, edit, toStart);
-        toStart();
-        widenPopup(list);
-        return list;
-    }
-    QLineEdit* number(const char* cell, int width = kNumberWidth) { return sized(m_form.input(cell), width); }
-    QLabel* result(const char* cell, int width = kNumberWidth) { return sized(m_form.display(cell), width); }
-    QLabel* text(const QString& caption) { return m_form.label(caption); }
-    QPushButton* command(const char* name) {
-        QPushButton* button = m_form.command(name);
-        button->setFixedHeight(kRowHeight);
-        return button;
-    }
-
+    QComboBox* name(const char* cell, int width = kNameWidth) { return m_kit.names(cell, width); }
+    QLineEdit* number(const char* cell, int width = kNumberWidth) { return m_kit.numberOfWidth(cell, width); }
+    QLabel* result(const char* cell, int width = kNumberWidth) { return m_kit.resultOfWidth(cell, width); }
+    QLabel* text(const QString& caption) { return m_kit.text(caption); }
+    QPushButton* command(const char* name) { return m_kit.command(name); }
     // The table editors are separate dialogs; until they exist their buttons stay idle.
     QPushButton* editor(const char* name, const QString& caption, const QString& hint = {},
                         int width = kEditorWidth) {
-        auto* button = new QPushButton(caption, m_form.body());
-        button->setObjectName(QString::fromLatin1(name));
-        button->setToolTip(hint);
-        return sized(button, width);
+        return m_kit.idle(name, caption, hint, width);
     }
+    QHBoxLayout* line(std::initializer_list<QWidget*> widgets) { return m_kit.line(widgets); }
 
 private:
-    // An editable list's drop-down is only as wide as the box, which would cut the names; it
-    // grows with the list's items instead, which the table editors may change at any time.
-    static void widenPopup(QComboBox* list) {
-        QAbstractItemView* view = list->view();
-        auto fit = [view] {
-            const int scrollBar = view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
-            view->setMinimumWidth(view->sizeHintForColumn(0) + 2 * view->frameWidth() + scrollBar);
-        };
-        QAbstractItemModel* model = list->model();
-        QObject::connect(model, &QAbstractItemModel::rowsInserted, view, fit);
-        QObject::connect(model, &QAbstractItemModel::modelReset, view, fit);
-        QObject::connect(model, &QAbstractItemModel::dataChanged, view, fit);
-        fit();
-    }
-
-    template <typename W> W* sized(W* widget, int width) {
-        widget->setFixedSize(width, kRowHeight);
-        return widget;
-    }
-    PageForm m_form;
+    ViewKit m_kit;
 };
 
 template <typename L> L* tight(L* layout) {
@@ -107,16 +69,6 @@ void row(QGridLayout* grid, int line, int column, std::initializer_list<QWidget*
             grid->addWidget(w, line, column);
         ++column;
     }
-}
-
-// One formula line: cells and captions left to right.
-QHBoxLayout* line(std::initializer_list<QWidget*> widgets) {
-    auto* layout = new QHBoxLayout;
-    layout->setSpacing(kSpacing);
-    for (QWidget* w : widgets)
-        layout->addWidget(w);
-    layout->addStretch();
-    return layout;
 }
 
 // The fix button runs its command while its face follows the page's colour cell.
@@ -145,9 +97,9 @@ QGroupBox* deadLoads(Builder& b, QWidget* body) {
         {b.editor("roofEditor", QStringLiteral("屋根"), QStringLiteral("屋根材編集")),
          b.text(QStringLiteral("(")), b.name("roofName"), b.number("roofWeight")});
     roof->addLayout(
-        line({b.text(QStringLiteral("+ もや")), b.number("purlin", kShortWidth), b.text(QStringLiteral(")")),
-              b.text(QStringLiteral("×1/cos")), b.number("roofPitch", kShortWidth),
-              b.text(QStringLiteral("°=")), b.result("roofTerm")}),
+        b.line({b.text(QStringLiteral("+ もや")), b.number("purlin", kShortWidth),
+                b.text(QStringLiteral(")")), b.text(QStringLiteral("×1/cos")),
+                b.number("roofPitch", kShortWidth), b.text(QStringLiteral("°=")), b.result("roofTerm")}),
         0, 4);
     row(roof, 1, 0,
         {b.editor("roofBeamEditor", QStringLiteral("梁桁"), QStringLiteral("梁桁編集")),
@@ -156,7 +108,7 @@ QGroupBox* deadLoads(Builder& b, QWidget* body) {
         {b.editor("roofCeilingEditor", QStringLiteral("天井"), QStringLiteral("天井材編集")),
          b.text(QStringLiteral("+")), b.name("roofCeilingName"), b.number("roofCeilingWeight")});
     roof->addLayout(
-        line({b.text(QStringLiteral("=")), b.result("roofTotal"), b.text(QStringLiteral("N/㎡"))}), 2, 4);
+        b.line({b.text(QStringLiteral("=")), b.result("roofTotal"), b.text(QStringLiteral("N/㎡"))}), 2, 4);
     // The roof's "(" and "+" column is as wide as the walls' captions, so the two blocks line up.
     constexpr int kSignColumn = 12;
     roof->setColumnMinimumWidth(1, kSignColumn);

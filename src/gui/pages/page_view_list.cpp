@@ -1,15 +1,58 @@
-// The one list of page views: a new view is a file under pages/ and one line here.
-#include "gui/pages/member_views.h"
-#include "gui/pages/page_views.h"
+// The one list of page views and figures: a new view is its own files and one entry here.
+#include "gui/pages/page_view_list.h"
+
+#include "app/page.h"
+
+#include <QPainter>
+#include <QRectF>
+#include <QWidget>
 
 namespace ritora {
 
-const std::vector<PageViewEntry>& pageViewList() {
-    static const std::vector<PageViewEntry> list = {
-        {0, makeBasicDataView},
-        {1, makeJoistView},
+QWidget* makeBasicDataView(Page& page, QWidget* parent);
+QWidget* makeJoistView(Page& page, QWidget* parent);
+void paintJoistFigure(QPainter& painter);
+
+const std::vector<PageView>& pageViewList() {
+    static const std::vector<PageView> list = {
+        {PageId::BasicData, makeBasicDataView, {}},
+        {PageId::Joists, makeJoistView, {{"joist", paintJoistFigure}}},
     };
     return list;
+}
+
+bool hasPageView(PageId id) {
+    for (const auto& entry : pageViewList())
+        if (entry.page == id)
+            return true;
+    return false;
+}
+
+QWidget* makePageView(Page& page, QWidget* parent) {
+    for (const auto& entry : pageViewList())
+        if (entry.page == page.id())
+            return entry.make(page, parent);
+    auto* body = new QWidget(parent);
+    body->setObjectName(QStringLiteral("emptyPage%1").arg(tabIndex(page.id())));
+    return body;
+}
+
+bool paintReportFigure(QPainter& painter, std::string_view id, const QRectF& slot) {
+    for (const auto& entry : pageViewList()) {
+        for (const auto& figure : entry.figures) {
+            if (id != figure.id)
+                continue;
+            painter.save();
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.translate(slot.topLeft());
+            painter.scale(slot.width() / kFigureGrid, slot.height() / kFigureGrid);
+            painter.setClipRect(QRectF(0, 0, kFigureGrid, kFigureGrid));
+            figure.paint(painter);
+            painter.restore();
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace ritora

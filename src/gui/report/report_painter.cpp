@@ -1,7 +1,7 @@
 // Report page painting: texts at their mm positions, then the figure in its slot.
 #include "gui/report/report_painter.h"
 
-#include "gui/report/report_figure.h"
+#include "gui/pages/page_view_list.h"
 
 #include <QFont>
 #include <QFontMetricsF>

@@ -1,5 +1,5 @@
 // Joist picture: elevation with load strip, supports and span, and the cross-section.
-#include "gui/report/report_figure.h"
+#include "gui/pages/page_view_list.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -14,7 +14,6 @@ namespace {
 // The picture is laid out on a 72 × 72 unit grid (mm at full size). The dimension texts
 // of the report sit at fixed places around it: "L=" above the span line, "@=" right of
 // it, "d=" right of the section and "b=" under it, so the drawing leaves those free.
-constexpr double kGrid = 72.0;
 
 void arrowHead(QPainter& p, QPointF tip, QPointF from) {
     const QPointF d = tip - from;
@@ -90,17 +89,8 @@ void paintJoist(QPainter& p) {
 
 } // namespace
 
-bool paintReportFigure(QPainter& painter, std::string_view id, const QRectF& slot) {
-    if (id != "joist")
-        return false;
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate(slot.topLeft());
-    painter.scale(slot.width() / kGrid, slot.height() / kGrid);
-    painter.setClipRect(QRectF(0, 0, kGrid, kGrid));
+void paintJoistFigure(QPainter& painter) {
     paintJoist(painter);
-    painter.restore();
-    return true;
 }
 
 } // namespace ritora

@@ -1,0 +1,78 @@
+// A form's cells, commands and choice lists.
+#include "app/form.h"
+
+#include "app/colour.h"
+#include "app/program.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace ritora {
+
+Form::Form(Program& program, std::string name) : m_program(program), m_name(std::move(name)) {}
+
+Form::~Form() = default;
+
+Cell& Form::add(CellKind kind, std::string name, std::string text) {
+    if (findCell(name))
+        throw std::logic_error("duplicate cell " + name + " on " + m_name);
+    m_cells.push_back(std::make_unique<Cell>(kind, std::move(name), std::move(text)));
+    return *m_cells.back();
+}
+
+void Form::keepOnNew(std::initializer_list<const char*> names) {
+    for (const char* name : names)
+        m_kept.push_back(&cell(name));
+}
+
+Cell* Form::findCell(std::string_view name) const {
+    for (const auto& c : m_cells)
+        if (c->name() == name)
+            return c.get();
+    return nullptr;
+}
+
+Cell& Form::cell(std::string_view name) const {
+    if (Cell* c = findCell(name))
+        return *c;
+    throw std::logic_error("no cell " + std::string(name) + " on " + m_name);
+}
+
+Cell* Form::resolve(std::string_view name) const {
+    if (Cell* c = findCell(name))
+        return c;
+    return m_program.findCell(name);
+}
+
+void Form::addCommand(std::string name, std::string caption, std::function<void()> run) {
+    m_commands.push_back({std::move(name), std::move(caption), std::move(run)});
+}
+
+bool Form::run(std::string_view name) {
+    for (auto& command : m_commands) {
+        if (command.name == name) {
+            command.run();
+            return true;
+        }
+    }
+    return false;
+}
+
+void Form::fillFrom(std::string cell, std::string table) {
+    m_choiceSources.push_back({std::move(cell), std::move(table)});
+}
+
+void Form::notStored(std::initializer_list<const char*> names) {
+    for (const char* name : names)
+        m_unstored.emplace_back(cell(name).name());
+}
+
+void Form::restoreStart() {
+    for (const auto& c : m_cells)
+        if (std::find(m_kept.begin(), m_kept.end(), c.get()) == m_kept.end())
+            c->restoreStart();
+    for (Cell* v : m_verdicts)
+        v->setFontColour(colour::blue);
+}
+
+} // namespace ritora

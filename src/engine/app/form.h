@@ -1,0 +1,118 @@
+// A form as a model: the cells, commands and choice lists of a page or a dialog, declared once.
+#pragma once
+
+#include "app/cell.h"
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ritora {
+
+class Program;
+
+class Form {
+public:
+    struct Command {
+        std::string name;    // "calc", "write", "new", …: what tests and the command line run
+        std::string caption; // the button's text, "計　算(&C)"
+        std::function<void()> run;
+    };
+    // A choice list whose items are the names of a reference table.
+    struct ChoiceSource {
+        std::string cell;
+        std::string table;
+    };
+
+    // The name is how push routes and data files reach the form's cells: "joists.bendG".
+    Form(Program& program, std::string name);
+    virtual ~Form();
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    const std::string& name() const { return m_name; }
+    Program& program() const { return m_program; }
+
+    const std::vector<std::unique_ptr<Cell>>& cells() const { return m_cells; }
+    Cell* findCell(std::string_view name) const;
+    // The named cell; a missing name is a programming error (std::logic_error).
+    Cell& cell(std::string_view name) const;
+    // A cell of this form, or one the program resolves ("window.jobName", "grid.r1c2",
+    // "kobaka.slot1Distance"), as the data file kinds name them.
+    Cell* resolve(std::string_view name) const;
+
+    const std::vector<Command>& commands() const { return m_commands; }
+    // Runs the named command; false when the form has none of that name.
+    bool run(std::string_view name);
+
+    const std::vector<ChoiceSource>& choiceSources() const { return m_choiceSources; }
+
+    // The verdict cells in screen order (start-up blue, the command line's answer).
+    virtual std::vector<Cell*> verdictCells() const { return m_verdicts; }
+    // Cells the form's data file does not store, by design (the declarations test reads it).
+    const std::vector<std::string>& unstoredCells() const { return m_unstored; }
+
+    // The declared row of this shape and prefix; a missing one is a programming error.
+    template <typename Row> Row* row(std::string_view prefix) const {
+        for (const auto& r : m_rows)
+            if (r->prefix == prefix)
+                if (auto* shaped = dynamic_cast<Row*>(r.get()))
+                    return shaped;
+        throw std::logic_error("no row " + std::string(prefix) + " on " + m_name);
+    }
+
+    // Every cell not kept back to its declared state, in declaration order (its reactions
+    // run as the user's edits would), and the verdicts blue.
+    void restoreStart();
+
+protected:
+    Cell& add(CellKind kind, std::string name, std::string text = {});
+    // "新規" leaves these cells as they are (species, strengths, pushed loads).
+    void keepOnNew(std::initializer_list<const char*> names);
+    void addCommand(std::string name, std::string caption, std::function<void()> run);
+    void fillFrom(std::string cell, std::string table);
+    void addVerdict(Cell& verdict) { m_verdicts.push_back(&verdict); }
+    void notStored(std::initializer_list<const char*> names);
+
+    // The row shapes keep their cells here and the form's verdicts in declaration order.
+    template <typename Row, typename... Args> Row& declareRow(std::string prefix, Args&&... args) {
+        auto row = std::make_unique<Row>(*this, prefix, std::forward<Args>(args)...);
+        row->prefix = std::move(prefix);
+        Row& r = *row;
+        m_rows.push_back(std::move(row));
+        return r;
+    }
+
+private:
+    friend struct RowBase;
+
+    Program& m_program;
+    std::string m_name;
+    std::vector<std::unique_ptr<Cell>> m_cells;
+    std::vector<const Cell*> m_kept;
+    std::vector<Command> m_commands;
+    std::vector<ChoiceSource> m_choiceSources;
+    std::vector<Cell*> m_verdicts;
+    std::vector<std::string> m_unstored;
+    std::vector<std::unique_ptr<struct RowBase>> m_rows;
+};
+
+// What every row shape shares: it adds its cells to the form that declares it.
+struct RowBase {
+    virtual ~RowBase() = default;
+    // What the row's cell names begin with: "bend" for "bendM", "bendVerdict" ….
+    std::string prefix;
+    // The row's cells in the file's order.
+    virtual std::vector<std::string> fileCells() const = 0;
+
+protected:
+    static Cell& add(Form& form, CellKind kind, std::string name, std::string text = {}) {
+        return form.add(kind, std::move(name), std::move(text));
+    }
+    static void addVerdict(Form& form, Cell& verdict) { form.addVerdict(verdict); }
+};
+
+} // namespace ritora

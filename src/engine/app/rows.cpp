@@ -1,0 +1,168 @@
+// The row shapes' cells, file lines, verdicts and texts.
+#include "app/rows.h"
+
+#include "app/rules.h"
+
+namespace ritora {
+
+BendingRow::BendingRow(Form& form, const std::string& p, const std::string& momentSymbol,
+                       const std::string& stressSymbol, const std::string& allowableSymbol)
+    : moment(add(form, CellKind::Display, p + "M", momentSymbol)),
+      z(add(form, CellKind::Display, p + "Z", "Z")),
+      stress(add(form, CellKind::Display, p + "Sigma", stressSymbol)),
+      sign(add(form, CellKind::Display, p + "Sign")),
+      allowable(add(form, CellKind::Display, p + "Allow", allowableSymbol)),
+      verdict(add(form, CellKind::Display, p + "Verdict", "判定")) {
+    addVerdict(form, verdict);
+}
+
+std::vector<std::string> BendingRow::fileCells() const {
+    return {moment.name(), z.name(), stress.name(), sign.name(), allowable.name(), verdict.name()};
+}
+
+std::string BendingRow::text() const {
+    return moment.startText() + "/Z=" + moment.text() + "/" + z.text() + "=" + stress.text() + "N/c㎡" +
+           sign.text() + allowable.text() + "N/c㎡→" + verdict.text();
+}
+
+void BendingRow::judge(bool dashForNoSnow) {
+    ratioVerdict(num(stress), num(allowable), sign, verdict, dashForNoSnow);
+}
+
+DeflectionRow::DeflectionRow(Form& form, const std::string& p, const std::string& deltaSymbol)
+    : delta(add(form, CellKind::Display, p + "Delta", deltaSymbol)), n(add(form, CellKind::Display, p + "N")),
+      sign(add(form, CellKind::Display, p + "Sign")), limit(add(form, CellKind::Display, p + "Limit")),
+      verdict(add(form, CellKind::Display, p + "Verdict", "判定")) {
+    addVerdict(form, verdict);
+}
+
+std::vector<std::string> DeflectionRow::fileCells() const {
+    return {delta.name(), n.name(), sign.name(), limit.name(), verdict.name()};
+}
+
+std::string DeflectionRow::text() const {
+    return "δ/Ｌ=1/" + n.text() + sign.text() + limit.text() + "→" + verdict.text();
+}
+
+void DeflectionRow::judge(long double span, bool dashForNoSnow) {
+    deflectionVerdict(span, delta, limit, n, sign, verdict, dashForNoSnow);
+}
+
+ShearRow::ShearRow(Form& form, const std::string& p, const std::string& stressSymbol,
+                   const std::string& allowableSymbol, bool withAlpha)
+    : q(add(form, CellKind::Display, p + "Q", "Q")),
+      alpha(withAlpha ? &add(form, CellKind::Display, p + "Alpha", "α") : nullptr),
+      ae(add(form, CellKind::Display, p + "Ae", "Ae")),
+      stress(add(form, CellKind::Display, p + "Sigma", stressSymbol)),
+      sign(add(form, CellKind::Display, p + "Sign")),
+      allowable(add(form, CellKind::Display, p + "Allow", allowableSymbol)),
+      verdict(add(form, CellKind::Display, p + "Verdict", "判定")) {
+    addVerdict(form, verdict);
+}
+
+std::vector<std::string> ShearRow::fileCells() const {
+    std::vector<std::string> cells{q.name()};
+    if (alpha)
+        cells.push_back(alpha->name());
+    for (const Cell* c : {&ae, &stress, &sign, &allowable, &verdict})
+        cells.push_back(c->name());
+    return cells;
+}
+
+std::string ShearRow::verdictText() const {
+    return "N/c㎡" + sign.text() + allowable.text() + "N/c㎡→" + verdict.text();
+}
+
+DialogSlot::DialogSlot(Form& form, const std::string& p)
+    : distance(add(form, CellKind::Input, p + "Distance")), area(add(form, CellKind::Input, p + "Area")),
+      longTerm(add(form, CellKind::Input, p + "Long")),
+      snowShort(add(form, CellKind::Input, p + "SnowShort")),
+      snowLong(add(form, CellKind::Input, p + "SnowLong")) {}
+
+std::vector<std::string> DialogSlot::fileCells() const {
+    return {distance.name(), area.name(), longTerm.name(), snowShort.name(), snowLong.name()};
+}
+
+UnitLoadGroup::UnitLoadGroup(Form& form, const std::string& /*prefix*/) {
+    auto line = [&form](const std::string& p, bool snow) {
+        Line l{};
+        l.roof = &add(form, CellKind::Input, p + "Roof");
+        l.pitch = &add(form, CellKind::Display, p + "Pitch");
+        l.beamCeiling = &add(form, CellKind::Input, p + "BeamCeiling");
+        l.snow = snow ? &add(form, CellKind::Input, p + "Snow") : nullptr;
+        l.unit = &add(form, CellKind::Display, p + "Unit");
+        return l;
+    };
+    longTerm = line("long", false);
+    snowShort = line("snowShort", true);
+    snowLong = line("snowLong", true);
+}
+
+std::vector<std::string> UnitLoadGroup::fileCells() const {
+    std::vector<std::string> cells;
+    for (const Line* l : {&longTerm, &snowShort, &snowLong})
+        for (const Cell* c : {l->roof, l->pitch, l->beamCeiling, l->snow, l->unit})
+            if (c)
+                cells.push_back(c->name());
+    return cells;
+}
+
+namespace {
+
+struct WindCell {
+    CellKind kind;
+    const char* name;
+    const char* text;
+};
+
+// In file order; the display cells show their symbols until the first calculation.
+const WindCell kWindCells[] = {
+    {CellKind::Input, "buildingHeight", ""},
+    {CellKind::Input, "eavesHeight", ""},
+    {CellKind::Input, "pitch", ""},
+    {CellKind::Choice, WindBlock::kIndexCell, ""},
+    {CellKind::Input, "vo", "30"},
+    {CellKind::Display, "er", "Er"},
+    {CellKind::Display, "gf", "Gf"},
+    {CellKind::Display, "e", "E"},
+    {CellKind::Display, "meanHeight", ""},
+    {CellKind::Display, "eCopy", "E"},
+    {CellKind::Display, "voCopy", "Vo"},
+    {CellKind::Display, "q", "q"},
+    {CellKind::Input, "z1", ""},
+    {CellKind::Display, "kz1", "kz"},
+    {CellKind::Display, "kz1Copy", "kz"},
+    {CellKind::Input, "addedTerm", "0.2"},
+    {CellKind::Display, "cf", "Cf"},
+    {CellKind::Display, "columnQ", "q"},
+    {CellKind::Display, "cfCopy", "Cf"},
+    {CellKind::Display, "w", ""},
+    {CellKind::Input, "z2", ""},
+    {CellKind::Display, "kz2", "kz"},
+    {CellKind::Display, "kz2Copy", "kz"},
+    {CellKind::Display, "pitchTerm", ""},
+    {CellKind::Display, "cf1", "Cf1"},
+    {CellKind::Display, "eavesQ1", "q"},
+    {CellKind::Display, "cf1Copy", "Cf1"},
+    {CellKind::Display, "w1", ""},
+    {CellKind::Display, "cf2", "Cf2"},
+    {CellKind::Display, "eavesQ2", "q"},
+    {CellKind::Display, "cf2Copy", "Cf2"},
+    {CellKind::Display, "w2", ""},
+};
+
+} // namespace
+
+WindBlock::WindBlock(Form& form, const std::string& /*prefix*/) {
+    for (const auto& c : kWindCells)
+        add(form, c.kind, c.name, c.text);
+}
+
+std::vector<std::string> WindBlock::fileCells() const {
+    std::vector<std::string> cells;
+    for (const auto& c : kWindCells)
+        cells.emplace_back(c.name);
+    return cells;
+}
+
+} // namespace ritora

@@ -1,0 +1,76 @@
+// The view kit: the one builder of page and dialog views. It creates, sizes and binds the
+// widgets of a form's cells, and lays out the shapes the pages share (formula lines, result
+// rows, the side panel), so that a view is its layout and little else.
+#pragma once
+
+#include "gui/binding.h"
+
+#include <QString>
+
+#include <initializer_list>
+#include <string>
+
+class QComboBox;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace ritora {
+
+class Form;
+struct BendingRow;
+struct DeflectionRow;
+
+class ViewKit {
+public:
+    // Row height 0 leaves the widgets' own height.
+    struct Metrics {
+        int rowHeight = 0;
+        int spacing = 3;
+    };
+
+    ViewKit(Form& form, QWidget* body, Metrics metrics);
+    ViewKit(Form& form, QWidget* body) : ViewKit(form, body, Metrics{}) {}
+
+    Form& form() const { return m_form.form(); }
+    QWidget* body() const { return m_form.body(); }
+    PageForm& cells() { return m_form; }
+
+    // A value's width in characters: seven digits and a decimal part fit the default.
+    static constexpr int kValueChars = 9;
+    int widthFor(int chars) const;
+
+    QLineEdit* number(const std::string& cell, int chars = kValueChars);
+    QLabel* result(const std::string& cell, int chars = kValueChars);
+    // The same at a width in pixels, for a page whose columns must line up tightly.
+    QLineEdit* numberOfWidth(const std::string& cell, int width);
+    QLabel* resultOfWidth(const std::string& cell, int width);
+    // A "≦"/"＞" cell.
+    QLabel* sign(const std::string& cell);
+    // A choice list of names: the box shows the start of the name, the whole name is its tool
+    // tip, and the drop-down is as wide as the longest item.
+    QComboBox* names(const std::string& cell, int width);
+    QPushButton* command(const std::string& name);
+    // A button whose dialog is not part of the program yet: it stays idle.
+    QPushButton* idle(const char* name, const QString& caption, const QString& hint = {}, int width = 0);
+    QLabel* text(const QString& caption);
+
+    // One formula line: cells and captions left to right, then a stretch.
+    QHBoxLayout* line(std::initializer_list<QWidget*> widgets) const;
+    // caption M "N㎝ /" Z "㎝³ =" σ "N/c㎡" sign allowable "N/c㎡ →" verdict.
+    QHBoxLayout* stressLine(const QString& caption, const BendingRow& row);
+    // caption δ "cm → 1/" n sign limit "→" verdict.
+    QHBoxLayout* deflectionLine(const QString& caption, const DeflectionRow& row);
+    // "場所" with its input over the page's buttons.
+    QWidget* sidePanel(std::initializer_list<const char*> commands);
+
+private:
+    template <typename W> W* sized(W* widget, int width);
+
+    PageForm m_form;
+    Metrics m_metrics;
+};
+
+} // namespace ritora
