@@ -21,6 +21,7 @@ std::string usage() {
            "  ritora                                     start the window\n"
            "  ritora calc [--sheet] [--out DIR] FILE...  calculate member data files\n"
            "  ritora report FILE -o OUT.pdf              calculate FILE and write its A4 report\n"
+           "  ritora report --dump FILE                  calculate FILE and print its report page\n"
            "  ritora kinds                               list the member data file kinds\n"
            "  ritora --help | --version\n"
            "\n"
@@ -34,6 +35,14 @@ std::string usage() {
            "that stopped the calculation), separated by tabs.\n"
            "  --sheet    also print the calculation sheet \"書込み(&W)\" writes\n"
            "  --out DIR  write each file after the calculation into DIR under its own name\n"
+           "\n"
+           "report prints the calc line of FILE and writes the PDF (no display needed). With --dump\n"
+           "it writes no PDF and prints only the composed page, one line per placed text in the\n"
+           "page's order, then the figure if the page has one, fields separated by tabs:\n"
+           "  y x size U|- text           (mm from the sheet's top-left corner, pt, U underlined)\n"
+           "  figure id y x width height  (mm)\n"
+           "\n"
+           "kinds prints one line per data file kind: extension, file description, page.\n"
            "\n"
            "Exit status: 0 all verdicts pass, 1 some verdict is red (NG), 2 a file could not be read,\n"
            "a calculation was stopped or an output could not be written.\n";
@@ -110,9 +119,12 @@ int calcCommand(const std::vector<std::string>& args) {
 int reportCommand(char* programName, const std::vector<std::string>& args) {
     std::optional<std::string> file;
     std::optional<std::string> pdf;
+    bool dump = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a == "-o" || a == "--output") {
+        if (a == "--dump") {
+            dump = true;
+        } else if (a == "-o" || a == "--output") {
             if (i + 1 >= args.size())
                 return usageError(a + " needs a file name");
             pdf = args[++i];
@@ -126,6 +138,11 @@ int reportCommand(char* programName, const std::vector<std::string>& args) {
     }
     if (!file)
         return usageError("report needs a file");
+    // One output per call: a dump that also wrote a PDF would leave stdout's meaning unclear.
+    if (dump && pdf)
+        return usageError("report takes either --dump or -o OUT.pdf, not both");
+    if (dump)
+        return static_cast<int>(cli::dumpReport(*file));
     if (!pdf)
         return usageError("report needs -o OUT.pdf");
     return static_cast<int>(cli::writeReport(programName, *file, *pdf));

@@ -1,4 +1,4 @@
-// `ritora report FILE -o OUT.pdf`: the page's A4 report after its calculation, as a PDF file.
+// `ritora report`: the page's A4 report after its calculation, as a PDF file or as text.
 #include "cli/cli_report.h"
 
 #include "cli/member_run.h"
@@ -8,7 +8,46 @@
 #include <QGuiApplication>
 #include <QString>
 
+#include <cstdio>
+#include <optional>
+
 namespace ritora::cli {
+
+namespace {
+
+void out(const std::string& text) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+}
+
+// Opens and calculates the file, then composes its page's report; nothing (said on stderr)
+// when the file, the calculation or the report is missing. The answer line goes to stdout
+// only on request, so that the dump's stdout is the page alone.
+std::optional<ReportPage> composePage(MemberRun& run, bool printAnswer) {
+    if (!run.open())
+        return std::nullopt;
+    const bool calculated = run.calculate();
+    if (printAnswer)
+        out(run.answerLine() + "\n");
+    if (!calculated) {
+        run.ui().complain("no report: the calculation did not run to its end");
+        return std::nullopt;
+    }
+
+    Program& program = run.program();
+    const auto request = program.current().composeReport();
+    if (!request) {
+        run.ui().complain("the page \"" + program.current().caption() + "\" has no report");
+        return std::nullopt;
+    }
+    program.returnToStartFolder();
+    const std::string footer = "ritora" + program.values().vj + "   " + program.nowText();
+    auto page = layOut(*request, footer);
+    if (!page)
+        run.ui().complain("no layout named " + request->report);
+    return page;
+}
+
+} // namespace
 
 Outcome writeReport(char* programName, const std::string& file, const std::string& pdf) {
     // Fonts and the PDF painter need a platform, not a display.
@@ -19,34 +58,23 @@ Outcome writeReport(char* programName, const std::string& file, const std::strin
     QGuiApplication app(argc, argv);
 
     MemberRun run(file);
-    if (!run.open())
+    const auto page = composePage(run, true);
+    if (!page)
         return Outcome::Failed;
-    const bool calculated = run.calculate();
-    const std::string line = run.answerLine() + "\n";
-    std::fwrite(line.data(), 1, line.size(), stdout);
-    if (!calculated) {
-        run.ui().complain("no report: the calculation did not run to its end");
-        return Outcome::Failed;
-    }
-
-    Program& program = run.program();
-    const auto request = program.current().composeReport();
-    if (!request) {
-        run.ui().complain("the page \"" + program.current().caption() + "\" has no report");
-        return Outcome::Failed;
-    }
-    program.returnToStartFolder();
-    const std::string footer = "ritora" + program.values().vj + "   " + program.nowText();
-    const auto page = layOut(*request, footer);
-    if (!page) {
-        run.ui().complain("no layout named " + request->report);
-        return Outcome::Failed;
-    }
     QString error;
     if (!writeReportPdf(*page, QString::fromStdString(pdf), &error)) {
         run.ui().complain(pdf + ": " + error.toStdString());
         return Outcome::Failed;
     }
+    return run.outcome();
+}
+
+Outcome dumpReport(const std::string& file) {
+    MemberRun run(file);
+    const auto page = composePage(run, false);
+    if (!page)
+        return Outcome::Failed;
+    out(pageText(*page));
     return run.outcome();
 }
 

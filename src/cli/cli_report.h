@@ -12,4 +12,8 @@ namespace ritora::cli {
 // arguments are not Qt's options.
 Outcome writeReport(char* programName, const std::string& file, const std::string& pdf);
 
+// The same report, composed but not painted: the page as text on stdout (see pageText), with
+// no Qt application, so it runs where no platform plugin does.
+Outcome dumpReport(const std::string& file);
+
 } // namespace ritora::cli

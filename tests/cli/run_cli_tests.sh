@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The command line as a script sees it: answers without a display, exit statuses, several
-# files in one call, the saved data file and the PDF report.
+# files in one call, the saved data file, the PDF report and the report page as text.
 #
 # usage: run_cli_tests.sh <ritora> <data dir> <tests dir>
 set -u
@@ -154,6 +154,41 @@ for row in "${refusals[@]}"; do
         sed 's/^/    stderr: /' "$tmp/err"
     elif [[ -e $start/$pdf ]]; then
         fail "$name: $pdf was written"
+    else
+        pass "$name"
+    fi
+done
+
+# report --dump composes the page without Qt: a platform that does not exist must not matter.
+checks=$((checks + 1))
+got=$(QT_QPA_PLATFORM=no-such-platform run "$tmp/out" "$tmp/err" report --dump ng.nda)
+if [[ $got != 1 ]]; then
+    fail "report --dump: exit $got (expected 1 for the red verdict)"
+    sed 's/^/    stderr: /' "$tmp/err"
+elif ! grep -q $'^157\t45\t10\tU\tM/Z=11303.6/15.2=743.7' "$tmp/out"; then
+    fail "report --dump: no underlined stress line on stdout"
+    sed 's/^/    stdout: /' "$tmp/out"
+else
+    pass "report --dump prints the page with no Qt platform"
+fi
+# Refused dumps: status 2, the reason on stderr, nothing on stdout, no PDF.
+#   name | stderr must contain | arguments
+dumpRefusals=(
+    "report --dump of a missing file|missing.nda: |report --dump missing.nda"
+    "report --dump with -o is a usage error|--dump|report --dump ok.nda -o both.pdf"
+)
+for row in "${dumpRefusals[@]}"; do
+    IFS='|' read -r name said args <<<"$row"
+    checks=$((checks + 1))
+    # shellcheck disable=SC2086
+    got=$(run "$tmp/out" "$tmp/err" $args)
+    if [[ $got != 2 ]]; then
+        fail "$name: exit $got"
+    elif ! grep -qF -- "$said" "$tmp/err"; then
+        fail "$name: stderr does not say '$said'"
+        sed 's/^/    stderr: /' "$tmp/err"
+    elif [[ -s $tmp/out || -e $start/both.pdf ]]; then
+        fail "$name: wrote stdout or a PDF"
     else
         pass "$name"
     fi

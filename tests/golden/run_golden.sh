@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Golden cases: each member data file under <golden>/<page>/ is calculated through the command
-# line and its printed sheet and saved data file are compared byte for byte with the expected
-# ones beside it.
+# line and its printed sheet, saved data file and composed report page are compared byte for
+# byte with the expected ones beside it.
 #
 #   <page>/<case>.<ext>            the input, of a kind `ritora kinds` lists
 #   <page>/<case>.sheet.txt        expected stdout of `ritora calc --sheet`, UTF-8; the sheet's
 #                                  header clock reads "<date time>"
 #   <page>/<case>.out.<ext>        expected data file after the calculation, CP932 bytes
+#   <page>/<case>.report.txt       expected stdout of `ritora report --dump`, UTF-8, run in the
+#                                  same start folder; the footer's clock reads "<date time>".
+#                                  Empty when the calculation stops, as no report is composed
 #   <page>/<case>.data/            optional: files laid over the copy of the data folder
 #
 # A mismatch (or a missing expected file) writes the actual output beside the expected one as
@@ -24,6 +27,11 @@ cases=0 failed=0
 # The header line carries the clock; the first line that looks like it is the only one.
 normalise() {
     sed -E '0,/^ritora[0-9A-Za-z]*   /s/^(ritora[0-9A-Za-z]*   ).*$/\1<date time>/'
+}
+# The report's footer text "ritora<tag>   <clock>", the fifth field of its line; its position
+# stays, so a misplaced footer still differs.
+normaliseFooter() {
+    sed -E 's/^([^\t]*\t[^\t]*\t[^\t]*\t[^\t]*\tritora[0-9A-Za-z]*   ).*$/\1<date time>/'
 }
 
 # compare <actual file> <expected file> <what>
@@ -70,6 +78,9 @@ for input in "${inputs[@]}"; do
     (cd "$start" && "$ritora" calc --sheet --out out "$name") >"$tmp/stdout" 2>"$tmp/stderr"
     status=$?
     normalise <"$tmp/stdout" >"$tmp/sheet"
+    (cd "$start" && "$ritora" report --dump "$name") >"$tmp/dump" 2>>"$tmp/stderr"
+    dumpStatus=$?
+    normaliseFooter <"$tmp/dump" >"$tmp/page"
 
     ok=1
     compare "$tmp/sheet" "$base.sheet.txt" "sheet" >"$tmp/report" || ok=0
@@ -77,6 +88,12 @@ for input in "${inputs[@]}"; do
         compare "$start/out/$name" "$base.out.$ext" "data file" >>"$tmp/report" || ok=0
     else
         echo "  no data file written" >>"$tmp/report"
+        ok=0
+    fi
+    compare "$tmp/page" "$base.report.txt" "report page" >>"$tmp/report" || ok=0
+    # Both commands judge the same calculation, so they must agree on the verdict.
+    if ((dumpStatus != status)); then
+        echo "  report --dump exits $dumpStatus, calc $status" >>"$tmp/report"
         ok=0
     fi
     if ((ok)); then

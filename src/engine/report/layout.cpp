@@ -1,6 +1,8 @@
 // Laying a page's parameters out by its report's layout.
 #include "report/layout.h"
 
+#include <charconv>
+
 namespace ritora {
 
 const Layout* findLayout(std::string_view name) {
@@ -32,6 +34,28 @@ std::optional<ReportPage> layOut(const ReportRequest& request, const std::string
     // The footer "di" sits at the same place on every report.
     page.texts.push_back({265, 135, 10, false, footer});
     return page;
+}
+
+namespace {
+
+// Shortest text that reads back the same number: 25, 10.5, never 25.000000.
+std::string shortest(double value) {
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    return std::string(buffer, end);
+}
+
+} // namespace
+
+std::string pageText(const ReportPage& page) {
+    std::string out;
+    for (const auto& text : page.texts)
+        out += shortest(text.y) + "\t" + shortest(text.x) + "\t" + shortest(text.size) + "\t" +
+               (text.underline ? "U" : "-") + "\t" + text.text + "\n";
+    if (const auto& figure = page.figure)
+        out += "figure\t" + figure->id + "\t" + shortest(figure->y) + "\t" + shortest(figure->x) + "\t" +
+               shortest(figure->width) + "\t" + shortest(figure->height) + "\n";
+    return out;
 }
 
 } // namespace ritora

@@ -47,4 +47,9 @@ const std::vector<Layout>& layouts();
 // nothing when no layout has that name. A parameter line not given prints nothing.
 std::optional<ReportPage> layOut(const ReportRequest& request, const std::string& footer);
 
+// The page as text, one line per placed text in the page's order, then the figure:
+// "y<TAB>x<TAB>size<TAB>U or -<TAB>text" and "figure<TAB>id<TAB>y<TAB>x<TAB>width<TAB>height",
+// numbers in their shortest form. Golden cases compare it; nothing else reads it back.
+std::string pageText(const ReportPage& page);
+
 } // namespace ritora
