@@ -25,6 +25,8 @@ public:
     std::optional<std::string> chooseSaveFile(const FileChoice&) override { return std::nullopt; }
     bool printText(const std::vector<std::string>&) override { return false; }
     void showReport(const ReportPage&) override {}
+    // No window: a dialog's model is there to be filled, nothing is shown.
+    void showDialog(Form&) override {}
     std::string clipboardText() override { return {}; }
     void setClipboardText(const std::string&) override {}
     void clearClipboard() override {}

@@ -1,6 +1,7 @@
 // Qt dialogs for the engine: message boxes, file dialogs, the print job and the clipboard.
 #include "gui/qt_ui.h"
 
+#include "app/form.h"
 #include "gui/binding.h"
 #include "report/report.h"
 
@@ -13,6 +14,8 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+
+#include <stdexcept>
 
 namespace ritora {
 
@@ -29,6 +32,23 @@ QString toQtFilter(const std::string& filter) {
     if (filters.isEmpty() && !parts.isEmpty())
         filters << parts.front();
     return filters.join(QStringLiteral(";;"));
+}
+
+void QtUi::showDialog(Form& dialog) {
+    QPointer<QWidget>& shown = m_dialogs[dialog.name()];
+    if (!shown) {
+        for (const auto& view : m_dialogViews)
+            if (dialog.name() == view.form)
+                shown = view.make(dialog, m_parent);
+        if (!shown)
+            throw std::logic_error("no view for the dialog " + dialog.name());
+        // A dialog of the window: it stays above it without blocking it.
+        shown->setWindowFlag(Qt::Dialog);
+        shown->setWindowModality(Qt::NonModal);
+    }
+    shown->show();
+    shown->raise();
+    shown->activateWindow();
 }
 
 void QtUi::message(const std::string& text) {

@@ -8,13 +8,29 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+#include <map>
+#include <vector>
+
 namespace ritora {
 
 // "テキスト(*.txt)|*.txt" → "テキスト(*.txt)": description and pattern pairs as Qt filters.
 QString toQtFilter(const std::string& filter);
 
+// A dialog's view, built on first showing over its model.
+struct DialogView {
+    const char* form; // the dialog model's name: "kobaka"
+    std::function<QWidget*(Form& dialog, QWidget* parent)> make;
+};
+// The dialog views, each in its own files under dialogs/, listed in dialog_view_list.cpp.
+const std::vector<DialogView>& dialogViewList();
+
 class QtUi : public UserInterface {
 public:
+    QtUi() : m_dialogViews(dialogViewList()) {}
+    // Tests show dialogs of their own.
+    explicit QtUi(std::vector<DialogView> views) : m_dialogViews(std::move(views)) {}
+
     // Dialogs are centred on the parent, the main window once it exists.
     void setParent(QWidget* parent) { m_parent = parent; }
     // The text pane's font, in which the pane is printed.
@@ -27,6 +43,7 @@ public:
     std::optional<std::string> chooseSaveFile(const FileChoice& choice) override;
     bool printText(const std::vector<std::string>& lines) override;
     void showReport(const ReportPage& page) override;
+    void showDialog(Form& dialog) override;
     std::string clipboardText() override;
     void setClipboardText(const std::string& text) override;
     void clearClipboard() override;
@@ -36,6 +53,9 @@ private:
 
     QPointer<QWidget> m_parent;
     QFont m_printFont;
+    std::vector<DialogView> m_dialogViews;
+    // Built once and kept, so a dialog shows again as the user left it.
+    std::map<std::string, QPointer<QWidget>> m_dialogs;
 };
 
 } // namespace ritora

@@ -42,6 +42,8 @@ public:
         return printAnswer;
     }
     void showReport(const ReportPage& page) override;
+    std::vector<std::string> dialogsShown;
+    void showDialog(Form& dialog) override;
     std::string clipboardText() override { return clipboard; }
     void setClipboardText(const std::string& text) override { clipboard = text; }
     void clearClipboard() override { clipboard.clear(); }

@@ -41,6 +41,7 @@ public:
     std::optional<std::string> chooseSaveFile(const FileChoice&) override { return {}; }
     bool printText(const std::vector<std::string>&) override { return false; }
     void showReport(const ReportPage&) override {}
+    void showDialog(Form&) override {}
     std::string clipboardText() override { return clipboard; }
     void setClipboardText(const std::string& text) override { clipboard = text; }
     void clearClipboard() override { clipboard.clear(); }
@@ -340,6 +341,97 @@ private slots:
         QVERIFY2(view->viewport()->width() >= widest,
                  qPrintable(QStringLiteral("%1 px shown of %2").arg(view->viewport()->width()).arg(widest)));
         box->hidePopup();
+    }
+
+    // Leaving a choice list is no choice: a typed weight or strength stays, on every page.
+    void tabbingThroughTheListsKeepsTypedValues_data() {
+        QTest::addColumn<int>("page");
+        for (const auto& entry : pageViewList())
+            QTest::newRow(pageEntry(entry.page).name) << tabIndex(entry.page);
+    }
+    void tabbingThroughTheListsKeepsTypedValues() {
+        QFETCH(int, page);
+        Session s(page);
+        QVERIFY(QTest::qWaitForWindowExposed(&s.window));
+        QApplication::setActiveWindow(&s.window);
+        const auto lists = s.view->findChildren<QComboBox*>();
+        QVERIFY(!lists.isEmpty());
+        // Each list shows the name of an item, as a restored or opened page does, without a choice.
+        for (QComboBox* list : lists) {
+            Cell& cell = s.program->page(pageAt(page)).cell(fromQt(list->objectName()));
+            if (!cell.items().empty())
+                cell.setText(cell.items().front());
+        }
+        QStringList typed;
+        for (QLineEdit* edit : s.view->findChildren<QLineEdit*>()) {
+            if (edit->parent() && qobject_cast<QComboBox*>(edit->parent()))
+                continue;
+            if (!edit->isEnabled())
+                continue;
+            Cell& cell = s.program->page(pageAt(page)).cell(fromQt(edit->objectName()));
+            cell.setText("123");
+            typed << edit->objectName();
+        }
+        for (QComboBox* list : lists) {
+            list->lineEdit()->setFocus();
+            QTRY_VERIFY(list->lineEdit()->hasFocus());
+            QTest::keyClick(list->lineEdit(), Qt::Key_Return);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTRY_VERIFY(!list->lineEdit()->hasFocus());
+        }
+        QCoreApplication::processEvents();
+        for (const QString& name : typed)
+            QCOMPARE(s.find<QLineEdit>(qPrintable(name))->text(), QStringLiteral("123"));
+        if (QPushButton* fix = s.view->findChild<QPushButton*>("fix"))
+            QCOMPARE(s.program->page(pageAt(page)).cell("fixButton").background(), colour::buttonFace);
+        QVERIFY2(s.ui.said.empty(), qPrintable(said(s.ui)));
+    }
+
+    // Value cells show the longest values the tables and real members give, whole: E to seven
+    // digits, moments to six, loads and stresses to four, each with a decimal part.
+    void memberValueCellsFitLongValues() {
+        Session s(tabIndex(PageId::Joists));
+        const struct {
+            const char* cell;
+            const char* value;
+        } cases[] = {{"e", "1000000.0"},        {"fb", "2670.5"},        {"span", "1234.5"},
+                     {"bendG", "1234.5"},       {"bendS", "0.9091"},     {"directBend", "123.45"},
+                     {"bendM", "207616.5"},     {"bendSigma", "1234.5"}, {"bendAllow", "1017.5"},
+                     {"bendVerdict", "100.1%"}, {"deflN", "12345"},      {"deflLimit", "1/300"},
+                     {"z", "1234.5"},           {"i", "123456.7"},       {"lfb", "12345.6"},
+                     {"bendW", "123.45"}};
+        for (const auto& c : cases) {
+            QWidget* w = s.view->findChild<QWidget*>(QString::fromLatin1(c.cell));
+            QVERIFY2(w, c.cell);
+            const int frame = qobject_cast<QLineEdit*>(w) ? 4 : 0;
+            QVERIFY2(w->fontMetrics().horizontalAdvance(QString::fromLatin1(c.value)) <=
+                         w->contentsRect().width() - frame,
+                     c.cell);
+        }
+    }
+
+    // The joist page has no scroll area: at the window's start size nothing of it is cut.
+    void joistViewFitsTheTabAtStartSize() {
+        test::StartFolder folder;
+        RecordingUi ui;
+        Program program(ui, folder.path());
+        MainWindow window(program, nullptr);
+        program.start();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        program.showPage(PageId::Joists);
+        auto* view = window.findChild<QWidget*>("joistView");
+        QVERIFY(view);
+        QTRY_VERIFY(view->isVisible());
+        QCoreApplication::processEvents();
+        const QSize wanted = view->minimumSizeHint();
+        const QSize room = view->parentWidget()->size();
+        QVERIFY2(wanted.width() <= room.width() && wanted.height() <= room.height(),
+                 qPrintable(QStringLiteral("wants %1x%2 in %3x%4")
+                                .arg(wanted.width())
+                                .arg(wanted.height())
+                                .arg(room.width())
+                                .arg(room.height())));
     }
 
     // A designer reaches every group of the basic-data page without scrolling at the window's

@@ -7,6 +7,7 @@
 
 namespace ritora {
 
+class Form;
 struct ReportPage;
 
 enum class Icon { None, Information, Warning, Error, Question };
@@ -37,6 +38,10 @@ public:
     virtual bool printText(const std::vector<std::string>& lines) = 0;
     // The output options dialog, then preview, printer or PDF file.
     virtual void showReport(const ReportPage& page) = 0;
+
+    // Shows a dialog's view without blocking the window (the load and wind dialogs); a second
+    // call brings the same dialog to the front. Its model lives in the program either way.
+    virtual void showDialog(Form& dialog) = 0;
 
     virtual std::string clipboardText() = 0;
     virtual void setClipboardText(const std::string& text) = 0;

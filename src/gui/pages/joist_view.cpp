@@ -17,6 +17,9 @@ namespace ritora {
 
 namespace {
 
+// Loads per ㎡ and per cm, and the spacing factor: four digits and a decimal part.
+constexpr int kLoadChars = 6;
+
 QGroupBox* basicInput(ViewKit& kit, QWidget* body) {
     auto* group = new QGroupBox(QStringLiteral("基本入力"), body);
     auto* grid = new QGridLayout(group);
@@ -62,10 +65,12 @@ QGroupBox* loads(ViewKit& kit, QWidget* body) {
         const std::string p = prefix;
         int c = 0;
         for (QWidget* w : std::initializer_list<QWidget*>{
-                 kit.text(QString::fromUtf8(caption)), kit.text(QStringLiteral("(")), kit.number(p + "G", 6),
-                 kit.text(QStringLiteral("+")), kit.number(p + "P", 6), kit.text(QStringLiteral(")")),
-                 kit.text(QStringLiteral("×")), kit.result(p + "S", 6), kit.text(QStringLiteral("/100  =")),
-                 kit.result(p + "W"), kit.text(QStringLiteral("N/cm"))})
+                 kit.text(QString::fromUtf8(caption)), kit.text(QStringLiteral("(")),
+                 kit.number(p + "G", kLoadChars), kit.text(QStringLiteral("+")),
+                 kit.number(p + "P", kLoadChars), kit.text(QStringLiteral(")")),
+                 kit.text(QStringLiteral("×")), kit.result(p + "S", kLoadChars),
+                 kit.text(QStringLiteral("/100  =")), kit.result(p + "W", kLoadChars),
+                 kit.text(QStringLiteral("N/cm"))})
             grid->addWidget(w, r, c++);
         ++r;
     }
@@ -75,9 +80,9 @@ QGroupBox* loads(ViewKit& kit, QWidget* body) {
     direct->addWidget(kit.command("check"));
     direct->addWidget(kit.cells().check("direct", QStringLiteral("荷重直接入力")));
     direct->addWidget(kit.text(QStringLiteral("曲げ用")));
-    direct->addWidget(kit.number("directBend"));
+    direct->addWidget(kit.number("directBend", kLoadChars));
     direct->addWidget(kit.text(QStringLiteral("たわみ用")));
-    direct->addWidget(kit.number("directDefl"));
+    direct->addWidget(kit.number("directDefl", kLoadChars));
     direct->addWidget(kit.text(QStringLiteral("N/cm")));
     direct->addStretch();
     grid->addLayout(direct, r, 0, 1, 12);

@@ -19,6 +19,9 @@ namespace ritora {
 namespace {
 
 constexpr int kSignChars = 2;
+constexpr int kMomentChars = 8;
+constexpr int kStressChars = 6;
+constexpr int kVerdictChars = 6;
 
 // An editable list's drop-down is only as wide as the box, which would cut the names; it
 // grows with the list's items instead, which the table editors may change at any time.
@@ -122,16 +125,20 @@ QHBoxLayout* ViewKit::line(std::initializer_list<QWidget*> widgets) const {
 }
 
 QHBoxLayout* ViewKit::stressLine(const QString& caption, const BendingRow& row) {
-    return line({text(caption), result(row.moment.name()), text(QStringLiteral("N㎝ /")),
-                 result(row.z.name()), text(QStringLiteral("㎝³ =")), result(row.stress.name()),
-                 text(QStringLiteral("N/c㎡")), sign(row.sign.name()), result(row.allowable.name()),
-                 text(QStringLiteral("N/c㎡ →")), result(row.verdict.name())});
+    // Moments run to six digits and a decimal; sections and stresses to four, "100.1%" is the
+    // widest verdict.
+    return line({text(caption), result(row.moment.name(), kMomentChars), text(QStringLiteral("N㎝ /")),
+                 result(row.z.name(), kStressChars), text(QStringLiteral("㎝³ =")),
+                 result(row.stress.name(), kStressChars), text(QStringLiteral("N/c㎡")),
+                 sign(row.sign.name()), result(row.allowable.name(), kStressChars),
+                 text(QStringLiteral("N/c㎡ →")), result(row.verdict.name(), kStressChars)});
 }
 
 QHBoxLayout* ViewKit::deflectionLine(const QString& caption, const DeflectionRow& row) {
-    return line({text(caption), result(row.delta.name()), text(QStringLiteral("cm → 1/")),
-                 result(row.n.name()), sign(row.sign.name()), result(row.limit.name()),
-                 text(QStringLiteral("→")), result(row.verdict.name())});
+    return line({text(caption), result(row.delta.name(), kStressChars), text(QStringLiteral("cm → 1/")),
+                 result(row.n.name(), kStressChars), sign(row.sign.name()),
+                 result(row.limit.name(), kStressChars), text(QStringLiteral("→")),
+                 result(row.verdict.name(), kStressChars)});
 }
 
 QWidget* ViewKit::sidePanel(std::initializer_list<const char*> commands) {

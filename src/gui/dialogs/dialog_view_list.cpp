@@ -1,0 +1,11 @@
+// The one list of dialog views: a new dialog's view is its own files and one entry here.
+#include "gui/qt_ui.h"
+
+namespace ritora {
+
+const std::vector<DialogView>& dialogViewList() {
+    static const std::vector<DialogView> list = {};
+    return list;
+}
+
+} // namespace ritora
