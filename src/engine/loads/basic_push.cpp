@@ -116,8 +116,7 @@ void BasicDataPage::push(bool atStartUp) {
         case Source::LiveDefl:
             return text("liveDefl");
         default:
-            return showNumber(
-                e[static_cast<std::size_t>(static_cast<int>(s) - static_cast<int>(Source::E1) + 1)]);
+            return showNumber(e[static_cast<std::size_t>(s) - static_cast<std::size_t>(Source::E1) + 1]);
         }
     };
     auto applies = [&](When when) {
