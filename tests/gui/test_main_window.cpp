@@ -94,7 +94,7 @@ private slots:
         QVERIFY(s.window->findChild<QWidget*>("readme"));
         // Pages nobody opened have no view yet.
         QVERIFY(s.tabs()->widget(5)->findChildren<QWidget*>().isEmpty());
-        QVERIFY(s.watchdog.unexpected().isEmpty());
+        QCOMPARE(s.watchdog.unexpected(), QStringList{});
     }
 
     // All twelve tabs fit the tab area in two rows of 90-pixel tabs; a click shows its page.
@@ -285,10 +285,10 @@ private slots:
         s.window->close();
         QCOMPARE(s.window->isVisible(), !closed);
         QCOMPARE(s.watchdog.pending(), 0);
-        if (edited)
-            QCOMPARE(s.watchdog.seen(), QStringList{"現在の内容を破棄します。よろしいですか。"});
+        QCOMPARE(s.watchdog.seen(),
+                 edited ? QStringList{"現在の内容を破棄します。よろしいですか。"} : QStringList{});
         QCOMPARE(QGuiApplication::clipboard()->text(), QString());
-        QVERIFY2(s.watchdog.unexpected().isEmpty(), qPrintable(s.watchdog.unexpected().join('\n')));
+        QCOMPARE(s.watchdog.unexpected(), QStringList{});
     }
 
     void exitAsksFirst() {
@@ -301,7 +301,7 @@ private slots:
         s.trigger("exit");
         QVERIFY(!s.window->isVisible());
         QCOMPARE(s.watchdog.seen(), QStringList(2, "本当に終了してもよろしいですか？"));
-        QVERIFY(s.watchdog.unexpected().isEmpty());
+        QCOMPARE(s.watchdog.unexpected(), QStringList{});
     }
 
     void aboutBoxNamesTheVersion() {
@@ -316,7 +316,7 @@ private slots:
         s.trigger("about");
         QVERIFY2(shown.startsWith(QStringLiteral("バージョン情報|Ritora")), qPrintable(shown));
         QVERIFY2(shown.contains(QStringLiteral("09s")), qPrintable(shown));
-        QVERIFY(s.watchdog.unexpected().isEmpty());
+        QCOMPARE(s.watchdog.unexpected(), QStringList{});
     }
 
     void clipboardCommandsUseTheWidgetSelection() {
@@ -338,7 +338,7 @@ private slots:
         s.pane()->setTextCursor(cursor);
         s.trigger("paste");
         QCOMPARE(s.pane()->toPlainText(), QStringLiteral("𠮷梁せい梁"));
-        QVERIFY(s.watchdog.unexpected().isEmpty());
+        QCOMPARE(s.watchdog.unexpected(), QStringList{});
     }
 
     void textFileRoundTrip() {
@@ -372,7 +372,7 @@ private slots:
         s.trigger("saveText");
         QCOMPARE(fileHex(copy), hexOf(bytes + "\x92\xc7\x8b\x4c\r\n"));
         QCOMPARE(s.watchdog.pending(), 0);
-        QVERIFY2(s.watchdog.unexpected().isEmpty(), qPrintable(s.watchdog.unexpected().join('\n')));
+        QCOMPARE(s.watchdog.unexpected(), QStringList{});
     }
 };
 
