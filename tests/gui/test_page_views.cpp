@@ -1,11 +1,11 @@
 // Page views: the joist check and the basic-data lists driven through their widgets, and the
 // basic-data page fitting its tab.
+#include "../engine/scripted_ui.h"
 #include "gui_fixture.h"
 
 #include "app/colour.h"
 #include "app/page.h"
 #include "app/program.h"
-#include "app/user_interface.h"
 #include "files/text_file.h"
 #include "gui/binding.h"
 #include "gui/pages/page_views.h"
@@ -28,32 +28,11 @@ using namespace ritora;
 
 namespace {
 
-// Records what the engine tells the user; a test that expects silence checks the record.
-class RecordingUi : public UserInterface {
-public:
-    void message(const std::string& text) override { said.push_back(text); }
-    void error(const std::string& text) override { said.push_back(text); }
-    bool ask(const std::string& text, const std::string&, Icon) override {
-        said.push_back(text);
-        return false;
-    }
-    std::optional<std::string> chooseOpenFile(const FileChoice&) override { return {}; }
-    std::optional<std::string> chooseSaveFile(const FileChoice&) override { return {}; }
-    bool printText(const std::vector<std::string>&) override { return false; }
-    void showReport(const ReportPage&) override {}
-    std::string clipboardText() override { return clipboard; }
-    void setClipboardText(const std::string& text) override { clipboard = text; }
-    void clearClipboard() override { clipboard.clear(); }
-
-    std::vector<std::string> said;
-    std::string clipboard;
-};
-
 // A started program whose roof finishes and deflection limits are the fixture's, not the
 // shipped figures, and one page's view shown in a window.
 struct Session {
     test::StartFolder folder;
-    RecordingUi ui;
+    test::ScriptedUi ui;
     std::unique_ptr<Program> program;
     QWidget window;
     QWidget* view = nullptr;
@@ -80,11 +59,15 @@ struct Session {
     }
 };
 
-QString said(const RecordingUi& ui) {
+// What the engine told the user, messages then errors; a test that expects silence compares it
+// with the empty list. A question nobody scripted fails the test by itself.
+QStringList said(const test::ScriptedUi& ui) {
     QStringList all;
-    for (const auto& s : ui.said)
+    for (const auto& s : ui.messages)
         all << toQt(s);
-    return all.join(u'|');
+    for (const auto& s : ui.errors)
+        all << toQt(s);
+    return all;
 }
 
 QColor textColour(QLabel* label) {
@@ -147,7 +130,7 @@ private slots:
         }
         QTest::mouseClick(s.find<QPushButton>("calc"), Qt::LeftButton);
 
-        QCOMPARE(said(s.ui), QString());
+        QCOMPARE(said(s.ui), QStringList{});
         auto* shownIn = s.find<QLabel>(cell.toLatin1().constData());
         QCOMPARE(shownIn->text(), shown);
         if (colour.isValid())
@@ -183,7 +166,7 @@ private slots:
         QCOMPARE(weight->text(), QStringLiteral("95"));
 
         QTest::mouseClick(fix, Qt::LeftButton);
-        QCOMPARE(said(s.ui), QString());
+        QCOMPARE(said(s.ui), QStringList{});
         QCOMPARE(fix->palette().color(QPalette::Button), QColor(255, 128, 192));
 
         QTest::keyClick(roof, Qt::Key_Up);
@@ -346,7 +329,7 @@ private slots:
     // start size; the scroll area is only the fallback for a smaller window.
     void basicDataFitsTheTabAtStartSize() {
         test::StartFolder folder;
-        RecordingUi ui;
+        test::ScriptedUi ui;
         Program program(ui, folder.path());
         MainWindow window(program, nullptr);
         program.start();
