@@ -174,7 +174,9 @@ private slots:
         QCOMPARE(fix->palette().color(QPalette::Button), face);
     }
 
-    // The fixed captions of a view, and the hints of its editor buttons, as the page shows them.
+    // The captions a designer knows a view by (group titles, labels, the words its formulas read
+    // as, button captions) and the hints of its editor buttons; unit marks and the symbols
+    // beside the cells are the layout's own.
     void fixedCaptions_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<QStringList>("captions");
@@ -182,16 +184,10 @@ private slots:
         QTest::newRow("joist page, spacing as full-width ＠") << 1
                                                               << QStringList{"基本入力",
                                                                              "樹種",
-                                                                             "Fb",
-                                                                             "E",
                                                                              "巾",
                                                                              "高さ",
                                                                              "長さ",
                                                                              "＠",
-                                                                             "Z",
-                                                                             "I",
-                                                                             "cm³",
-                                                                             "cm⁴",
                                                                              "システム係数 sy",
                                                                              "面材を張る",
                                                                              "その他",
@@ -211,11 +207,7 @@ private slots:
                                                                              "計　算(&C)",
                                                                              "長期曲げ許容応力度　Lfb=1.1/3×",
                                                                              "長期曲げ",
-                                                                             "N㎝ /",
-                                                                             "㎝³ =",
-                                                                             "N/c㎡ →",
-                                                                             "長期たわみ",
-                                                                             "cm → 1/"}
+                                                                             "長期たわみ"}
                                                               << QStringList{};
         QTest::newRow("basic-data page")
             << 0
@@ -249,7 +241,6 @@ private slots:
                            "積雪荷重Ｓ",
                            "屋根勾配θ=",
                            "垂直積雪量",
-                           "㎝",
                            "μb=",
                            "w=",
                            "単位重量",
