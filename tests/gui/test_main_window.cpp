@@ -314,8 +314,8 @@ private slots:
             box->accept();
         });
         s.trigger("about");
-        QVERIFY2(shown.startsWith(QStringLiteral("バージョン情報|Ritora")), qPrintable(shown));
-        QVERIFY2(shown.contains(QStringLiteral("09s")), qPrintable(shown));
+        // The version the build defines, also in a window that was not started by the program's main.
+        QCOMPARE(shown, QStringLiteral("バージョン情報|Ritora\nバージョン " RITORA_VERSION " (09s)"));
         QCOMPARE(s.watchdog.unexpected(), QStringList{});
     }
 
