@@ -1,6 +1,6 @@
 # Two entry points for a fresh Debian 12 machine: `make run` and `make test`.
 PACKAGES := g++ cmake ninja-build make pkg-config qt6-base-dev qt6-base-dev-tools \
-	libgl-dev googletest libgtest-dev libgmock-dev clang-format \
+	libgl-dev googletest libgtest-dev libgmock-dev clang-format clang-tidy \
 	fonts-ipafont-gothic fonts-liberation2 locales xvfb xauth poppler-utils \
 	bc libc-bin
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
@@ -26,6 +26,7 @@ run: build
 
 test: build
 	bash scripts/check_format.sh
+	bash scripts/check_tidy.sh build/dev
 	ctest --preset dev
 	cmake --preset asan
 	cmake --build --preset asan

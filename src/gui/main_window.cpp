@@ -11,8 +11,7 @@ namespace ritora {
 
 int runWindow(QApplication& app, const std::filesystem::path& startFolder) {
     QApplication::setApplicationDisplayName(QStringLiteral("Ritora"));
-    if (QCoreApplication::applicationVersion().isEmpty())
-        QCoreApplication::setApplicationVersion(QStringLiteral("0.9"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(RITORA_VERSION));
     QtUi ui;
     Program program(ui, startFolder);
     MainWindow window(program, &ui);

@@ -171,13 +171,11 @@ void PageTabs::keyPressEvent(QKeyEvent* event) {
     // that leaves them alone; the arrow keys move while the strip itself has the focus.
     int step = 0;
     const bool control = event->modifiers() & Qt::ControlModifier;
-    if (control && (event->key() == Qt::Key_Tab || event->key() == Qt::Key_PageDown))
+    const int key = event->key();
+    if ((control && (key == Qt::Key_Tab || key == Qt::Key_PageDown)) || (hasFocus() && key == Qt::Key_Right))
         step = 1;
-    else if (control && (event->key() == Qt::Key_Backtab || event->key() == Qt::Key_PageUp))
-        step = -1;
-    else if (hasFocus() && event->key() == Qt::Key_Right)
-        step = 1;
-    else if (hasFocus() && event->key() == Qt::Key_Left)
+    else if ((control && (key == Qt::Key_Backtab || key == Qt::Key_PageUp)) ||
+             (hasFocus() && key == Qt::Key_Left))
         step = -1;
     if (step == 0 || count() == 0) {
         event->ignore();

@@ -36,11 +36,13 @@ TextPaneView::TextPaneView(QPlainTextEdit* edit, TextPane& pane) : QObject(edit)
     connect(edit, &QPlainTextEdit::cursorPositionChanged, this, &TextPaneView::selectionMoved);
     connect(edit, &QPlainTextEdit::selectionChanged, this, &TextPaneView::selectionMoved);
     m_pane.onChange = [this] { sync(); };
+    m_pane.onAppend = [this](const std::string& line) { lineAppended(line); };
     sync();
 }
 
 TextPaneView::~TextPaneView() {
     m_pane.onChange = nullptr;
+    m_pane.onAppend = nullptr;
 }
 
 void TextPaneView::sync() {
@@ -49,8 +51,7 @@ void TextPaneView::sync() {
     if (text != m_shown) {
         QTextCursor cursor(m_edit->document());
         if (!m_shown.isEmpty() && text.startsWith(m_shown) && text.at(m_shown.size()) == u'\n') {
-            // A sheet line appended: insert the tail instead of replacing the document, so
-            // that a long sheet does not rebuild the whole pane once per line.
+            // Lines added at the end (a paste there): insert the tail and keep the undo history.
             cursor.movePosition(QTextCursor::End);
             cursor.insertText(text.mid(m_shown.size()));
         } else {
@@ -58,8 +59,33 @@ void TextPaneView::sync() {
         }
         m_shown = text;
     }
-    const int start = toUnits(text, m_pane.selectionStart());
-    const int end = toUnits(text, m_pane.selectionEnd());
+    m_shownLines = m_pane.lines().size();
+    m_updating = false;
+    showState();
+}
+
+void TextPaneView::lineAppended(const std::string& line) {
+    if (m_pane.lines().size() != m_shownLines + 1) {
+        sync();
+        return;
+    }
+    m_updating = true;
+    // The first line has no break before it; after it each line starts with one.
+    const QString tail = (m_shownLines == 0 ? QString() : QStringLiteral("\n")) + toQt(line);
+    QTextCursor cursor(m_edit->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(tail);
+    m_shown += tail;
+    m_shownLines = m_pane.lines().size();
+    m_updating = false;
+    showState();
+}
+
+// The selection, the modified mark and the paste state, after the text is shown.
+void TextPaneView::showState() {
+    m_updating = true;
+    const int start = toUnits(m_shown, m_pane.selectionStart());
+    const int end = toUnits(m_shown, m_pane.selectionEnd());
     QTextCursor cursor = m_edit->textCursor();
     if (cursor.selectionStart() != start || cursor.selectionEnd() != end) {
         cursor.setPosition(start);
@@ -77,7 +103,11 @@ void TextPaneView::userEdited() {
         return;
     m_shown = m_edit->toPlainText();
     m_pane.setTextByUser(fromQt(m_shown));
+    m_shownLines = m_pane.lines().size();
     m_edit->document()->setModified(m_pane.modified());
+    // The widget moves the caret before it reports the new text, so the caret was counted in
+    // the old text; count it again in the new one.
+    selectionMoved();
 }
 
 void TextPaneView::selectionMoved() {

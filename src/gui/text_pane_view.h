@@ -24,12 +24,17 @@ public:
     void sync();
 
 private:
+    void lineAppended(const std::string& line);
+    void showState();
     void userEdited();
     void selectionMoved();
 
     QPlainTextEdit* m_edit;
     TextPane& m_pane;
     QString m_shown;
+    // The engine's line count m_shown stands for; an append that does not follow it on by one
+    // means the engine changed the text unannounced, and the whole text is shown again.
+    std::size_t m_shownLines = 0;
     bool m_updating = false;
 };
 

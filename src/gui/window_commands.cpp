@@ -158,7 +158,7 @@ void MainWindow::helpCommand() {
 void MainWindow::aboutCommand() {
     QMessageBox box(QMessageBox::Information, QStringLiteral("バージョン情報"),
                     QStringLiteral("Ritora\nバージョン %1 (%2)")
-                        .arg(QCoreApplication::applicationVersion(), toQt(m_program.values().vj)),
+                        .arg(QStringLiteral(RITORA_VERSION), toQt(m_program.values().vj)),
                     QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("aboutBox"));
     box.exec();

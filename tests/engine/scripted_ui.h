@@ -11,13 +11,17 @@
 
 namespace ritora::test {
 
+// A question the test did not script an answer for fails the running test, so a silent No
+// cannot hide a question the program should not have asked. Each test framework defines it.
+void failUnscriptedQuestion(const std::string& text);
+
 class ScriptedUi : public UserInterface {
 public:
     std::vector<std::string> messages;
     std::vector<std::string> errors;
     std::vector<std::string> questions;
     std::vector<FileChoice> fileChoices;
-    std::deque<bool> answers;                     // empty: a question fails the test run
+    std::deque<bool> answers;                     // empty: a question fails the test, answered No
     std::deque<std::optional<std::string>> files; // empty: the dialog is cancelled
     std::vector<std::vector<std::string>> printed;
     bool printAnswer = true;
@@ -28,8 +32,10 @@ public:
     void error(const std::string& text) override { errors.push_back(text); }
     bool ask(const std::string& text, const std::string&, Icon) override {
         questions.push_back(text);
-        if (answers.empty())
+        if (answers.empty()) {
+            failUnscriptedQuestion(text);
             return false;
+        }
         const bool a = answers.front();
         answers.pop_front();
         return a;

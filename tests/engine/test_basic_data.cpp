@@ -7,6 +7,7 @@
 #include "scripted_ui.h"
 #include "start_folder.h"
 
+#include <cstring>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -14,6 +15,8 @@
 
 namespace ritora {
 namespace {
+
+using Lines = std::vector<std::string>;
 
 std::string bytesOf(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -204,7 +207,7 @@ TEST_F(BasicData, CalculationWorkedExamples) {
         p.values().e4 = 99; // a general area must set it back to 0
         ui.messages.clear();
         ASSERT_TRUE(b.run("calc"));
-        EXPECT_TRUE(ui.messages.empty()) << c.name;
+        EXPECT_EQ(ui.messages, Lines{}) << c.name;
         EXPECT_EQ(b.cell("roofTerm").text(), c.roofTerm) << c.name;
         EXPECT_EQ(b.cell("mub").text(), c.mub) << c.name;
         EXPECT_EQ(b.cell("snowWeight").text(), c.w) << c.name;
@@ -267,7 +270,7 @@ TEST_F(BasicData, FaultMidwayKeepsWhatWasWritten) {
         p.values().tm = {"1", "", ""};
         ui.messages.clear();
         b.run("calc");
-        EXPECT_EQ(ui.messages, std::vector<std::string>{"未記入のものがあります"}) << c.name;
+        EXPECT_EQ(ui.messages, Lines{"未記入のものがあります"}) << c.name;
         EXPECT_EQ(p.values().tm[0], "") << c.name;
         for (const auto& [name, expected] : c.written)
             EXPECT_EQ(b.cell(name).text(), expected) << c.name << " " << name;
@@ -298,7 +301,7 @@ TEST_F(BasicData, PitchConversionAndTheRoofPitchCopy) {
 
     b.cell("slopeRise").setText("");
     b.run("convert");
-    EXPECT_EQ(ui.messages, std::vector<std::string>{"勾配を入力してください"});
+    EXPECT_EQ(ui.messages, Lines{"勾配を入力してください"});
     EXPECT_EQ(b.cell("roofPitch").text(), "0");
 }
 
@@ -330,7 +333,7 @@ TEST_F(BasicData, FixedDataIsRestoredAndPushedAtTheNextStart) {
         EXPECT_DOUBLE_EQ(actual[i], e[i]) << "e" << i;
     if (const Cell* g = second.page(PageId::Joists).findCell("bendG"))
         EXPECT_EQ(g->text(), "300");
-    EXPECT_TRUE(ui.errors.empty());
+    EXPECT_EQ(ui.errors, Lines{});
 }
 
 TEST_F(BasicData, StartUpPushWritesWhatTheRestoredTextsGive) {
@@ -400,7 +403,7 @@ TEST_F(BasicData, StartUpPushWritesWhatTheRestoredTextsGive) {
         }
         ui.errors.clear();
         Program& p = start();
-        EXPECT_TRUE(ui.errors.empty()) << c.name;
+        EXPECT_EQ(ui.errors, Lines{}) << c.name;
         for (const auto& push : c.expected)
             EXPECT_EQ(pushedText(p, push), push.expected)
                 << c.name << ": page " << push.page << " " << push.cell;
@@ -414,24 +417,27 @@ TEST_F(BasicData, StartUpStopsOnAFixedFileItCannotUse) {
         std::vector<std::pair<std::size_t, const char*>> fixedLines;
         std::vector<std::pair<const char*, const char*>> page; // basic-data cells afterwards
         Pushed pushed;
+        const char* error;
     };
     const Case cases[] = {
         {"μb without a snow depth: the snow push fails, the rest is pushed",
          38,
          {{27, "700"}, {33, "1"}},
          {{"mub", "1"}},
-         {8, "wallInner", "700"}},
+         {8, "wallInner", "700"},
+         "'' は有効な浮動小数点数ではありません"},
         {"a file ending at line 19: restored up to there, nothing pushed",
          20,
          {{12, "400"}, {19, "200"}},
          {{"floor1Weight", "200"}, {"floor2Weight", ""}, {"roofWeight", "400"}},
-         {2, "longG", kUntouched}},
+         {2, "longG", kUntouched},
+         "リストのインデックスが範囲を超えています (20)"},
     };
     for (const auto& c : cases) {
         writeKihon(c.lineCount, "fix", c.fixedLines);
         ui.errors.clear();
         Program& p = start();
-        EXPECT_EQ(ui.errors.size(), 1u) << c.name;
+        EXPECT_EQ(ui.errors, Lines{c.error}) << c.name;
         for (const auto& [cell, expected] : c.page)
             EXPECT_EQ(basic(p).cell(cell).text(), expected) << c.name << " " << cell;
         EXPECT_EQ(basic(p).cell("fixButton").background(), colour::pink) << c.name;
@@ -515,7 +521,8 @@ TEST_F(BasicData, MissingFixedFileShowsTheErrorAndWritesNothing) {
     for (const char* command : {"fix", "clear"}) {
         ui.errors.clear();
         b.run(command);
-        EXPECT_EQ(ui.errors.size(), 1u) << command;
+        EXPECT_EQ(ui.errors, Lines{folder.data("kihon.txt").string() + ": " + std::strerror(ENOENT)})
+            << command;
         EXPECT_FALSE(std::filesystem::exists(folder.data("kihon.txt"))) << command;
         EXPECT_EQ(b.cell("fixButton").background(), colour::buttonFace) << command;
         EXPECT_EQ(b.cell("roofWeight").text(), "400") << command;
@@ -582,7 +589,7 @@ TEST_F(BasicData, SheetStopsAtAnEmptyInnerWall) {
     auto expected = kSheetOpening;
     expected.insert(expected.end(), kSheetBody.begin(), kSheetBody.begin() + 10);
     EXPECT_EQ(p.textPane().lines(), expected);
-    EXPECT_EQ(ui.messages, std::vector<std::string>{"未記入のものがあります"});
+    EXPECT_EQ(ui.messages, Lines{"未記入のものがあります"});
 }
 
 TEST_F(BasicData, KhnFileRoundTripsByteForByte) {
@@ -666,8 +673,8 @@ TEST_F(BasicData, Report1Parameters) {
     b.cell("wallFrameWeight").setText("x");
     ui.errors.clear();
     EXPECT_FALSE(b.composeReport());
-    EXPECT_EQ(ui.errors.size(), 1u);
-    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(ui.errors, Lines{"'x' は有効な浮動小数点数ではありません"});
+    EXPECT_EQ(ui.messages, Lines{});
 }
 
 } // namespace

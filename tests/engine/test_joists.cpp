@@ -18,6 +18,9 @@ namespace {
 
 using test::ScriptedUi;
 using test::StartFolder;
+using Lines = std::vector<std::string>;
+
+const std::string notFilled(kNotFilled);
 
 // Small tables of our own, so the figures below do not follow the shipped data.
 const std::vector<std::string> kSpecies = {"すぎ　無等級材,17.7,13.5,22.2,1.8,7000",
@@ -87,7 +90,7 @@ protected:
 TEST_F(JoistTest, WorkedExampleGivesEveryStepAndBothVerdicts) {
     enterWorkedExample();
     ASSERT_TRUE(page().run("calc"));
-    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(ui.messages, Lines{});
     expectTexts(
         {{"fb", "2220"},           {"e", "700000"},        {"z", "15.2"},      {"i", "34.2"},
          {"bendS", "0.455"},       {"deflS", "0.455"},     {"bendW", "10.92"}, {"deflW", "10.92"},
@@ -119,7 +122,7 @@ TEST_F(JoistTest, CalculationStopsAtTheFirstMissingValue) {
     enterWorkedExample();
     set("width", "");
     page().run("calc");
-    EXPECT_EQ(ui.messages, std::vector<std::string>{std::string(kNotFilled)});
+    EXPECT_EQ(ui.messages, Lines{notFilled});
     // The coefficient was written before the width was needed; nothing after it.
     expectTexts({{"syValue", "1.25"}, {"z", "Z"}, {"i", "I"}, {"bendM", "M"}});
 
@@ -127,14 +130,14 @@ TEST_F(JoistTest, CalculationStopsAtTheFirstMissingValue) {
     set("width", "4.5");
     cell("direct").setChecked(true);
     page().run("calc");
-    EXPECT_EQ(ui.messages.size(), 2u);
+    EXPECT_EQ(ui.messages, Lines(2, notFilled));
     expectTexts({{"z", "15.2"}, {"i", "34.2"}, {"bendW", ""}, {"fbCopy", "Fb"}, {"bendM", "M"}});
 
     // With them filled the direct loads are used as entered, not rounded.
     set("directBend", "12.5");
     set("directDefl", "6.255");
     ASSERT_TRUE(page().run("calc"));
-    EXPECT_EQ(ui.messages.size(), 2u);
+    EXPECT_EQ(ui.messages, Lines(2, notFilled));
     expectTexts({{"bendW", ""},
                  {"bendM", "12939.1"},
                  {"bendSigma", "851.3"},
@@ -145,7 +148,7 @@ TEST_F(JoistTest, CalculationStopsAtTheFirstMissingValue) {
     set("width", "0");
     set("directBend", "10");
     page().run("calc");
-    EXPECT_EQ(ui.messages.size(), 3u);
+    EXPECT_EQ(ui.messages, Lines(3, notFilled));
     expectTexts({{"z", "0"}, {"bendM", "10351.3"}, {"bendSigma", "851.3"}, {"bendVerdict", "83.7%"}});
 }
 
@@ -192,7 +195,7 @@ TEST_F(JoistTest, BoundaryAndHostileInputs) {
             set(name, value);
         ui.messages.clear();
         page().run("calc");
-        EXPECT_EQ(ui.messages.empty(), c.completes) << c.name;
+        EXPECT_EQ(ui.messages, c.completes ? Lines{} : Lines{notFilled}) << c.name;
         for (const auto& [name, value] : c.expected)
             EXPECT_EQ(text(name), value) << c.name << ": " << name;
     }
@@ -207,8 +210,8 @@ TEST_F(JoistTest, SpacingSetsTheFactorAndAnEmptySpacingKeepsIt) {
 
     // Not a number: the conversion message at once, the factor stays.
     set("spacing", "30cm");
-    EXPECT_EQ(ui.errors.size(), 1u);
-    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(ui.errors, Lines{"'30cm' は有効な浮動小数点数ではありません"});
+    EXPECT_EQ(ui.messages, Lines{});
     EXPECT_EQ(text("bendS"), "0.455");
 
     set("spacing", "30.3");
@@ -258,7 +261,7 @@ TEST_F(JoistTest, ChangeCheckRecomputesOnlyTheLoads) {
 
     set("deflP", "");
     page().run("check");
-    EXPECT_EQ(ui.messages, std::vector<std::string>{std::string(kNotFilled)});
+    EXPECT_EQ(ui.messages, Lines{notFilled});
     EXPECT_EQ(text("bendW"), "15.47");
 
     // With the direct loads ticked (and empty) it still recomputes the two load cells.
@@ -267,7 +270,7 @@ TEST_F(JoistTest, ChangeCheckRecomputesOnlyTheLoads) {
     cell("direct").setChecked(true);
     ASSERT_TRUE(page().run("check"));
     expectTexts({{"bendW", "10.92"}, {"deflW", "10.01"}});
-    EXPECT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages, Lines{notFilled});
 }
 
 TEST_F(JoistTest, NewClearsTheMemberAndKeepsSpeciesAndLoads) {
@@ -450,7 +453,7 @@ TEST_F(JoistTest, DataFileWrittenAndReadBackByteForByte) {
     EXPECT_FALSE(cell("bendG").enabled());
     ASSERT_TRUE(program->writeMemberFile(again.string()));
     EXPECT_EQ(bytesOf(again), cp932Lines(lines));
-    EXPECT_TRUE(ui.errors.empty());
+    EXPECT_EQ(ui.errors, Lines{});
 }
 
 TEST_F(JoistTest, EmptyColourLineStopsTheReading) {
@@ -459,8 +462,7 @@ TEST_F(JoistTest, EmptyColourLineStopsTheReading) {
     const auto path = folder.path() / "short.nda";
     writeLines(path, lines);
     EXPECT_FALSE(program->readMemberFile(path.string()));
-    ASSERT_EQ(ui.errors.size(), 1u);
-    EXPECT_NE(ui.errors[0].find("34"), std::string::npos) << ui.errors[0];
+    EXPECT_EQ(ui.errors, Lines{"34 行目 '' は有効な整数値ではありません"});
     EXPECT_EQ(text("location"), "2階床");
     EXPECT_EQ(text("deflVerdict"), "NG");
     // Lines after the failing one are not applied.
@@ -490,19 +492,24 @@ TEST_F(JoistTest, HostileDataFilesNeverCrash) {
     ASSERT_TRUE(program->writeMemberFile(again.string()));
     EXPECT_EQ(bytesOf(again), bytesOf(path));
     page().run("calc");
-    EXPECT_EQ(ui.messages, std::vector<std::string>{std::string(kNotFilled)});
+    EXPECT_EQ(ui.messages, Lines{notFilled});
 
     // Bytes that are no code page 932 refuse the whole file: no cell changes, no current name.
     program = startProgram();
     set("location", "前");
-    const std::string damaged[] = {good.substr(0, 10) + "\xFF" + good.substr(10),
-                                   good.substr(0, 10) + "\x85\x40" + good.substr(10),
-                                   good.substr(0, 10) + "\x81\x20" + good.substr(10), good + "\x81"};
-    for (const auto& bytes : damaged) {
+    auto unreadableAt = [](std::size_t offset) {
+        return "コードページ932として読めないバイトがあります (位置 " + std::to_string(offset) + ")";
+    };
+    const std::pair<std::string, std::string> damaged[] = {
+        {good.substr(0, 10) + "\xFF" + good.substr(10), unreadableAt(10)},
+        {good.substr(0, 10) + "\x85\x40" + good.substr(10), unreadableAt(10)},
+        {good.substr(0, 10) + "\x81\x20" + good.substr(10), unreadableAt(10)},
+        {good + "\x81", unreadableAt(good.size())}};
+    for (const auto& [bytes, error] : damaged) {
         writeBytes(bytes);
         ui.errors.clear();
         EXPECT_FALSE(program->readMemberFile(path.string()));
-        EXPECT_EQ(ui.errors.size(), 1u);
+        EXPECT_EQ(ui.errors, Lines{error});
         EXPECT_EQ(text("species"), "");
         EXPECT_EQ(text("location"), "前");
         EXPECT_TRUE(program->currentDataFile().empty());

@@ -209,7 +209,7 @@ TEST_F(OpenSaveRules, SaveAsksUntilAFileOfThePagesKindIsCurrent) {
         program.saveMemberFileAs();
     }
     EXPECT_EQ(ui.fileChoices.size(), 5u);
-    EXPECT_TRUE(ui.errors.empty());
+    EXPECT_EQ(ui.errors, Lines{});
 }
 
 TEST_F(OpenSaveRules, OpenPerPage) {
@@ -240,8 +240,7 @@ TEST_F(OpenSaveRules, OpenPerPage) {
     writeLines(path("bad.nda"), lines);
     ui.files.push_back(path("bad.nda"));
     program.openMemberFile();
-    ASSERT_EQ(ui.errors.size(), 1u);
-    EXPECT_NE(ui.errors[0].find("34"), std::string::npos) << ui.errors[0];
+    EXPECT_EQ(ui.errors, Lines{"34 行目 '' は有効な整数値ではありません"});
     EXPECT_EQ(program.page(PageId::Joists).cell("location").text(), "壊れた");
     EXPECT_EQ(program.currentDataFile(), path("good.nda"));
 }

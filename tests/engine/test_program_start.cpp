@@ -39,7 +39,7 @@ protected:
 TEST_F(ProgramStart, ShowsTopAndFillsTheGridFromTheStartFolder) {
     Program program(ui, fs::current_path());
     program.start();
-    EXPECT_TRUE(ui.errors.empty()) << ui.errors.front();
+    EXPECT_EQ(ui.errors, Lines{});
     EXPECT_EQ(program.currentPage(), PageId::Top);
     EXPECT_EQ(program.window().caption, "Ritora");
     EXPECT_EQ(program.values().vj, "09s");
@@ -83,9 +83,7 @@ TEST_F(ProgramStart, AMissingTableStopsTheRemainingSteps) {
     fs::remove(folder.data("kana.txt"));
     Program program(ui, folder.path());
     program.start();
-    ASSERT_EQ(ui.errors.size(), 1u);
-    EXPECT_NE(ui.errors[0].find(std::strerror(ENOENT)), std::string::npos) << ui.errors[0];
-    EXPECT_NE(ui.errors[0].find("kana.txt"), std::string::npos) << ui.errors[0];
+    EXPECT_EQ(ui.errors, Lines{folder.data("kana.txt").string() + ": " + std::strerror(ENOENT)});
     // Steps before the load ran; the grid limits and the start-up colours did not.
     EXPECT_EQ(program.window().caption, "Ritora");
     EXPECT_EQ(program.grid(1, 0).text(), "①根太");
@@ -114,7 +112,7 @@ TEST_F(ProgramStart, AShortLimitTableStillLeavesEveryMemberRowAddressable) {
     program.showPage(PageId::BasicData);
     ui.files.push_back((folder.path() / "b.khn").string());
     program.saveMemberFileAs();
-    EXPECT_TRUE(ui.errors.empty());
+    EXPECT_EQ(ui.errors, Lines{});
     EXPECT_EQ(readLines(folder.path() / "b.khn").size(),
               program.page(PageId::BasicData).fileKind()->lines.size());
 }

@@ -13,6 +13,7 @@ namespace ritora {
 namespace {
 
 using Fields = std::vector<std::string>;
+using Lines = std::vector<std::string>;
 
 TEST(FieldSplitting, CommasBlanksQuotesAndFullWidthSpace) {
     const struct {
@@ -77,7 +78,7 @@ TEST_F(TableLookup, FactorsAndTextCopies) {
         EXPECT_TRUE(program.lookUp(c.table, c.line, {c.target})) << c.name;
         EXPECT_EQ(first.text(), c.expected) << c.name;
     }
-    EXPECT_TRUE(ui.errors.empty());
+    EXPECT_EQ(ui.errors, Lines{});
 }
 
 TEST_F(TableLookup, ReadsTheStartFolderAgainAfterTheDirectoryMoved) {
@@ -105,23 +106,21 @@ TEST_F(TableLookup, FailuresShowTheMessageAndKeepWhatWasWritten) {
     std::filesystem::remove(folder.data("kana.txt"));
     program.table("kana").setLines({"stale,1"});
     EXPECT_FALSE(program.lookUp("kana", 0, {{1, &first, 1000}}));
-    ASSERT_EQ(ui.errors.size(), 1u);
-    EXPECT_NE(ui.errors[0].find(std::strerror(ENOENT)), std::string::npos) << ui.errors[0];
-    EXPECT_NE(ui.errors[0].find("kana.txt"), std::string::npos) << ui.errors[0];
+    const std::string missing = folder.data("kana.txt").string() + ": " + std::strerror(ENOENT);
+    EXPECT_EQ(ui.errors, Lines{missing});
     EXPECT_TRUE(program.table("kana").lines().empty());
     EXPECT_EQ(first.text(), "before1");
 
     // Too few fields: the cell before the missing field keeps its new text.
     EXPECT_FALSE(program.lookUp("jyusyu", 0, {{1, &first, 100}, {3, &second, 100}}));
-    ASSERT_EQ(ui.errors.size(), 2u);
-    EXPECT_NE(ui.errors[1].find("リストのインデックス"), std::string::npos) << ui.errors[1];
+    EXPECT_EQ(ui.errors, (Lines{missing, "リストのインデックスが範囲を超えています (3)"}));
     EXPECT_EQ(first.text(), "2220");
     EXPECT_EQ(second.text(), "before2");
 
     // A field that is no number where a factor applies: the conversion message.
     EXPECT_FALSE(program.lookUp("jyusyu", 1, {{3, &second, 100}}));
-    ASSERT_EQ(ui.errors.size(), 3u);
-    EXPECT_NE(ui.errors[2].find("'abc'"), std::string::npos) << ui.errors[2];
+    EXPECT_EQ(ui.errors, (Lines{missing, "リストのインデックスが範囲を超えています (3)",
+                                "'abc' は有効な浮動小数点数ではありません"}));
     EXPECT_EQ(second.text(), "before2");
 }
 

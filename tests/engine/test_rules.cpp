@@ -223,14 +223,13 @@ TEST(GuardedCalculation, FirstFaultEndsTheBlockAndKeepsEarlierCells) {
     EXPECT_FALSE(done);
     EXPECT_EQ(z.text(), "15.2");
     EXPECT_EQ(m.text(), "M");
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0], "未記入のものがあります");
+    EXPECT_EQ(ui.messages, (std::vector<std::string>{"未記入のものがあります"}));
 
     // A division by zero is a fault before its value is shown.
     EXPECT_FALSE(guarded(
         ui, [&] { show(m, 1.0L / num("0")); }, "勾配を入力してください"));
     EXPECT_EQ(m.text(), "M");
-    EXPECT_EQ(ui.messages.back(), "勾配を入力してください");
+    EXPECT_EQ(ui.messages, (std::vector<std::string>{"未記入のものがあります", "勾配を入力してください"}));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "scripted_ui.h"
 #include "sheets/text_pane.h"
 
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace ritora {
@@ -56,7 +57,7 @@ TEST_F(TextPaneTest, SaveAsksForANameUntilOneIsKnown) {
     EXPECT_EQ(pane.fileName(), "*.txt");
     pane.save();
     EXPECT_EQ(ui.fileChoices.size(), 4u);
-    EXPECT_TRUE(ui.errors.empty());
+    EXPECT_EQ(ui.errors, Lines{});
 }
 
 TEST_F(TextPaneTest, OpenWidensReplacesAndBecomesTheSaveTarget) {
@@ -70,7 +71,7 @@ TEST_F(TextPaneTest, OpenWidensReplacesAndBecomesTheSaveTarget) {
 
     ui.files.push_back((dir / "missing.txt").string());
     pane.open();
-    ASSERT_EQ(ui.errors.size(), 1u);
+    EXPECT_EQ(ui.errors, Lines{(dir / "missing.txt").string() + ": " + std::strerror(ENOENT)});
     EXPECT_EQ(pane.lines(), (Lines{"①根太", "曲げ≦OK"}));
     EXPECT_EQ(pane.fileName(), "*.txt");
 

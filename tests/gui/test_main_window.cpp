@@ -94,7 +94,7 @@ private slots:
         QVERIFY(s.window->findChild<QWidget*>("readme"));
         // Pages nobody opened have no view yet.
         QVERIFY(s.tabs()->widget(5)->findChildren<QWidget*>().isEmpty());
-        QVERIFY(s.watchdog.unexpected().isEmpty());
+        QCOMPARE(s.watchdog.unexpected(), QStringList{});
     }
 
     // All twelve tabs fit the tab area in two rows of 90-pixel tabs; a click shows its page.
@@ -286,10 +286,10 @@ private slots:
         s.window->close();
         QCOMPARE(s.window->isVisible(), !closed);
         QCOMPARE(s.watchdog.pending(), 0);
-        if (edited)
-            QCOMPARE(s.watchdog.seen(), QStringList{"現在の内容を破棄します。よろしいですか。"});
+        QCOMPARE(s.watchdog.seen(),
+                 edited ? QStringList{"現在の内容を破棄します。よろしいですか。"} : QStringList{});
         QCOMPARE(QGuiApplication::clipboard()->text(), QString());
-        QVERIFY2(s.watchdog.unexpected().isEmpty(), qPrintable(s.watchdog.unexpected().join('\n')));
+        QCOMPARE(s.watchdog.unexpected(), QStringList{});
     }
 
     void exitAsksFirst() {
@@ -302,7 +302,7 @@ private slots:
         s.trigger("exit");
         QVERIFY(!s.window->isVisible());
         QCOMPARE(s.watchdog.seen(), QStringList(2, "本当に終了してもよろしいですか？"));
-        QVERIFY(s.watchdog.unexpected().isEmpty());
+        QCOMPARE(s.watchdog.unexpected(), QStringList{});
     }
 
     void aboutBoxNamesTheVersion() {
@@ -315,9 +315,9 @@ private slots:
             box->accept();
         });
         s.trigger("about");
-        QVERIFY2(shown.startsWith(QStringLiteral("バージョン情報|Ritora")), qPrintable(shown));
-        QVERIFY2(shown.contains(QStringLiteral("09s")), qPrintable(shown));
-        QVERIFY(s.watchdog.unexpected().isEmpty());
+        // The version the build defines, also in a window that was not started by the program's main.
+        QCOMPARE(shown, QStringLiteral("バージョン情報|Ritora\nバージョン " RITORA_VERSION " (09s)"));
+        QCOMPARE(s.watchdog.unexpected(), QStringList{});
     }
 
     void clipboardCommandsUseTheWidgetSelection() {
@@ -339,7 +339,7 @@ private slots:
         s.pane()->setTextCursor(cursor);
         s.trigger("paste");
         QCOMPARE(s.pane()->toPlainText(), QStringLiteral("𠮷梁せい梁"));
-        QVERIFY(s.watchdog.unexpected().isEmpty());
+        QCOMPARE(s.watchdog.unexpected(), QStringList{});
     }
 
     void textFileRoundTrip() {
@@ -373,7 +373,7 @@ private slots:
         s.trigger("saveText");
         QCOMPARE(fileHex(copy), hexOf(bytes + "\x92\xc7\x8b\x4c\r\n"));
         QCOMPARE(s.watchdog.pending(), 0);
-        QVERIFY2(s.watchdog.unexpected().isEmpty(), qPrintable(s.watchdog.unexpected().join('\n')));
+        QCOMPARE(s.watchdog.unexpected(), QStringList{});
     }
 };
 

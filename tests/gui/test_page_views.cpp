@@ -1,11 +1,11 @@
 // Page views: the joist check and the basic-data lists driven through their widgets, and the
 // basic-data page fitting its tab.
+#include "../engine/scripted_ui.h"
 #include "gui_fixture.h"
 
 #include "app/colour.h"
 #include "app/page.h"
 #include "app/program.h"
-#include "app/user_interface.h"
 #include "files/text_file.h"
 #include "gui/binding.h"
 #include "gui/pages/page_view_list.h"
@@ -28,33 +28,11 @@ using namespace ritora;
 
 namespace {
 
-// Records what the engine tells the user; a test that expects silence checks the record.
-class RecordingUi : public UserInterface {
-public:
-    void message(const std::string& text) override { said.push_back(text); }
-    void error(const std::string& text) override { said.push_back(text); }
-    bool ask(const std::string& text, const std::string&, Icon) override {
-        said.push_back(text);
-        return false;
-    }
-    std::optional<std::string> chooseOpenFile(const FileChoice&) override { return {}; }
-    std::optional<std::string> chooseSaveFile(const FileChoice&) override { return {}; }
-    bool printText(const std::vector<std::string>&) override { return false; }
-    void showReport(const ReportPage&) override {}
-    void showDialog(Form&) override {}
-    std::string clipboardText() override { return clipboard; }
-    void setClipboardText(const std::string& text) override { clipboard = text; }
-    void clearClipboard() override { clipboard.clear(); }
-
-    std::vector<std::string> said;
-    std::string clipboard;
-};
-
 // A started program whose roof finishes and deflection limits are the fixture's, not the
 // shipped figures, and one page's view shown in a window.
 struct Session {
     test::StartFolder folder;
-    RecordingUi ui;
+    test::ScriptedUi ui;
     std::unique_ptr<Program> program;
     QWidget window;
     QWidget* view = nullptr;
@@ -81,11 +59,15 @@ struct Session {
     }
 };
 
-QString said(const RecordingUi& ui) {
+// What the engine told the user, messages then errors; a test that expects silence compares it
+// with the empty list. A question nobody scripted fails the test by itself.
+QStringList said(const test::ScriptedUi& ui) {
     QStringList all;
-    for (const auto& s : ui.said)
+    for (const auto& s : ui.messages)
         all << toQt(s);
-    return all.join(u'|');
+    for (const auto& s : ui.errors)
+        all << toQt(s);
+    return all;
 }
 
 QColor textColour(QLabel* label) {
@@ -148,7 +130,7 @@ private slots:
         }
         QTest::mouseClick(s.find<QPushButton>("calc"), Qt::LeftButton);
 
-        QCOMPARE(said(s.ui), QString());
+        QCOMPARE(said(s.ui), QStringList{});
         auto* shownIn = s.find<QLabel>(cell.toLatin1().constData());
         QCOMPARE(shownIn->text(), shown);
         if (colour.isValid())
@@ -184,7 +166,7 @@ private slots:
         QCOMPARE(weight->text(), QStringLiteral("95"));
 
         QTest::mouseClick(fix, Qt::LeftButton);
-        QCOMPARE(said(s.ui), QString());
+        QCOMPARE(said(s.ui), QStringList{});
         QCOMPARE(fix->palette().color(QPalette::Button), QColor(255, 128, 192));
 
         QTest::keyClick(roof, Qt::Key_Up);
@@ -192,7 +174,9 @@ private slots:
         QCOMPARE(fix->palette().color(QPalette::Button), face);
     }
 
-    // The fixed captions of a view, and the hints of its editor buttons, as the page shows them.
+    // The captions a designer knows a view by (group titles, labels, the words its formulas read
+    // as, button captions) and the hints of its editor buttons; unit marks and the symbols
+    // beside the cells are the layout's own.
     void fixedCaptions_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<QStringList>("captions");
@@ -200,16 +184,10 @@ private slots:
         QTest::newRow("joist page, spacing as full-width ＠") << 1
                                                               << QStringList{"基本入力",
                                                                              "樹種",
-                                                                             "Fb",
-                                                                             "E",
                                                                              "巾",
                                                                              "高さ",
                                                                              "長さ",
                                                                              "＠",
-                                                                             "Z",
-                                                                             "I",
-                                                                             "cm³",
-                                                                             "cm⁴",
                                                                              "システム係数 sy",
                                                                              "面材を張る",
                                                                              "その他",
@@ -229,11 +207,7 @@ private slots:
                                                                              "計　算(&C)",
                                                                              "長期曲げ許容応力度　Lfb=1.1/3×",
                                                                              "長期曲げ",
-                                                                             "N㎝ /",
-                                                                             "㎝³ =",
-                                                                             "N/c㎡ →",
-                                                                             "長期たわみ",
-                                                                             "cm → 1/"}
+                                                                             "長期たわみ"}
                                                               << QStringList{};
         QTest::newRow("basic-data page")
             << 0
@@ -267,7 +241,6 @@ private slots:
                            "積雪荷重Ｓ",
                            "屋根勾配θ=",
                            "垂直積雪量",
-                           "㎝",
                            "μb=",
                            "w=",
                            "単位重量",
@@ -384,7 +357,7 @@ private slots:
             QCOMPARE(s.find<QLineEdit>(qPrintable(name))->text(), QStringLiteral("123"));
         if (QPushButton* fix = s.view->findChild<QPushButton*>("fix"))
             QCOMPARE(s.program->page(pageAt(page)).cell("fixButton").background(), colour::buttonFace);
-        QVERIFY2(s.ui.said.empty(), qPrintable(said(s.ui)));
+        QCOMPARE(said(s.ui), QStringList{});
     }
 
     // Value cells show the longest values the tables and real members give, whole: E to seven
@@ -413,7 +386,7 @@ private slots:
     // The joist page has no scroll area: at the window's start size nothing of it is cut.
     void joistViewFitsTheTabAtStartSize() {
         test::StartFolder folder;
-        RecordingUi ui;
+        test::ScriptedUi ui;
         Program program(ui, folder.path());
         MainWindow window(program, nullptr);
         program.start();
@@ -438,7 +411,7 @@ private slots:
     // start size; the scroll area is only the fallback for a smaller window.
     void basicDataFitsTheTabAtStartSize() {
         test::StartFolder folder;
-        RecordingUi ui;
+        test::ScriptedUi ui;
         Program program(ui, folder.path());
         MainWindow window(program, nullptr);
         program.start();

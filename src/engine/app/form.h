@@ -13,6 +13,20 @@
 namespace ritora {
 
 class Program;
+class Form;
+
+// What every row shape shares: it adds its cells to the form that declares it.
+struct RowBase {
+    virtual ~RowBase() = default;
+    // What the row's cell names begin with: "bend" for "bendM", "bendVerdict" ….
+    std::string prefix;
+    // The row's cells in the file's order.
+    virtual std::vector<std::string> fileCells() const = 0;
+
+protected:
+    static Cell& add(Form& form, CellKind kind, std::string name, std::string text = {});
+    static void addVerdict(Form& form, Cell& verdict);
+};
 
 class Form {
 public:
@@ -97,22 +111,15 @@ private:
     std::vector<ChoiceSource> m_choiceSources;
     std::vector<Cell*> m_verdicts;
     std::vector<std::string> m_unstored;
-    std::vector<std::unique_ptr<struct RowBase>> m_rows;
+    std::vector<std::unique_ptr<RowBase>> m_rows;
 };
 
-// What every row shape shares: it adds its cells to the form that declares it.
-struct RowBase {
-    virtual ~RowBase() = default;
-    // What the row's cell names begin with: "bend" for "bendM", "bendVerdict" ….
-    std::string prefix;
-    // The row's cells in the file's order.
-    virtual std::vector<std::string> fileCells() const = 0;
+inline Cell& RowBase::add(Form& form, CellKind kind, std::string name, std::string text) {
+    return form.add(kind, std::move(name), std::move(text));
+}
 
-protected:
-    static Cell& add(Form& form, CellKind kind, std::string name, std::string text = {}) {
-        return form.add(kind, std::move(name), std::move(text));
-    }
-    static void addVerdict(Form& form, Cell& verdict) { form.addVerdict(verdict); }
-};
+inline void RowBase::addVerdict(Form& form, Cell& verdict) {
+    form.addVerdict(verdict);
+}
 
 } // namespace ritora

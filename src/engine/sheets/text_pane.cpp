@@ -43,7 +43,10 @@ void TextPane::setTextByUser(const std::string& text) {
 void TextPane::appendLine(const std::string& line) {
     m_lines.push_back(line);
     m_modified = true;
-    changed();
+    if (onAppend)
+        onAppend(line);
+    else
+        changed();
 }
 
 void TextPane::setSelection(std::size_t start, std::size_t end) {

@@ -52,6 +52,9 @@ public:
 
     // Called after the engine changed the text, the selection or the paste state.
     std::function<void()> onChange;
+    // Called instead of onChange after appendLine, with the line, so that a front end can add
+    // the line alone rather than show the whole text again for each line of a sheet.
+    std::function<void(const std::string& line)> onAppend;
 
 private:
     void setLines(std::vector<std::string> lines);
