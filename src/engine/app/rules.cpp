@@ -155,7 +155,7 @@ void show(Cell& cell, long double value) {
 }
 
 void ratioVerdict(long double stress, long double allowable, Cell& sign, Cell& verdict, bool dashForNoSnow) {
-    const long double r = roundHalfUp(finite(stress / allowable * 100), 1);
+    const long double r = roundHalfUp(stored(finite(stress / allowable * 100)), 1);
     const bool over = r >= 100;
     sign.setText(over ? "＞" : "≦");
     verdict.setFontColour(over ? colour::red : colour::blue);

@@ -192,7 +192,7 @@ void BasicDataPage::calculate() {
 
         const long double c = std::cos(ext(value("roofPitch")) * kPi / 180);
         const long double roofTerm = ext(value("roofWeight")) + value("purlin");
-        show(cell("roofTerm"), snowRoundUp(finite(roofTerm * 1 / c)));
+        show(cell("roofTerm"), snowRoundUp(stored(finite(roofTerm * 1 / c))));
         show(cell("roofTotal"),
              ext(value("roofTerm")) + value("roofBeamWeight") + value("roofCeilingWeight"));
         show(cell("floorSubtotal"), ext(value("floor1Weight")) + value("floor2Weight"));
@@ -208,7 +208,7 @@ void BasicDataPage::calculate() {
             long double c = std::cos(1.5L * beta * kPi / 180);
             if (std::fabs(beta) <= 60 && c < 0)
                 c = 0;
-            show(cell("mub"), roundHalfUp(finite(std::sqrt(c)), 3));
+            show(cell("mub"), roundHalfUp(stored(finite(std::sqrt(c))), 3));
         }
         const long double depth = value("snowDepth");
         show(cell("snowWeight"), depth >= 100 ? depth * value("unitHeavy") : depth * 20);
@@ -229,7 +229,7 @@ void BasicDataPage::convertPitch() {
         program().ui(),
         [this] {
             const long double p = value("slopeRise");
-            show(cell("slopeAngle"), roundHalfUp(std::atan(p / 10) * 180 / kPi, 1));
+            show(cell("slopeAngle"), roundHalfUp(stored(std::atan(p / 10) * 180 / kPi), 1));
             cell("roofPitch").setText(text("slopeAngle"));
         },
         "勾配を入力してください");
