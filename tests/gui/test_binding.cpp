@@ -193,6 +193,37 @@ private slots:
         f.calc->click();
         QCOMPARE(f.page.calcRuns, 1);
     }
+
+    // A load dialog stays open beside the window: built once over its model, never modal.
+    void dialogsShowWithoutBlockingAndKeepTheirView() {
+        test::StartFolder folder;
+        int built = 0;
+        QtUi ui({{"sample", [&built](ritora::Form& dialog, QWidget* parent) {
+                      ++built;
+                      auto* view = new QWidget(parent);
+                      PageForm form(dialog, view);
+                      form.input("width");
+                      return view;
+                  }}});
+        Program program(ui, folder.path());
+        SamplePage dialog(program);
+        ui.showDialog(dialog);
+        QWidget* shown = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->findChild<QLineEdit*>("width"))
+                shown = w;
+        QVERIFY(shown);
+        QTRY_VERIFY(shown->isVisible());
+        QVERIFY(!shown->isModal());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        dialog.cell("width").setText("455");
+        shown->hide();
+        ui.showDialog(dialog);
+        QCOMPARE(built, 1);
+        QTRY_VERIFY(shown->isVisible());
+        QCOMPARE(shown->findChild<QLineEdit*>("width")->text(), QStringLiteral("455"));
+        delete shown;
+    }
 };
 
 RITORA_GUI_TEST_MAIN(BindingTest)
