@@ -5,6 +5,7 @@
 #include "app/rules.h"
 #include "app/user_interface.h"
 #include "files/member_file.h"
+#include "members/uniform.h"
 #include "sheets/sheet.h"
 
 namespace ritora {
@@ -45,11 +46,8 @@ JoistPage::JoistPage(Program& program, const PageEntry& entry) : Page(program, e
         add(CellKind::Display, p + "W");
     }
     add(CellKind::Check, "direct", "荷重直接入力");
-    for (const char* name : kDirectLoadCells) {
-        Cell& c = add(CellKind::Input, name);
-        c.setEnabled(false);
-        c.setBackground(colour::silver);
-    }
+    for (const char* name : kDirectLoadCells)
+        add(CellKind::Input, name);
 
     // 長期曲げ許容応力度　Lfb=1.1/3×Fb×sy
     add(CellKind::Display, "fbCopy", "Fb");
@@ -64,12 +62,10 @@ JoistPage::JoistPage(Program& program, const PageEntry& entry) : Page(program, e
     // "新規" keeps what the species and the basic data gave.
     keepOnNew({"species", "fb", "e", "bendG", "bendP", "deflG", "deflP"});
 
-    cell("species").onChoose = [this] {
-        this->program().lookUp("jyusyu", cell("species").index(),
-                               {{3, &cell("fb"), 100}, {5, &cell("e"), 100}});
-    };
-    cell("spacing").onChange = [this] { spacingChanged(); };
-    cell("direct").onChange = [this] { directChanged(); };
+    uniform::followSpecies(*this, {{3, "fb"}, {5, "e"}});
+    uniform::followSpacing(*this, "spacing", {"bendS", "deflS"}, m_s);
+    uniform::followDirectLoads(*this, "direct", {std::begin(kDirectLoadCells), std::end(kDirectLoadCells)},
+                               {std::begin(kComputedLoadCells), std::end(kComputedLoadCells)});
 
     // Recomputes the two load cells from the rows, whether or not the direct loads are ticked.
     addCommand("check", "変更確認", [this] { guarded(this->program().ui(), [this] { loadsFromRows(); }); });
@@ -92,33 +88,6 @@ JoistPage::JoistPage(Program& program, const PageEntry& entry) : Page(program, e
 
 void JoistPage::onCreate() {
     cell("sy").choose(0);
-}
-
-void JoistPage::spacingChanged() {
-    const std::string& spacing = text("spacing");
-    if (spacing.empty())
-        return;
-    // Not guarded: a spacing that is no number gets the platform's conversion message.
-    const auto value = readNumber(spacing);
-    if (!value) {
-        program().ui().error("'" + spacing + "' は有効な浮動小数点数ではありません");
-        return;
-    }
-    m_s = *value / 100;
-    cell("bendS").setText(showNumber(m_s));
-    cell("deflS").setText(showNumber(m_s));
-}
-
-void JoistPage::directChanged() {
-    const bool direct = cell("direct").checked();
-    for (const char* name : kDirectLoadCells) {
-        cell(name).setEnabled(direct);
-        cell(name).setBackground(direct ? colour::white : colour::silver);
-    }
-    for (const char* name : kComputedLoadCells) {
-        cell(name).setEnabled(!direct);
-        cell(name).setBackground(direct ? colour::silver : colour::white);
-    }
 }
 
 void JoistPage::loadsFromRows() {

@@ -17,8 +17,6 @@ public:
 private:
     void calculate();
     void loadsFromRows();
-    void spacingChanged();
-    void directChanged();
     void writeSheet();
 
     // The formula texts the sheet and the report share.

@@ -1,0 +1,61 @@
+// The reactions the uniformly loaded member pages share.
+#include "members/uniform.h"
+
+#include "app/colour.h"
+#include "app/program.h"
+#include "app/rules.h"
+#include "app/user_interface.h"
+#include "loads/ref_table.h"
+
+namespace ritora::uniform {
+
+void followSpecies(Page& page, std::vector<std::pair<int, const char*>> fields) {
+    Cell& species = page.cell("species");
+    species.onChoose = [&page, &species, fields = std::move(fields)] {
+        std::vector<FieldTarget> targets;
+        for (const auto& [field, cell] : fields)
+            targets.push_back({field, &page.cell(cell), 100});
+        page.program().lookUp("jyusyu", species.index(), targets);
+    };
+}
+
+void followSpacing(Page& page, const char* spacing, std::vector<const char*> factorCells, double& s) {
+    Cell& cell = page.cell(spacing);
+    cell.onChange = [&page, &cell, &s, factorCells = std::move(factorCells)] {
+        const std::string& text = cell.text();
+        if (text.empty())
+            return;
+        // Not guarded: a spacing that is no number gets the platform's conversion message.
+        const auto value = readNumber(text);
+        if (!value) {
+            page.program().ui().error("'" + text + "' は有効な浮動小数点数ではありません");
+            return;
+        }
+        s = *value / 100;
+        for (const char* factor : factorCells)
+            page.cell(factor).setText(showNumber(s));
+    };
+}
+
+void followDirectLoads(Page& page, const char* check, std::vector<const char*> direct,
+                       std::vector<const char*> computed) {
+    Cell& box = page.cell(check);
+    // The direct inputs start disabled on silver; the computed cells keep their start look.
+    for (const char* name : direct) {
+        page.cell(name).setEnabled(false);
+        page.cell(name).setBackground(colour::silver);
+    }
+    box.onChange = [&page, &box, direct = std::move(direct), computed = std::move(computed)] {
+        const bool on = box.checked();
+        for (const char* name : direct) {
+            page.cell(name).setEnabled(on);
+            page.cell(name).setBackground(on ? colour::white : colour::silver);
+        }
+        for (const char* name : computed) {
+            page.cell(name).setEnabled(!on);
+            page.cell(name).setBackground(on ? colour::silver : colour::white);
+        }
+    };
+}
+
+} // namespace ritora::uniform
