@@ -5,7 +5,9 @@
 #include "cli/member_run.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -64,7 +66,7 @@ struct CalcOptions {
     std::vector<std::string> files;
 };
 
-Outcome calcOne(const std::string& file, const CalcOptions& options) {
+Outcome calcOne(const std::string& file, const CalcOptions& options, std::set<std::string>& written) {
     MemberRun run(file);
     if (!run.open())
         return Outcome::Failed;
@@ -80,8 +82,16 @@ Outcome calcOne(const std::string& file, const CalcOptions& options) {
             outcome = Outcome::Failed;
         }
     }
-    if (options.outDir && !run.saveInto(*options.outDir))
-        outcome = Outcome::Failed;
+    if (options.outDir) {
+        // Two inputs of one name would leave only the last result under it.
+        const std::string name = std::filesystem::path(file).filename().string();
+        if (!written.insert(name).second) {
+            run.ui().complain("not written: an earlier file of this call was written to " + name);
+            outcome = Outcome::Failed;
+        } else if (!run.saveInto(*options.outDir)) {
+            outcome = Outcome::Failed;
+        }
+    }
     return outcome;
 }
 
@@ -109,11 +119,28 @@ int calcCommand(const std::vector<std::string>& args) {
     if (options.files.empty())
         return usageError("calc needs at least one file");
     Outcome status = Outcome::Ok;
+    std::set<std::string> written;
     for (const auto& file : options.files) {
-        status = cli::worse(status, calcOne(file, options));
+        // Whatever one file does, the files after it are still calculated.
+        try {
+            status = cli::worse(status, calcOne(file, options, written));
+        } catch (const std::exception& e) {
+            cli::complainAbout(file, e.what());
+            status = Outcome::Failed;
+        }
         std::fflush(stdout);
     }
     return static_cast<int>(status);
+}
+
+// No exception ends a command without its message and exit status.
+template <typename Run> int guardedRun(const std::string& file, Run run) {
+    try {
+        return static_cast<int>(run());
+    } catch (const std::exception& e) {
+        cli::complainAbout(file, e.what());
+        return static_cast<int>(Outcome::Failed);
+    }
 }
 
 int reportCommand(char* programName, const std::vector<std::string>& args) {
@@ -142,10 +169,10 @@ int reportCommand(char* programName, const std::vector<std::string>& args) {
     if (dump && pdf)
         return usageError("report takes either --dump or -o OUT.pdf, not both");
     if (dump)
-        return static_cast<int>(cli::dumpReport(*file));
+        return guardedRun(*file, [&] { return cli::dumpReport(*file); });
     if (!pdf)
         return usageError("report needs -o OUT.pdf");
-    return static_cast<int>(cli::writeReport(programName, *file, *pdf));
+    return guardedRun(*file, [&] { return cli::writeReport(programName, *file, *pdf); });
 }
 
 } // namespace

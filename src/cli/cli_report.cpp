@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 namespace ritora::cli {
@@ -49,10 +50,25 @@ std::optional<ReportPage> composePage(MemberRun& run, bool printAnswer) {
 
 } // namespace
 
+namespace {
+
+// The command line's stderr carries the program's own messages only; Qt's remarks about
+// its environment (a missing XDG_RUNTIME_DIR, fonts) are no concern of the user's.
+void quietQt(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtFatalMsg) {
+        const std::string line = text.toStdString() + "\n";
+        std::fwrite(line.data(), 1, line.size(), stderr);
+        std::abort();
+    }
+}
+
+} // namespace
+
 Outcome writeReport(char* programName, const std::string& file, const std::string& pdf) {
     // Fonts and the PDF painter need a platform, not a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(quietQt);
     int argc = 1;
     char* argv[] = {programName, nullptr};
     QGuiApplication app(argc, argv);
@@ -63,7 +79,8 @@ Outcome writeReport(char* programName, const std::string& file, const std::strin
         return Outcome::Failed;
     QString error;
     if (!writeReportPdf(*page, QString::fromStdString(pdf), &error)) {
-        run.ui().complain(pdf + ": " + error.toStdString());
+        const std::string text = error.toStdString();
+        run.ui().complain(text.starts_with(pdf) ? text : pdf + ": " + text);
         return Outcome::Failed;
     }
     return run.outcome();

@@ -5,8 +5,40 @@
 
 namespace ritora::cli {
 
+void complainAbout(const std::string& file, const std::string& text) {
+    const std::string line = (file.empty() ? "ritora" : escapeField(file)) + ": " + text + "\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
+std::string escapeField(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        switch (c) {
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
 void CliUi::complain(const std::string& text) const {
-    const std::string line = (context.empty() ? std::string() : context + ": ") + text + "\n";
+    if (!context.empty()) {
+        complainAbout(context, text);
+        return;
+    }
+    const std::string line = text + "\n";
     std::fwrite(line.data(), 1, line.size(), stderr);
 }
 

@@ -8,6 +8,12 @@
 
 namespace ritora::cli {
 
+// A file name as one field of a tab-separated line: backslash, tab and line breaks escaped
+// ("\\", "\t", "\n", "\r").
+std::string escapeField(const std::string& text);
+// A line of the program's own on stderr about a file.
+void complainAbout(const std::string& file, const std::string& text);
+
 // Questions answer No and file choices cancel, so no command can wait for a person. Messages
 // and errors are written to stderr at once (prefixed by the file being worked on) and kept,
 // so the caller can tell that a calculation was stopped or a file was refused.

@@ -87,7 +87,7 @@ std::string MemberRun::answerLine() const {
             verdicts.push_back(cell->text());
         tail = join(verdicts, ' ');
     }
-    return m_file + "\t" + page.caption() + "\t" + tail;
+    return escapeField(m_file) + "\t" + page.caption() + "\t" + tail;
 }
 
 Outcome MemberRun::outcome() const {

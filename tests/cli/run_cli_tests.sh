@@ -194,5 +194,115 @@ for row in "${dumpRefusals[@]}"; do
     fi
 done
 
+# Files that are not what they claim: none may hang, crash or end the batch.
+mkfifo "$start/fifo.nda"
+ln -s /dev/zero "$start/zero.nda"
+mkfifo "$start/target.pdf"
+specials=(
+    "a FIFO is refused, and the files after it still calculated|fifo.nda|通常のファイルではありません|calc fifo.nda ok.nda"
+    "a link to an endless device is refused|zero.nda|通常のファイルではありません|calc zero.nda ok.nda"
+)
+for row in "${specials[@]}"; do
+    IFS='|' read -r name file said args <<<"$row"
+    checks=$((checks + 1))
+    # shellcheck disable=SC2086
+    got=$(timeout 20 bash -c "$(declare -f run); start='$start' ritora='$ritora'; run '$tmp/out' '$tmp/err' $args")
+    if [[ $got != 2 ]]; then
+        fail "$name: exit $got"
+    elif ! grep -qF "$file: " "$tmp/err" || ! grep -qF "$said" "$tmp/err"; then
+        fail "$name: stderr does not name the file and say '$said'"
+        sed 's/^/    stderr: /' "$tmp/err"
+    elif ! grep -q '^ok.nda	' "$tmp/out"; then
+        fail "$name: the next file was not calculated"
+    else
+        pass "$name"
+    fi
+done
+
+checks=$((checks + 1))
+got=$(timeout 20 bash -c "$(declare -f run); start='$start' ritora='$ritora'; run '$tmp/out' '$tmp/err' report ok.nda -o target.pdf")
+if [[ $got != 2 || ! -p $start/target.pdf ]] || ! grep -qF "通常のファイルではありません" "$tmp/err"; then
+    fail "a FIFO as the PDF target is refused and kept: exit $got"
+    sed 's/^/    stderr: /' "$tmp/err"
+else
+    pass "a FIFO as the PDF target is refused and kept"
+fi
+
+# Links are written through, in every writer, and stay links.
+mkdir -p "$start/real" "$start/linked"
+ln -sf ../real/ok.nda "$start/linked/ok.nda"
+ln -sf real/report.pdf "$start/link.pdf"
+checks=$((checks + 1))
+run "$tmp/out" "$tmp/err" calc --out linked ok.nda >/dev/null
+run "$tmp/out2" "$tmp/err2" report ok.nda -o link.pdf >/dev/null
+if [[ -L $start/linked/ok.nda && -s $start/real/ok.nda && -L $start/link.pdf && -s $start/real/report.pdf ]]; then
+    pass "the data file and report writers write through links and keep them"
+else
+    fail "the data file and report writers write through links and keep them"
+    ls -l "$start/linked" "$start/real" "$start/link.pdf" | sed 's/^/    /'
+fi
+
+# Two inputs of one name in one call: the second is not written over the first.
+mkdir -p "$start/a" "$start/b"
+cp "$start/ok.nda" "$start/a/same.nda"
+cp "$start/ng.nda" "$start/b/same.nda"
+checks=$((checks + 1))
+got=$(run "$tmp/out" "$tmp/err" calc --out dup a/same.nda b/same.nda)
+if [[ $got == 2 ]] && cmp -s <(iconv -f CP932 -t UTF-8 "$start/dup/same.nda" | sed -n 6p | tr -d '\r') <(echo 91) &&
+    grep -q "b/same.nda: not written" "$tmp/err" && (($(wc -l <"$tmp/out") == 2)); then
+    pass "a second output of one name is refused and the first kept"
+else
+    fail "a second output of one name is refused and the first kept: exit $got"
+    sed 's/^/    stderr: /' "$tmp/err"
+fi
+
+# A tab or a line break in a file name stays inside its field of the answer line.
+cp "$start/ok.nda" "$start/tab	name.nda"
+checks=$((checks + 1))
+run "$tmp/out" "$tmp/err" calc "tab	name.nda" >/dev/null
+if [[ $(cat "$tmp/out") == 'tab\tname.nda	①根太	18.3% OK' ]]; then
+    pass "tabs in a file name are escaped in the answer line"
+else
+    fail "tabs in a file name are escaped in the answer line: $(cat "$tmp/out")"
+fi
+
+# Only the program's own messages on stderr, whatever the environment lacks.
+checks=$((checks + 1))
+(cd "$start" && env -u XDG_RUNTIME_DIR -u DISPLAY "$ritora" report ok.nda -o quiet.pdf) >"$tmp/out" 2>"$tmp/err"
+if [[ -s $tmp/err ]]; then
+    fail "report says nothing on stderr without XDG_RUNTIME_DIR"
+    sed 's/^/    stderr: /' "$tmp/err"
+else
+    pass "report says nothing on stderr without XDG_RUNTIME_DIR"
+fi
+
+# Two writers of one name at once: the target is always one whole result, no run fails.
+checks=$((checks + 1))
+mkdir -p "$start/race"
+cp "$start/ng.nda" "$start/race/r.nda"
+cp "$start/ok.nda" "$start/r.nda"
+expected_a=$(mktemp) expected_b=$(mktemp)
+run "$tmp/out" "$tmp/err" calc --out race_a r.nda >/dev/null
+run "$tmp/out" "$tmp/err" calc --out race_b race/r.nda >/dev/null
+cp "$start/race_a/r.nda" "$expected_a"
+cp "$start/race_b/r.nda" "$expected_b"
+broken=0 failed_runs=0
+for ((i = 0; i < 150; i++)); do
+    (cd "$start" && "$ritora" calc --out shared r.nda >/dev/null 2>"$tmp/race1") &
+    p1=$!
+    (cd "$start" && "$ritora" calc --out shared race/r.nda >/dev/null 2>"$tmp/race2") &
+    p2=$!
+    wait $p1 || (($? == 1)) || failed_runs=$((failed_runs + 1))
+    wait $p2 || (($? == 1)) || failed_runs=$((failed_runs + 1))
+    cmp -s "$start/shared/r.nda" "$expected_a" || cmp -s "$start/shared/r.nda" "$expected_b" || broken=$((broken + 1))
+done
+leftovers=$(find "$start/shared" -name '.*' -type f | wc -l)
+rm -f "$expected_a" "$expected_b"
+if ((broken == 0 && failed_runs == 0 && leftovers == 0)); then
+    pass "two concurrent writers of one name: always one whole result"
+else
+    fail "two concurrent writers of one name: $broken broken, $failed_runs failed runs, $leftovers temporary files left"
+fi
+
 echo "$((checks - failures)) of $checks command line checks pass"
 ((failures == 0))

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
+
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
@@ -230,6 +232,32 @@ TEST(GuardedCalculation, FirstFaultEndsTheBlockAndKeepsEarlierCells) {
         ui, [&] { show(m, 1.0L / num("0")); }, "勾配を入力してください"));
     EXPECT_EQ(m.text(), "M");
     EXPECT_EQ(ui.messages, (std::vector<std::string>{"未記入のものがあります", "勾配を入力してください"}));
+}
+
+// What a cell shows must read back, from the cell and from a saved file: a result whose text
+// rounds past the top of the double range is an overflow like any other.
+TEST(GuardedCalculation, AShownNumberAlwaysReadsBack) {
+    const struct {
+        const char* name;
+        long double value;
+        bool faults;
+    } cases[] = {
+        {"the largest double shows as a text that overflows", DBL_MAX, true},
+        {"its negative too", -DBL_MAX, true},
+        {"1e308 shows and reads", 1e308L, false},
+        {"beyond the double range", 2e308L, true},
+        {"an everyday moment", 11303.6L, false},
+    };
+    for (const auto& c : cases) {
+        Cell m(CellKind::Display, "M", "M");
+        test::ScriptedUi ui;
+        const bool done = guarded(ui, [&] { show(m, c.value); });
+        EXPECT_EQ(done, !c.faults) << c.name;
+        if (c.faults)
+            EXPECT_EQ(m.text(), "M") << c.name;
+        else
+            EXPECT_TRUE(readNumber(m.text())) << c.name << ": " << m.text();
+    }
 }
 
 } // namespace

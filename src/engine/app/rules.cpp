@@ -143,9 +143,20 @@ double num(const Cell& cell) {
     return num(cell.text());
 }
 
+namespace {
+
+// Below this, every shown text reads back.
+constexpr long double kLargestShown = 1e308L;
+
+} // namespace
+
 long double finite(long double value) {
     // Extended precision reaches far beyond a double; storing such a value raised overflow.
     if (!std::isfinite(value) || std::fabs(value) > static_cast<long double>(DBL_MAX))
+        throw CalcFault("arithmetic fault");
+    // Just below the top of the range the 15-digit text rounds past it and would not read
+    // back from a cell or a saved file: an overflow all the same.
+    if (std::fabs(value) > kLargestShown && !readNumber(showNumber(value)))
         throw CalcFault("arithmetic fault");
     return value;
 }

@@ -73,19 +73,49 @@ std::string fromCp932(std::string_view cp932) {
 }
 
 std::vector<std::string> readLines(const std::filesystem::path& path) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f)
+    // Not blocking on a FIFO's open; its kind is refused below.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
         throw FileError(osError(path, errno));
+    struct stat st;
+    if (::fstat(fd, &st) != 0) {
+        const int err = errno;
+        ::close(fd);
+        throw FileError(osError(path, err));
+    }
+    if (S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        throw FileError(osError(path, EISDIR));
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        throw FileError(path.string() + ": 通常のファイルではありません");
+    }
+    if (static_cast<std::uintmax_t>(st.st_size) > kMaxFileBytes) {
+        ::close(fd);
+        throw FileError(path.string() + ": ファイルが大きすぎます");
+    }
     std::string raw;
     char buf[65536];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
-        raw.append(buf, n);
-    const bool failed = std::ferror(f);
-    const int err = errno;
-    std::fclose(f);
-    if (failed)
-        throw FileError(osError(path, err));
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            const int err = errno;
+            ::close(fd);
+            throw FileError(osError(path, err));
+        }
+        if (n == 0)
+            break;
+        raw.append(buf, static_cast<std::size_t>(n));
+        // A file that grows while it is read is cut off as well.
+        if (raw.size() > kMaxFileBytes) {
+            ::close(fd);
+            throw FileError(path.string() + ": ファイルが大きすぎます");
+        }
+    }
+    ::close(fd);
     const std::string text = fromCp932(raw);
     std::vector<std::string> lines;
     std::size_t start = 0;
@@ -102,6 +132,27 @@ std::vector<std::string> readLines(const std::filesystem::path& path) {
     return lines;
 }
 
+std::filesystem::path writeTarget(const std::filesystem::path& path) {
+    std::filesystem::path target = path;
+    struct stat st;
+    // A chain of links ends at its last target; a loop is left to open() to report.
+    for (int hops = 0; hops < 40 && ::lstat(target.c_str(), &st) == 0 && S_ISLNK(st.st_mode); ++hops) {
+        char buf[4096];
+        const ssize_t n = ::readlink(target.c_str(), buf, sizeof buf - 1);
+        if (n < 0)
+            throw FileError(osError(path, errno));
+        const std::filesystem::path link(std::string(buf, static_cast<std::size_t>(n)));
+        target = link.is_absolute() ? link : target.parent_path() / link;
+    }
+    if (::stat(target.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode))
+            throw FileError(osError(path, EISDIR));
+        if (!S_ISREG(st.st_mode))
+            throw FileError(path.string() + ": 通常のファイルではありません");
+    }
+    return target;
+}
+
 void writeLines(const std::filesystem::path& path, const std::vector<std::string>& lines) {
     std::string text;
     for (const auto& line : lines) {
@@ -110,40 +161,50 @@ void writeLines(const std::filesystem::path& path, const std::vector<std::string
     }
     const std::string bytes = toCp932(text);
 
+    const std::filesystem::path target = writeTarget(path);
     // Keep the mode of a file being replaced.
     mode_t mode = 0644;
     struct stat st;
-    if (::stat(path.c_str(), &st) == 0) {
-        if (!S_ISREG(st.st_mode))
-            throw FileError(osError(path, EISDIR));
+    if (::stat(target.c_str(), &st) == 0)
         mode = st.st_mode & 07777;
+    else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
     }
-    const std::filesystem::path temp = path.string() + ".ritora-tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+    // A temporary name of this write's own, beside the target so that the rename stays on
+    // one file system.
+    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+    std::string temp = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0)
         throw FileError(osError(path, errno));
+    auto fail = [&](int err) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        throw FileError(osError(path, err));
+    };
+    if (::fchmod(fd, mode) != 0)
+        fail(errno);
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (w < 0) {
             if (errno == EINTR)
                 continue;
-            const int err = errno;
-            ::close(fd);
-            ::unlink(temp.c_str());
-            throw FileError(osError(path, err));
+            fail(errno);
         }
         done += static_cast<std::size_t>(w);
     }
-    int err = ::fsync(fd) == 0 ? 0 : errno;
-    if (::close(fd) != 0 && err == 0)
-        err = errno;
-    if (err != 0) {
+    if (::fsync(fd) != 0)
+        fail(errno);
+    if (::close(fd) != 0) {
+        const int err = errno;
         ::unlink(temp.c_str());
         throw FileError(osError(path, err));
     }
-    if (std::rename(temp.c_str(), path.c_str()) != 0) {
-        err = errno;
+    if (std::rename(temp.c_str(), target.c_str()) != 0) {
+        const int err = errno;
         ::unlink(temp.c_str());
         throw FileError(osError(path, err));
     }

@@ -21,11 +21,20 @@ public:
 std::string toCp932(std::string_view utf8);
 std::string fromCp932(std::string_view cp932);
 
-// Lines split at CR LF, LF or CR; a final line break adds no empty line.
+// The largest file the program reads: far beyond any table or member file, so that a device
+// or a wrong file cannot exhaust the memory.
+inline constexpr std::size_t kMaxFileBytes = 8u << 20;
+
+// Lines split at CR LF, LF or CR; a final line break adds no empty line. Only a regular file
+// is read (a FIFO would wait forever, a device never end), and none past kMaxFileBytes.
 std::vector<std::string> readLines(const std::filesystem::path& path);
+// Where a writer puts a file named path: a symbolic link's target, so that the link stays; a
+// FileError when that is neither absent nor a regular file (a device, a FIFO, a folder).
+std::filesystem::path writeTarget(const std::filesystem::path& path);
 // Every line followed by CR LF. The text is encoded whole before anything is written, and
-// the new file replaces the old one only once it is completely on disk, so a failed write
-// leaves the previous file as it was.
+// the new file, written under a temporary name of its own beside the target, replaces the old
+// one only once it is completely on disk: a failed or killed write leaves the previous file as
+// it was, and of two writers of one name the last rename wins whole.
 void writeLines(const std::filesystem::path& path, const std::vector<std::string>& lines);
 
 } // namespace ritora

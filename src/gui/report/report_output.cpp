@@ -1,6 +1,8 @@
 // Report output: one painter for preview, printer and PDF, behind the output choice.
 #include "gui/report/report_output.h"
 
+#include "files/text_file.h"
+
 #include "gui/report/report_painter.h"
 
 #include <QButtonGroup>
@@ -130,9 +132,18 @@ void printReport(QPrinter& printer, const ReportPage& page) {
 }
 
 bool writeReportPdf(const ReportPage& page, const QString& path, QString* error) {
+    // A device or FIFO is never replaced by a file; a link is written through and kept.
+    std::filesystem::path target;
+    try {
+        target = writeTarget(path.toStdString());
+    } catch (const FileError& e) {
+        if (error)
+            *error = QString::fromStdString(e.what());
+        return false;
+    }
     // QSaveFile writes beside the target and renames on commit, so a failed write
     // leaves no half file and an older file of that name stays as it was.
-    QSaveFile file(path);
+    QSaveFile file(QString::fromStdString(target.string()));
     auto fail = [&](const QString& text) {
         file.cancelWriting();
         if (error)
