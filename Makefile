@@ -2,10 +2,10 @@
 PACKAGES := g++ cmake ninja-build make pkg-config qt6-base-dev qt6-base-dev-tools \
 	libgl-dev googletest libgtest-dev libgmock-dev clang-format clang-tidy \
 	fonts-ipafont-gothic fonts-liberation2 locales xvfb xauth poppler-utils \
-	bc libc-bin
+	bc libc-bin clang libclang-rt-14-dev
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: setup build run test bench clean
+.PHONY: setup build run test bench fuzz clean
 
 setup:
 	@missing=$$(for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
@@ -31,6 +31,12 @@ test: build
 	cmake --preset asan
 	cmake --build --preset asan
 	ctest --preset asan
+	bash scripts/fuzz.sh 5
+
+# Each fuzz target for a minute (FUZZ_SECONDS=…), its corpus kept in build/fuzz/corpus.
+FUZZ_SECONDS ?= 60
+fuzz: setup
+	bash scripts/fuzz.sh $(FUZZ_SECONDS)
 
 bench: build
 	bash scripts/bench_startup.sh build/dev

@@ -1,0 +1,53 @@
+// Fuzz target support: a start folder of the shipped tables, made once per process, and a
+// user who answers every question with No and every file dialog from the target.
+#pragma once
+
+#include "app/user_interface.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <unistd.h>
+
+namespace ritora::fuzz {
+
+class QuietUi : public UserInterface {
+public:
+    std::optional<std::string> openFile;
+    int messages = 0;
+
+    void message(const std::string&) override { ++messages; }
+    void error(const std::string&) override { ++messages; }
+    bool ask(const std::string&, const std::string&, Icon) override { return false; }
+    std::optional<std::string> chooseOpenFile(const FileChoice&) override { return openFile; }
+    std::optional<std::string> chooseSaveFile(const FileChoice&) override { return std::nullopt; }
+    bool printText(const std::vector<std::string>&) override { return true; }
+    void showReport(const ReportPage&) override {}
+    void showDialog(Form&) override {}
+    std::string clipboardText() override { return {}; }
+    void setClipboardText(const std::string&) override {}
+    void clearClipboard() override {}
+};
+
+// A folder holding a copy of the shipped data folder, current for the whole run.
+inline const std::filesystem::path& startFolder() {
+    static const std::filesystem::path folder = [] {
+        char pattern[] = "/tmp/ritora-fuzz-XXXXXX";
+        const std::filesystem::path path = ::mkdtemp(pattern);
+        std::filesystem::copy(RITORA_SOURCE_DATA, path / "data", std::filesystem::copy_options::recursive);
+        std::filesystem::current_path(path);
+        return path;
+    }();
+    return folder;
+}
+
+inline void writeBytes(const std::filesystem::path& path, const uint8_t* data, size_t size) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f)
+        std::abort();
+    std::fwrite(data, 1, size, f);
+    std::fclose(f);
+}
+
+} // namespace ritora::fuzz

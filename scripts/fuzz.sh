@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Runs every fuzz target of the `fuzz` preset for a while, each from a seed corpus made of the
+# golden cases and the shipped tables; a crash leaves its input under build/fuzz/crashes.
+#
+# usage: scripts/fuzz.sh [seconds per target]
+set -eu
+cd "$(dirname "$0")/.."
+seconds=${1:-60}
+# Absolute: the targets move into a start folder of their own.
+build=$PWD/build/fuzz
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz
+
+seeds=$build/seeds
+rm -rf "$seeds"
+mkdir -p "$seeds"/{numbers,table_line,member_file,fixed_basic_data,text_pane} "$build/crashes" "$build/corpus"
+printf '%s' 45.5 >"$seeds/numbers/a"
+printf '%s' ' -1.25E+3 ' >"$seeds/numbers/b"
+printf '%s' 1e308 >"$seeds/numbers/c"
+printf '%s' 0.455 >"$seeds/numbers/d"
+cp data/*.txt "$seeds/table_line/"
+cp data/kihon.txt "$seeds/fixed_basic_data/"
+n=0
+for input in tests/golden/*/*.*; do
+    case $input in *.sheet.txt | *.report.txt | *.actual | *.out.*) continue ;; esac
+    ext=${input##*.}
+    { printf '%s\n' "$ext"; cat "$input"; } >"$seeds/member_file/$((n++))"
+done
+for sheet in tests/golden/*/*.sheet.txt; do
+    iconv -f UTF-8 -t CP932 "$sheet" >"$seeds/text_pane/$(basename "$sheet")" 2>/dev/null || true
+done
+
+status=0
+for target in numbers table_line member_file fixed_basic_data text_pane; do
+    corpus=$build/corpus/$target
+    mkdir -p "$corpus"
+    echo "fuzz_$target: ${seconds} s"
+    if ! "$build/fuzz/fuzz_$target" "$corpus" "$seeds/$target" -max_total_time="$seconds" \
+        -artifact_prefix="$build/crashes/$target-" -print_final_stats=0 >"$build/fuzz_$target.log" 2>&1; then
+        echo "fuzz_$target failed; its log:" >&2
+        tail -40 "$build/fuzz_$target.log" >&2
+        status=1
+    fi
+done
+exit $status
