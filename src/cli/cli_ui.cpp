@@ -44,11 +44,13 @@ void CliUi::complain(const std::string& text) const {
 
 void CliUi::message(const std::string& text) {
     messages.push_back(text);
+    said.push_back(text);
     complain(text);
 }
 
 void CliUi::error(const std::string& text) {
     errors.push_back(text);
+    said.push_back(text);
     complain(text);
 }
 

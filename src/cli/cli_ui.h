@@ -21,6 +21,8 @@ class CliUi : public UserInterface {
 public:
     std::vector<std::string> messages;
     std::vector<std::string> errors;
+    // Both, in the order they were shown.
+    std::vector<std::string> said;
     // Put before every line on stderr: the file name as given.
     std::string context;
 

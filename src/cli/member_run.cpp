@@ -48,6 +48,7 @@ MemberRun::MemberRun(const std::string& file)
     const std::size_t before = m_ui.errors.size();
     m_program.start();
     m_started = m_ui.errors.size() == before;
+    m_saidAtStart = m_ui.said.size();
 }
 
 bool MemberRun::open() {
@@ -67,20 +68,21 @@ bool MemberRun::open() {
 }
 
 bool MemberRun::calculate() {
-    const std::size_t before = m_ui.messages.size();
     if (!m_program.current().run("calc")) {
         m_ui.complain("the page \"" + m_program.current().caption() + "\" has no calculation");
         return false;
     }
-    m_calculated = m_ui.messages.size() == before;
+    // A message shown while the file was read (a spacing that is no number) or calculated
+    // stops the file as the guard's own does: its verdicts are not to be trusted.
+    m_calculated = m_ui.said.size() == m_saidAtStart;
     return m_calculated;
 }
 
 std::string MemberRun::answerLine() const {
     const Page& page = m_program.current();
     std::string tail;
-    if (!m_calculated && !m_ui.messages.empty()) {
-        tail = m_ui.messages.back();
+    if (!m_calculated && m_ui.said.size() > m_saidAtStart) {
+        tail = m_ui.said.back();
     } else {
         std::vector<std::string> verdicts;
         for (const Cell* cell : page.verdictCells())

@@ -28,7 +28,8 @@ public:
     // Shows the page of the file's kind and reads the file into it as the open command does.
     // False (reported on stderr) when the kind is unknown or the file cannot be read.
     bool open();
-    // Runs the page's calculate button; false when the guard stopped it.
+    // Runs the page's calculate button; false when the guard stopped it or any message was
+    // shown since the start (while the file was read, too).
     bool calculate();
 
     // "name<TAB>caption<TAB>verdicts" or, after a stop, the message in place of the verdicts.
@@ -48,6 +49,7 @@ private:
     CliUi m_ui;
     Program m_program;
     bool m_started = false;
+    std::size_t m_saidAtStart = 0;
     bool m_calculated = false;
 };
 
