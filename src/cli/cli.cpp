@@ -1,6 +1,7 @@
 // The command line: `ritora --help`, `--version`, `calc` and `report`.
 #include "cli/cli.h"
 
+#include "cli/batch.h"
 #include "cli/cli_report.h"
 #include "cli/member_run.h"
 
@@ -15,13 +16,14 @@ namespace ritora {
 
 namespace {
 
+using cli::CalcOptions;
 using cli::MemberRun;
 using cli::Outcome;
 
 std::string usage() {
     return std::string("Usage:\n") +
            "  ritora                                     start the window\n"
-           "  ritora calc [--sheet] [--out DIR] FILE...  calculate member data files\n"
+           "  ritora calc [--sheet] [--out DIR] [-j N] FILE...  calculate member data files\n"
            "  ritora report FILE -o OUT.pdf              calculate FILE and write its A4 report\n"
            "  ritora report --dump FILE                  calculate FILE and print its report page\n"
            "  ritora kinds                               list the member data file kinds\n"
@@ -37,6 +39,8 @@ std::string usage() {
            "that stopped the calculation), separated by tabs.\n"
            "  --sheet    also print the calculation sheet \"書込み(&W)\" writes\n"
            "  --out DIR  write each file after the calculation into DIR under its own name\n"
+           "  -j N       calculate N files at once (default: one per processor core); the output\n"
+           "             is the same, in the order of the files\n"
            "\n"
            "report prints the calc line of FILE and writes the PDF (no display needed). With --dump\n"
            "it writes no PDF and prints only the composed page, one line per placed text in the\n"
@@ -60,39 +64,12 @@ int usageError(const std::string& problem) {
     return static_cast<int>(Outcome::Failed);
 }
 
-struct CalcOptions {
-    bool sheet = false;
-    std::optional<std::string> outDir;
-    std::vector<std::string> files;
-};
-
-Outcome calcOne(const std::string& file, const CalcOptions& options, std::set<std::string>& written) {
-    MemberRun run(file);
-    if (!run.open())
-        return Outcome::Failed;
-    run.calculate();
-    Outcome outcome = run.outcome();
-    out(run.answerLine() + "\n");
-    if (options.sheet) {
-        std::vector<std::string> lines;
-        if (run.writeSheet(lines)) {
-            for (const auto& line : lines)
-                out(line + "\n");
-        } else {
-            outcome = Outcome::Failed;
-        }
-    }
-    if (options.outDir) {
-        // Two inputs of one name would leave only the last result under it.
-        const std::string name = std::filesystem::path(file).filename().string();
-        if (!written.insert(name).second) {
-            run.ui().complain("not written: an earlier file of this call was written to " + name);
-            outcome = Outcome::Failed;
-        } else if (!run.saveInto(*options.outDir)) {
-            outcome = Outcome::Failed;
-        }
-    }
-    return outcome;
+// A positive thread count, as typed.
+bool parseThreads(const std::string& text, unsigned& threads) {
+    if (text.empty() || text.size() > 4 || text.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    threads = static_cast<unsigned>(std::stoul(text));
+    return threads > 0;
 }
 
 int calcCommand(const std::vector<std::string>& args) {
@@ -108,6 +85,13 @@ int calcCommand(const std::vector<std::string>& args) {
             if (i + 1 >= args.size())
                 return usageError("--out needs a folder");
             options.outDir = args[++i];
+        } else if (!optionsEnd && (a == "-j" || a == "--jobs")) {
+            if (i + 1 >= args.size() || !parseThreads(args[i + 1], options.threads))
+                return usageError(a + " needs a number of threads");
+            ++i;
+        } else if (!optionsEnd && a.starts_with("-j") && a.size() > 2) {
+            if (!parseThreads(a.substr(2), options.threads))
+                return usageError(a + ": not a number of threads");
         } else if (!optionsEnd && a.starts_with("--out=")) {
             options.outDir = a.substr(6);
         } else if (!optionsEnd && a.starts_with("-") && a != "-") {
@@ -118,19 +102,7 @@ int calcCommand(const std::vector<std::string>& args) {
     }
     if (options.files.empty())
         return usageError("calc needs at least one file");
-    Outcome status = Outcome::Ok;
-    std::set<std::string> written;
-    for (const auto& file : options.files) {
-        // Whatever one file does, the files after it are still calculated.
-        try {
-            status = cli::worse(status, calcOne(file, options, written));
-        } catch (const std::exception& e) {
-            cli::complainAbout(file, e.what());
-            status = Outcome::Failed;
-        }
-        std::fflush(stdout);
-    }
-    return static_cast<int>(status);
+    return static_cast<int>(cli::calcFiles(options));
 }
 
 // No exception ends a command without its message and exit status.

@@ -5,9 +5,12 @@
 
 namespace ritora::cli {
 
-void complainAbout(const std::string& file, const std::string& text) {
+void complainAbout(const std::string& file, const std::string& text, std::string* sink) {
     const std::string line = (file.empty() ? "ritora" : escapeField(file)) + ": " + text + "\n";
-    std::fwrite(line.data(), 1, line.size(), stderr);
+    if (sink)
+        *sink += line;
+    else
+        std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
 std::string escapeField(const std::string& text) {
@@ -35,11 +38,14 @@ std::string escapeField(const std::string& text) {
 
 void CliUi::complain(const std::string& text) const {
     if (!context.empty()) {
-        complainAbout(context, text);
+        complainAbout(context, text, sink);
         return;
     }
     const std::string line = text + "\n";
-    std::fwrite(line.data(), 1, line.size(), stderr);
+    if (sink)
+        *sink += line;
+    else
+        std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
 void CliUi::message(const std::string& text) {

@@ -11,8 +11,9 @@ namespace ritora::cli {
 // A file name as one field of a tab-separated line: backslash, tab and line breaks escaped
 // ("\\", "\t", "\n", "\r").
 std::string escapeField(const std::string& text);
-// A line of the program's own on stderr about a file.
-void complainAbout(const std::string& file, const std::string& text);
+// A line of the program's own on stderr about a file; with a sink, into it instead (a file
+// calculated on a thread of its own, whose lines are written in the files' order).
+void complainAbout(const std::string& file, const std::string& text, std::string* sink = nullptr);
 
 // Questions answer No and file choices cancel, so no command can wait for a person. Messages
 // and errors are written to stderr at once (prefixed by the file being worked on) and kept,
@@ -25,6 +26,8 @@ public:
     std::vector<std::string> said;
     // Put before every line on stderr: the file name as given.
     std::string context;
+    // Where the lines for stderr go when not straight to it.
+    std::string* sink = nullptr;
 
     void message(const std::string& text) override;
     void error(const std::string& text) override;

@@ -42,11 +42,14 @@ std::string knownExtensions(const char* separator) {
     return list;
 }
 
-MemberRun::MemberRun(const std::string& file)
+MemberRun::MemberRun(const std::string& file, const StartTables* tables, std::string* stderrSink)
     : m_file(file), m_program(m_ui, std::filesystem::current_path()) {
     m_ui.context = file;
+    m_ui.sink = stderrSink;
+    // The program states of a batch share the process: none moves its current directory.
+    m_program.setChangesDirectory(false);
     const std::size_t before = m_ui.errors.size();
-    m_program.start();
+    m_program.start(tables);
     m_started = m_ui.errors.size() == before;
     m_saidAtStart = m_ui.said.size();
 }

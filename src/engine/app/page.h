@@ -63,7 +63,11 @@ public:
     // state; a page adds its own exceptions.
     virtual void reset() { restoreStart(); }
     // The member data file kind of the page, if it has one.
-    const FileKind* fileKind() const { return m_fileKind.lines.empty() ? nullptr : &m_fileKind; }
+    const FileKind* fileKind() const {
+        if (m_sharedFile)
+            return m_sharedFile;
+        return m_fileKind.lines.empty() ? nullptr : &m_fileKind;
+    }
     // After a member data file was read into the page.
     virtual void afterOpen() {}
     // The report of the page, if it has one.
@@ -72,11 +76,22 @@ public:
 protected:
     // The page's data file lines, declared in the constructor.
     FileKind& file() { return m_fileKind; }
+    // The same, built by the first page of its class and shared by every later one: a batch
+    // of command-line files starts many program states.
+    template <typename Build> void declareFile(Build build) {
+        static const FileKind kind = [&] {
+            FileKind k{m_entry.extension, m_entry.fileDescription, {}};
+            build(k);
+            return k;
+        }();
+        m_sharedFile = &kind;
+    }
 
 private:
     const PageEntry& m_entry;
     std::string m_caption;
     FileKind m_fileKind;
+    const FileKind* m_sharedFile = nullptr;
 };
 
 } // namespace ritora

@@ -62,7 +62,8 @@ Program::~Program() = default;
 
 void Program::returnToStartFolder() const {
     // A failure leaves the directory where it is; the file access then reports its own error.
-    (void)::chdir(m_startFolder.c_str());
+    if (m_changesDirectory)
+        (void)::chdir(m_startFolder.c_str());
 }
 
 RefTable& Program::table(std::string_view name) {
@@ -127,12 +128,16 @@ int beamPageNumber(PageId id) {
     }
 }
 
-void Program::start() {
-    createWindow();
+void Program::start(const StartTables* tables) {
+    createWindow(tables);
     fillChoiceLists();
 }
 
-void Program::createWindow() {
+StartTables Program::readTables(const std::filesystem::path& startFolder) {
+    return readStartTables({std::begin(kTableNames), std::end(kTableNames)}, startFolder);
+}
+
+void Program::createWindow(const StartTables* tables) {
     showPage(PageId::Top);
     m_window.setCaption("Ritora");
     // The size table's "any other" row: the design size.
@@ -154,12 +159,24 @@ void Program::createWindow() {
     for (auto& t : m_tables)
         t.setLines({});
     returnToStartFolder();
-    for (auto& t : m_tables) {
-        try {
-            t.load(m_startFolder);
-        } catch (const FileError& e) {
+    for (std::size_t i = 0; i < m_tables.size(); ++i) {
+        RefTable& t = m_tables[i];
+        std::string error;
+        if (tables) {
+            const TableContents& read = tables->at(i);
+            if (read.error.empty())
+                t.setLines(read.lines, read.names);
+            error = read.error;
+        } else {
+            try {
+                t.load(m_startFolder);
+            } catch (const FileError& e) {
+                error = e.what();
+            }
+        }
+        if (!error.empty()) {
             // The remaining creation steps are skipped, as when the original's load raised.
-            m_ui.error(e.what());
+            m_ui.error(error);
             return;
         }
     }

@@ -48,8 +48,14 @@ public:
     // folder goes back to the start folder first.
     void returnToStartFolder() const;
 
-    // Window creation (start-up steps 3 to 15), then the choice lists filled from the tables.
-    void start();
+    // Window creation (start-up steps 3 to 15), then the choice lists filled from the tables:
+    // read from the start folder, or taken as readTables() read them for this start folder.
+    void start(const StartTables* tables = nullptr);
+    static StartTables readTables(const std::filesystem::path& startFolder);
+    // Files of the start folder are reached by absolute paths; the window also moves the
+    // current directory back to it, as its file dialogs may have moved it. A program state
+    // that shares its process with others (the command line's threads) leaves it alone.
+    void setChangesDirectory(bool changes) { m_changesDirectory = changes; }
 
     WindowValues& values() { return m_values; }
     WindowState& window() { return m_window; }
@@ -104,7 +110,7 @@ public:
     bool writeMemberFile(const std::string& path);
 
 private:
-    void createWindow();
+    void createWindow(const StartTables* tables);
     void fillChoiceLists();
     bool saveAs(Page& page);
     // tm1..tm3: a data file of a point-loaded beam page was opened (or its open dialog shown).
@@ -112,6 +118,7 @@ private:
 
     UserInterface& m_ui;
     std::filesystem::path m_startFolder;
+    bool m_changesDirectory = true;
     WindowValues m_values;
     WindowState m_window;
     TextPane m_textPane;

@@ -28,10 +28,33 @@ std::size_t utf8Length(unsigned char c) {
     return 1;
 }
 
-std::string convert(std::string_view in, const char* from, const char* to, bool fromUtf8) {
-    iconv_t cd = iconv_open(to, from);
-    if (cd == reinterpret_cast<iconv_t>(-1))
-        throw FileError(std::string("iconv: ") + std::strerror(errno));
+// One converter per direction and thread: opening one takes a lock of the C library's, which
+// the threads of a batch would queue on.
+class Converter {
+public:
+    Converter(const char* to, const char* from) : m_cd(iconv_open(to, from)) {}
+    ~Converter() {
+        if (m_cd != reinterpret_cast<iconv_t>(-1))
+            iconv_close(m_cd);
+    }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+    // Back to the initial shift state, ready for a new text.
+    iconv_t get() {
+        if (m_cd == reinterpret_cast<iconv_t>(-1))
+            throw FileError(std::string("iconv: ") + std::strerror(errno));
+        iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
+        return m_cd;
+    }
+
+private:
+    iconv_t m_cd;
+};
+
+std::string convert(std::string_view in, bool fromUtf8) {
+    thread_local Converter toCp932Converter("CP932", "UTF-8");
+    thread_local Converter fromCp932Converter("UTF-8", "CP932");
+    iconv_t cd = (fromUtf8 ? toCp932Converter : fromCp932Converter).get();
     std::string out(in.size() * 2 + 16, '\0');
     char* inPtr = const_cast<char*>(in.data());
     std::size_t inLeft = in.size();
@@ -48,7 +71,6 @@ std::string convert(std::string_view in, const char* from, const char* to, bool 
             continue;
         }
         const std::size_t offset = in.size() - inLeft;
-        iconv_close(cd);
         if (fromUtf8) {
             const std::string ch(in.substr(offset, utf8Length(static_cast<unsigned char>(in[offset]))));
             throw FileError("コードページ932で表せない文字があります: 「" + ch + "」");
@@ -57,7 +79,6 @@ std::string convert(std::string_view in, const char* from, const char* to, bool 
         std::snprintf(buf, sizeof buf, "コードページ932として読めないバイトがあります (位置 %zu)", offset);
         throw FileError(buf);
     }
-    iconv_close(cd);
     out.resize(out.size() - outLeft);
     return out;
 }
@@ -65,11 +86,11 @@ std::string convert(std::string_view in, const char* from, const char* to, bool 
 } // namespace
 
 std::string toCp932(std::string_view utf8) {
-    return convert(utf8, "UTF-8", "CP932", true);
+    return convert(utf8, true);
 }
 
 std::string fromCp932(std::string_view cp932) {
-    return convert(cp932, "CP932", "UTF-8", false);
+    return convert(cp932, false);
 }
 
 std::vector<std::string> readLines(const std::filesystem::path& path) {

@@ -119,21 +119,23 @@ BasicDataPage::BasicDataPage(Program& program, const PageEntry& entry) : Page(pr
 
     // The unit weight of general areas is fixed; the fix button's face is the window's state.
     notStored({"unitGeneral", "fixButton"});
-    FileKind& k = file();
-    addTexts(k, {"roofName", "roofWeight", "purlin", "roofPitch", "roofTerm"});
-    addTexts(k, {"roofBeamName", "roofBeamWeight", "roofCeilingName", "roofCeilingWeight", "roofTotal"});
-    addTexts(k, {"slopeRise", "slopeAngle"});
-    addTexts(k, {"floor1Name", "floor1Weight", "floor2Name", "floor2Weight", "floorSubtotal"});
-    addTexts(k, {"floorBeamName", "floorBeamWeight", "floorCeilingName", "floorCeilingWeight", "floorTotal"});
-    addTexts(k, {"wallOuterName", "wallOuterWeight", "wallFrameName", "wallFrameWeight", "wallInnerName",
-                 "wallInnerWeight"});
-    addTexts(k, {"useName", "liveJoist", "liveBeam", "liveDefl"});
-    addTexts(k, {"snowPitch", "snowDepth", "mub", "snowWeight", "unitHeavy"});
-    addTexts(k, {"window.jobName"});
-    // The deflection-limit grid column by column.
-    for (int column = 1; column <= 3; ++column)
-        for (int row = 1; row <= 7; ++row)
-            addTexts(k, {"grid.r" + std::to_string(row) + "c" + std::to_string(column)});
+    declareFile([](FileKind& k) {
+        addTexts(k, {"roofName", "roofWeight", "purlin", "roofPitch", "roofTerm"});
+        addTexts(k, {"roofBeamName", "roofBeamWeight", "roofCeilingName", "roofCeilingWeight", "roofTotal"});
+        addTexts(k, {"slopeRise", "slopeAngle"});
+        addTexts(k, {"floor1Name", "floor1Weight", "floor2Name", "floor2Weight", "floorSubtotal"});
+        addTexts(
+            k, {"floorBeamName", "floorBeamWeight", "floorCeilingName", "floorCeilingWeight", "floorTotal"});
+        addTexts(k, {"wallOuterName", "wallOuterWeight", "wallFrameName", "wallFrameWeight", "wallInnerName",
+                     "wallInnerWeight"});
+        addTexts(k, {"useName", "liveJoist", "liveBeam", "liveDefl"});
+        addTexts(k, {"snowPitch", "snowDepth", "mub", "snowWeight", "unitHeavy"});
+        addTexts(k, {"window.jobName"});
+        // The deflection-limit grid column by column.
+        for (int column = 1; column <= 3; ++column)
+            for (int row = 1; row <= 7; ++row)
+                addTexts(k, {"grid.r" + std::to_string(row) + "c" + std::to_string(column)});
+    });
 }
 
 void BasicDataPage::onCreate() {

@@ -57,19 +57,50 @@ std::vector<std::string> splitFields(std::string_view line) {
     return fields;
 }
 
-std::vector<std::string> RefTable::names() const {
-    std::vector<std::string> names;
-    names.reserve(m_lines.size());
-    for (const auto& line : m_lines) {
-        auto fields = splitFields(line);
-        names.push_back(fields.empty() ? std::string() : fields.front());
+void RefTable::setLines(std::vector<std::string> lines) {
+    m_lines = std::move(lines);
+    m_namesKnown = false;
+}
+
+void RefTable::setLines(std::vector<std::string> lines, std::vector<std::string> names) {
+    m_lines = std::move(lines);
+    m_names = std::move(names);
+    m_namesKnown = true;
+}
+
+const std::vector<std::string>& RefTable::names() const {
+    if (!m_namesKnown) {
+        m_names.clear();
+        m_names.reserve(m_lines.size());
+        for (const auto& line : m_lines) {
+            auto fields = splitFields(line);
+            m_names.push_back(fields.empty() ? std::string() : fields.front());
+        }
+        m_namesKnown = true;
     }
-    return names;
+    return m_names;
 }
 
 void RefTable::load(const std::filesystem::path& startFolder) {
-    m_lines.clear();
-    m_lines = readLines(startFolder / path());
+    setLines({});
+    setLines(readLines(startFolder / path()));
+}
+
+StartTables readStartTables(const std::vector<std::string>& names, const std::filesystem::path& startFolder) {
+    StartTables tables;
+    for (const auto& name : names) {
+        RefTable table(name);
+        TableContents contents{name, {}, {}, {}};
+        try {
+            table.load(startFolder);
+            contents.lines = table.lines();
+            contents.names = table.names();
+        } catch (const FileError& e) {
+            contents.error = e.what();
+        }
+        tables.push_back(std::move(contents));
+    }
+    return tables;
 }
 
 bool lookUp(RefTable& table, const std::filesystem::path& startFolder, int lineIndex,

@@ -25,9 +25,11 @@ public:
     // Relative to the start folder, as the window field (`yanefile` …) remembers it.
     std::filesystem::path path() const { return std::filesystem::path("data") / (m_name + ".txt"); }
     const std::vector<std::string>& lines() const { return m_lines; }
-    void setLines(std::vector<std::string> lines) { m_lines = std::move(lines); }
+    void setLines(std::vector<std::string> lines);
+    // Lines whose names are already known (split once for a batch of starts).
+    void setLines(std::vector<std::string> lines, std::vector<std::string> names);
     // The first field of every line, in file order: the items of the choice lists.
-    std::vector<std::string> names() const;
+    const std::vector<std::string>& names() const;
 
     // Reads the file again into the list; on a failure the list is left empty and FileError
     // propagates.
@@ -36,7 +38,21 @@ public:
 private:
     std::string m_name;
     std::vector<std::string> m_lines;
+    // Split once per content: every choice list of the table shows the same names.
+    mutable std::vector<std::string> m_names;
+    mutable bool m_namesKnown = false;
 };
+
+// The tables as a start reads them, once for many program states of one start folder (the
+// command line's batch): each table's lines, or the message its reading failed with.
+struct TableContents {
+    std::string name;
+    std::vector<std::string> lines;
+    std::vector<std::string> names;
+    std::string error; // empty when the table was read
+};
+using StartTables = std::vector<TableContents>;
+StartTables readStartTables(const std::vector<std::string>& names, const std::filesystem::path& startFolder);
 
 // Where a chosen line's field goes, and the factor to apply (1 copies the text unchanged
 // when `asText` is set; otherwise the field is read as a number and multiplied).

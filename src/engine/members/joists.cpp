@@ -73,17 +73,18 @@ JoistPage::JoistPage(Program& program, const PageEntry& entry) : Page(program, e
     addCommand("new", "新規", [this] { reset(); });
     addCommand("calc", "計　算(&C)", [this] { calculate(); });
 
-    FileKind& k = file();
-    addTexts(k, {"species", "fb", "e", "width", "height", "span", "spacing", "z", "i"});
-    addIndex(k, "sy");
-    addTexts(k, {"bendG", "bendP", "bendS", "bendW", "deflG", "deflP", "deflS", "deflW"});
-    addTexts(k, {"fbCopy", "syValue", "lfb"});
-    addRow(k, *m_bend);
-    addRow(k, *m_defl);
-    addTexts(k, {"location"});
-    addColours(k, verdictCells());
-    addFlag(k, "direct");
-    addTexts(k, {"directBend", "directDefl"});
+    declareFile([this](FileKind& k) {
+        addTexts(k, {"species", "fb", "e", "width", "height", "span", "spacing", "z", "i"});
+        addIndex(k, "sy");
+        addTexts(k, {"bendG", "bendP", "bendS", "bendW", "deflG", "deflP", "deflS", "deflW"});
+        addTexts(k, {"fbCopy", "syValue", "lfb"});
+        addRow(k, *m_bend);
+        addRow(k, *m_defl);
+        addTexts(k, {"location"});
+        addColours(k, verdictCells());
+        addFlag(k, "direct");
+        addTexts(k, {"directBend", "directDefl"});
+    });
 }
 
 void JoistPage::onCreate() {

@@ -1,0 +1,25 @@
+// `ritora calc` over many files: the tables read once, the files calculated on several
+// threads, each on a program state of its own, the answers written in the files' order.
+#pragma once
+
+#include "cli/member_run.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ritora::cli {
+
+struct CalcOptions {
+    bool sheet = false;
+    std::optional<std::string> outDir;
+    std::vector<std::string> files;
+    // 0: as many threads as the machine has cores.
+    unsigned threads = 0;
+};
+
+// Calculates every file; stdout and stderr hold, file by file in the given order, exactly
+// what one thread would write. The worst outcome of all files.
+Outcome calcFiles(const CalcOptions& options);
+
+} // namespace ritora::cli
