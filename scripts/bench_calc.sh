@@ -1,52 +1,57 @@
 #!/usr/bin/env bash
-# How long `ritora calc` takes over 1,000 joist files in one call, against only reading them
-# (`cat`), so a slow start-up or calculation shows as a ratio.
+# `ritora calc` over many member files in one call against only reading them (`cat`): the
+# batch on one thread, on 2, 4 and all cores, and the memory peak over many files against
+# few. Runs alternate with cat's; figures are medians.
 #
-# usage: scripts/bench_calc.sh <ritora> [data dir] [count]
+# usage: scripts/bench_calc.sh <ritora> [data dir] [count] [rounds]
 set -eu
 
 ritora=$(realpath "$1")
 here=$(cd "$(dirname "$0")/.." && pwd)
 data=${2:-$here/data}
-count=${3:-1000}
-case_file=$here/tests/golden/joists/worked_example.nda
+count=${3:-10000}
+rounds=${4:-5}
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 cp -r "$data" "$tmp/data"
 mkdir "$tmp/files"
 
-# Copies of one joist case with the span (line 6) varied from 60 to 360 cm.
-mapfile -t lines < <(iconv -f CP932 -t UTF-8 "$case_file" | tr -d '\r')
+# Copies of each golden case of every kind, with the sixth line (a length on the member
+# pages) varied, so that the files are not all alike.
+mapfile -t cases < <(find "$here/tests/golden" -mindepth 2 -type f ! -name '*.out.*' ! -name '*.txt' ! -name '*.actual' | sort)
 for ((i = 0; i < count; i++)); do
-    lines[5]=$((60 + i * 300 / count))
-    printf '%s\r\n' "${lines[@]}" | iconv -f UTF-8 -t CP932 >"$tmp/files/j$(printf %04d "$i").nda"
+    src=${cases[$((i % ${#cases[@]}))]}
+    mapfile -t lines < <(iconv -f CP932 -t UTF-8 "$src" | tr -d '\r')
+    [[ ${lines[5]} =~ ^[0-9.]+$ ]] && lines[5]=$((60 + i % 300))
+    printf '%s\r\n' "${lines[@]}" | iconv -f UTF-8 -t CP932 >"$tmp/files/f$(printf %05d "$i").${src##*.}"
 done
 
 cd "$tmp"
-files=(files/*.nda)
-calc=(env QT_QPA_PLATFORM=offscreen "$ritora" calc "${files[@]}")
+files=(files/*)
+cores=$(nproc)
 
-# seconds <command...>: wall time of one run, output discarded; a red verdict is not a failure.
 seconds() {
     local t0 t1
     t0=$(date +%s.%N)
-    "$@" >/dev/null 2>&1 || (($? == 1))
+    "$@" >/dev/null 2>&1 || (($? <= 2))
     t1=$(date +%s.%N)
     echo "$t1 - $t0" | bc -l
 }
+median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+peak() { /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -1; }
 
-"${calc[@]}" >"$tmp/answers" 2>/dev/null || true
-answered=$(wc -l <"$tmp/answers")
-((answered == count)) || { echo "ritora calc answered $answered of $count files" >&2; exit 1; }
-
-best_calc= best_cat=
-for _ in 1 2 3; do
-    c=$(seconds "${calc[@]}")
-    k=$(seconds cat "${files[@]}")
-    [[ -z $best_calc ]] || (($(echo "$c < $best_calc" | bc -l))) && best_calc=$c
-    [[ -z $best_cat ]] || (($(echo "$k < $best_cat" | bc -l))) && best_cat=$k
+printf 'files: %d (%d kinds of golden case)\n' "$count" "${#cases[@]}"
+for threads in 1 2 4 "$cores"; do
+    : >"$tmp/calc" && : >"$tmp/cat"
+    for ((r = 0; r < rounds; r++)); do
+        seconds env QT_QPA_PLATFORM=offscreen "$ritora" calc -j "$threads" "${files[@]}" >>"$tmp/calc"
+        seconds cat "${files[@]}" >>"$tmp/cat"
+    done
+    c=$(median <"$tmp/calc") k=$(median <"$tmp/cat")
+    printf 'calc -j %-3s %.3f s   cat %.3f s   ratio %.2f\n' "$threads" "$c" "$k" "$(echo "$c / $k" | bc -l)"
 done
-printf 'ritora calc, %d files: %.3f s (%.2f ms a file)\n' "$count" "$best_calc" "$(echo "$best_calc * 1000 / $count" | bc -l)"
-printf 'cat,         %d files: %.3f s\n' "$count" "$best_cat"
-printf 'ratio: %.1f\n' "$(echo "$best_calc / $best_cat" | bc -l)"
+
+few=$(peak "$ritora" calc -j 1 "${files[@]:0:10}")
+many=$(peak "$ritora" calc -j 1 "${files[@]}")
+printf 'memory peak: %d files %d KiB, 10 files %d KiB, difference %d KiB\n' "$count" "$many" "$few" $((many - few))

@@ -304,5 +304,23 @@ else
     fail "two concurrent writers of one name: $broken broken, $failed_runs failed runs, $leftovers temporary files left"
 fi
 
+# Several threads give exactly what one gives, in the order of the files.
+checks=$((checks + 1))
+mix=()
+for ((i = 0; i < 40; i++)); do
+    case $((i % 4)) in
+    0) mix+=(ok.nda) ;; 1) mix+=(ng.nda) ;; 2) mix+=(empty_width.nda) ;; 3) mix+=(bad_colour.nda) ;;
+    esac
+done
+run "$tmp/one" "$tmp/one.err" calc --sheet -j 1 "${mix[@]}" >"$tmp/one.status"
+run "$tmp/many" "$tmp/many.err" calc --sheet -j 8 "${mix[@]}" >"$tmp/many.status"
+if cmp -s "$tmp/one" "$tmp/many" && cmp -s "$tmp/one.err" "$tmp/many.err" &&
+    cmp -s "$tmp/one.status" "$tmp/many.status" && [[ $(cat "$tmp/one.status") == 2 ]]; then
+    pass "eight threads answer as one, in the files' order"
+else
+    fail "eight threads answer as one, in the files' order"
+    diff "$tmp/one" "$tmp/many" | head -5 | sed 's/^/    /'
+fi
+
 echo "$((checks - failures)) of $checks command line checks pass"
 ((failures == 0))
