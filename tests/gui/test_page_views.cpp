@@ -383,8 +383,16 @@ private slots:
         }
     }
 
-    // The joist page has no scroll area: at the window's start size nothing of it is cut.
-    void joistViewFitsTheTabAtStartSize() {
+    // The member pages have no scroll area: at the window's start size nothing of them is cut.
+    void memberViewFitsTheTabAtStartSize_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("view");
+        QTest::newRow("joists") << tabIndex(PageId::Joists) << "joistView";
+        QTest::newRow("small beams") << tabIndex(PageId::SmallBeams) << "smallBeamView";
+    }
+    void memberViewFitsTheTabAtStartSize() {
+        QFETCH(int, page);
+        QFETCH(QString, view);
         test::StartFolder folder;
         test::ScriptedUi ui;
         Program program(ui, folder.path());
@@ -392,13 +400,13 @@ private slots:
         program.start();
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        program.showPage(PageId::Joists);
-        auto* view = window.findChild<QWidget*>("joistView");
-        QVERIFY(view);
-        QTRY_VERIFY(view->isVisible());
+        program.showPage(pageAt(page));
+        auto* shown = window.findChild<QWidget*>(view);
+        QVERIFY(shown);
+        QTRY_VERIFY(shown->isVisible());
         QCoreApplication::processEvents();
-        const QSize wanted = view->minimumSizeHint();
-        const QSize room = view->parentWidget()->size();
+        const QSize wanted = shown->minimumSizeHint();
+        const QSize room = shown->parentWidget()->size();
         QVERIFY2(wanted.width() <= room.width() && wanted.height() <= room.height(),
                  qPrintable(QStringLiteral("wants %1x%2 in %3x%4")
                                 .arg(wanted.width())
