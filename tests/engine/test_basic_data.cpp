@@ -81,12 +81,15 @@ struct CellAdder : Page {
 };
 
 // The member pages that are not built yet get stand-ins for the cells the push writes, so
-// that a route to a wrong cell, or one skipped, shows. A page built later keeps its own cells,
-// and its start texts then stand where a skipped route expects the mark.
+// that a route to a wrong cell, or one skipped, shows. A built page's own cells take the mark
+// as their text, so that a skipped route shows there too.
 void addStandIns(Program& p) {
-    for (const auto& push : kPushed)
-        if (!p.page(pageAt(push.page)).findCell(push.cell))
+    for (const auto& push : kPushed) {
+        if (Cell* own = p.page(pageAt(push.page)).findCell(push.cell))
+            own->setText(kUntouched);
+        else
             (p.page(pageAt(push.page)).*(&CellAdder::add))(CellKind::Input, push.cell, kUntouched);
+    }
 }
 
 std::string pushedText(const Program& p, const Pushed& push) {

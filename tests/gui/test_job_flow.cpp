@@ -138,6 +138,7 @@ DialogWatchdog::Answer outputTo(const QString& caption) {
 }
 
 constexpr int kJoistPage = 1;
+constexpr int kSmallBeamPage = tabIndex(PageId::SmallBeams);
 constexpr int kBasic = tabIndex(PageId::BasicData);
 
 } // namespace
@@ -325,6 +326,88 @@ private slots:
         QCOMPARE(watchdog.seen().mid(watchdog.seen().size() - 2),
                  QStringList(2, QStringLiteral("現在の内容を破棄します。よろしいですか。")));
         QCOMPARE(surprises(), QString());
+    }
+
+    // A notched floor small beam with its end-shear check: typed and chosen through the page's
+    // widgets, calculated, written, saved, cleared and opened again.
+    void smallBeamJob() {
+        test::StartFolder folder;
+        writeLines(folder.data("jyusyu.txt"),
+                   {"試験べいまつ,22.2,17.7,28.2,2.4,10000", "試験ひのき,20.7,16.2,26.7,2.1,9000"});
+        DialogWatchdog watchdog;
+        Run run(folder.path());
+        QVERIFY(QTest::qWaitForWindowExposed(run.window.get()));
+        run.showPage(kSmallBeamPage);
+        const int p = kSmallBeamPage;
+
+        run.choose(p, "species", 1);
+        QCOMPARE(run.on<QLineEdit>(p, "fs")->text(), QStringLiteral("210"));
+        QCOMPARE(run.on<QComboBox>(p, "width")->currentText(), QStringLiteral("12.0"));
+        run.choose(p, "height", 5);
+        QCOMPARE(run.on<QComboBox>(p, "height")->currentText(), QStringLiteral("21.0"));
+        QTest::mouseClick(run.on<QRadioButton>(p, "notch.1"), Qt::LeftButton);
+        QLineEdit* jointWidth = run.on<QLineEdit>(p, "jointWidth");
+        QVERIFY(!jointWidth->isEnabled());
+        QTest::mouseClick(run.on<QCheckBox>(p, "endShear"), Qt::LeftButton);
+        QVERIFY(jointWidth->isEnabled());
+        const std::pair<const char*, const char*> typed[] = {
+            {"span", "364"},      {"spacing", "91"},    {"bendG", "920"},
+            {"bendP", "1800"},    {"deflG", "920"},     {"deflP", "600"},
+            {"jointWidth", "12"}, {"jointHeight", "9"}, {"location", "2階 Y2-Y3"}};
+        for (const auto& [cell, text] : typed)
+            run.type(p, cell, QString::fromUtf8(text));
+        run.press(p, "calc");
+        // The golden notched case, computed by hand there.
+        const std::pair<const char*, const char*> results[] = {
+            {"z", "793.8"},        {"i", "8334.9"},        {"ae", "46.3"},           {"bendS", "0.91"},
+            {"bendW", "24.75"},    {"deflW", "13.83"},     {"lfb", "979"},           {"lfs", "77"},
+            {"bendM", "409909.5"}, {"bendSigma", "516.4"}, {"bendVerdict", "52.7%"}, {"deflDelta", "0.84"},
+            {"deflN", "433"},      {"deflVerdict", "OK"},  {"shearQ", "4504.5"},     {"shearSigma", "145.9"},
+            {"shearSign", "＞"},   {"shearVerdict", "NG"}};
+        for (const auto& [cell, text] : results)
+            QCOMPARE(named(cell, run.shown(p, cell)), named(cell, text));
+        QCOMPARE(run.on<QLabel>(p, "shearVerdict")->palette().color(QPalette::WindowText), QColor(Qt::red));
+
+        run.press(p, "write");
+        const QStringList pane = run.paneLines();
+        for (const QString& line :
+             {QStringLiteral("○床の小梁：2階 Y2-Y3"), QStringLiteral("  欠損低減 10%"),
+              QStringLiteral("  Ae=12×9×(9/21.0)=46.3c㎡"),
+              QStringLiteral("　　　　　　3/2×Q/Ae=4504.5×3/2/46.3=145.9N/c㎡＞77N/c㎡→NG")})
+            QVERIFY2(pane.contains(line), qPrintable(line));
+
+        const QString file = QString::fromStdString((folder.path() / "beam.kbr").string());
+        QString offered;
+        watchdog.expect("saveDialog", [&offered, file](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            QVERIFY(dialog);
+            offered = dialog->nameFilters().join(u';');
+            DialogWatchdog::choose(file)(w);
+        });
+        run.fileCommand(QStringLiteral("名前を付けて保存"));
+        QCOMPARE(offered, QStringLiteral("コバリ(*.kbr)"));
+        const QByteArray bytes = fileBytes(file);
+        QCOMPARE(bytes.count("\r\n"), 51);
+        QVERIFY(bytes.contains("\r\n12.0\r\n21.0\r\n364\r\n91\r\nTrue\r\n12\r\n9\r\n793.8\r\n"));
+        QVERIFY(bytes.endsWith("\r\n16711680\r\n16711680\r\n255\r\nFalse\r\n\r\n\r\n"));
+
+        const QStringList calculated = pageState(run.page(p));
+        run.press(p, "new");
+        QCOMPARE(run.on<QComboBox>(p, "height")->currentText(), QStringLiteral("15.0"));
+        QVERIFY(run.on<QRadioButton>(p, "notch.1")->isChecked());
+        QVERIFY(!run.on<QCheckBox>(p, "endShear")->isChecked());
+        QVERIFY(!jointWidth->isEnabled());
+        QCOMPARE(run.shown(p, "shearVerdict"), QStringLiteral("判定"));
+        watchdog.expect("openDialog", DialogWatchdog::choose(file));
+        run.fileCommand(QStringLiteral("開く(&O)"));
+        QCOMPARE(pageState(run.page(p)), calculated);
+        QVERIFY(jointWidth->isEnabled());
+
+        watchdog.expect("questionBox", DialogWatchdog::click(QMessageBox::Yes));
+        run.window->close();
+        QVERIFY(!run.window->isVisible());
+        QCOMPARE(watchdog.unexpected(), QStringList{});
+        QCOMPARE(watchdog.pending(), 0);
     }
 };
 

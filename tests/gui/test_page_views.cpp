@@ -209,6 +209,39 @@ private slots:
                                                                              "長期曲げ",
                                                                              "長期たわみ"}
                                                               << QStringList{};
+        QTest::newRow("small-beam page") << tabIndex(PageId::SmallBeams)
+                                         << QStringList{"基本入力",
+                                                        "樹種",
+                                                        "Fb",
+                                                        "Fs",
+                                                        "E",
+                                                        "巾",
+                                                        "高さ",
+                                                        "長さ",
+                                                        "＠",
+                                                        "欠損低減",
+                                                        "根太掘りなし",
+                                                        "根太掘りあり",
+                                                        "端部せん断検定",
+                                                        "端部仕口",
+                                                        "Ae",
+                                                        "説明図",
+                                                        "荷重",
+                                                        "変更確認",
+                                                        "荷重直接入力",
+                                                        "長期許容曲げ応力度",
+                                                        "Lfb=1.1/3×",
+                                                        "長期許容せん断応力度",
+                                                        "Lfs=1.1/3×",
+                                                        "長期曲げ",
+                                                        "長期たわみ",
+                                                        "端部せん断",
+                                                        "N ×3/2 /",
+                                                        "場所",
+                                                        "書込み(&W)",
+                                                        "新規",
+                                                        "計　算(&C)"}
+                                         << QStringList{"せん断検討時の有効断面積"};
         QTest::newRow("basic-data page")
             << 0
             << QStringList{"固定荷重Ｇ",
@@ -383,8 +416,16 @@ private slots:
         }
     }
 
-    // The joist page has no scroll area: at the window's start size nothing of it is cut.
-    void joistViewFitsTheTabAtStartSize() {
+    // The member pages have no scroll area: at the window's start size nothing of them is cut.
+    void memberViewFitsTheTabAtStartSize_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("view");
+        QTest::newRow("joists") << tabIndex(PageId::Joists) << "joistView";
+        QTest::newRow("small beams") << tabIndex(PageId::SmallBeams) << "smallBeamView";
+    }
+    void memberViewFitsTheTabAtStartSize() {
+        QFETCH(int, page);
+        QFETCH(QString, view);
         test::StartFolder folder;
         test::ScriptedUi ui;
         Program program(ui, folder.path());
@@ -392,13 +433,13 @@ private slots:
         program.start();
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        program.showPage(PageId::Joists);
-        auto* view = window.findChild<QWidget*>("joistView");
-        QVERIFY(view);
-        QTRY_VERIFY(view->isVisible());
+        program.showPage(pageAt(page));
+        auto* shown = window.findChild<QWidget*>(view);
+        QVERIFY(shown);
+        QTRY_VERIFY(shown->isVisible());
         QCoreApplication::processEvents();
-        const QSize wanted = view->minimumSizeHint();
-        const QSize room = view->parentWidget()->size();
+        const QSize wanted = shown->minimumSizeHint();
+        const QSize room = shown->parentWidget()->size();
         QVERIFY2(wanted.width() <= room.width() && wanted.height() <= room.height(),
                  qPrintable(QStringLiteral("wants %1x%2 in %3x%4")
                                 .arg(wanted.width())

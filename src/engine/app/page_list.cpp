@@ -3,6 +3,7 @@
 #include "app/page.h"
 #include "loads/basic_data.h"
 #include "members/joists.h"
+#include "members/small_beams.h"
 #include "report/layout.h"
 
 namespace ritora {
@@ -27,7 +28,13 @@ const std::vector<PageEntry>& pageTable() {
         {PageId::Joists, "joists", "①根太", "nda", "ネダ", {report2Layout}, make<JoistPage>},
         {PageId::Rafters, "rafters", "②垂木", "tru", "タルキ", {}, make<StandInPage>},
         {PageId::Purlins, "purlins", "③もや・棟木", "moy", "モヤ", {}, make<StandInPage>},
-        {PageId::SmallBeams, "smallBeams", "④床の小梁", "kbr", "コバリ", {}, make<StandInPage>},
+        {PageId::SmallBeams,
+         "smallBeams",
+         "④床の小梁",
+         "kbr",
+         "コバリ",
+         {report5Layout},
+         make<SmallBeamPage>},
         {PageId::RoofBeams, "roofBeams", "⑤小屋梁", "khr", "コヤハリ", {}, make<StandInPage>},
         {PageId::EavesGirders, "eavesGirders", "⑥軒桁", "nkt", "ノキケタ", {}, make<StandInPage>},
         {PageId::FloorBeams, "floorBeams", "⑦床梁・胴差", "yhr", "ユカハリ", {}, make<StandInPage>},

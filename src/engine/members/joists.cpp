@@ -12,9 +12,6 @@ namespace ritora {
 
 namespace {
 
-// Long-term allowance factor, kept at full precision.
-constexpr long double kLongTerm = 1.1L / 3;
-
 // The computed load rows and the direct inputs swap places when "荷重直接入力" is ticked.
 const char* const kComputedLoadCells[] = {"bendG", "bendP", "deflG", "deflP",
                                           "bendS", "deflS", "bendW", "deflW"};
@@ -92,11 +89,8 @@ void JoistPage::onCreate() {
 }
 
 void JoistPage::loadsFromRows() {
-    const long double s = m_s;
-    show(cell("bendW"),
-         roundHalfUp(stored(finite((ext(num(cell("bendG"))) + num(cell("bendP"))) * s / 100)), 2));
-    show(cell("deflW"),
-         roundHalfUp(stored(finite((ext(num(cell("deflG"))) + num(cell("deflP"))) * s / 100)), 2));
+    uniform::showRowLoad(*this, "bend", m_s);
+    uniform::showRowLoad(*this, "defl", m_s);
     m_wb = num(cell("bendW"));
     m_wd = num(cell("deflW"));
 }
@@ -123,8 +117,7 @@ void JoistPage::calculate() {
             loadsFromRows();
         }
 
-        cell("fbCopy").setText(text("fb"));
-        show(cell("lfb"), roundHalfUp(stored(num(cell("fbCopy")) * kLongTerm * num(cell("syValue"))), 1));
+        uniform::showLongTermAllowance(*this, "fb", "fbCopy", "lfb", "syValue");
         m_bend->allowable.setText(text("lfb"));
 
         m_defl->limit.setText(program().grid(1, 1).text());
@@ -171,13 +164,11 @@ std::string JoistPage::syText() const {
 }
 
 std::string JoistPage::bendLoadText() const {
-    return "・長期曲げ用：(" + text("bendG") + "+" + text("bendP") + ")×" + text("bendS") +
-           "/100=" + text("bendW") + "N/㎝";
+    return uniform::rowLoadText(*this, "長期曲げ用", "bend");
 }
 
 std::string JoistPage::deflLoadText() const {
-    return "・長期たわみ用：(" + text("deflG") + "+" + text("deflP") + ")×" + text("deflS") +
-           "/100=" + text("deflW") + "N/㎝";
+    return uniform::rowLoadText(*this, "長期たわみ用", "defl");
 }
 
 std::string JoistPage::allowableText() const {

@@ -58,4 +58,29 @@ void followDirectLoads(Page& page, const char* check, std::vector<const char*> d
     };
 }
 
+void showRowLoad(Page& page, const std::string& row, long double s) {
+    show(page.cell(row + "W"),
+         roundHalfUp(stored(finite((ext(num(page.cell(row + "G"))) + num(page.cell(row + "P"))) * s / 100)),
+                     2));
+}
+
+std::string rowLoadText(const Page& page, const std::string& caption, const std::string& row) {
+    auto text = [&page, &row](const char* name) -> const std::string& {
+        return page.cell(row + name).text();
+    };
+    return "・" + caption + "：(" + text("G") + "+" + text("P") + ")×" + text("S") + "/100=" + text("W") +
+           "N/㎝";
+}
+
+double showLongTermAllowance(Page& page, const char* strength, const char* copy, const char* result,
+                             const char* coefficient) {
+    page.cell(copy).setText(page.cell(strength).text());
+    long double value = ext(num(page.cell(copy))) * kLongTerm;
+    if (coefficient)
+        value *= num(page.cell(coefficient));
+    const double rounded = roundHalfUp(stored(value), 1);
+    show(page.cell(result), rounded);
+    return rounded;
+}
+
 } // namespace ritora::uniform

@@ -1,9 +1,10 @@
-// What the pages of uniformly loaded members share: the species lookup, the spacing reaction
-// and the switch to direct loads.
+// What the pages of uniformly loaded members share: the species lookup, the spacing reaction,
+// the switch to direct loads, the load rows G + P and the long-term allowance.
 #pragma once
 
 #include "app/page.h"
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -22,5 +23,20 @@ void followSpacing(Page& page, const char* spacing, std::vector<const char*> fac
 // disabled on silver; unticked, the other way round.
 void followDirectLoads(Page& page, const char* check, std::vector<const char*> direct,
                        std::vector<const char*> computed);
+
+// Long-term allowance factor, kept at full precision.
+inline constexpr long double kLongTerm = 1.1L / 3;
+
+// A load row "<row>G", "<row>P": w = (G + P) × s / 100, half-up to 2 decimals, shown in
+// "<row>W". Inside a guarded calculation; the caller reads the cell back.
+void showRowLoad(Page& page, const std::string& row, long double s);
+// "・長期曲げ用：(" G "+" P ")×" s "/100=" w "N/㎝", the row's cells as shown.
+std::string rowLoadText(const Page& page, const std::string& caption, const std::string& row);
+
+// A long-term allowance line: the strength's text copied into its copy cell, then
+// copy × 1.1/3 (× the coefficient cell, if any), half-up to 1 decimal, shown in the result
+// cell. Inside a guarded calculation; returns the rounded value.
+double showLongTermAllowance(Page& page, const char* strength, const char* copy, const char* result,
+                             const char* coefficient = nullptr);
 
 } // namespace ritora::uniform

@@ -1,6 +1,7 @@
 // The joist page's view: basic inputs, the two load rows, the allowance and the two result lines.
 #include "app/page.h"
 #include "app/rows.h"
+#include "gui/pages/floor_loads.h"
 #include "gui/pages/view_kit.h"
 
 #include <QCheckBox>
@@ -16,9 +17,6 @@
 namespace ritora {
 
 namespace {
-
-// Loads per ㎡ and per cm, and the spacing factor: four digits and a decimal part.
-constexpr int kLoadChars = 6;
 
 QGroupBox* basicInput(ViewKit& kit, QWidget* body) {
     auto* group = new QGroupBox(QStringLiteral("基本入力"), body);
@@ -53,42 +51,6 @@ QGroupBox* basicInput(ViewKit& kit, QWidget* body) {
     return group;
 }
 
-QGroupBox* loads(ViewKit& kit, QWidget* body) {
-    auto* group = new QGroupBox(QStringLiteral("荷重"), body);
-    auto* grid = new QGridLayout(group);
-    grid->setHorizontalSpacing(3);
-    grid->addWidget(kit.text(QStringLiteral("固定")), 0, 2, Qt::AlignHCenter);
-    grid->addWidget(kit.text(QStringLiteral("積載")), 0, 4, Qt::AlignHCenter);
-    const std::pair<const char*, const char*> rows[] = {{"長期曲げ用", "bend"}, {"長期たわみ用", "defl"}};
-    int r = 1;
-    for (const auto& [caption, prefix] : rows) {
-        const std::string p = prefix;
-        int c = 0;
-        for (QWidget* w : std::initializer_list<QWidget*>{
-                 kit.text(QString::fromUtf8(caption)), kit.text(QStringLiteral("(")),
-                 kit.number(p + "G", kLoadChars), kit.text(QStringLiteral("+")),
-                 kit.number(p + "P", kLoadChars), kit.text(QStringLiteral(")")),
-                 kit.text(QStringLiteral("×")), kit.result(p + "S", kLoadChars),
-                 kit.text(QStringLiteral("/100  =")), kit.result(p + "W", kLoadChars),
-                 kit.text(QStringLiteral("N/cm"))})
-            grid->addWidget(w, r, c++);
-        ++r;
-    }
-    grid->setColumnStretch(11, 1);
-
-    auto* direct = new QHBoxLayout;
-    direct->addWidget(kit.command("check"));
-    direct->addWidget(kit.cells().check("direct", QStringLiteral("荷重直接入力")));
-    direct->addWidget(kit.text(QStringLiteral("曲げ用")));
-    direct->addWidget(kit.number("directBend", kLoadChars));
-    direct->addWidget(kit.text(QStringLiteral("たわみ用")));
-    direct->addWidget(kit.number("directDefl", kLoadChars));
-    direct->addWidget(kit.text(QStringLiteral("N/cm")));
-    direct->addStretch();
-    grid->addLayout(direct, r, 0, 1, 12);
-    return group;
-}
-
 } // namespace
 
 QWidget* makeJoistView(Page& page, QWidget* parent) {
@@ -100,7 +62,7 @@ QWidget* makeJoistView(Page& page, QWidget* parent) {
     auto* top = new QHBoxLayout;
     auto* inputs = new QVBoxLayout;
     inputs->addWidget(basicInput(kit, body));
-    inputs->addWidget(loads(kit, body));
+    inputs->addWidget(floorLoadGroup(kit, body));
     top->addLayout(inputs, 1);
     top->addWidget(kit.sidePanel({"write", "new", "calc"}));
     column->addLayout(top);

@@ -11,12 +11,14 @@ namespace ritora {
 
 QWidget* makeBasicDataView(Page& page, QWidget* parent);
 QWidget* makeJoistView(Page& page, QWidget* parent);
+QWidget* makeSmallBeamView(Page& page, QWidget* parent);
 void paintJoistFigure(QPainter& painter);
 
 const std::vector<PageView>& pageViewList() {
     static const std::vector<PageView> list = {
         {PageId::BasicData, makeBasicDataView, {}},
         {PageId::Joists, makeJoistView, {{"joist", paintJoistFigure}}},
+        {PageId::SmallBeams, makeSmallBeamView, {}},
     };
     return list;
 }

@@ -14,6 +14,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <vector>
+
 namespace ritora {
 
 namespace {
@@ -139,6 +141,27 @@ QHBoxLayout* ViewKit::deflectionLine(const QString& caption, const DeflectionRow
                  result(row.n.name(), kStressChars), sign(row.sign.name()),
                  result(row.limit.name(), kStressChars), text(QStringLiteral("→")),
                  result(row.verdict.name(), kStressChars)});
+}
+
+QHBoxLayout* ViewKit::shearLine(const QString& caption, const ShearRow& row) {
+    std::vector<QWidget*> widgets{text(caption), result(row.q.name(), kMomentChars)};
+    if (row.alpha) {
+        widgets.insert(widgets.end(), {text(QStringLiteral("N ×")), result(row.alpha->name(), kSignChars + 1),
+                                       text(QStringLiteral("/"))});
+    } else {
+        widgets.push_back(text(QStringLiteral("N ×3/2 /")));
+    }
+    widgets.insert(widgets.end(),
+                   {result(row.ae.name(), kStressChars), text(QStringLiteral("c㎡ =")),
+                    result(row.stress.name(), kStressChars), text(QStringLiteral("N/c㎡")),
+                    sign(row.sign.name()), result(row.allowable.name(), kStressChars),
+                    text(QStringLiteral("N/c㎡ →")), result(row.verdict.name(), kStressChars)});
+    auto* layout = new QHBoxLayout;
+    layout->setSpacing(m_metrics.spacing);
+    for (QWidget* w : widgets)
+        layout->addWidget(w);
+    layout->addStretch();
+    return layout;
 }
 
 QWidget* ViewKit::sidePanel(std::initializer_list<const char*> commands) {

@@ -22,6 +22,7 @@ namespace ritora {
 class Form;
 struct BendingRow;
 struct DeflectionRow;
+struct ShearRow;
 
 class ViewKit {
 public:
@@ -63,6 +64,9 @@ public:
     QHBoxLayout* stressLine(const QString& caption, const BendingRow& row);
     // caption δ "cm → 1/" n sign limit "→" verdict.
     QHBoxLayout* deflectionLine(const QString& caption, const DeflectionRow& row);
+    // caption Q "N ×3/2 /" Ae "c㎡ =" σs "N/c㎡" sign allowable "N/c㎡ →" verdict; a row with
+    // an α cell shows "N ×" α "/" in place of the fixed factor.
+    QHBoxLayout* shearLine(const QString& caption, const ShearRow& row);
     // "場所" with its input over the page's buttons.
     QWidget* sidePanel(std::initializer_list<const char*> commands);
 

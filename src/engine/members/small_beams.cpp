@@ -1,0 +1,327 @@
+// The floor small-beam page: cells, reactions, the check with notch and end shear, sheet, file
+// and report.
+#include "members/small_beams.h"
+
+#include "app/colour.h"
+#include "app/program.h"
+#include "app/rules.h"
+#include "app/user_interface.h"
+#include "files/member_file.h"
+#include "members/uniform.h"
+#include "sheets/sheet.h"
+
+namespace ritora {
+
+namespace {
+
+const char* const kComputedLoadCells[] = {"bendG", "bendP", "deflG", "deflP",
+                                          "bendS", "deflS", "bendW", "deflW"};
+const char* const kDirectLoadCells[] = {"directBend", "directDefl"};
+
+// The result lines' leading six full-width spaces.
+constexpr const char* kResultIndent = "　　　　　　";
+
+// The limit grid's row of ④床の小梁, column 長期50%E.
+constexpr int kLimitRow = 4;
+
+} // namespace
+
+SmallBeamPage::SmallBeamPage(Program& program, const PageEntry& entry) : Page(program, entry) {
+    // 基本入力
+    add(CellKind::Choice, "species");
+    fillFrom("species", "jyusyu");
+    add(CellKind::Input, "fb");
+    add(CellKind::Input, "fs");
+    add(CellKind::Input, "e");
+    add(CellKind::Choice, "width", "12.0").setItems({"9.0", "10.5", "12.0", "13.5"});
+    add(CellKind::Choice, "height", "15.0")
+        .setItems({"9.0", "10.5", "12.0", "15.0", "18.0", "21.0", "24.0", "27.0", "30.0", "33.0", "36.0",
+                   "39.0", "42.0", "45.0"});
+    add(CellKind::Input, "span");
+    add(CellKind::Input, "spacing");
+    add(CellKind::Radio, "notch").setItems({"根太掘りなし", "根太掘りあり"});
+    cell("notch").startsAt(0);
+    add(CellKind::Check, "endShear", "端部せん断検定");
+    add(CellKind::Input, "jointWidth");
+    add(CellKind::Input, "jointHeight");
+    add(CellKind::Display, "z");
+    add(CellKind::Display, "i");
+    add(CellKind::Display, "ae");
+
+    // 荷重: 長期曲げ用 and 長期たわみ用, each G + P times the spacing factor.
+    for (const char* row : {"bend", "defl"}) {
+        const std::string p = row;
+        add(CellKind::Input, p + "G");
+        add(CellKind::Input, p + "P");
+        add(CellKind::Display, p + "S");
+        add(CellKind::Display, p + "W");
+    }
+    add(CellKind::Check, "direct", "荷重直接入力");
+    for (const char* name : kDirectLoadCells)
+        add(CellKind::Input, name);
+
+    // 長期許容曲げ応力度 Lfb=1.1/3×Fb and 長期許容せん断応力度 Lfs=1.1/3×Fs
+    add(CellKind::Display, "fbCopy", "Fb");
+    add(CellKind::Display, "lfb");
+    add(CellKind::Display, "fsCopy", "Fs");
+    add(CellKind::Display, "lfs");
+
+    m_bend = &declareRow<BendingRow>("bend", "M", "Lσb", "Lfb");
+    m_defl = &declareRow<DeflectionRow>("defl", "δ");
+    m_shear = &declareRow<ShearRow>("shear", "Lσs", "Lfs");
+
+    add(CellKind::Input, "location");
+
+    keepOnNew({"species", "fb", "fs", "e", "bendG", "bendP", "deflG", "deflP"});
+
+    uniform::followSpecies(*this, {{3, "fb"}, {5, "e"}, {4, "fs"}});
+    uniform::followSpacing(*this, "spacing", {"bendS", "deflS"}, m_s);
+    uniform::followDirectLoads(*this, "direct", {std::begin(kDirectLoadCells), std::end(kDirectLoadCells)},
+                               {std::begin(kComputedLoadCells), std::end(kComputedLoadCells)});
+    cell("endShear").onChange = [this] { endShearTicked(); };
+    endShearTicked();
+
+    addCommand("check", "変更確認", [this] { guarded(this->program().ui(), [this] { changeCheck(); }); });
+    addCommand("write", "書込み(&W)", [this] { writeSheet(); });
+    addCommand("new", "新規", [this] { reset(); });
+    addCommand("calc", "計　算(&C)", [this] { calculate(); });
+
+    FileKind& k = file();
+    addTexts(k, {"species", "fb", "fs", "e", "width", "height", "span", "spacing"});
+    addFlag(k, "endShear");
+    addTexts(k, {"jointWidth", "jointHeight", "z", "i", "ae"});
+    addIndex(k, "notch");
+    addTexts(k, {"bendG", "bendP", "bendS", "bendW", "deflG", "deflP", "deflS", "deflW"});
+    addTexts(k, {"fbCopy", "lfb", "fsCopy", "lfs"});
+    addRow(k, *m_bend);
+    addRow(k, *m_defl);
+    addRow(k, *m_shear);
+    addTexts(k, {"location"});
+    addColours(k, verdictCells());
+    addFlag(k, "direct");
+    addTexts(k, {"directBend", "directDefl"});
+}
+
+void SmallBeamPage::endShearTicked() {
+    const bool on = shearChecked();
+    for (const char* name : {"jointWidth", "jointHeight", "ae", "fsCopy", "lfs"})
+        cell(name).setEnabled(on);
+    for (const std::string& name : m_shear->fileCells())
+        cell(name).setEnabled(on);
+    for (Cell* c : {&cell("jointWidth"), &cell("jointHeight"), &cell("fsCopy"), &cell("lfs"), &m_shear->q,
+                    &m_shear->verdict})
+        c->setBackground(on ? colour::white : colour::silver);
+}
+
+void SmallBeamPage::changeCheck() {
+    // Unlike the calculation, it takes the spacing factors back from their cells.
+    uniform::showRowLoad(*this, "bend", num(cell("bendS")));
+    uniform::showRowLoad(*this, "defl", num(cell("deflS")));
+}
+
+void SmallBeamPage::calculate() {
+    // Taken before the guarded block; with no item chosen the previous factor stays.
+    if (cell("notch").index() == 0)
+        m_k = 1.0;
+    else if (cell("notch").index() == 1)
+        m_k = 0.9;
+
+    guarded(program().ui(), [this] {
+        const long double b = num(cell("width"));
+        const long double h = num(cell("height"));
+        m_z = roundHalfUp(stored(finite(h * h * b / 6 * m_k)), 1);
+        show(cell("z"), m_z);
+        m_i = roundHalfUp(stored(finite(h * h * h * b / 12 * m_k)), 1);
+        show(cell("i"), m_i);
+
+        if (cell("direct").checked()) {
+            m_wb = num(cell("directBend"));
+            m_wd = num(cell("directDefl"));
+        } else {
+            uniform::showRowLoad(*this, "bend", m_s);
+            uniform::showRowLoad(*this, "defl", m_s);
+            m_wb = num(cell("bendW"));
+            m_wd = num(cell("deflW"));
+        }
+
+        m_lfb = uniform::showLongTermAllowance(*this, "fb", "fbCopy", "lfb");
+        m_bend->allowable.setText(text("lfb"));
+
+        m_defl->limit.setText(program().grid(kLimitRow, 1).text());
+        m_bend->z.setText(text("z"));
+        m_shear->ae.setText(text("ae"));
+
+        m_l = num(cell("span"));
+        const long double l = m_l;
+        show(m_bend->moment, roundHalfUp(stored(finite(l * l * m_wb / 8)), 1));
+        show(m_bend->stress, roundHalfUp(stored(finite(ext(num(m_bend->moment)) / num(m_bend->z))), 1));
+        ratioVerdict(num(m_bend->stress), m_lfb, m_bend->sign, m_bend->verdict);
+
+        // Long-term deflection with half of E for creep: 5wL⁴ / (384 × 0.5E × I).
+        const long double l4 = l * l * l * l;
+        show(m_defl->delta,
+             roundHalfUp(stored(finite(5.0L * m_wd * l4 / (192.0L * num(cell("e")) * m_i))), 2));
+        m_defl->judge(m_l);
+
+        if (shearChecked())
+            endShear();
+    });
+}
+
+void SmallBeamPage::endShear() {
+    // Inside the calculation's guard.
+    const long double be = num(cell("jointWidth"));
+    const long double he = num(cell("jointHeight"));
+    show(cell("ae"), roundHalfUp(stored(finite(be * he * he / num(cell("height")))), 1));
+    m_shear->ae.setText(text("ae"));
+
+    m_lfs = uniform::showLongTermAllowance(*this, "fs", "fsCopy", "lfs");
+    m_shear->allowable.setText(text("lfs"));
+
+    show(m_shear->q, roundHalfUp(stored(finite(ext(m_wb) * m_l / 2)), 1));
+    show(m_shear->stress, roundHalfUp(stored(finite(ext(num(m_shear->q)) / num(m_shear->ae) * 3 / 2)), 1));
+    stressVerdict(num(m_shear->stress), m_lfs, m_shear->sign, m_shear->verdict);
+}
+
+void SmallBeamPage::reset() {
+    restoreStart();
+    // The program starts without the notch reduction; "新規" chooses it.
+    cell("notch").choose(1);
+}
+
+std::string SmallBeamPage::strengthText() const {
+    return "Fb=" + text("fb") + "N/c㎡、Fs=" + text("fs") + "N/c㎡、E=" + text("e") + "N/c㎡";
+}
+
+std::string SmallBeamPage::sizeText() const {
+    return "巾" + text("width") + "㎝、高さ" + text("height") + "㎝、長さ" + text("span") + "㎝、ピッチ" +
+           text("spacing") + "㎝";
+}
+
+std::string SmallBeamPage::notchText(bool reduced) {
+    return reduced ? "欠損低減 10%" : "欠損低減なし";
+}
+
+std::string SmallBeamPage::jointText() const {
+    return "端部仕口 巾" + text("jointWidth") + "㎝、高さ" + text("jointHeight") + "㎝";
+}
+
+std::string SmallBeamPage::zText(bool reduced) const {
+    return "Z=" + text("width") + "×" + text("height") + (reduced ? "^2/6×0.9=" : "^2/6=") + text("z") +
+           "cm3";
+}
+
+std::string SmallBeamPage::iText(bool reduced) const {
+    return "I=" + text("width") + "×" + text("height") + (reduced ? "^3/12×0.9=" : "^3/12=") + text("i") +
+           "cm4";
+}
+
+std::string SmallBeamPage::aeText() const {
+    return "Ae=" + text("jointWidth") + "×" + text("jointHeight") + "×(" + text("jointHeight") + "/" +
+           text("height") + ")=" + text("ae") + "c㎡";
+}
+
+std::string SmallBeamPage::bendAllowanceText() const {
+    return "・長期曲げ：Lfb=1.1/3×" + text("fbCopy") + "=" + text("lfb") + "N/c㎡";
+}
+
+std::string SmallBeamPage::shearAllowanceText() const {
+    return "・長期せん断：Lfs=1.1/3×" + text("fsCopy") + "=" + text("lfs") + "N/c㎡";
+}
+
+std::string SmallBeamPage::momentText() const {
+    return "長期曲げ M=" + showNumber(m_wb) + "×" + text("span") + "^2/8=" + m_bend->moment.text() + "Ncm";
+}
+
+std::string SmallBeamPage::deflectionText() const {
+    return "・長期たわみ δ=5×" + showNumber(m_wd) + "×" + text("span") + "^4/(384×0.5×" + text("e") + "×" +
+           text("i") + ")=" + m_defl->delta.text() + "㎝";
+}
+
+std::string SmallBeamPage::shearForceText() const {
+    return "・長期せん断 Q=" + showNumber(m_wb) + "×" + text("span") + "/2=" + m_shear->q.text() + "N";
+}
+
+std::string SmallBeamPage::shearStressText() const {
+    return "3/2×Q/Ae=" + m_shear->q.text() + "×3/2/" + m_shear->ae.text() + "=" + m_shear->stress.text() +
+           m_shear->verdictText();
+}
+
+void SmallBeamPage::writeSheet() {
+    const bool shear = shearChecked();
+    // The sheet reduces unless the first item is chosen.
+    const bool reduced = cell("notch").index() != 0;
+    SheetWriter w(program());
+    w.line("○床の小梁：" + text("location"));
+    w.empty();
+    w.line("樹種 " + text("species"));
+    w.line("  " + strengthText());
+    w.line("  " + sizeText());
+    w.line("  " + notchText(reduced));
+    if (shear)
+        w.line("  " + jointText());
+    w.line("  " + zText(reduced));
+    w.line("  " + iText(reduced));
+    if (shear)
+        w.line("  " + aeText());
+    w.empty();
+    if (cell("direct").checked()) {
+        w.line(" 荷重　長期曲げ用：" + text("directBend") + "N/cm　長期たわみ用：" + text("directDefl") +
+               "N/cm");
+    } else {
+        w.line(" 荷重");
+        w.line(uniform::rowLoadText(*this, "長期曲げ用", "bend"));
+        w.line(uniform::rowLoadText(*this, "長期たわみ用", "defl"));
+    }
+    w.empty();
+    w.line(" 許容応力度");
+    w.line(bendAllowanceText());
+    if (shear) {
+        w.line(shearAllowanceText());
+        w.empty();
+    }
+    w.line("・" + momentText());
+    w.line(kResultIndent + m_bend->text());
+    w.empty();
+    w.line(deflectionText());
+    w.line(kResultIndent + m_defl->text());
+    if (shear) {
+        w.empty();
+        w.line(shearForceText());
+        w.line(kResultIndent + shearStressText());
+    }
+}
+
+std::optional<ReportRequest> SmallBeamPage::composeReport() {
+    const bool direct = cell("direct").checked();
+    const bool shear = shearChecked();
+    // The report reduces only when "根太掘りあり" is chosen.
+    const bool reduced = cell("notch").index() == 1;
+    auto onlyWithShear = [shear](std::string line) { return shear ? line : std::string(); };
+    ReportRequest r{"report5", {}};
+    auto p = [&r](const char* name, std::string value) { r.parameters.emplace_back(name, std::move(value)); };
+    p("oe1", "○床の小梁：" + text("location"));
+    p("oe2", "樹種 " + text("species"));
+    p("oe3", strengthText());
+    p("oe4", sizeText());
+    p("oe5", notchText(reduced));
+    p("oe6", onlyWithShear(jointText()));
+    p("oe7", zText(reduced));
+    p("oe8", iText(reduced));
+    p("oe9", onlyWithShear(aeText()));
+    p("oe10", direct ? "・長期曲げ用：" + text("directBend") + "N/cm"
+                     : uniform::rowLoadText(*this, "長期曲げ用", "bend"));
+    p("oe11", direct ? "・長期たわみ用：" + text("directDefl") + "N/cm"
+                     : uniform::rowLoadText(*this, "長期たわみ用", "defl"));
+    p("oe12", bendAllowanceText());
+    p("oe13", onlyWithShear(shearAllowanceText()));
+    p("oe14", momentText());
+    p("oe15", m_bend->text());
+    p("oe16", deflectionText());
+    p("oe17", m_defl->text());
+    p("oe18", onlyWithShear(shearForceText()));
+    p("oe19", onlyWithShear(shearStressText()));
+    return r;
+}
+
+} // namespace ritora

@@ -1,0 +1,132 @@
+// The floor small-beam page's view: basic inputs with the notch and end-joint cells, the load
+// rows, the two allowances and the bending, deflection and end-shear lines.
+#include "app/page.h"
+#include "app/rows.h"
+#include "gui/pages/floor_loads.h"
+#include "gui/pages/view_kit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace ritora {
+
+namespace {
+
+// Section sizes and joint sizes: "45.0" and a drop-down arrow, or three digits and a decimal.
+constexpr int kSizeChars = 7;
+constexpr int kJointChars = 5;
+
+QGroupBox* basicInput(ViewKit& kit, QWidget* body) {
+    auto* group = new QGroupBox(QStringLiteral("基本入力"), body);
+    auto* grid = new QGridLayout(group);
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(3);
+    grid->addWidget(kit.text(QStringLiteral("樹種")), 0, 0);
+    grid->addWidget(kit.names("species", kit.widthFor(24)), 0, 1, 1, 5);
+
+    enum class Shape { Input, List, Display };
+    struct Row {
+        const char* caption;
+        const char* cell;
+        const char* unit;
+        Shape shape = Shape::Input;
+    };
+    // Two quantities a line, in the page's order: strengths, section, span and spacing.
+    const Row rows[] = {{"Fb", "fb", "N/c㎡"},
+                        {"Fs", "fs", "N/c㎡"},
+                        {"E", "e", "N/c㎡"},
+                        {"巾", "width", "cm", Shape::List},
+                        {"高さ", "height", "cm", Shape::List},
+                        {"長さ", "span", "cm"},
+                        {"＠", "spacing", "cm"}};
+    auto place = [&kit, grid](const Row& r, int gridRow, int column) {
+        grid->addWidget(kit.text(QString::fromUtf8(r.caption)), gridRow, column);
+        QWidget* w = nullptr;
+        switch (r.shape) {
+        case Shape::Input:
+            w = kit.number(r.cell);
+            break;
+        case Shape::List:
+            w = kit.cells().choice(r.cell);
+            w->setFixedWidth(kit.widthFor(kSizeChars));
+            break;
+        case Shape::Display:
+            w = kit.result(r.cell);
+            break;
+        }
+        grid->addWidget(w, gridRow, column + 1);
+        grid->addWidget(kit.text(QString::fromUtf8(r.unit)), gridRow, column + 2);
+    };
+    int index = 0;
+    for (const Row& r : rows) {
+        place(r, 1 + index / 2, (index % 2) * 3);
+        ++index;
+    }
+    grid->addWidget(kit.cells().radio("notch", QStringLiteral("欠損低減")), 0, 6, 3, 1);
+    // The explanatory figure is a dialog of its own, not built yet.
+    grid->addWidget(kit.idle("figure", QStringLiteral("説明図")), 3, 6);
+
+    // The end-shear check and the end joint it needs.
+    auto* joint = new QHBoxLayout;
+    joint->setSpacing(4);
+    joint->addWidget(kit.cells().check("endShear", QStringLiteral("端部せん断検定")));
+    joint->addSpacing(8);
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             kit.text(QStringLiteral("端部仕口")), kit.text(QStringLiteral("巾")),
+             kit.number("jointWidth", kJointChars), kit.text(QStringLiteral("㎝")),
+             kit.text(QStringLiteral("高さ")), kit.number("jointHeight", kJointChars),
+             kit.text(QStringLiteral("㎝"))})
+        joint->addWidget(w);
+    joint->addStretch();
+    grid->addLayout(joint, 5, 0, 1, 7);
+
+    const Row sections[] = {{"Z", "z", "cm³", Shape::Display},
+                            {"I", "i", "cm⁴", Shape::Display},
+                            {"Ae", "ae", "c㎡", Shape::Display}};
+    for (int s = 0; s < 3; ++s)
+        place(sections[s], 6 + s / 2, (s % 2) * 3);
+    body->findChild<QLabel*>(QStringLiteral("ae"))->setToolTip(QStringLiteral("せん断検討時の有効断面積"));
+    grid->setColumnStretch(7, 1);
+    return group;
+}
+
+} // namespace
+
+QWidget* makeSmallBeamView(Page& page, QWidget* parent) {
+    auto* body = new QWidget(parent);
+    body->setObjectName(QStringLiteral("smallBeamView"));
+    ViewKit kit(page, body);
+    auto* column = new QVBoxLayout(body);
+    column->setSpacing(4);
+
+    auto* top = new QHBoxLayout;
+    auto* inputs = new QVBoxLayout;
+    inputs->addWidget(basicInput(kit, body));
+    inputs->addWidget(floorLoadGroup(kit, body));
+    top->addLayout(inputs, 1);
+    top->addWidget(kit.sidePanel({"write", "new", "calc"}));
+    column->addLayout(top);
+
+    column->addLayout(
+        kit.line({kit.text(QStringLiteral("長期許容曲げ応力度")), kit.text(QStringLiteral("Lfb=1.1/3×")),
+                  kit.result("fbCopy"), kit.text(QStringLiteral("=")), kit.result("lfb"),
+                  kit.text(QStringLiteral("N/c㎡"))}));
+    column->addLayout(
+        kit.line({kit.text(QStringLiteral("長期許容せん断応力度")), kit.text(QStringLiteral("Lfs=1.1/3×")),
+                  kit.result("fsCopy"), kit.text(QStringLiteral("=")), kit.result("lfs"),
+                  kit.text(QStringLiteral("N/c㎡"))}));
+    column->addLayout(kit.stressLine(QStringLiteral("長期曲げ"), *page.row<BendingRow>("bend")));
+    column->addLayout(kit.deflectionLine(QStringLiteral("長期たわみ"), *page.row<DeflectionRow>("defl")));
+    column->addLayout(kit.shearLine(QStringLiteral("端部せん断"), *page.row<ShearRow>("shear")));
+    column->addStretch();
+    return body;
+}
+
+} // namespace ritora
