@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Start-up to the first paint of the main window against an empty Qt window built the same way,
-# each in fresh processes; prints both medians and their ratio. A third run, the empty window with
+# Start-up of the real program to the end of its main window's first frame against an empty Qt
+# window built the same way, each as a whole process; prints both medians and their ratio. A third run, the empty window with
 # one Japanese label, is printed beside them: the empty window paints no text and so never loads
 # a font, which any window with text must do before its first paint.
 #
@@ -14,8 +14,9 @@ runs=${2:-15}
 if [ ! -d "$build" ]; then
     cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 fi
-cmake --build "$build" --target startup_bench >/dev/null
+cmake --build "$build" --target startup_bench ritora >/dev/null
 bench=$(realpath "$build/bench/startup_bench")
+ritora=$(realpath "$build/ritora")
 
 # The window reads its tables from the start folder: a copy of the shipped data.
 tmp=$(mktemp -d)
@@ -23,32 +24,47 @@ trap 'rm -rf "$tmp"' EXIT
 cp -r "$here/data" "$tmp/data"
 cd "$tmp"
 
-# A real X server when there is one to start; otherwise Qt's offscreen platform.
-if command -v xvfb-run >/dev/null; then
-    run() { xvfb-run -a "$bench" "$1"; }
+
+# One X server for every run when Xvfb is there; otherwise Qt's offscreen platform.
+if command -v Xvfb >/dev/null; then
+    display=:$((90 + RANDOM % 100))
+    Xvfb "$display" -screen 0 1366x768x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb=$!
+    trap 'kill $xvfb 2>/dev/null; rm -rf "$tmp"' EXIT
+    sleep 1
+    export DISPLAY=$display
+    unset QT_QPA_PLATFORM
     platform="xvfb"
 else
-    run() { QT_QPA_PLATFORM=offscreen "$bench" "$1"; }
+    export QT_QPA_PLATFORM=offscreen
     platform="offscreen"
 fi
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+# Whole processes, from exec to the end of the first frame, in milliseconds.
+ms() {
+    local t0 t1
+    t0=$(date +%s%N)
+    "$@" >/dev/null 2>&1
+    t1=$(date +%s%N)
+    echo $(((t1 - t0) / 1000000))
+}
 
-# Alternate the two so that a change in machine load touches both alike.
+# Alternate them so that a change in machine load touches all alike.
 : >window.ms
 : >empty.ms
 : >label.ms
 for ((i = 0; i < runs; i++)); do
-    run window >>window.ms 2>/dev/null
-    run empty >>empty.ms 2>/dev/null
-    run label >>label.ms 2>/dev/null
+    ms env RITORA_EXIT_AFTER_FIRST_FRAME=1 "$ritora" >>window.ms
+    ms "$bench" empty >>empty.ms
+    ms "$bench" label >>label.ms
 done
 
 window=$(median <window.ms)
 empty=$(median <empty.ms)
 label=$(median <label.ms)
-echo "platform: $platform, runs: $runs each"
-echo "main window to first paint:  $window ms (median)"
-echo "empty window to first paint: $empty ms (median)"
+echo "platform: $platform, runs: $runs each, whole processes from exec to the first frame"
+echo "ritora (RITORA_EXIT_AFTER_FIRST_FRAME=1): $window ms (median)"
+echo "empty window:                             $empty ms (median)"
 echo "empty window with one label in the window's font: $label ms (median)"
 awk -v w="$window" -v e="$empty" 'BEGIN { printf "ratio: %.2f\n", w / e }'

@@ -1,6 +1,8 @@
 // The window program: one program state, its Qt dialogs and its main window.
 #include "gui/main_window.h"
 
+#include "gui/first_frame.h"
+
 #include "app/program.h"
 #include "gui/qt_ui.h"
 #include "gui/window.h"
@@ -16,6 +18,7 @@ int runWindow(QApplication& app, const std::filesystem::path& startFolder) {
     Program program(ui, startFolder);
     MainWindow window(program, &ui);
     program.start();
+    exitAfterFirstFrameIfAsked(&window);
     window.show();
     return app.exec();
 }
