@@ -10,15 +10,6 @@
 
 namespace ritora {
 
-namespace {
-
-// The computed load rows and the direct inputs swap places when "荷重直接入力" is ticked.
-const char* const kComputedLoadCells[] = {"bendG", "bendP", "deflG", "deflP",
-                                          "bendS", "deflS", "bendW", "deflW"};
-const char* const kDirectLoadCells[] = {"directBend", "directDefl"};
-
-} // namespace
-
 JoistPage::JoistPage(Program& program, const PageEntry& entry) : Page(program, entry) {
     // 基本入力
     add(CellKind::Choice, "species");
@@ -34,17 +25,8 @@ JoistPage::JoistPage(Program& program, const PageEntry& entry) : Page(program, e
     add(CellKind::Radio, "sy").setItems({"面材を張る", "その他", "なし"});
     cell("sy").startsAt(0);
 
-    // 荷重: 長期曲げ用 and 長期たわみ用, each G + P times the spacing factor.
-    for (const char* row : {"bend", "defl"}) {
-        const std::string p = row;
-        add(CellKind::Input, p + "G");
-        add(CellKind::Input, p + "P");
-        add(CellKind::Display, p + "S");
-        add(CellKind::Display, p + "W");
-    }
-    add(CellKind::Check, "direct", "荷重直接入力");
-    for (const char* name : kDirectLoadCells)
-        add(CellKind::Input, name);
+    // 荷重: 長期曲げ用 and 長期たわみ用, and their direct inputs.
+    m_loads = &declareRow<uniform::FloorLoadGroup>("loads", *this, "spacing", m_s);
 
     // 長期曲げ許容応力度　Lfb=1.1/3×Fb×sy
     add(CellKind::Display, "fbCopy", "Fb");
@@ -60,9 +42,6 @@ JoistPage::JoistPage(Program& program, const PageEntry& entry) : Page(program, e
     keepOnNew({"species", "fb", "e", "bendG", "bendP", "deflG", "deflP"});
 
     uniform::followSpecies(*this, {{3, "fb"}, {5, "e"}});
-    uniform::followSpacing(*this, "spacing", {"bendS", "deflS"}, m_s);
-    uniform::followDirectLoads(*this, "direct", {std::begin(kDirectLoadCells), std::end(kDirectLoadCells)},
-                               {std::begin(kComputedLoadCells), std::end(kComputedLoadCells)});
 
     // Recomputes the two load cells from the rows, whether or not the direct loads are ticked.
     addCommand("check", "変更確認", [this] { guarded(this->program().ui(), [this] { loadsFromRows(); }); });
@@ -73,7 +52,7 @@ JoistPage::JoistPage(Program& program, const PageEntry& entry) : Page(program, e
     declareFile([this](FileKind& k) {
         addTexts(k, {"species", "fb", "e", "width", "height", "span", "spacing", "z", "i"});
         addIndex(k, "sy");
-        addTexts(k, {"bendG", "bendP", "bendS", "bendW", "deflG", "deflP", "deflS", "deflW"});
+        addRow(k, *m_loads);
         addTexts(k, {"fbCopy", "syValue", "lfb"});
         addRow(k, *m_bend);
         addRow(k, *m_defl);

@@ -3,6 +3,7 @@
 
 #include "app/page.h"
 #include "app/rows.h"
+#include "members/uniform.h"
 
 namespace ritora {
 
@@ -34,6 +35,7 @@ private:
     const std::string& text(const char* name) const { return cell(name).text(); }
 
     // Declared in screen order, after the cells above them.
+    uniform::FloorLoadGroup* m_loads = nullptr;
     BendingRow* m_bend = nullptr;
     DeflectionRow* m_defl = nullptr;
 

@@ -14,10 +14,6 @@ namespace ritora {
 
 namespace {
 
-const char* const kComputedLoadCells[] = {"bendG", "bendP", "deflG", "deflP",
-                                          "bendS", "deflS", "bendW", "deflW"};
-const char* const kDirectLoadCells[] = {"directBend", "directDefl"};
-
 // The result lines' leading six full-width spaces.
 constexpr const char* kResultIndent = "　　　　　　";
 
@@ -48,17 +44,8 @@ SmallBeamPage::SmallBeamPage(Program& program, const PageEntry& entry) : Page(pr
     add(CellKind::Display, "i");
     add(CellKind::Display, "ae");
 
-    // 荷重: 長期曲げ用 and 長期たわみ用, each G + P times the spacing factor.
-    for (const char* row : {"bend", "defl"}) {
-        const std::string p = row;
-        add(CellKind::Input, p + "G");
-        add(CellKind::Input, p + "P");
-        add(CellKind::Display, p + "S");
-        add(CellKind::Display, p + "W");
-    }
-    add(CellKind::Check, "direct", "荷重直接入力");
-    for (const char* name : kDirectLoadCells)
-        add(CellKind::Input, name);
+    // 荷重: 長期曲げ用 and 長期たわみ用, and their direct inputs.
+    m_loads = &declareRow<uniform::FloorLoadGroup>("loads", *this, "spacing", m_s);
 
     // 長期許容曲げ応力度 Lfb=1.1/3×Fb and 長期許容せん断応力度 Lfs=1.1/3×Fs
     add(CellKind::Display, "fbCopy", "Fb");
@@ -75,9 +62,6 @@ SmallBeamPage::SmallBeamPage(Program& program, const PageEntry& entry) : Page(pr
     keepOnNew({"species", "fb", "fs", "e", "bendG", "bendP", "deflG", "deflP"});
 
     uniform::followSpecies(*this, {{3, "fb"}, {5, "e"}, {4, "fs"}});
-    uniform::followSpacing(*this, "spacing", {"bendS", "deflS"}, m_s);
-    uniform::followDirectLoads(*this, "direct", {std::begin(kDirectLoadCells), std::end(kDirectLoadCells)},
-                               {std::begin(kComputedLoadCells), std::end(kComputedLoadCells)});
     cell("endShear").onChange = [this] { endShearTicked(); };
     endShearTicked();
 
@@ -86,20 +70,21 @@ SmallBeamPage::SmallBeamPage(Program& program, const PageEntry& entry) : Page(pr
     addCommand("new", "新規", [this] { reset(); });
     addCommand("calc", "計　算(&C)", [this] { calculate(); });
 
-    FileKind& k = file();
-    addTexts(k, {"species", "fb", "fs", "e", "width", "height", "span", "spacing"});
-    addFlag(k, "endShear");
-    addTexts(k, {"jointWidth", "jointHeight", "z", "i", "ae"});
-    addIndex(k, "notch");
-    addTexts(k, {"bendG", "bendP", "bendS", "bendW", "deflG", "deflP", "deflS", "deflW"});
-    addTexts(k, {"fbCopy", "lfb", "fsCopy", "lfs"});
-    addRow(k, *m_bend);
-    addRow(k, *m_defl);
-    addRow(k, *m_shear);
-    addTexts(k, {"location"});
-    addColours(k, verdictCells());
-    addFlag(k, "direct");
-    addTexts(k, {"directBend", "directDefl"});
+    declareFile([this](FileKind& k) {
+        addTexts(k, {"species", "fb", "fs", "e", "width", "height", "span", "spacing"});
+        addFlag(k, "endShear");
+        addTexts(k, {"jointWidth", "jointHeight", "z", "i", "ae"});
+        addIndex(k, "notch");
+        addRow(k, *m_loads);
+        addTexts(k, {"fbCopy", "lfb", "fsCopy", "lfs"});
+        addRow(k, *m_bend);
+        addRow(k, *m_defl);
+        addRow(k, *m_shear);
+        addTexts(k, {"location"});
+        addColours(k, verdictCells());
+        addFlag(k, "direct");
+        addTexts(k, {"directBend", "directDefl"});
+    });
 }
 
 void SmallBeamPage::endShearTicked() {

@@ -4,6 +4,7 @@
 
 #include "app/page.h"
 #include "app/rows.h"
+#include "members/uniform.h"
 
 namespace ritora {
 
@@ -40,6 +41,7 @@ private:
     const std::string& text(const char* name) const { return cell(name).text(); }
     bool shearChecked() const { return cell("endShear").checked(); }
 
+    uniform::FloorLoadGroup* m_loads = nullptr;
     BendingRow* m_bend = nullptr;
     DeflectionRow* m_defl = nullptr;
     ShearRow* m_shear = nullptr;

@@ -83,4 +83,33 @@ double showLongTermAllowance(Page& page, const char* strength, const char* copy,
     return rounded;
 }
 
+namespace {
+
+const std::vector<const char*> kRowCells = {"bendG", "bendP", "bendS", "bendW",
+                                            "deflG", "deflP", "deflS", "deflW"};
+const std::vector<const char*> kDirectCells = {"directBend", "directDefl"};
+
+} // namespace
+
+FloorLoadGroup::FloorLoadGroup(Form& form, const std::string& /*prefix*/, Page& page, const char* spacing,
+                               double& s) {
+    for (const char* name : kRowCells) {
+        const std::string n = name;
+        add(form, n.ends_with('G') || n.ends_with('P') ? CellKind::Input : CellKind::Display, n);
+    }
+    add(form, CellKind::Check, kDirect, "荷重直接入力");
+    for (const char* name : kDirectCells)
+        add(form, CellKind::Input, name);
+    followSpacing(page, spacing, {"bendS", "deflS"}, s);
+    followDirectLoads(page, kDirect, kDirectCells, kRowCells);
+}
+
+std::vector<std::string> FloorLoadGroup::fileCells() const {
+    return {kRowCells.begin(), kRowCells.end()};
+}
+
+const std::vector<const char*>& FloorLoadGroup::directCells() {
+    return kDirectCells;
+}
+
 } // namespace ritora::uniform

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/page.h"
+#include "app/rows.h"
 
 #include <string>
 #include <utility>
@@ -23,6 +24,19 @@ void followSpacing(Page& page, const char* spacing, std::vector<const char*> fac
 // disabled on silver; unticked, the other way round.
 void followDirectLoads(Page& page, const char* check, std::vector<const char*> direct,
                        std::vector<const char*> computed);
+
+// The two floor load rows of the joist and small-beam pages, "長期曲げ用" and "長期たわみ用",
+// each G + P times the spacing factor: "bendG", "bendP", "bendS", "bendW" and "deflG" …
+// "deflW", then "荷重直接入力" ("direct") and its inputs "directBend", "directDefl". The
+// spacing cell's reaction sets s; ticking the box swaps the rows for the direct inputs.
+struct FloorLoadGroup : RowBase {
+    FloorLoadGroup(Form& form, const std::string& prefix, Page& page, const char* spacing, double& s);
+
+    // The two rows' eight cells, as the data file stores them together.
+    std::vector<std::string> fileCells() const override;
+    static constexpr const char* kDirect = "direct";
+    static const std::vector<const char*>& directCells();
+};
 
 // Long-term allowance factor, kept at full precision.
 inline constexpr long double kLongTerm = 1.1L / 3;
