@@ -3,10 +3,9 @@
 #include "app/program.h"
 #include "app/rules.h"
 #include "files/text_file.h"
+#include "member_page_test.h"
 #include "members/joists.h"
 #include "report/report.h"
-#include "scripted_ui.h"
-#include "start_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -16,56 +15,19 @@
 namespace ritora {
 namespace {
 
+using test::bytesOf;
+using test::cp932Lines;
 using test::ScriptedUi;
 using test::StartFolder;
 using Lines = std::vector<std::string>;
 
 const std::string notFilled(kNotFilled);
 
-// Small tables of our own, so the figures below do not follow the shipped data.
-const std::vector<std::string> kSpecies = {"すぎ　無等級材,17.7,13.5,22.2,1.8,7000",
-                                           "ひのき　無等級材,20.7,16.2,26.7,2.1,9000"};
 const std::vector<std::string> kLimits(7, "1/300,-,-");
 
-std::string bytesOf(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// The file's expected bytes: code page 932, every line ended by CR LF.
-std::string cp932Lines(const std::vector<std::string>& lines) {
-    std::string out;
-    for (const auto& l : lines)
-        out += toCp932(l) + "\r\n";
-    return out;
-}
-
-class JoistTest : public ::testing::Test {
+class JoistTest : public test::MemberPageTest {
 protected:
-    StartFolder folder;
-    ScriptedUi ui;
-    std::unique_ptr<Program> program;
-
-    JoistTest() {
-        writeLines(folder.data("jyusyu.txt"), kSpecies);
-        writeLines(folder.data("tawa.txt"), kLimits);
-        program = startProgram();
-    }
-
-    std::unique_ptr<Program> startProgram() {
-        auto p = std::make_unique<Program>(ui, folder.path());
-        p->clock = [] { return std::string("2024/05/17 9:03:27"); };
-        p->start();
-        p->showPage(PageId::Joists);
-        return p;
-    }
-
-    Page& page() { return program->page(PageId::Joists); }
-    Cell& cell(const char* name) { return page().cell(name); }
-    const std::string& text(const char* name) { return cell(name).text(); }
-    void set(const char* name, const std::string& value) { cell(name).setText(value); }
+    JoistTest() : MemberPageTest(PageId::Joists, kLimits) {}
 
     // The worked example of a 45 × 45 joist at 455 centres over 910.
     void enterWorkedExample() {
@@ -243,7 +205,7 @@ TEST_F(JoistTest, SpeciesLookupRereadsTheTableFromTheStartFolder) {
     expectTexts({{"fb", "2670"}, {"e", "900000"}});
 
     // Edited outside the program, and a file dialog has moved the current directory.
-    writeLines(folder.data("jyusyu.txt"), {"すぎ　無等級材,17.7,13.5,24.1,1.8,7500", kSpecies[1]});
+    writeLines(folder.data("jyusyu.txt"), {"すぎ　無等級材,17.7,13.5,24.1,1.8,7500", test::kTestSpecies[1]});
     ASSERT_EQ(::chdir("/tmp"), 0);
     cell("species").choose(0);
     expectTexts({{"fb", "2410"}, {"e", "750000"}});

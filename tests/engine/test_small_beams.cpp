@@ -4,10 +4,9 @@
 #include "app/program.h"
 #include "app/rules.h"
 #include "files/text_file.h"
+#include "member_page_test.h"
 #include "members/small_beams.h"
 #include "report/report.h"
-#include "scripted_ui.h"
-#include "start_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +16,8 @@
 namespace ritora {
 namespace {
 
+using test::bytesOf;
+using test::cp932Lines;
 using test::ScriptedUi;
 using test::StartFolder;
 using Lines = std::vector<std::string>;
@@ -24,51 +25,13 @@ using Texts = std::vector<std::pair<const char*, const char*>>;
 
 const std::string notFilled(kNotFilled);
 
-// Tables of our own: Fb 2220, Fs 180, E 700000 for the first species.
-const std::vector<std::string> kSpecies = {"すぎ　無等級材,17.7,13.5,22.2,1.8,7000",
-                                           "ひのき　無等級材,20.7,16.2,26.7,2.1,9000"};
 const std::vector<std::string> kLimits = {"1/300,-,-",        "1/200,1/150,1/200", "1/200,1/150,1/200",
                                           "1/250,-,-",        "1/200,1/150,1/200", "1/200,1/150,1/200",
                                           "1/300,1/225,1/300"};
 
-std::string bytesOf(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::string cp932Lines(const std::vector<std::string>& lines) {
-    std::string out;
-    for (const auto& l : lines)
-        out += toCp932(l) + "\r\n";
-    return out;
-}
-
-class SmallBeamTest : public ::testing::Test {
+class SmallBeamTest : public test::MemberPageTest {
 protected:
-    StartFolder folder;
-    ScriptedUi ui;
-    std::unique_ptr<Program> program;
-
-    SmallBeamTest() {
-        writeLines(folder.data("jyusyu.txt"), kSpecies);
-        writeLines(folder.data("tawa.txt"), kLimits);
-        program = startProgram();
-    }
-
-    std::unique_ptr<Program> startProgram() {
-        auto p = std::make_unique<Program>(ui, folder.path());
-        p->clock = [] { return std::string("2024/05/17 9:03:27"); };
-        p->start();
-        p->showPage(PageId::SmallBeams);
-        return p;
-    }
-
-    Page& page() { return program->page(PageId::SmallBeams); }
-    Cell& cell(const char* name) { return page().cell(name); }
-    const std::string& text(const char* name) { return cell(name).text(); }
-    void set(const char* name, const std::string& value) { cell(name).setText(value); }
+    SmallBeamTest() : MemberPageTest(PageId::SmallBeams, kLimits) {}
 
     // A 120 × 150 beam over 273 at 100 centres: w_b = 20, w_d = 8, with a 120 × 100 end joint.
     void enterBeam() {

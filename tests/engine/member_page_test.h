@@ -1,0 +1,68 @@
+// A member page on a fresh program in a start folder of its own, with small tables of the
+// test's own, so that its figures do not follow the shipped data.
+#pragma once
+
+#include "app/program.h"
+#include "files/text_file.h"
+#include "scripted_ui.h"
+#include "start_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace ritora::test {
+
+// Fb 2220, Fs 180, E 700000 for the first species; Fb 2670, Fs 210, E 900000 for the second.
+inline const std::vector<std::string> kTestSpecies = {"すぎ　無等級材,17.7,13.5,22.2,1.8,7000",
+                                                      "ひのき　無等級材,20.7,16.2,26.7,2.1,9000"};
+
+inline std::string bytesOf(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// A file's expected bytes: code page 932, every line ended by CR LF.
+inline std::string cp932Lines(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const auto& l : lines)
+        out += toCp932(l) + "\r\n";
+    return out;
+}
+
+class MemberPageTest : public ::testing::Test {
+protected:
+    StartFolder folder;
+    ScriptedUi ui;
+    std::unique_ptr<Program> program;
+
+    MemberPageTest(PageId id, const std::vector<std::string>& limits) : m_id(id) {
+        writeLines(folder.data("jyusyu.txt"), kTestSpecies);
+        writeLines(folder.data("tawa.txt"), limits);
+        program = startProgram();
+    }
+
+    std::unique_ptr<Program> startProgram() {
+        auto p = std::make_unique<Program>(ui, folder.path());
+        p->clock = [] { return std::string("2024/05/17 9:03:27"); };
+        p->start();
+        p->showPage(m_id);
+        return p;
+    }
+
+    Page& page() { return program->page(m_id); }
+    Cell& cell(const char* name) { return page().cell(name); }
+    const std::string& text(const char* name) { return cell(name).text(); }
+    void set(const char* name, const std::string& value) { cell(name).setText(value); }
+
+private:
+    PageId m_id;
+};
+
+} // namespace ritora::test
