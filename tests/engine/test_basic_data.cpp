@@ -94,6 +94,12 @@ std::string pushedText(const Program& p, const Pushed& push) {
     return c ? c->text() : "(no cell)";
 }
 
+// What a skipped route leaves: the mark on a stand-in, the start text on a built page's cell.
+std::string expectedText(const Program& p, const Pushed& push) {
+    const Cell* c = p.page(pageAt(push.page)).findCell(push.cell);
+    return c && std::strcmp(push.expected, kUntouched) == 0 ? c->startText() : push.expected;
+}
+
 // Small tables of our own, so that the figures below do not follow the shipped ones.
 class BasicData : public ::testing::Test {
 protected:
@@ -405,7 +411,7 @@ TEST_F(BasicData, StartUpPushWritesWhatTheRestoredTextsGive) {
         Program& p = start();
         EXPECT_EQ(ui.errors, Lines{}) << c.name;
         for (const auto& push : c.expected)
-            EXPECT_EQ(pushedText(p, push), push.expected)
+            EXPECT_EQ(pushedText(p, push), expectedText(p, push))
                 << c.name << ": page " << push.page << " " << push.cell;
     }
 }
@@ -441,7 +447,7 @@ TEST_F(BasicData, StartUpStopsOnAFixedFileItCannotUse) {
         for (const auto& [cell, expected] : c.page)
             EXPECT_EQ(basic(p).cell(cell).text(), expected) << c.name << " " << cell;
         EXPECT_EQ(basic(p).cell("fixButton").background(), colour::pink) << c.name;
-        EXPECT_EQ(pushedText(p, c.pushed), c.pushed.expected) << c.name;
+        EXPECT_EQ(pushedText(p, c.pushed), expectedText(p, c.pushed)) << c.name;
         // The failed step ends the start-up: the verdicts keep their starting colour.
         EXPECT_EQ(p.page(PageId::Joists).cell("bendVerdict").fontColour(), colour::windowText) << c.name;
     }
