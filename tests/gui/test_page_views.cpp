@@ -407,6 +407,44 @@ private slots:
                                 .arg(room.height())));
     }
 
+    // The rafter and purlin pages have no scroll area either; the rafter's two result panels
+    // take the same place, so either one shown must fit.
+    void roofMemberViewsFitTheTabAtStartSize_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<bool>("eavesTip");
+        QTest::newRow("rafter, ordinary panel") << tabIndex(PageId::Rafters) << "rafterView" << false;
+        QTest::newRow("rafter, eaves-tip panel") << tabIndex(PageId::Rafters) << "rafterView" << true;
+        QTest::newRow("purlin") << tabIndex(PageId::Purlins) << "purlinView" << false;
+    }
+    void roofMemberViewsFitTheTabAtStartSize() {
+        QFETCH(int, page);
+        QFETCH(QString, view);
+        QFETCH(bool, eavesTip);
+        test::StartFolder folder;
+        test::ScriptedUi ui;
+        Program program(ui, folder.path());
+        MainWindow window(program, nullptr);
+        program.start();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        program.showPage(pageAt(page));
+        if (eavesTip)
+            program.page(pageAt(page)).cell("eavesTip").setChecked(true);
+        auto* body = window.findChild<QWidget*>(view);
+        QVERIFY(body);
+        QTRY_VERIFY(body->isVisible());
+        QCoreApplication::processEvents();
+        const QSize wanted = body->minimumSizeHint();
+        const QSize room = body->parentWidget()->size();
+        QVERIFY2(wanted.width() <= room.width() && wanted.height() <= room.height(),
+                 qPrintable(QStringLiteral("wants %1x%2 in %3x%4")
+                                .arg(wanted.width())
+                                .arg(wanted.height())
+                                .arg(room.width())
+                                .arg(room.height())));
+    }
+
     // A designer reaches every group of the basic-data page without scrolling at the window's
     // start size; the scroll area is only the fallback for a smaller window.
     void basicDataFitsTheTabAtStartSize() {

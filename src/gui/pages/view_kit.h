@@ -63,6 +63,8 @@ public:
     QHBoxLayout* stressLine(const QString& caption, const BendingRow& row);
     // caption δ "cm → 1/" n sign limit "→" verdict.
     QHBoxLayout* deflectionLine(const QString& caption, const DeflectionRow& row);
+    // The widget (a result panel that another replaces) is shown while the cell is visible.
+    void showWith(QWidget* widget, const std::string& cell);
     // "場所" with its input over the page's buttons.
     QWidget* sidePanel(std::initializer_list<const char*> commands);
 
