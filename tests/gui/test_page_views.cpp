@@ -209,6 +209,41 @@ private slots:
                                                                              "長期曲げ",
                                                                              "長期たわみ"}
                                                               << QStringList{};
+        const QStringList roofMember = {"基本入力",
+                                        "樹種",
+                                        "巾",
+                                        "高さ",
+                                        "＠",
+                                        "説明図",
+                                        "荷重",
+                                        "固定",
+                                        "積雪",
+                                        "長期用",
+                                        "積雪時短期用",
+                                        "積雪時長期用",
+                                        "変更確認",
+                                        "荷重直接入力",
+                                        "長期許容応力度",
+                                        "Lfb=1.1/3×",
+                                        "積雪時用短期許容応力度　SSfb=2/3×0.8×",
+                                        "積雪時用長期許容応力度　SLfb=1.1/3×1.3×",
+                                        "長期曲げ",
+                                        "積雪時短期曲げ",
+                                        "積雪時長期曲げ",
+                                        "長期たわみ",
+                                        "積雪時短期たわみ",
+                                        "積雪時長期たわみ",
+                                        "場所",
+                                        "書込み(&W)",
+                                        "新規",
+                                        "計　算(&C)"};
+        QTest::newRow("rafter page, both result panels")
+            << tabIndex(PageId::Rafters)
+            << roofMember + QStringList{"水平長さ",   "勾配",   "L=",   "軒先計算", "システム係数 sy",
+                                        "面材を張る", "その他", "なし", "×cos"}
+            << QStringList{};
+        QTest::newRow("purlin page") << tabIndex(PageId::Purlins)
+                                     << roofMember + QStringList{"長さ", "屋根勾配", "/cos"} << QStringList{};
         QTest::newRow("basic-data page")
             << 0
             << QStringList{"固定荷重Ｇ",

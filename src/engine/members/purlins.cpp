@@ -16,8 +16,6 @@ namespace ritora {
 
 namespace {
 
-// Allowance factors at full precision: 1.1/3, 2/3 × 0.8 and 1.1/3 × 1.3.
-constexpr std::array<long double, 3> kFactors = {1.1L / 3, 1.6L / 3, 1.43L / 3};
 const std::array<const char*, 3> kFactorCells = {"longFactor", "snowShortFactor", "snowLongFactor"};
 const std::array<const char*, 3> kMomentCaptions = {"長期：", "積雪時短期：", "積雪時長期："};
 
@@ -98,8 +96,8 @@ void PurlinPage::loadsFromRows(const std::array<long double, 3>& factors) {
 
 void PurlinPage::calculate() {
     guarded(program().ui(), [this] {
-        for (const char* p : {"lfbFb", "ssfbFb", "slfbFb"})
-            cell(p).setText(text("fb"));
+        for (const char* p : kAllowCells)
+            cell(std::string(p) + "Fb").setText(text("fb"));
         if (!text("spacing").empty()) {
             m_s = stored(ext(num(cell("spacing"))) / 100);
             for (const char* factor : kFactorCells)
@@ -123,7 +121,7 @@ void PurlinPage::calculate() {
 
         const long double fb = num(cell("fb"));
         for (std::size_t k = 0; k < 3; ++k)
-            showAllowable(k, fb * kFactors[k]);
+            showAllowable(k, fb * kAllowFactors[k]);
 
         checkPanel(m_panel, kSimpleSupport, 3, m_l, false);
     });
@@ -174,13 +172,13 @@ void PurlinPage::writeSheet() {
     w.line(" 曲げ");
     for (std::size_t k = 0; k < 3; ++k) {
         w.line(momentLine(k));
-        w.line(pair(m_panel.bend[k]->text()));
+        w.line(sheetPair(m_panel.bend[k]->text()));
     }
     w.empty();
     w.line(" たわみ");
     for (std::size_t k = 0; k < 3; ++k) {
         w.line(deflectionLine(k));
-        w.line(pair(m_panel.defl[k]->text()));
+        w.line(sheetPair(m_panel.defl[k]->text()));
     }
     w.empty();
 }

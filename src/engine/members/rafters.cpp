@@ -16,9 +16,6 @@ namespace ritora {
 
 namespace {
 
-// Allowance factors at full precision: 1.1/3, 2/3 × 0.8 and 1.1/3 × 1.3.
-constexpr std::array<long double, 3> kFactors = {1.1L / 3, 1.6L / 3, 1.43L / 3};
-const std::array<const char*, 3> kAllowCells = {"lfb", "ssfb", "slfb"};
 const std::array<const char*, 3> kSnowCaptions = {"", "積雪時短期：", "積雪時長期："};
 
 void addPanel(FileKind& k, const ResultPanel& panel) {
@@ -160,7 +157,7 @@ void RafterPage::calculate() {
             loadsFromRows();
 
         for (std::size_t k = 0; k < 3; ++k)
-            showAllowable(k, ext(num(cell(std::string(kAllowCells[k]) + "Sy"))) * fb * kFactors[k]);
+            showAllowable(k, ext(num(cell(std::string(kAllowCells[k]) + "Sy"))) * fb * kAllowFactors[k]);
 
         checkPanel(shownPanel(), support(), 2, m_l, true);
     });
@@ -254,13 +251,13 @@ void RafterPage::writeSheet() {
     w.line(" 曲げ");
     for (std::size_t k = 0; k < 3; ++k) {
         w.line("・" + momentLine(k));
-        w.line(pair(panel.bend[k]->text()));
+        w.line(sheetPair(panel.bend[k]->text()));
     }
     w.empty();
     w.line(" たわみ");
     for (std::size_t k = 0; k < 3; ++k) {
         w.line("・" + deflectionLine(k));
-        w.line(pair(panel.defl[k]->text()));
+        w.line(sheetPair(panel.defl[k]->text()));
     }
 }
 

@@ -10,8 +10,7 @@ namespace ritora {
 namespace {
 
 const std::array<const char*, 3> kDirectCells = {"directLong", "directSnowShort", "directSnowLong"};
-// The allowable lines: the cells' prefix, the sheet's caption and formula.
-const std::array<const char*, 3> kAllowCells = {"lfb", "ssfb", "slfb"};
+// The sheet's captions and formulas of the allowances.
 const std::array<const char*, 3> kAllowCaptions = {
     "・長期曲げ：Lfb=1.1/3×", "・積雪時短期曲げ：SSfb=2/3×0.8×", "・積雪時長期曲げ：SLfb=1.1/3×1.3×"};
 const std::array<const char*, 3> kAllowSymbols = {"Lfb", "SSfb", "SLfb"};
@@ -197,7 +196,7 @@ std::string SnowCasePage::deflectionText(const ResultPanel& panel, std::size_t k
            length + "^4/(" + support.deflText[k] + text("e") + "×" + inertia + ")=" + d.text() + "㎝";
 }
 
-std::string SnowCasePage::pair(const std::string& line) {
+std::string SnowCasePage::sheetPair(const std::string& line) {
     return "　　　　　　" + line;
 }
 

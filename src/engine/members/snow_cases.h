@@ -14,6 +14,10 @@ namespace ritora {
 // The cases in screen order; a cell of a case is named after it: "longG", "snowShortW" ….
 inline constexpr std::array<const char*, 3> kCaseNames = {"long", "snowShort", "snowLong"};
 inline constexpr std::size_t kSnowLong = 2;
+// The allowance of each case, "lfb", "ssfb", "slfb", beside its copies "lfbFb" (and "lfbSy").
+inline constexpr std::array<const char*, 3> kAllowCells = {"lfb", "ssfb", "slfb"};
+// Their factors at full precision: 1.1/3, 2/3 × 0.8 and 1.1/3 × 1.3.
+inline constexpr std::array<long double, 3> kAllowFactors = {1.1L / 3, 1.6L / 3, 1.43L / 3};
 
 // Three bending rows and three deflection rows, in screen order.
 struct ResultPanel {
@@ -87,7 +91,7 @@ protected:
                                const Support& support, const std::string& length,
                                const std::string& inertia) const;
     // The sheet's result and deflection pairs, six full-width spaces first.
-    static std::string pair(const std::string& line);
+    static std::string sheetPair(const std::string& line);
 
     // Working values of the last calculation, doubles as the original's variables were; the
     // spacing factor follows the spacing cell.
