@@ -408,7 +408,7 @@ TEST_F(BasicData, StartUpPushWritesWhatTheRestoredTextsGive) {
         Program& p = start();
         EXPECT_EQ(ui.errors, Lines{}) << c.name;
         for (const auto& push : c.expected)
-            EXPECT_EQ(pushedText(p, push), push.expected)
+            EXPECT_EQ(pushedText(p, push), std::string(push.expected))
                 << c.name << ": page " << push.page << " " << push.cell;
     }
 }
@@ -444,7 +444,7 @@ TEST_F(BasicData, StartUpStopsOnAFixedFileItCannotUse) {
         for (const auto& [cell, expected] : c.page)
             EXPECT_EQ(basic(p).cell(cell).text(), expected) << c.name << " " << cell;
         EXPECT_EQ(basic(p).cell("fixButton").background(), colour::pink) << c.name;
-        EXPECT_EQ(pushedText(p, c.pushed), c.pushed.expected) << c.name;
+        EXPECT_EQ(pushedText(p, c.pushed), std::string(c.pushed.expected)) << c.name;
         // The failed step ends the start-up: the verdicts keep their starting colour.
         EXPECT_EQ(p.page(PageId::Joists).cell("bendVerdict").fontColour(), colour::windowText) << c.name;
     }

@@ -409,6 +409,102 @@ private slots:
         QCOMPARE(watchdog.unexpected(), QStringList{});
         QCOMPARE(watchdog.pending(), 0);
     }
+
+    // A rafter checked through the window, its eaves-tip panel switched in and out, its sheet
+    // written, saved and opened again after the page's new.
+    void rafterJob() { roofMemberJob(PageId::Rafters); }
+    // The same for a purlin, its spacing chosen from the preset list.
+    void purlinJob() { roofMemberJob(PageId::Purlins); }
+
+private:
+    void roofMemberJob(PageId id) {
+        test::StartFolder folder;
+        writeLines(folder.data("jyusyu.txt"), {"試験すぎ,17.7,13.5,22.2,1.8,7000"});
+        DialogWatchdog watchdog;
+        Run run(folder.path());
+        QVERIFY(QTest::qWaitForWindowExposed(run.window.get()));
+        const int page = tabIndex(id);
+        const bool rafter = id == PageId::Rafters;
+        run.showPage(page);
+        run.choose(page, "species", 0);
+        QCOMPARE(run.on<QLineEdit>(page, "fb")->text(), QStringLiteral("2220"));
+        std::vector<std::pair<const char*, const char*>> typed = {{"pitch", rafter ? "21.8" : "26.6"},
+                                                                  {"longG", rafter ? "500" : "450"},
+                                                                  {"snowShortG", rafter ? "500" : "450"},
+                                                                  {"snowShortS", "600"},
+                                                                  {"snowLongG", rafter ? "500" : "450"},
+                                                                  {"snowLongS", "420"},
+                                                                  {"location", "Ｂ通り"}};
+        if (rafter)
+            typed.insert(typed.begin(),
+                         {{"width", "4.5"}, {"height", "6"}, {"length", "200"}, {"spacing", "45.5"}});
+        else
+            run.choose(page, "spacing", 0);
+        for (const auto& [cell, text] : typed)
+            run.type(page, cell, QString::fromUtf8(text));
+        run.press(page, "calc");
+        // Worked out by hand from the page's steps.
+        const std::vector<std::pair<const char*, const char*>> results =
+            rafter ? std::vector<std::pair<const char*, const char*>>{{"slope", "215.4"},
+                                                                      {"longW", "2.11"},
+                                                                      {"snowShortTheta2", "21.8"},
+                                                                      {"slfb", "1322.8"},
+                                                                      {"bendLVerdict", "44.5%"},
+                                                                      {"deflLVerdict", "NG"}}
+                   : std::vector<std::pair<const char*, const char*>>{
+                         {"z", "192.9"},     {"longFactor", "0.909"},  {"snowLongW", "8.39"},
+                         {"slfb", "1058.2"}, {"bendSLVerdict", "17%"}, {"deflSLVerdict", "OK"}};
+        for (const auto& [cell, text] : results)
+            QCOMPARE(named(cell, run.shown(page, cell)), named(cell, text));
+        QCOMPARE(run.on<QLabel>(page, "bendLVerdict")->palette().color(QPalette::WindowText),
+                 QColor(Qt::blue));
+
+        if (rafter) {
+            // The eaves tip's panel takes the ordinary one's place, and gives it back.
+            for (const bool tip : {true, false}) {
+                QTest::mouseClick(run.on<QCheckBox>(page, "eavesTip"), Qt::LeftButton);
+                QTRY_COMPARE(run.on<QLabel>(page, "tipBendLM")->isVisible(), tip);
+                QCOMPARE(run.on<QLabel>(page, "bendLM")->isVisible(), !tip);
+            }
+        }
+
+        run.press(page, "write");
+        const QStringList pane = run.paneLines();
+        const QString title =
+            rafter ? QStringLiteral("○垂木：Ｂ通り") : QStringLiteral("○もや・棟木：Ｂ通り");
+        const QString result =
+            rafter ? QStringLiteral("　　　　　　LM/Z=12237.25/27=453.2N/c㎡≦1017.5N/c㎡→44.5%")
+                   : QStringLiteral("　　　　　　SLM/Z=34662.49/192.9=179.7N/c㎡≦1058.2N/c㎡→17%");
+        QVERIFY2(pane.contains(title), qPrintable(pane.join(u'\n')));
+        QVERIFY2(pane.contains(result), qPrintable(result));
+
+        const QString extension = rafter ? QStringLiteral("tru") : QStringLiteral("moy");
+        const QString file = QString::fromStdString((folder.path() / "member.").string()) + extension;
+        QString offered;
+        watchdog.expect("saveDialog", [&offered, file](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            QVERIFY(dialog);
+            offered = dialog->findChild<QLineEdit*>("fileNameEdit")->text() + u'|' +
+                      dialog->nameFilters().join(u';');
+            DialogWatchdog::choose(file)(w);
+        });
+        run.fileCommand(QStringLiteral("名前を付けて保存"));
+        QCOMPARE(offered,
+                 rafter ? QStringLiteral("*.tru|タルキ(*.tru)") : QStringLiteral("*.moy|モヤ(*.moy)"));
+        QCOMPARE(fileBytes(file).count("\r\n"), rafter ? 121 : 74);
+
+        const QStringList calculated = pageState(run.page(page));
+        run.press(page, "new");
+        QCOMPARE(run.shown(page, "bendLM"), QStringLiteral("LM"));
+        QCOMPARE(run.on<QLabel>(page, "deflLVerdict")->palette().color(QPalette::WindowText),
+                 QColor(Qt::blue));
+        watchdog.expect("openDialog", DialogWatchdog::choose(file));
+        run.fileCommand(QStringLiteral("開く(&O)"));
+        QCOMPARE(pageState(run.page(page)), calculated);
+        QCOMPARE(watchdog.unexpected().join(u'\n') + QString(watchdog.pending(), u'?'), QString());
+        watchdog.expect("questionBox", DialogWatchdog::click(QMessageBox::Yes));
+        run.window->close();
+    }
 };
 
 RITORA_GUI_TEST_MAIN(JobFlowTest)

@@ -209,6 +209,41 @@ private slots:
                                                                              "長期曲げ",
                                                                              "長期たわみ"}
                                                               << QStringList{};
+        const QStringList roofMember = {"基本入力",
+                                        "樹種",
+                                        "巾",
+                                        "高さ",
+                                        "＠",
+                                        "説明図",
+                                        "荷重",
+                                        "固定",
+                                        "積雪",
+                                        "長期用",
+                                        "積雪時短期用",
+                                        "積雪時長期用",
+                                        "変更確認",
+                                        "荷重直接入力",
+                                        "長期許容応力度",
+                                        "Lfb=1.1/3×",
+                                        "積雪時用短期許容応力度　SSfb=2/3×0.8×",
+                                        "積雪時用長期許容応力度　SLfb=1.1/3×1.3×",
+                                        "長期曲げ",
+                                        "積雪時短期曲げ",
+                                        "積雪時長期曲げ",
+                                        "長期たわみ",
+                                        "積雪時短期たわみ",
+                                        "積雪時長期たわみ",
+                                        "場所",
+                                        "書込み(&W)",
+                                        "新規",
+                                        "計　算(&C)"};
+        QTest::newRow("rafter page, both result panels")
+            << tabIndex(PageId::Rafters)
+            << roofMember + QStringList{"水平長さ",   "勾配",   "L=",   "軒先計算", "システム係数 sy",
+                                        "面材を張る", "その他", "なし", "×cos"}
+            << QStringList{};
+        QTest::newRow("purlin page") << tabIndex(PageId::Purlins)
+                                     << roofMember + QStringList{"長さ", "屋根勾配", "/cos"} << QStringList{};
         QTest::newRow("small-beam page") << tabIndex(PageId::SmallBeams)
                                          << QStringList{"基本入力",
                                                         "樹種",
@@ -416,16 +451,22 @@ private slots:
         }
     }
 
-    // The member pages have no scroll area: at the window's start size nothing of them is cut.
+    // The member pages have no scroll area: at the window's start size nothing of them is cut;
+    // the rafter's two result panels take the same place, so either one shown must fit.
     void memberViewFitsTheTabAtStartSize_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("view");
-        QTest::newRow("joists") << tabIndex(PageId::Joists) << "joistView";
-        QTest::newRow("small beams") << tabIndex(PageId::SmallBeams) << "smallBeamView";
+        QTest::addColumn<bool>("eavesTip");
+        QTest::newRow("joists") << tabIndex(PageId::Joists) << "joistView" << false;
+        QTest::newRow("rafter, ordinary panel") << tabIndex(PageId::Rafters) << "rafterView" << false;
+        QTest::newRow("rafter, eaves-tip panel") << tabIndex(PageId::Rafters) << "rafterView" << true;
+        QTest::newRow("purlin") << tabIndex(PageId::Purlins) << "purlinView" << false;
+        QTest::newRow("small beams") << tabIndex(PageId::SmallBeams) << "smallBeamView" << false;
     }
     void memberViewFitsTheTabAtStartSize() {
         QFETCH(int, page);
         QFETCH(QString, view);
+        QFETCH(bool, eavesTip);
         test::StartFolder folder;
         test::ScriptedUi ui;
         Program program(ui, folder.path());
@@ -434,6 +475,8 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         program.showPage(pageAt(page));
+        if (eavesTip)
+            program.page(pageAt(page)).cell("eavesTip").setChecked(true);
         auto* shown = window.findChild<QWidget*>(view);
         QVERIFY(shown);
         QTRY_VERIFY(shown->isVisible());

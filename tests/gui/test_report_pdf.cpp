@@ -1,8 +1,11 @@
 // Report PDF: texts land at their mm positions in their sizes, A4 sheet, joist picture, failures.
 #include "gui/report/report_output.h"
 #include "gui/report/report_painter.h"
+#include "report/layout.h"
 
 #include <QDir>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -195,6 +198,8 @@ private slots:
         QTest::addColumn<QString>("id");
         QTest::addColumn<bool>("drawn");
         QTest::newRow("joist picture") << "joist" << true;
+        QTest::newRow("rafter picture") << "rafter" << true;
+        QTest::newRow("purlin picture") << "purlin" << true;
         QTest::newRow("unknown id draws nothing") << "nosuch" << false;
     }
 
@@ -228,6 +233,50 @@ private slots:
         }
         QVERIFY2(blue > 200, qPrintable(QString::number(blue)));
         QVERIFY2(red > 200, qPrintable(QString::number(red)));
+    }
+
+    void figuresLeaveRoomForTheirDimensions_data() {
+        QTest::addColumn<QString>("report");
+        QTest::addColumn<QStringList>("dimensions"); // parameter=text, the widest a member gives
+        QTest::newRow("rafter") << "report3"
+                                << QStringList{"oc30=θ=26.56°", "oc27=@=136.35cm", "oc26=L=272.7cm",
+                                               "oc28=d=12.0cm", "oc29=b=12.0cm"};
+        QTest::newRow("purlin") << "report4"
+                                << QStringList{"od27=θ=26.56°", "od25=L=272.7cm", "od26=@=136.35cm",
+                                               "od28=d=12.0cm", "od29=b=12.0cm"};
+    }
+
+    // The dimension texts the layout places around a member picture fall on blank paper.
+    void figuresLeaveRoomForTheirDimensions() {
+        QFETCH(QString, report);
+        QFETCH(QStringList, dimensions);
+        const ritora::Layout* layout = ritora::findLayout(report.toStdString());
+        QVERIFY(layout && layout->figure);
+        ReportPage page;
+        page.figure = layout->figure;
+        const QImage image = render(page);
+        const double s = pxPerMm(image);
+        QFont font;
+        font.setFamilies(ritora::reportFontFamilies());
+        font.setPixelSize(qRound(10 / kPtPerMm * s));
+        const QFontMetricsF metrics(font);
+        for (const QString& dimension : dimensions) {
+            const QString parameter = dimension.section(u'=', 0, 0);
+            const QString text = dimension.section(u'=', 1);
+            const auto line = std::find_if(layout->lines.begin(), layout->lines.end(), [&](const auto& l) {
+                return l.parameter == parameter.toStdString();
+            });
+            QVERIFY2(line != layout->lines.end(), qPrintable(parameter));
+            const QRect box =
+                QRectF(line->x * s, line->y * s, metrics.horizontalAdvance(text), metrics.height())
+                    .toAlignedRect()
+                    .intersected(image.rect());
+            int inked = 0;
+            for (int y = box.top(); y <= box.bottom(); ++y)
+                for (int x = box.left(); x <= box.right(); ++x)
+                    inked += image.pixelColor(x, y) != Qt::white;
+            QVERIFY2(inked == 0, qPrintable(QStringLiteral("%1: %2 px drawn under it").arg(text).arg(inked)));
+        }
     }
 
     void failedWriteLeavesNothing_data() {

@@ -3,6 +3,8 @@
 #include "app/page.h"
 #include "loads/basic_data.h"
 #include "members/joists.h"
+#include "members/purlins.h"
+#include "members/rafters.h"
 #include "members/small_beams.h"
 #include "report/layout.h"
 
@@ -26,8 +28,14 @@ const std::vector<PageEntry>& pageTable() {
     static const std::vector<PageEntry> table = {
         {PageId::BasicData, "basic", "基本データ", "khn", "キホン", {report1Layout}, make<BasicDataPage>},
         {PageId::Joists, "joists", "①根太", "nda", "ネダ", {report2Layout}, make<JoistPage>},
-        {PageId::Rafters, "rafters", "②垂木", "tru", "タルキ", {}, make<StandInPage>},
-        {PageId::Purlins, "purlins", "③もや・棟木", "moy", "モヤ", {}, make<StandInPage>},
+        {PageId::Rafters,
+         "rafters",
+         "②垂木",
+         "tru",
+         "タルキ",
+         {report3Layout, report11Layout},
+         make<RafterPage>},
+        {PageId::Purlins, "purlins", "③もや・棟木", "moy", "モヤ", {report4Layout}, make<PurlinPage>},
         {PageId::SmallBeams,
          "smallBeams",
          "④床の小梁",

@@ -13,11 +13,17 @@ QWidget* makeBasicDataView(Page& page, QWidget* parent);
 QWidget* makeJoistView(Page& page, QWidget* parent);
 QWidget* makeSmallBeamView(Page& page, QWidget* parent);
 void paintJoistFigure(QPainter& painter);
+QWidget* makeRafterView(Page& page, QWidget* parent);
+void paintRafterFigure(QPainter& painter);
+QWidget* makePurlinView(Page& page, QWidget* parent);
+void paintPurlinFigure(QPainter& painter);
 
 const std::vector<PageView>& pageViewList() {
     static const std::vector<PageView> list = {
         {PageId::BasicData, makeBasicDataView, {}},
         {PageId::Joists, makeJoistView, {{"joist", paintJoistFigure}}},
+        {PageId::Rafters, makeRafterView, {{"rafter", paintRafterFigure}}},
+        {PageId::Purlins, makePurlinView, {{"purlin", paintPurlinFigure}}},
         {PageId::SmallBeams, makeSmallBeamView, {}},
     };
     return list;

@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -162,6 +163,18 @@ QHBoxLayout* ViewKit::shearLine(const QString& caption, const ShearRow& row) {
         layout->addWidget(w);
     layout->addStretch();
     return layout;
+}
+
+void ViewKit::showWith(QWidget* widget, const std::string& cell) {
+    // Held weakly: the view may go before the program's cells.
+    QPointer<QWidget> weak(widget);
+    auto follow = [weak](const Cell& c) {
+        if (weak)
+            weak->setVisible(c.visible());
+    };
+    Cell& c = form().cell(cell);
+    follow(c);
+    c.addObserver(follow);
 }
 
 QWidget* ViewKit::sidePanel(std::initializer_list<const char*> commands) {

@@ -67,6 +67,8 @@ public:
     // caption Q "N ×3/2 /" Ae "c㎡ =" σs "N/c㎡" sign allowable "N/c㎡ →" verdict; a row with
     // an α cell shows "N ×" α "/" in place of the fixed factor.
     QHBoxLayout* shearLine(const QString& caption, const ShearRow& row);
+    // The widget (a result panel that another replaces) is shown while the cell is visible.
+    void showWith(QWidget* widget, const std::string& cell);
     // "場所" with its input over the page's buttons.
     QWidget* sidePanel(std::initializer_list<const char*> commands);
 

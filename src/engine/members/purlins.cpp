@@ -1,0 +1,220 @@
+// The purlin page: cells, the spacing, pitch and direct-load reactions, the check, sheet, file
+// and report.
+#include "members/purlins.h"
+
+#include "app/program.h"
+#include "app/rules.h"
+#include "app/user_interface.h"
+#include "files/member_file.h"
+#include "members/uniform.h"
+#include "sheets/sheet.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace ritora {
+
+namespace {
+
+const std::array<const char*, 3> kFactorCells = {"longFactor", "snowShortFactor", "snowLongFactor"};
+const std::array<const char*, 3> kMomentCaptions = {"長期：", "積雪時短期：", "積雪時長期："};
+
+} // namespace
+
+PurlinPage::PurlinPage(Program& program, const PageEntry& entry) : SnowCasePage(program, entry) {
+    // 基本入力: the section, span and spacing from preset lists, or typed.
+    add(CellKind::Choice, "species");
+    fillFrom("species", "jyusyu");
+    add(CellKind::Input, "fb");
+    add(CellKind::Input, "e");
+    add(CellKind::Choice, "width", "10.5").setItems({"9.0", "10.5", "12.0"});
+    add(CellKind::Choice, "height", "10.5").setItems({"9.0", "10.5", "12.0"});
+    add(CellKind::Choice, "span", "181.8").setItems({"90.9", "181.8", "272.7"});
+    add(CellKind::Choice, "spacing", "90.9").setItems({"90.9", "136.35", "181.8"});
+    add(CellKind::Input, "pitch");
+    add(CellKind::Display, "z");
+    add(CellKind::Display, "i");
+
+    // 荷重: ( G / cos θ [+ S] ) × s / 100 for each case.
+    declareLoadRows(false);
+    declareDirectLoads();
+    declareAllowables(false);
+    m_panel = declarePanel("");
+    add(CellKind::Input, "location");
+
+    keepOnNew({"species", "fb", "e", "pitch", "longG", "snowShortG", "snowShortS", "snowLongG", "snowLongS"});
+    for (const auto& theta : thetaCells())
+        keepOnNew({theta.c_str()});
+
+    uniform::followSpecies(*this, {{3, "fb"}, {5, "e"}});
+    // Only a spacing chosen from the list sets s at once; a typed one waits for the calculation.
+    cell("spacing").onChoose = [this] {
+        m_s = stored(ext(num(cell("spacing"))) / 100);
+        for (const char* factor : kFactorCells)
+            cell(factor).setText(showNumber(m_s));
+    };
+    followPitch();
+
+    // Recomputes the loads with the spacing factor each row shows.
+    addCommand("check", "変更確認", [this] {
+        guarded(this->program().ui(), [this] {
+            readCosine();
+            loadsFromRows(
+                {num(cell(kFactorCells[0])), num(cell(kFactorCells[1])), num(cell(kFactorCells[2]))});
+        });
+    });
+    addCommand("write", "書込み(&W)", [this] { writeSheet(); });
+    addCommand("new", "新規", [this] { reset(); });
+    addCommand("calc", "計　算(&C)", [this] { calculate(); });
+
+    FileKind& k = file();
+    addTexts(k, {"species", "fb", "e", "width", "height", "span", "spacing", "pitch", "z", "i"});
+    addTexts(k, {"longG", "longTheta", "longFactor", "longW"});
+    addTexts(k, {"snowShortG", "snowShortTheta", "snowShortS", "snowShortFactor", "snowShortW"});
+    addTexts(k, {"snowLongG", "snowLongTheta", "snowLongS", "snowLongFactor", "snowLongW"});
+    addTexts(k, {"lfbFb", "lfb", "ssfbFb", "ssfb", "slfbFb", "slfb"});
+    for (const RowBase* row : m_panel.rows())
+        addRow(k, *row);
+    addTexts(k, {"location"});
+    addColours(k, verdictCells());
+    addFlag(k, "direct");
+    addTexts(k, {"directLong", "directSnowShort", "directSnowLong"});
+}
+
+void PurlinPage::readCosine() {
+    m_c = stored(std::cos(ext(num(cell("pitch"))) * std::numbers::pi_v<long double> / 180));
+}
+
+void PurlinPage::loadsFromRows(const std::array<long double, 3>& factors) {
+    const long double c = m_c;
+    showLoad(0, ext(num(cell("longG"))) / c * factors[0] / 100);
+    for (std::size_t k = 1; k < 3; ++k) {
+        const std::string p = kCaseNames[k];
+        showLoad(k, (ext(num(cell(p + "G"))) / c + num(cell(p + "S"))) * factors[k] / 100);
+    }
+}
+
+void PurlinPage::calculate() {
+    guarded(program().ui(), [this] {
+        for (const char* p : kAllowCells)
+            cell(std::string(p) + "Fb").setText(text("fb"));
+        if (!text("spacing").empty()) {
+            m_s = stored(ext(num(cell("spacing"))) / 100);
+            for (const char* factor : kFactorCells)
+                cell(factor).setText(showNumber(m_s));
+        }
+        // Expressions in extended precision, every rounded result a double, as the original's.
+        const long double b = num(cell("width"));
+        const long double h = num(cell("height"));
+        m_z = roundHalfUp(stored(finite(h * h * b / 6)), 1);
+        show(cell("z"), m_z);
+        m_i = roundHalfUp(stored(finite(h * h * h * b / 12)), 1);
+        show(cell("i"), m_i);
+        readCosine();
+        // The member is horizontal: the span as entered.
+        m_l = num(cell("span"));
+
+        if (cell("direct").checked())
+            takeDirectLoads();
+        else
+            loadsFromRows({m_s, m_s, m_s});
+
+        const long double fb = num(cell("fb"));
+        for (std::size_t k = 0; k < 3; ++k)
+            showAllowable(k, fb * kAllowFactors[k]);
+
+        checkPanel(m_panel, kSimpleSupport, 3, m_l, false);
+    });
+}
+
+std::string PurlinPage::sizeText() const {
+    return "巾" + text("width") + "㎝、高さ" + text("height") + "㎝、長さ" + text("span") + "㎝、ピッチ" +
+           text("spacing") + "㎝、勾配 " + text("pitch") + "°";
+}
+
+std::string PurlinPage::loadText(std::size_t k) const {
+    const std::string p = kCaseNames[k];
+    const std::string snow = k == 0 ? std::string() : "+" + text(p + "S");
+    return "・" + loadCaption(k) + "(" + text(p + "G") + "/cos" + text(p + "Theta") + "°" + snow + ")×" +
+           text(p + "Factor") + "/100=" + text(p + "W") + "N/cm";
+}
+
+std::string PurlinPage::momentLine(std::size_t k) const {
+    return "・" + momentText(m_panel, k, kMomentCaptions[k], kSimpleSupport, text("span"));
+}
+
+std::string PurlinPage::deflectionLine(std::size_t k) const {
+    return "・" + deflectionText(m_panel, k, kMomentCaptions[k], kSimpleSupport, text("span"), text("i"));
+}
+
+void PurlinPage::writeSheet() {
+    SheetWriter w(program());
+    w.line("○もや・棟木：" + text("location"));
+    w.empty();
+    w.line("樹種 " + text("species"));
+    w.line("  " + strengthText());
+    w.line("  " + sizeText());
+    w.line("  " + zText());
+    w.line("  " + iText());
+    w.empty();
+    if (cell("direct").checked()) {
+        w.line(" " + directLoadsLine());
+    } else {
+        w.line(" 荷重");
+        for (std::size_t k = 0; k < 3; ++k)
+            w.line(loadText(k));
+    }
+    w.empty();
+    w.line(" 許容応力度");
+    for (std::size_t k = 0; k < 3; ++k)
+        w.line(allowableText(k));
+    w.empty();
+    w.line(" 曲げ");
+    for (std::size_t k = 0; k < 3; ++k) {
+        w.line(momentLine(k));
+        w.line(sheetPair(m_panel.bend[k]->text()));
+    }
+    w.empty();
+    w.line(" たわみ");
+    for (std::size_t k = 0; k < 3; ++k) {
+        w.line(deflectionLine(k));
+        w.line(sheetPair(m_panel.defl[k]->text()));
+    }
+    w.empty();
+}
+
+std::optional<ReportRequest> PurlinPage::composeReport() {
+    const bool direct = cell("direct").checked();
+    ReportRequest r{"report4", {}};
+    auto p = [&r](const char* name, std::string value) { r.parameters.emplace_back(name, std::move(value)); };
+    p("od27", "θ=" + text("pitch") + "°");
+    p("od1", "○もや・棟木：" + text("location"));
+    p("od2", "樹種 " + text("species"));
+    p("od3", strengthText());
+    p("od25", "L=" + text("span") + "cm");
+    p("od4", sizeText());
+    p("od26", "@=" + text("spacing") + "cm");
+    p("od5", zText());
+    p("od6", iText());
+    p("od28", "d=" + text("height") + "cm");
+    p("od29", "b=" + text("width") + "cm");
+    const char* loads[] = {"od7", "od8", "od9"};
+    for (std::size_t k = 0; k < 3; ++k)
+        p(loads[k], direct ? directLoadText(k) : loadText(k));
+    const char* allowables[] = {"od10", "od11", "od12"};
+    for (std::size_t k = 0; k < 3; ++k)
+        p(allowables[k], allowableText(k));
+    const char* results[][2] = {{"od13", "od14"}, {"od15", "od16"}, {"od17", "od18"}};
+    for (std::size_t k = 0; k < 3; ++k) {
+        p(results[k][0], momentLine(k));
+        p(results[k][1], m_panel.bend[k]->text());
+    }
+    const char* deflections[][2] = {{"od19", "od20"}, {"od21", "od22"}, {"od23", "od24"}};
+    for (std::size_t k = 0; k < 3; ++k) {
+        p(deflections[k][0], deflectionLine(k));
+        p(deflections[k][1], m_panel.defl[k]->text());
+    }
+    return r;
+}
+
+} // namespace ritora

@@ -1,0 +1,33 @@
+// The purlin and ridge-beam page ③もや・棟木: a horizontal member under the roof and snow of its
+// strip, simply supported.
+#pragma once
+
+#include "members/snow_cases.h"
+
+namespace ritora {
+
+class PurlinPage : public SnowCasePage {
+public:
+    PurlinPage(Program& program, const PageEntry& entry);
+
+    std::optional<ReportRequest> composeReport() override;
+
+private:
+    void calculate();
+    // The load cells from the rows, each with the spacing factor given.
+    void loadsFromRows(const std::array<long double, 3>& factors);
+    void readCosine();
+    void writeSheet();
+
+    // The formula texts the sheet and the report share.
+    std::string sizeText() const;
+    std::string loadText(std::size_t k) const;
+    std::string momentLine(std::size_t k) const;
+    std::string deflectionLine(std::size_t k) const;
+
+    ResultPanel m_panel;
+};
+
+Layout report4Layout();
+
+} // namespace ritora

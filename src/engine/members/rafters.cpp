@@ -1,0 +1,322 @@
+// The rafter page: cells, the spacing, pitch, direct-load and eaves-tip reactions, the check,
+// sheet, file and report.
+#include "members/rafters.h"
+
+#include "app/program.h"
+#include "app/rules.h"
+#include "app/user_interface.h"
+#include "files/member_file.h"
+#include "members/uniform.h"
+#include "sheets/sheet.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace ritora {
+
+namespace {
+
+const std::array<const char*, 3> kSnowCaptions = {"", "積雪時短期：", "積雪時長期："};
+
+void addPanel(FileKind& k, const ResultPanel& panel) {
+    for (const RowBase* row : panel.rows())
+        addRow(k, *row);
+}
+
+std::vector<Cell*> verdictsOf(const ResultPanel& panel) {
+    std::vector<Cell*> cells;
+    for (const BendingRow* row : panel.bend)
+        cells.push_back(&row->verdict);
+    for (const DeflectionRow* row : panel.defl)
+        cells.push_back(&row->verdict);
+    return cells;
+}
+
+} // namespace
+
+RafterPage::RafterPage(Program& program, const PageEntry& entry) : SnowCasePage(program, entry) {
+    // 基本入力
+    add(CellKind::Choice, "species");
+    fillFrom("species", "jyusyu");
+    add(CellKind::Input, "fb");
+    add(CellKind::Input, "e");
+    add(CellKind::Check, "eavesTip", "軒先計算");
+    add(CellKind::Input, "width");
+    add(CellKind::Input, "height");
+    add(CellKind::Input, "length");
+    add(CellKind::Input, "spacing");
+    add(CellKind::Input, "pitch");
+    add(CellKind::Display, "z", "Z");
+    add(CellKind::Display, "i", "I");
+    add(CellKind::Display, "slope");
+    add(CellKind::Radio, "sy").setItems({"面材を張る", "その他", "なし"});
+    cell("sy").startsAt(0);
+
+    // 荷重: ( G × cos θ [+ S × cos² θ] ) × s / 100 for each case.
+    declareLoadRows(true);
+    declareDirectLoads();
+    declareAllowables(true);
+    m_panel = declarePanel("");
+    m_tip = declarePanel("tip");
+    add(CellKind::Input, "location");
+
+    // "新規" keeps what the species and the basic data gave, the eaves-tip switch and the
+    // panel not shown; reset() gives the shown panel back its symbols.
+    keepOnNew({"species", "fb", "e", "eavesTip", "pitch", "longG", "snowShortG", "snowShortS", "snowLongG",
+               "snowLongS"});
+    for (const auto& theta : thetaCells())
+        keepOnNew({theta.c_str()});
+    for (const ResultPanel* panel : {&m_panel, &m_tip})
+        for (const RowBase* row : panel->rows())
+            for (const auto& name : row->fileCells())
+                keepOnNew({name.c_str()});
+
+    uniform::followSpecies(*this, {{3, "fb"}, {5, "e"}});
+    uniform::followSpacing(*this, "spacing", {"longFactor", "snowShortFactor", "snowLongFactor"}, m_s);
+    followPitch();
+    cell("eavesTip").onChange = [this] { showPanel(); };
+    showPanel();
+
+    addCommand("check", "変更確認", [this] {
+        guarded(this->program().ui(), [this] {
+            m_c = stored(std::cos(ext(num(cell("pitch"))) * std::numbers::pi_v<long double> / 180));
+            loadsFromRows();
+        });
+    });
+    addCommand("write", "書込み(&W)", [this] { writeSheet(); });
+    addCommand("new", "新規", [this] { reset(); });
+    addCommand("calc", "計　算(&C)", [this] { calculate(); });
+
+    FileKind& k = file();
+    addTexts(k, {"species", "fb", "e", "width", "height", "length", "spacing", "pitch", "z", "i", "slope"});
+    addIndex(k, "sy");
+    addTexts(k, {"longG", "longTheta", "longFactor", "longW"});
+    addTexts(k, {"snowShortG", "snowShortTheta", "snowShortS", "snowShortTheta2", "snowShortFactor",
+                 "snowShortW"});
+    addTexts(k, {"snowLongG", "snowLongTheta", "snowLongS", "snowLongTheta2", "snowLongFactor", "snowLongW"});
+    addTexts(k, {"lfbFb", "lfbSy", "lfb", "ssfbFb", "ssfbSy", "ssfb", "slfbFb", "slfbSy", "slfb"});
+    addPanel(k, m_panel);
+    addTexts(k, {"location"});
+    addColours(k, verdictsOf(m_panel));
+    addFlag(k, "direct");
+    addTexts(k, {"directLong", "directSnowShort", "directSnowLong"});
+    addFlag(k, "eavesTip");
+    addPanel(k, m_tip);
+    addColours(k, verdictsOf(m_tip));
+}
+
+void RafterPage::onCreate() {
+    cell("sy").choose(0);
+}
+
+void RafterPage::showPanel() {
+    const bool tip = eavesTip();
+    for (const ResultPanel* panel : {&m_panel, &m_tip})
+        for (const RowBase* row : panel->rows())
+            for (const auto& name : row->fileCells())
+                cell(name).setVisible((panel == &m_tip) == tip);
+}
+
+void RafterPage::loadsFromRows() {
+    const long double c = m_c;
+    const long double s = m_s;
+    showLoad(0, ext(num(cell("longG"))) * c * s / 100);
+    for (std::size_t k = 1; k < 3; ++k) {
+        const std::string p = kCaseNames[k];
+        showLoad(k, (ext(num(cell(p + "G"))) * c + ext(num(cell(p + "S"))) * c * c) * s / 100);
+    }
+}
+
+void RafterPage::calculate() {
+    guarded(program().ui(), [this] {
+        const std::string sy = systemCoefficientText(cell("sy").index());
+        for (const char* p : kAllowCells)
+            cell(std::string(p) + "Sy").setText(sy);
+        for (const char* p : kAllowCells)
+            cell(std::string(p) + "Fb").setText(text("fb"));
+        // Expressions in extended precision, every rounded result a double, as the original's.
+        const long double fb = num(cell("fb"));
+        const long double b = num(cell("width"));
+        const long double h = num(cell("height"));
+        const long double length = num(cell("length"));
+        const long double theta = num(cell("pitch"));
+
+        m_z = roundHalfUp(stored(finite(h * h * b / 6)), 1);
+        show(cell("z"), m_z);
+        m_i = roundHalfUp(stored(finite(h * h * h * b / 12)), 1);
+        show(cell("i"), m_i);
+
+        // The slope length, rounded, is the span of every later step.
+        m_c = stored(std::cos(theta * std::numbers::pi_v<long double> / 180));
+        m_l = roundHalfUp(stored(finite(length / m_c)), 1);
+        show(cell("slope"), m_l);
+
+        if (cell("direct").checked())
+            takeDirectLoads();
+        else
+            loadsFromRows();
+
+        for (std::size_t k = 0; k < 3; ++k)
+            showAllowable(k, ext(num(cell(std::string(kAllowCells[k]) + "Sy"))) * fb * kAllowFactors[k]);
+
+        checkPanel(shownPanel(), support(), 2, m_l, true);
+    });
+}
+
+void RafterPage::reset() {
+    // The panel not shown keeps its verdict colours as well as its texts.
+    const ResultPanel& hidden = eavesTip() ? m_panel : m_tip;
+    std::vector<std::pair<Cell*, Colour>> colours;
+    for (Cell* v : verdictsOf(hidden))
+        colours.emplace_back(v, v->fontColour());
+    restoreStart();
+    for (const RowBase* row : shownPanel().rows())
+        for (const auto& name : row->fileCells())
+            cell(name).restoreStart();
+    for (const auto& [v, c] : colours)
+        v->setFontColour(c);
+    // Z and I are emptied, not given back their symbols.
+    cell("z").setText("");
+    cell("i").setText("");
+}
+
+std::string RafterPage::sizeText() const {
+    return "巾" + text("width") + "㎝、高さ" + text("height") + "㎝、水平長さ" + text("length") +
+           "㎝、ピッチ" + text("spacing") + "㎝、勾配 " + text("pitch") + "°";
+}
+
+std::string RafterPage::slopeText() const {
+    return "L=" + text("length") + "/cos" + text("pitch") + "°=" + text("slope") + "cm";
+}
+
+std::string RafterPage::tipSectionText() const {
+    return "Z=" + text("z") + "cm3、I=" + text("i") + "cm4、L=" + text("slope") + "cm";
+}
+
+std::string RafterPage::syText() const {
+    return "システム係数sy=" + text("lfbSy");
+}
+
+std::string RafterPage::loadText(std::size_t k) const {
+    const std::string p = kCaseNames[k];
+    const std::string tail = "×" + text(p + "Factor") + "/100=" + text(p + "W") + "N/cm";
+    if (k == 0)
+        return "・" + loadCaption(k) + "(" + text("longG") + "×cos" + text("longTheta") + "°)" + tail;
+    return "・" + loadCaption(k) + "{" + text(p + "G") + "×cos" + text(p + "Theta") + "°+" + text(p + "S") +
+           "×(cos" + text(p + "Theta2") + "°)^2}" + tail;
+}
+
+std::string RafterPage::momentLine(std::size_t k) const {
+    const char* caption = k > 0 ? kSnowCaptions[k] : eavesTip() ? "長期：" : "長期曲げ：";
+    return momentText(shownPanel(), k, caption, support(), showNumber(m_l));
+}
+
+std::string RafterPage::deflectionLine(std::size_t k) const {
+    // The eaves tip writes the working I, the ordinary check the I cell.
+    const std::string inertia = eavesTip() ? showNumber(m_i) : text("i");
+    return deflectionText(shownPanel(), k, k > 0 ? kSnowCaptions[k] : "長期：", support(), showNumber(m_l),
+                          inertia);
+}
+
+void RafterPage::writeSheet() {
+    const bool tip = eavesTip();
+    const ResultPanel& panel = shownPanel();
+    SheetWriter w(program());
+    w.line((tip ? "○垂木（軒先）：" : "○垂木：") + text("location"));
+    w.empty();
+    w.line("樹種 " + text("species"));
+    w.line("  " + strengthText());
+    w.line("  " + sizeText());
+    if (tip) {
+        w.line("  " + tipSectionText());
+    } else {
+        w.line("  " + zText());
+        w.line("  " + iText());
+        w.line("  " + slopeText());
+    }
+    w.line("  " + syText());
+    w.empty();
+    if (cell("direct").checked()) {
+        w.line((tip ? "" : " ") + directLoadsLine());
+    } else {
+        w.line(" 荷重");
+        for (std::size_t k = 0; k < 3; ++k)
+            w.line(loadText(k));
+    }
+    w.empty();
+    w.line(" 許容応力度");
+    for (std::size_t k = 0; k < 3; ++k)
+        w.line(allowableText(k));
+    w.empty();
+    w.line(" 曲げ");
+    for (std::size_t k = 0; k < 3; ++k) {
+        w.line("・" + momentLine(k));
+        w.line(sheetPair(panel.bend[k]->text()));
+    }
+    w.empty();
+    w.line(" たわみ");
+    for (std::size_t k = 0; k < 3; ++k) {
+        w.line("・" + deflectionLine(k));
+        w.line(sheetPair(panel.defl[k]->text()));
+    }
+}
+
+std::optional<ReportRequest> RafterPage::composeReport() {
+    const bool tip = eavesTip();
+    const bool direct = cell("direct").checked();
+    const ResultPanel& panel = shownPanel();
+    ReportRequest r{tip ? "report11" : "report3", {}};
+    auto p = [&r](const char* name, std::string value) { r.parameters.emplace_back(name, std::move(value)); };
+    auto loads = [&] {
+        const char* names[] = {"oc9", "oc10", "oc11"};
+        for (std::size_t k = 0; k < 3; ++k)
+            p(names[k], direct ? directLoadText(k) : loadText(k));
+        const char* allowNames[] = {"oc12", "oc13", "oc14"};
+        for (std::size_t k = 0; k < 3; ++k)
+            p(allowNames[k], allowableText(k));
+    };
+    // The ordinary report's snow short-term moment line has no bullet.
+    auto results = [&](bool bulletOnSnowShort) {
+        const char* names[][2] = {{"oc15", "oc16"}, {"oc17", "oc18"}, {"oc19", "oc20"}};
+        for (std::size_t k = 0; k < 3; ++k) {
+            p(names[k][0], (k == 1 && !bulletOnSnowShort ? "" : "・") + momentLine(k));
+            p(names[k][1], panel.bend[k]->text());
+        }
+        const char* deflNames[][2] = {{"oc21", "oc22"}, {"oc23", "oc24"}, {"oc25", "oc31"}};
+        for (std::size_t k = 0; k < 3; ++k) {
+            p(deflNames[k][0], "・" + deflectionLine(k));
+            p(deflNames[k][1], panel.defl[k]->text());
+        }
+    };
+    if (tip) {
+        p("oc1", "○垂木（軒先）：" + text("location"));
+        p("oc2", "樹種 " + text("species"));
+        p("oc3", strengthText());
+        p("oc4", sizeText());
+        p("oc5", tipSectionText());
+        p("oc6", syText());
+        p("oc7", "");
+        p("oc8", "");
+        loads();
+        results(true);
+        return r;
+    }
+    p("oc1", "○垂木：" + text("location"));
+    p("oc30", "θ=" + text("pitch") + "°");
+    p("oc2", "樹種 " + text("species"));
+    p("oc3", strengthText());
+    p("oc27", "@=" + text("spacing") + "cm");
+    p("oc4", sizeText());
+    p("oc26", "L=" + text("length") + "cm");
+    p("oc5", zText());
+    p("oc6", iText());
+    p("oc7", slopeText());
+    p("oc28", "d=" + text("height") + "cm");
+    p("oc8", syText());
+    p("oc29", "b=" + text("width") + "cm");
+    loads();
+    results(false);
+    return r;
+}
+
+} // namespace ritora

@@ -1,0 +1,203 @@
+// The load cases, allowable lines and result panels of the rafter and purlin pages.
+#include "members/snow_cases.h"
+
+#include "app/program.h"
+#include "app/rules.h"
+#include "members/uniform.h"
+
+namespace ritora {
+
+namespace {
+
+const std::array<const char*, 3> kDirectCells = {"directLong", "directSnowShort", "directSnowLong"};
+// The sheet's captions and formulas of the allowances.
+const std::array<const char*, 3> kAllowCaptions = {
+    "・長期曲げ：Lfb=1.1/3×", "・積雪時短期曲げ：SSfb=2/3×0.8×", "・積雪時長期曲げ：SLfb=1.1/3×1.3×"};
+const std::array<const char*, 3> kAllowSymbols = {"Lfb", "SSfb", "SLfb"};
+const std::array<const char*, 3> kMomentSymbols = {"LM", "SSM", "SLM"};
+const std::array<const char*, 3> kDeltaSymbols = {"Lδ", "SSδ", "SLδ"};
+const std::array<const char*, 3> kRowSuffixes = {"L", "SS", "SL"};
+const std::array<const char*, 3> kDirectCaptions = {"長期用：", "積雪時短期用：", "積雪時長期用："};
+
+std::string caseCell(std::size_t k, const char* what) {
+    return std::string(kCaseNames[k]) + what;
+}
+
+} // namespace
+
+const Support kSimpleSupport{8, true, {192, 384, 384}, {"384×0.5×", "384×", "384×"}};
+const Support kCantilever{2, false, {4, 8, 8}, {"8×0.5×", "8×", "8×"}};
+
+std::vector<const RowBase*> ResultPanel::rows() const {
+    return {bend[0], bend[1], bend[2], defl[0], defl[1], defl[2]};
+}
+
+SnowCasePage::SnowCasePage(Program& program, const PageEntry& entry) : Page(program, entry) {}
+
+void SnowCasePage::declareLoadRows(bool cosSquared) {
+    auto row = [this](CellKind kind, std::string name) {
+        m_loadRowCells.push_back(add(kind, std::move(name)).name());
+    };
+    for (std::size_t k = 0; k < 3; ++k) {
+        row(CellKind::Input, caseCell(k, "G"));
+        row(CellKind::Display, caseCell(k, "Theta"));
+        m_thetaCells.push_back(caseCell(k, "Theta"));
+        if (k > 0) {
+            row(CellKind::Input, caseCell(k, "S"));
+            if (cosSquared) {
+                row(CellKind::Display, caseCell(k, "Theta2"));
+                m_thetaCells.push_back(caseCell(k, "Theta2"));
+            }
+        }
+        row(CellKind::Display, caseCell(k, "Factor"));
+        row(CellKind::Display, caseCell(k, "W"));
+    }
+}
+
+void SnowCasePage::declareDirectLoads() {
+    add(CellKind::Check, "direct", "荷重直接入力");
+    for (const char* name : kDirectCells)
+        add(CellKind::Input, name);
+    // The cells' names live as long as the page.
+    std::vector<const char*> computed;
+    for (const auto& name : m_loadRowCells)
+        computed.push_back(cell(name).name().c_str());
+    uniform::followDirectLoads(*this, "direct", {kDirectCells.begin(), kDirectCells.end()}, computed);
+}
+
+void SnowCasePage::declareAllowables(bool withSy) {
+    m_withSy = withSy;
+    for (const char* p : kAllowCells) {
+        add(CellKind::Display, std::string(p) + "Fb", "Fb");
+        if (withSy)
+            add(CellKind::Display, std::string(p) + "Sy", "sy");
+        add(CellKind::Display, p);
+    }
+}
+
+ResultPanel SnowCasePage::declarePanel(const std::string& prefix) {
+    ResultPanel panel;
+    const std::string bend = prefix.empty() ? "bend" : prefix + "Bend";
+    const std::string defl = prefix.empty() ? "defl" : prefix + "Defl";
+    for (std::size_t k = 0; k < 3; ++k)
+        panel.bend[k] =
+            &declareRow<BendingRow>(bend + kRowSuffixes[k], kMomentSymbols[k], "", kAllowSymbols[k]);
+    for (std::size_t k = 0; k < 3; ++k)
+        panel.defl[k] = &declareRow<DeflectionRow>(defl + kRowSuffixes[k], kDeltaSymbols[k]);
+    return panel;
+}
+
+void SnowCasePage::followPitch() {
+    Cell& pitch = cell("pitch");
+    pitch.onChange = [this, &pitch] {
+        if (pitch.text().empty())
+            return;
+        for (const auto& name : m_thetaCells)
+            cell(name).setText(pitch.text());
+    };
+}
+
+void SnowCasePage::takeDirectLoads() {
+    Cell& snowLong = cell(kDirectCells[kSnowLong]);
+    if (snowLong.text().empty())
+        snowLong.setText("0");
+    for (std::size_t k = 0; k < 3; ++k)
+        m_w[k] = num(cell(kDirectCells[k]));
+}
+
+void SnowCasePage::showLoad(std::size_t k, long double w) {
+    Cell& c = cell(caseCell(k, "W"));
+    show(c, roundHalfUp(stored(finite(w)), 2));
+    m_w[k] = num(c);
+}
+
+void SnowCasePage::showAllowable(std::size_t k, long double f) {
+    show(cell(kAllowCells[k]), roundHalfUp(stored(finite(f)), 1));
+}
+
+void SnowCasePage::checkPanel(const ResultPanel& panel, const Support& support, int gridRow, long double l,
+                              bool zFromCopy) {
+    for (std::size_t k = 0; k < 3; ++k) {
+        panel.bend[k]->allowable.setText(text(kAllowCells[k]));
+        panel.bend[k]->z.setText(text("z"));
+        panel.defl[k]->limit.setText(program().grid(gridRow, static_cast<int>(k) + 1).text());
+    }
+    for (std::size_t k = 0; k < 3; ++k)
+        show(
+            panel.bend[k]->moment,
+            roundHalfUp(stored(finite(l * l * m_w[k] / static_cast<long double>(support.momentDivisor))), 2));
+
+    // The snow long-term case is judged only where long-term snow lies (heavy-snow areas).
+    const bool noSnow = text(caseCell(kSnowLong, "S")) == "0";
+    for (std::size_t k = 0; k < 3; ++k) {
+        BendingRow& row = *panel.bend[k];
+        const long double z = zFromCopy ? num(row.z) : m_z;
+        show(row.stress, roundHalfUp(stored(finite(ext(num(row.moment)) / z)), 1));
+        row.judge(k == kSnowLong && noSnow);
+    }
+
+    // Long-term with half of E for creep: 5wL⁴ / (384 × 0.5E × I), or wL⁴ / (8 × 0.5E × I).
+    const long double e = num(cell("e"));
+    const long double l4 = l * l * l * l;
+    const long double five = support.fiveTimes ? 5.0L : 1.0L;
+    for (std::size_t k = 0; k < 3; ++k)
+        show(panel.defl[k]->delta,
+             roundHalfUp(stored(finite(five * m_w[k] * l4 /
+                                       (static_cast<long double>(support.deflDivisor[k]) * e * m_i))),
+                         2));
+    for (std::size_t k = 0; k < 3; ++k)
+        panel.defl[k]->judge(l, k == kSnowLong && noSnow);
+}
+
+std::string SnowCasePage::strengthText() const {
+    return "Fb=" + text("fb") + "N/c㎡、E=" + text("e") + "N/c㎡";
+}
+
+std::string SnowCasePage::zText() const {
+    return "Z=" + text("width") + "×" + text("height") + "^2/6=" + text("z") + "cm3";
+}
+
+std::string SnowCasePage::iText() const {
+    return "I=" + text("width") + "×" + text("height") + "^3/12=" + text("i") + "cm4";
+}
+
+std::string SnowCasePage::loadCaption(std::size_t k) {
+    return kDirectCaptions[k];
+}
+
+std::string SnowCasePage::directLoadText(std::size_t k) const {
+    return std::string("・") + kDirectCaptions[k] + text(kDirectCells[k]) + "N/cm";
+}
+
+std::string SnowCasePage::directLoadsLine() const {
+    return std::string("荷重　") + kDirectCaptions[0] + text(kDirectCells[0]) + "N/cm　" +
+           kDirectCaptions[1] + text(kDirectCells[1]) + "N/cm　" + kDirectCaptions[2] +
+           text(kDirectCells[2]) + "N/cm";
+}
+
+std::string SnowCasePage::allowableText(std::size_t k) const {
+    const std::string p = kAllowCells[k];
+    return kAllowCaptions[k] + text(p + "Fb") + (m_withSy ? "×" + text(p + "Sy") : std::string()) + "=" +
+           text(p) + "N/c㎡";
+}
+
+std::string SnowCasePage::momentText(const ResultPanel& panel, std::size_t k, const std::string& caption,
+                                     const Support& support, const std::string& length) const {
+    const Cell& m = panel.bend[k]->moment;
+    return caption + m.startText() + "=" + showNumber(m_w[k]) + "×" + length + "^2/" +
+           std::to_string(support.momentDivisor) + "=" + m.text() + "Ncm";
+}
+
+std::string SnowCasePage::deflectionText(const ResultPanel& panel, std::size_t k, const std::string& caption,
+                                         const Support& support, const std::string& length,
+                                         const std::string& inertia) const {
+    const Cell& d = panel.defl[k]->delta;
+    return caption + d.startText() + "=" + (support.fiveTimes ? "5×" : "") + showNumber(m_w[k]) + "×" +
+           length + "^4/(" + support.deflText[k] + text("e") + "×" + inertia + ")=" + d.text() + "㎝";
+}
+
+std::string SnowCasePage::sheetPair(const std::string& line) {
+    return "　　　　　　" + line;
+}
+
+} // namespace ritora

@@ -1,0 +1,83 @@
+// The rafter page's view: basic inputs, the three load rows, the three allowances and the two
+// result panels, the ordinary one and the eaves tip's, in one place.
+#include "app/page.h"
+#include "app/rows.h"
+#include "gui/pages/snow_case_view.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace ritora {
+
+namespace {
+
+QGroupBox* basicInput(ViewKit& kit, QWidget* body) {
+    auto* group = new QGroupBox(QStringLiteral("基本入力"), body);
+    auto* grid = new QGridLayout(group);
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(2);
+    grid->addWidget(kit.text(QStringLiteral("樹種")), 0, 0);
+    grid->addWidget(kit.names("species", kit.widthFor(24)), 0, 1, 1, 5);
+    grid->addWidget(kit.cells().check("eavesTip", QStringLiteral("軒先計算")), 5, 6);
+    struct Row {
+        const char* caption;
+        const char* cell;
+        const char* unit;
+        bool computed = false;
+    };
+    // Two quantities a line: strengths, section, lengths and pitch, section properties.
+    const Row rows[] = {{"Fb", "fb", "N/c㎡"},      {"E", "e", "N/c㎡"},          {"巾", "width", "cm"},
+                        {"高さ", "height", "cm"},   {"水平長さ", "length", "cm"}, {"＠", "spacing", "cm"},
+                        {"勾配", "pitch", "°"},     {"Z", "z", "cm³", true},      {"I", "i", "cm⁴", true},
+                        {"L=", "slope", "㎝", true}};
+    int index = 0;
+    for (const Row& r : rows) {
+        const int gridRow = 1 + index / 2;
+        const int column = (index % 2) * 3;
+        grid->addWidget(kit.text(QString::fromUtf8(r.caption)), gridRow, column);
+        grid->addWidget(r.computed ? static_cast<QWidget*>(kit.result(r.cell)) : kit.number(r.cell), gridRow,
+                        column + 1);
+        grid->addWidget(kit.text(QString::fromUtf8(r.unit)), gridRow, column + 2);
+        ++index;
+    }
+    grid->addWidget(kit.cells().radio("sy", QStringLiteral("システム係数 sy")), 0, 6, 4, 1);
+    // The explanatory figure is a dialog of its own, not built yet.
+    grid->addWidget(kit.idle("figure", QStringLiteral("説明図")), 4, 6);
+    grid->setColumnStretch(7, 1);
+    return group;
+}
+
+} // namespace
+
+QWidget* makeRafterView(Page& page, QWidget* parent) {
+    auto* body = new QWidget(parent);
+    body->setObjectName(QStringLiteral("rafterView"));
+    ViewKit kit(page, body);
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(4, 4, 4, 4);
+    column->setSpacing(3);
+
+    // The side panel beside the basic inputs; the load rows need the page's whole width.
+    auto* top = new QHBoxLayout;
+    top->addWidget(basicInput(kit, body), 1);
+    top->addWidget(kit.sidePanel({"write", "new", "calc"}));
+    column->addLayout(top);
+    column->addWidget(snowCaseLoads(kit, body, true));
+
+    addAllowances(kit, column, true);
+
+    // Both panels in one place: the one "軒先計算" does not show is hidden.
+    column->addWidget(resultPanel(kit, body, "", QString()));
+    column->addWidget(resultPanel(kit, body, "tip", QStringLiteral("軒先計算")));
+    column->addStretch();
+    return body;
+}
+
+} // namespace ritora
