@@ -10,6 +10,7 @@
 #include "gui/top_page.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -18,6 +19,42 @@
 #include <QVBoxLayout>
 
 namespace ritora {
+
+namespace {
+
+// The clear button's Alt+C belongs to the text pane: with the focus there it presses the button,
+// elsewhere the key is left to the page, whose "計　算(&C)" shares the letter.
+class PaneMnemonic : public QObject {
+public:
+    PaneMnemonic(QPushButton* button, std::initializer_list<QWidget*> area)
+        : QObject(button), m_button(button) {
+        // Kept out of the window's shortcuts, where it would make Alt+C ambiguous.
+        button->setShortcut(QKeySequence());
+        for (QWidget* w : area)
+            w->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_C || key->modifiers() != Qt::AltModifier)
+            return false;
+        // Taking the override keeps the window's shortcuts from seeing the key at all.
+        event->accept();
+        if (event->type() == QEvent::KeyPress) {
+            m_button->setFocus(Qt::ShortcutFocusReason);
+            m_button->animateClick();
+        }
+        return true;
+    }
+
+private:
+    QPushButton* m_button;
+};
+
+} // namespace
 
 MainWindow::MainWindow(Program& program, QtUi* ui) : m_program(program) {
     setObjectName(QStringLiteral("mainWindow"));
@@ -73,6 +110,7 @@ void MainWindow::buildCentre() {
     auto* clear = new QPushButton(QStringLiteral("テキスト消去(&C)"), right);
     clear->setObjectName(QStringLiteral("clearTextButton"));
     connect(clear, &QPushButton::clicked, this, [this] { m_program.textPane().clear(); });
+    new PaneMnemonic(clear, {m_text, clear});
     right->setStretchFactor(0, 1);
     right->setStretchFactor(1, 0);
 

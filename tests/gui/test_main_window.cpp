@@ -292,6 +292,43 @@ private slots:
         QCOMPARE(s.watchdog.unexpected(), QStringList{});
     }
 
+    // Alt+C presses the page's calculate button, every time: a shared mnemonic would only move
+    // the focus between the buttons that carry it. Only from the text pane does it clear.
+    void altCCalculatesOnThePageAndClearsInThePane() {
+        Session s;
+        QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
+        s.program.showPage(PageId::BasicData);
+        s.program.textPane().appendLine("残したい計算書");
+        auto* input = s.tabs()->widget(0)->findChild<QLineEdit*>("purlin");
+        QVERIFY(input);
+        input->setFocus();
+        QCOMPARE(QApplication::focusWidget(), input);
+        const QString fault = QStringLiteral("未記入のものがあります");
+        for (int press = 1; press <= 2; ++press) {
+            s.watchdog.expect("messageBox", DialogWatchdog::click(QMessageBox::Ok));
+            // The offscreen platform gives the activation back after a box only when asked.
+            s.window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
+            QTest::keyClick(s.window->focusWidget(), Qt::Key_C, Qt::AltModifier);
+            QTRY_COMPARE(s.watchdog.seen(), QStringList(press, fault));
+            QCOMPARE(s.window->focusWidget(), input);
+        }
+
+        s.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
+        s.pane()->setFocus();
+        s.watchdog.expect("questionBox", DialogWatchdog::click(QMessageBox::No));
+        QTest::keyClick(s.pane(), Qt::Key_C, Qt::AltModifier);
+        QTRY_COMPARE(s.watchdog.seen(), QStringList(2, fault) << QStringLiteral(
+                                            "現在のテキスト内容を消去します。よろしいですか。"));
+        QCOMPARE(s.pane()->toPlainText(), QStringLiteral("残したい計算書"));
+        // The clear button keeps its caption.
+        QCOMPARE(s.window->findChild<QPushButton*>("clearTextButton")->text(),
+                 QStringLiteral("テキスト消去(&C)"));
+        QCOMPARE(s.watchdog.pending(), 0);
+        QCOMPARE(s.watchdog.unexpected(), QStringList{});
+    }
+
     void exitAsksFirst() {
         Session s;
         QVERIFY(QTest::qWaitForWindowExposed(s.window.get()));
