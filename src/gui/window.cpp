@@ -54,6 +54,34 @@ private:
     QPushButton* m_button;
 };
 
+// Holds the splitter at no less than the width its pages need: a narrow window hides the text
+// pane past its right edge instead of squeezing the pages.
+class EdgeHolder : public QWidget {
+public:
+    explicit EdgeHolder(QWidget* parent) : QWidget(parent) {}
+
+    void hold(QSplitter* splitter) {
+        m_splitter = splitter;
+        splitter->setParent(this);
+    }
+    QSize sizeHint() const override { return m_splitter ? m_splitter->sizeHint() : QSize(); }
+
+protected:
+    void resizeEvent(QResizeEvent*) override {
+        if (!m_splitter)
+            return;
+        // The pages' width as the splitter holds them, and the least the pane can take beside it.
+        const QList<int> sizes = m_splitter->sizes();
+        const int pages = sizes.isEmpty() ? 0 : sizes.front();
+        QWidget* pane = m_splitter->widget(1);
+        const int rest = pane ? pane->minimumSizeHint().width() : 0;
+        m_splitter->setGeometry(0, 0, std::max(width(), pages + m_splitter->handleWidth() + rest), height());
+    }
+
+private:
+    QSplitter* m_splitter = nullptr;
+};
+
 } // namespace
 
 MainWindow::MainWindow(Program& program, QtUi* ui) : m_program(program) {
@@ -80,7 +108,7 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::buildCentre() {
-    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    auto* splitter = new QSplitter(Qt::Horizontal);
     splitter->setObjectName(QStringLiteral("mainSplitter"));
     splitter->setHandleWidth(2);
 
@@ -118,7 +146,10 @@ void MainWindow::buildCentre() {
     splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({591, 338});
-    setCentralWidget(splitter);
+    auto* holder = new EdgeHolder(this);
+    holder->setObjectName(QStringLiteral("centre"));
+    holder->hold(splitter);
+    setCentralWidget(holder);
 
     m_tabs->onCurrentChanged = [this](int index) { tabChanged(index); };
 }

@@ -12,6 +12,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <QWidgetAction>
@@ -326,6 +328,33 @@ private slots:
         QCOMPARE(s.window->findChild<QPushButton*>("clearTextButton")->text(),
                  QStringLiteral("テキスト消去(&C)"));
         QCOMPARE(s.watchdog.pending(), 0);
+        QCOMPARE(s.watchdog.unexpected(), QStringList{});
+    }
+
+    // Clearing the pane narrows the window to hide it again; the pages keep their width (two
+    // rows of tabs, the basic-data page whole) and the pane lies past the right edge.
+    void clearingThePaneKeepsThePagesWhole() {
+        Session s;
+        QVERIFY(QTest::qWaitForWindowExposed(s.window.get()));
+        s.program.showPage(PageId::BasicData);
+        s.program.textPane().appendLine("計算書");
+        s.watchdog.expect("questionBox", DialogWatchdog::click(QMessageBox::Yes));
+        QTest::mouseClick(s.window->findChild<QPushButton*>("clearTextButton"), Qt::LeftButton);
+        QTRY_COMPARE(s.watchdog.pending(), 0);
+        QCOMPARE(s.pane()->toPlainText(), QString());
+        QTRY_COMPARE(s.window->frameGeometry().size(), QSize(601, 655));
+        QCoreApplication::processEvents();
+        PageTabs* tabs = s.tabs();
+        QCOMPARE(tabs->width(), 591);
+        QCOMPARE(tabs->rowCount(), 2);
+        QVERIFY2(tabs->mapTo(s.window.get(), QPoint(tabs->width(), 0)).x() <= s.window->width(),
+                 "the tabs are whole inside the window");
+        QVERIFY2(s.pane()->mapTo(s.window.get(), QPoint()).x() >= tabs->width(),
+                 "the pane lies beside the tabs");
+        auto* view = s.window->findChild<QScrollArea*>("basicDataView");
+        QVERIFY(view);
+        QVERIFY2(!view->horizontalScrollBar()->isVisible() && !view->verticalScrollBar()->isVisible(),
+                 "the basic-data page needs no scrolling");
         QCOMPARE(s.watchdog.unexpected(), QStringList{});
     }
 
