@@ -65,7 +65,7 @@ void QtUi::error(const std::string& text) {
     box.exec();
 }
 
-bool QtUi::ask(const std::string& text, const std::string& title, Icon icon) {
+bool QtUi::ask(const std::string& text, const std::string& title, Icon icon, YesMeans yes) {
     QMessageBox::Icon qtIcon = QMessageBox::NoIcon;
     switch (icon) {
     case Icon::None:
@@ -85,6 +85,7 @@ bool QtUi::ask(const std::string& text, const std::string& title, Icon icon) {
     }
     QMessageBox box(qtIcon, toQt(title), toQt(text), QMessageBox::Yes | QMessageBox::No, m_parent);
     box.setObjectName(QStringLiteral("questionBox"));
+    box.setDefaultButton(yes == YesMeans::Discard ? QMessageBox::No : QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }
 

@@ -65,6 +65,13 @@ QString itemsOf(const QWidget* holder) {
     return items.join(u'|');
 }
 
+// The caption a message box gives one of its standard buttons.
+QString box(QMessageBox::StandardButton button) {
+    QMessageBox box;
+    box.setStandardButtons(button);
+    return box.button(button)->text();
+}
+
 // Hex, so that a mismatch shows which byte differs.
 QByteArray hexOf(const std::string& bytes) {
     return QByteArray::fromStdString(bytes).toHex(' ');
@@ -355,6 +362,54 @@ private slots:
         QVERIFY(view);
         QVERIFY2(!view->horizontalScrollBar()->isVisible() && !view->verticalScrollBar()->isVisible(),
                  "the basic-data page needs no scrolling");
+        QCOMPARE(s.watchdog.unexpected(), QStringList{});
+    }
+
+    // Enter at a question whose Yes throws work away answers No: the text stays, the window
+    // stays open. A pane holding nothing is closed or cleared without a question.
+    void enterAtADiscardQuestionKeepsTheWork_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("closing the window") << "close"
+                                            << "現在の内容を破棄します。よろしいですか。";
+        QTest::newRow("clearing the pane") << "clearText"
+                                           << "現在のテキスト内容を消去します。よろしいですか。";
+    }
+    void enterAtADiscardQuestionKeepsTheWork() {
+        QFETCH(QString, command);
+        QFETCH(QString, question);
+        Session s;
+        QVERIFY(QTest::qWaitForWindowExposed(s.window.get()));
+        auto run = [&] {
+            if (command == "close")
+                s.window->close();
+            else
+                QTest::mouseClick(s.window->findChild<QPushButton*>("clearTextButton"), Qt::LeftButton);
+        };
+        s.pane()->setFocus();
+        test::typeText(s.pane(), QStringLiteral("メモ"));
+        QString defaultButton;
+        s.watchdog.expect("questionBox", [&defaultButton](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            QVERIFY(box && box->defaultButton());
+            defaultButton = box->defaultButton()->text();
+            QWidget* focus = box->focusWidget() ? box->focusWidget() : box;
+            QTest::keyClick(focus, Qt::Key_Return);
+        });
+        run();
+        QTRY_COMPARE(s.watchdog.seen(), QStringList{question});
+        QCOMPARE(defaultButton, box(QMessageBox::No));
+        QVERIFY(s.window->isVisible());
+        QCOMPARE(s.pane()->toPlainText(), QStringLiteral("メモ"));
+
+        // Emptied by hand, still marked modified: nothing to lose, nothing asked.
+        s.pane()->selectAll();
+        QTest::keyClick(s.pane(), Qt::Key_Delete);
+        QVERIFY(s.program.textPane().modified());
+        run();
+        QTest::qWait(50);
+        QCOMPARE(s.watchdog.seen(), QStringList{question});
+        QCOMPARE(s.window->isVisible(), command != "close");
         QCOMPARE(s.watchdog.unexpected(), QStringList{});
     }
 
