@@ -10,7 +10,8 @@
 namespace ritora {
 
 int runWindow(QApplication& app, const std::filesystem::path& startFolder) {
-    QApplication::setApplicationDisplayName(QStringLiteral("Ritora"));
+    // No display name: Qt would append it to every caption ("Ritora - [基本データ] — Ritora").
+    QApplication::setApplicationName(QStringLiteral("Ritora"));
     QCoreApplication::setApplicationVersion(QStringLiteral(RITORA_VERSION));
     QtUi ui;
     Program program(ui, startFolder);

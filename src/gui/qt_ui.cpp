@@ -19,6 +19,11 @@
 
 namespace ritora {
 
+namespace {
+// The title of the program's own message boxes.
+const QString kProgramName = QStringLiteral("Ritora");
+} // namespace
+
 QString toQtFilter(const std::string& filter) {
     const QStringList parts = toQt(filter).split(u'|');
     QStringList filters;
@@ -52,15 +57,13 @@ void QtUi::showDialog(Form& dialog) {
 }
 
 void QtUi::message(const std::string& text) {
-    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), toQt(text),
-                    QMessageBox::Ok, m_parent);
+    QMessageBox box(QMessageBox::NoIcon, kProgramName, toQt(text), QMessageBox::Ok, m_parent);
     box.setObjectName(QStringLiteral("messageBox"));
     box.exec();
 }
 
 void QtUi::error(const std::string& text) {
-    QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), toQt(text),
-                    QMessageBox::Ok, m_parent);
+    QMessageBox box(QMessageBox::Critical, kProgramName, toQt(text), QMessageBox::Ok, m_parent);
     box.setObjectName(QStringLiteral("errorBox"));
     box.exec();
 }
