@@ -3,6 +3,7 @@
 
 #include "app/form.h"
 #include "gui/binding.h"
+#include "gui/dialog_title.h"
 #include "report/report.h"
 
 #include "gui/report/report_output.h"
@@ -59,12 +60,14 @@ void QtUi::showDialog(Form& dialog) {
 void QtUi::message(const std::string& text) {
     QMessageBox box(QMessageBox::NoIcon, kProgramName, toQt(text), QMessageBox::Ok, m_parent);
     box.setObjectName(QStringLiteral("messageBox"));
+    fitTitle(&box);
     box.exec();
 }
 
 void QtUi::error(const std::string& text) {
     QMessageBox box(QMessageBox::Critical, kProgramName, toQt(text), QMessageBox::Ok, m_parent);
     box.setObjectName(QStringLiteral("errorBox"));
+    fitTitle(&box);
     box.exec();
 }
 
@@ -89,6 +92,7 @@ bool QtUi::ask(const std::string& text, const std::string& title, Icon icon, Yes
     QMessageBox box(qtIcon, toQt(title), toQt(text), QMessageBox::Yes | QMessageBox::No, m_parent);
     box.setObjectName(QStringLiteral("questionBox"));
     box.setDefaultButton(yes == YesMeans::Discard ? QMessageBox::No : QMessageBox::Yes);
+    fitTitle(&box);
     return box.exec() == QMessageBox::Yes;
 }
 

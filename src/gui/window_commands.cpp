@@ -1,6 +1,7 @@
 // The control bar's menus, the tool bar and the window-level commands; each one calls the engine.
 #include "app/program.h"
 #include "gui/binding.h"
+#include "gui/dialog_title.h"
 #include "gui/text_pane_view.h"
 #include "gui/tool_icons.h"
 #include "gui/window.h"
@@ -161,6 +162,7 @@ void MainWindow::aboutCommand() {
                         .arg(QStringLiteral(RITORA_VERSION), toQt(m_program.values().vj)),
                     QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("aboutBox"));
+    fitTitle(&box);
     box.exec();
 }
 

@@ -1,6 +1,7 @@
 // Report output: one painter for preview, printer and PDF, behind the output choice.
 #include "gui/report/report_output.h"
 
+#include "gui/dialog_title.h"
 #include "gui/report/report_painter.h"
 
 #include <QButtonGroup>
@@ -57,6 +58,7 @@ std::optional<ReportTarget> chooseTarget(QWidget* parent) {
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     layout->addWidget(buttons);
+    fitTitle(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return static_cast<ReportTarget>(group->checkedId());
