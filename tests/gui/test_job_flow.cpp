@@ -17,10 +17,12 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 
 #include <memory>
 
@@ -303,17 +305,26 @@ private slots:
 
         // On screen and to the printer: each output's own dialog comes up, closed here unprinted.
         QStringList titles;
+        // The preview opens readable: most of the screen, the sheet at its full width.
+        std::pair<bool, bool> preview;
         for (const auto& [output, dialog] :
              {std::pair{"プレビュー", "reportPreview"}, {"プリンタ", "reportPrintDialog"}}) {
             watchdog.expect("reportOutputOptions", outputTo(QString::fromUtf8(output)));
-            watchdog.expect(dialog, [&titles](QWidget* w) {
+            watchdog.expect(dialog, [&titles, &preview](QWidget* w) {
                 titles << w->windowTitle();
+                if (auto* shown = w->findChild<QPrintPreviewWidget*>()) {
+                    const QSize desktop = w->screen()->availableGeometry().size();
+                    preview = {w->width() * 10 >= desktop.width() * 8 &&
+                                   w->height() * 10 >= desktop.height() * 8,
+                               shown->zoomMode() == QPrintPreviewWidget::FitToWidth};
+                }
                 static_cast<QDialog*>(w)->reject();
             });
             run.fileCommand(QStringLiteral("レポートＡ４(&R)"));
             QCOMPARE(surprises(), QString());
         }
         QCOMPARE(titles.value(0), QStringLiteral("レポートプレビュー"));
+        QCOMPARE(preview, std::pair(true, true));
 
         // The pane holds unsaved lines: closing asks, No keeps the window, Yes closes it.
         watchdog.expect("questionBox", DialogWatchdog::click(QMessageBox::No));

@@ -4,10 +4,12 @@
 #include "gui/dialog_title.h"
 #include "gui/report/report_painter.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSize>
@@ -18,6 +20,7 @@
 #include <QPrinter>
 #include <QRadioButton>
 #include <QSaveFile>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include <optional>
@@ -64,6 +67,22 @@ std::optional<ReportTarget> chooseTarget(QWidget* parent) {
     return static_cast<ReportTarget>(group->checkedId());
 }
 
+// Most of the screen at the page's full width: the dialog's own small default showed the sheet
+// at about a third of its size, too small to read.
+void openReadable(QPrintPreviewDialog& dialog) {
+    const QScreen* screen =
+        dialog.parentWidget() ? dialog.parentWidget()->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+        const QRect desktop = screen->availableGeometry();
+        QRect frame(QPoint(), QSize(desktop.width() * 9 / 10, desktop.height() * 9 / 10));
+        frame.moveCenter(desktop.center());
+        dialog.setGeometry(frame);
+    }
+    // The dialog's own action, so its tool bar shows the mode it is in.
+    if (auto* fitWidth = dialog.findChild<QAction*>(QStringLiteral("fitWidthAction")))
+        fitWidth->trigger();
+}
+
 void preview(QWidget* parent, const ReportPage& page) {
     QPrinter printer(QPrinter::HighResolution);
     QPrintPreviewDialog dialog(&printer, parent);
@@ -71,6 +90,7 @@ void preview(QWidget* parent, const ReportPage& page) {
     dialog.setWindowTitle(QStringLiteral("レポートプレビュー"));
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&page](QPrinter* target) { printReport(*target, page); });
+    openReadable(dialog);
     dialog.exec();
 }
 
