@@ -4,6 +4,7 @@
 #include "app/form.h"
 #include "gui/binding.h"
 #include "gui/dialog_title.h"
+#include "gui/pages/view_kit.h"
 #include "report/report.h"
 
 #include "gui/report/report_output.h"
@@ -48,6 +49,7 @@ void QtUi::showDialog(Form& dialog) {
                 shown = view.make(dialog, m_parent);
         if (!shown)
             throw std::logic_error("no view for the dialog " + dialog.name());
+        finishView(shown);
         // A dialog of the window: it stays above it without blocking it.
         shown->setWindowFlag(Qt::Dialog);
         shown->setWindowModality(Qt::NonModal);

@@ -5,6 +5,7 @@
 #include "gui/binding.h"
 #include "gui/page_tabs.h"
 #include "gui/pages/page_view_list.h"
+#include "gui/pages/view_kit.h"
 #include "gui/qt_ui.h"
 #include "gui/text_pane_view.h"
 #include "gui/top_page.h"
@@ -162,6 +163,7 @@ void MainWindow::ensurePageBuilt(int index) {
     const PageId id = pageAt(index);
     QWidget* view = id == PageId::Top ? makeTopPage(holder) : makePageView(m_program.page(id), holder);
     holder->layout()->addWidget(view);
+    finishView(view);
 }
 
 void MainWindow::tabChanged(int index) {

@@ -1,17 +1,22 @@
 // Main window: start-up state, caption following the pages, the close question, text files.
 #include "gui_fixture.h"
 
+#include "app/page.h"
 #include "app/program.h"
+#include "gui/binding.h"
 #include "gui/page_tabs.h"
 #include "gui/qt_ui.h"
 #include "gui/window.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolBar>
@@ -411,6 +416,69 @@ private slots:
         QCOMPARE(s.watchdog.seen(), QStringList{question});
         QCOMPARE(s.window->isVisible(), command != "close");
         QCOMPARE(s.watchdog.unexpected(), QStringList{});
+    }
+
+    // The Tab key walks each page as it is laid out, and every cell it reaches tells a screen
+    // reader what it holds: its own name, never only the title of the group around it.
+    void tabWalksThePageAndEachCellSaysWhatItHolds_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("runs");
+        QTest::addColumn<QStringList>("named");
+        QTest::newRow("basic data: the pitch input before its button")
+            << 0
+            << QStringList{"roofName>roofWeight>purlin>roofPitch", "slopeRise>convert",
+                           "liveJoist>liveBeam>liveDefl"}
+            << QStringList{"roofWeight=屋根材の重量", "liveDefl=たわみ検討用", "snowPitch=屋根勾配θ",
+                           "unitHeavy=多雪"};
+        QTest::newRow("joists") << 1 << QStringList{"species>fb>e>width>height>span>spacing>sy.0"}
+                                << QStringList{"species=樹種", "fb=Fb", "width=巾", "location=場所"};
+    }
+    void tabWalksThePageAndEachCellSaysWhatItHolds() {
+        QFETCH(int, page);
+        QFETCH(QStringList, runs);
+        QFETCH(QStringList, named);
+        Session s;
+        QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
+        s.program.showPage(pageAt(page));
+        QWidget* view = s.tabs()->widget(page);
+        QWidget* first = view->findChild<QWidget*>(runs.front().section(u'>', 0, 0));
+        QVERIFY(first);
+        first->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), first);
+        // Round the page once by the Tab key, as a designer would.
+        QStringList order;
+        QMap<QString, QString> names;
+        for (int step = 0; step < 200; ++step) {
+            QWidget* focus = QApplication::focusWidget();
+            if (!focus || !view->isAncestorOf(focus) || (step > 0 && focus == first))
+                break;
+            order << focus->objectName();
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(focus);
+            QVERIFY(a);
+            names[focus->objectName()] = a->text(QAccessible::Name);
+            QTest::keyClick(focus, Qt::Key_Tab);
+        }
+        const QString walked = order.join(u'>');
+        for (const QString& run : runs)
+            QVERIFY2(walked.contains(run), qPrintable(walked));
+        for (const QString& spot : named)
+            QCOMPARE(spot.section(u'=', 0, 0) + u'=' + names.value(spot.section(u'=', 0, 0)), spot);
+        // No cell borrows its group's title, and no two read the same.
+        QStringList groups;
+        for (auto* group : view->findChildren<QGroupBox*>())
+            groups << group->title();
+        QSet<QString> seen;
+        const Page& model = s.program.page(pageAt(page));
+        for (auto it = names.cbegin(); it != names.cend(); ++it) {
+            if (!model.findCell(fromQt(it.key())))
+                continue;
+            QVERIFY2(!it.value().isEmpty(), qPrintable(it.key()));
+            // A name that is only a group's title, or the title numbered.
+            const QString bare = QString(it.value()).remove(QRegularExpression(QStringLiteral(" \\d+$")));
+            QVERIFY2(!groups.contains(bare), qPrintable(it.key() + u'=' + it.value()));
+            QVERIFY2(!seen.contains(it.value()), qPrintable(it.key() + u'=' + it.value()));
+            seen << it.value();
+        }
     }
 
     void exitAsksFirst() {
