@@ -106,9 +106,14 @@ void bind(QLineEdit* edit, Cell& cell) {
         applyCommon(w, c);
         applyColours(w, c, QPalette::Base, QPalette::Text);
     });
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [guard, &cell](const QString& text) {
-        if (!*guard)
-            cell.setText(fromQt(text));
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [guard, &cell, edit](const QString& text) {
+        if (*guard)
+            return;
+        cell.setText(fromQt(text));
+        // The reaction put a text of its own in place of the typed one (an emptied pitch
+        // becomes "0"): selected, so that the next key types over it instead of beside it.
+        if (edit->text() != text)
+            edit->selectAll();
     });
 }
 

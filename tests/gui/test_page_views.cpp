@@ -348,6 +348,34 @@ private slots:
         QCOMPARE(said(s.ui), QStringList{});
     }
 
+    // Retyping the roof pitch: emptied, it shows the engine's "0", which the next keys replace;
+    // what the user typed is what the page and the copies show.
+    void retypedRoofPitchReplacesTheAutomaticZero() {
+        Session s(0);
+        QVERIFY(QTest::qWaitForWindowExposed(&s.window));
+        QApplication::setActiveWindow(&s.window);
+        QLineEdit* pitch = s.find<QLineEdit>("roofPitch");
+        QTest::mouseClick(pitch, Qt::LeftButton);
+        QTRY_VERIFY(pitch->hasFocus());
+        test::typeText(pitch, QStringLiteral("26.6"));
+        QCOMPARE(pitch->text(), QStringLiteral("26.6"));
+        QTest::keyClick(pitch, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(pitch, Qt::Key_Backspace);
+        QCOMPARE(pitch->text(), QStringLiteral("0"));
+        QCOMPARE(s.find<QLineEdit>("snowPitch")->text(), QStringLiteral("0"));
+        test::typeText(pitch, QStringLiteral("30"));
+        QCOMPARE(pitch->text(), QStringLiteral("30"));
+        QCOMPARE(s.find<QLineEdit>("snowPitch")->text(), QStringLiteral("30"));
+        // Backspace over a single digit empties it too, and typing goes on from the "0".
+        QTest::keyClick(pitch, Qt::Key_Backspace);
+        QTest::keyClick(pitch, Qt::Key_Backspace);
+        QCOMPARE(pitch->text(), QStringLiteral("0"));
+        test::typeText(pitch, QStringLiteral("4"));
+        QCOMPARE(pitch->text(), QStringLiteral("4"));
+        QCOMPARE(s.program->page(PageId::BasicData).cell("roofPitch").text(), std::string("4"));
+        QCOMPARE(said(s.ui), QStringList{});
+    }
+
     // Leaving a choice list is no choice: a typed weight or strength stays, on every page.
     void tabbingThroughTheListsKeepsTypedValues_data() {
         QTest::addColumn<int>("page");
