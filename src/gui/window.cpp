@@ -106,6 +106,7 @@ MainWindow::~MainWindow() {
     // The program state may outlive its window (tests build several windows over one).
     m_program.window().onChange = nullptr;
     m_program.onPageShown = nullptr;
+    m_program.onDataFile = nullptr;
 }
 
 void MainWindow::buildCentre() {

@@ -279,6 +279,10 @@ private slots:
         QCOMPARE(bytes.count('\n'), 38);
         QVERIFY(bytes.startsWith("\x8e\x8e\x8c\xb1\x82\xb7\x82\xac\r\n2220\r\n700000\r\n"));
         QVERIFY(bytes.contains("\r\n\x82\x51\x8a\x4b\x20\x41\x2d\x31\r\n16711680\r\n255\r\nFalse\r\n"));
+        // The name field tells which file the page now belongs to.
+        auto* jobName = run.window->findChild<QLineEdit*>("jobName");
+        QVERIFY(jobName->toolTip().contains(QStringLiteral("joist.nda")));
+        QCOMPARE(jobName->statusTip(), QStringLiteral("保存しました：joist.nda"));
 
         // The page's new clears it; opening the file brings back every text and colour.
         const QStringList calculated = pageState(run.page(kJoistPage));
@@ -289,6 +293,7 @@ private slots:
         watchdog.expect("openDialog", DialogWatchdog::choose(file));
         run.fileCommand(QStringLiteral("開く(&O)"));
         QCOMPARE(pageState(run.page(kJoistPage)), calculated);
+        QCOMPARE(jobName->statusTip(), QStringLiteral("開きました：joist.nda"));
         QCOMPARE(surprises(), QString());
 
         // The report to a PDF file.

@@ -232,6 +232,8 @@ bool Program::readMemberFile(const std::string& path) {
     m_currentDataFile = path;
     current().afterOpen();
     markOpened();
+    if (onDataFile)
+        onDataFile(path, false);
     return true;
 }
 
@@ -250,6 +252,8 @@ bool Program::writeMemberFile(const std::string& path) {
         m_ui.error(e.what());
         return false;
     }
+    if (onDataFile)
+        onDataFile(path, true);
     return true;
 }
 
