@@ -1,7 +1,7 @@
 # Two entry points for a fresh Debian 12 machine: `make run` and `make test`.
 PACKAGES := g++ cmake ninja-build make pkg-config qt6-base-dev qt6-base-dev-tools \
 	libgl-dev googletest libgtest-dev libgmock-dev clang-format clang-tidy \
-	fonts-ipafont-gothic fonts-liberation2 locales xvfb xauth poppler-utils \
+	fonts-ipafont-gothic fonts-liberation2 locales xvfb xauth poppler-utils qt6-translations-l10n \
 	bc libc-bin clang libclang-rt-14-dev
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

@@ -31,7 +31,7 @@ public:
 
     void message(const std::string& text) override;
     void error(const std::string& text) override;
-    bool ask(const std::string&, const std::string&, Icon) override { return false; }
+    bool ask(const std::string&, const std::string&, Icon, YesMeans) override { return false; }
     std::optional<std::string> chooseOpenFile(const FileChoice&) override { return std::nullopt; }
     std::optional<std::string> chooseSaveFile(const FileChoice&) override { return std::nullopt; }
     bool printText(const std::vector<std::string>&) override { return false; }

@@ -106,9 +106,14 @@ void bind(QLineEdit* edit, Cell& cell) {
         applyCommon(w, c);
         applyColours(w, c, QPalette::Base, QPalette::Text);
     });
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [guard, &cell](const QString& text) {
-        if (!*guard)
-            cell.setText(fromQt(text));
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [guard, &cell, edit](const QString& text) {
+        if (*guard)
+            return;
+        cell.setText(fromQt(text));
+        // The reaction put a text of its own in place of the typed one (an emptied pitch
+        // becomes "0"): selected, so that the next key types over it instead of beside it.
+        if (edit->text() != text)
+            edit->selectAll();
     });
 }
 
@@ -149,8 +154,9 @@ void bind(QComboBox* combo, Cell& cell) {
     combo->setInsertPolicy(QComboBox::NoInsert);
     auto guard = std::make_shared<bool>(false);
     auto finishing = std::make_shared<bool>(false);
+    auto typing = std::make_shared<bool>(false);
     new EditingFinishGuard(combo->lineEdit(), finishing);
-    observe(combo, cell, guard, [](QComboBox* w, const Cell& c) {
+    observe(combo, cell, guard, [typing](QComboBox* w, const Cell& c) {
         QStringList items;
         for (const auto& item : c.items())
             items << toQt(item);
@@ -166,7 +172,9 @@ void bind(QComboBox* combo, Cell& cell) {
             w->setCurrentIndex(c.index());
         if (w->currentText() != toQt(c.text())) {
             w->setEditText(toQt(c.text()));
-            w->lineEdit()->setCursorPosition(caret);
+            // The caret stays where the user types; a text the engine writes (a restore, a
+            // lookup) shows from its start, as a chosen name does.
+            w->lineEdit()->setCursorPosition(*typing ? caret : 0);
         }
         applyCommon(w, c);
         applyColours(w, c, QPalette::Base, QPalette::Text);
@@ -175,10 +183,14 @@ void bind(QComboBox* combo, Cell& cell) {
         if (!*guard && !*finishing)
             cell.choose(index);
     });
-    QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo, [guard, &cell](const QString& text) {
-        if (!*guard)
-            cell.setText(fromQt(text));
-    });
+    QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo,
+                     [guard, typing, &cell](const QString& text) {
+                         if (*guard)
+                             return;
+                         *typing = true;
+                         cell.setText(fromQt(text));
+                         *typing = false;
+                     });
 }
 
 void bind(QLabel* panel, Cell& cell) {

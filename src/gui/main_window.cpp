@@ -8,11 +8,28 @@
 #include "gui/window.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 namespace ritora {
 
+bool useJapaneseQt(QApplication& app) {
+    const QLocale japanese(QLocale::Japanese, QLocale::Japan);
+    QLocale::setDefault(japanese);
+    auto* translator = new QTranslator(&app);
+    if (!translator->load(japanese, QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    return QCoreApplication::installTranslator(translator);
+}
+
 int runWindow(QApplication& app, const std::filesystem::path& startFolder) {
-    QApplication::setApplicationDisplayName(QStringLiteral("Ritora"));
+    useJapaneseQt(app);
+    // No display name: Qt would append it to every caption ("Ritora - [基本データ] — Ritora").
+    QApplication::setApplicationName(QStringLiteral("Ritora"));
     QCoreApplication::setApplicationVersion(QStringLiteral(RITORA_VERSION));
     QtUi ui;
     Program program(ui, startFolder);

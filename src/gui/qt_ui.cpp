@@ -3,6 +3,8 @@
 
 #include "app/form.h"
 #include "gui/binding.h"
+#include "gui/dialog_title.h"
+#include "gui/pages/view_kit.h"
 #include "report/report.h"
 
 #include "gui/report/report_output.h"
@@ -18,6 +20,11 @@
 #include <stdexcept>
 
 namespace ritora {
+
+namespace {
+// The title of the program's own message boxes.
+const QString kProgramName = QStringLiteral("Ritora");
+} // namespace
 
 QString toQtFilter(const std::string& filter) {
     const QStringList parts = toQt(filter).split(u'|');
@@ -42,6 +49,7 @@ void QtUi::showDialog(Form& dialog) {
                 shown = view.make(dialog, m_parent);
         if (!shown)
             throw std::logic_error("no view for the dialog " + dialog.name());
+        finishView(shown);
         // A dialog of the window: it stays above it without blocking it.
         shown->setWindowFlag(Qt::Dialog);
         shown->setWindowModality(Qt::NonModal);
@@ -52,20 +60,20 @@ void QtUi::showDialog(Form& dialog) {
 }
 
 void QtUi::message(const std::string& text) {
-    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), toQt(text),
-                    QMessageBox::Ok, m_parent);
+    QMessageBox box(QMessageBox::NoIcon, kProgramName, toQt(text), QMessageBox::Ok, m_parent);
     box.setObjectName(QStringLiteral("messageBox"));
+    fitTitle(&box);
     box.exec();
 }
 
 void QtUi::error(const std::string& text) {
-    QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), toQt(text),
-                    QMessageBox::Ok, m_parent);
+    QMessageBox box(QMessageBox::Critical, kProgramName, toQt(text), QMessageBox::Ok, m_parent);
     box.setObjectName(QStringLiteral("errorBox"));
+    fitTitle(&box);
     box.exec();
 }
 
-bool QtUi::ask(const std::string& text, const std::string& title, Icon icon) {
+bool QtUi::ask(const std::string& text, const std::string& title, Icon icon, YesMeans yes) {
     QMessageBox::Icon qtIcon = QMessageBox::NoIcon;
     switch (icon) {
     case Icon::None:
@@ -85,6 +93,8 @@ bool QtUi::ask(const std::string& text, const std::string& title, Icon icon) {
     }
     QMessageBox box(qtIcon, toQt(title), toQt(text), QMessageBox::Yes | QMessageBox::No, m_parent);
     box.setObjectName(QStringLiteral("questionBox"));
+    box.setDefaultButton(yes == YesMeans::Discard ? QMessageBox::No : QMessageBox::Yes);
+    fitTitle(&box);
     return box.exec() == QMessageBox::Yes;
 }
 

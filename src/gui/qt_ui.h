@@ -38,7 +38,7 @@ public:
 
     void message(const std::string& text) override;
     void error(const std::string& text) override;
-    bool ask(const std::string& text, const std::string& title, Icon icon) override;
+    bool ask(const std::string& text, const std::string& title, Icon icon, YesMeans yes) override;
     std::optional<std::string> chooseOpenFile(const FileChoice& choice) override;
     std::optional<std::string> chooseSaveFile(const FileChoice& choice) override;
     bool printText(const std::vector<std::string>& lines) override;

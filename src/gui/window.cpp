@@ -5,11 +5,13 @@
 #include "gui/binding.h"
 #include "gui/page_tabs.h"
 #include "gui/pages/page_view_list.h"
+#include "gui/pages/view_kit.h"
 #include "gui/qt_ui.h"
 #include "gui/text_pane_view.h"
 #include "gui/top_page.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -18,6 +20,70 @@
 #include <QVBoxLayout>
 
 namespace ritora {
+
+namespace {
+
+// The clear button's Alt+C belongs to the text pane: with the focus there it presses the button,
+// elsewhere the key is left to the page, whose "計　算(&C)" shares the letter.
+class PaneMnemonic : public QObject {
+public:
+    PaneMnemonic(QPushButton* button, std::initializer_list<QWidget*> area)
+        : QObject(button), m_button(button) {
+        // Kept out of the window's shortcuts, where it would make Alt+C ambiguous.
+        button->setShortcut(QKeySequence());
+        for (QWidget* w : area)
+            w->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_C || key->modifiers() != Qt::AltModifier)
+            return false;
+        // Taking the override keeps the window's shortcuts from seeing the key at all.
+        event->accept();
+        if (event->type() == QEvent::KeyPress) {
+            m_button->setFocus(Qt::ShortcutFocusReason);
+            m_button->animateClick();
+        }
+        return true;
+    }
+
+private:
+    QPushButton* m_button;
+};
+
+// Holds the splitter at no less than the width its pages need: a narrow window hides the text
+// pane past its right edge instead of squeezing the pages.
+class EdgeHolder : public QWidget {
+public:
+    explicit EdgeHolder(QWidget* parent) : QWidget(parent) {}
+
+    void hold(QSplitter* splitter) {
+        m_splitter = splitter;
+        splitter->setParent(this);
+    }
+    QSize sizeHint() const override { return m_splitter ? m_splitter->sizeHint() : QSize(); }
+
+protected:
+    void resizeEvent(QResizeEvent*) override {
+        if (!m_splitter)
+            return;
+        // The pages' width as the splitter holds them, and the least the pane can take beside it.
+        const QList<int> sizes = m_splitter->sizes();
+        const int pages = sizes.isEmpty() ? 0 : sizes.front();
+        QWidget* pane = m_splitter->widget(1);
+        const int rest = pane ? pane->minimumSizeHint().width() : 0;
+        m_splitter->setGeometry(0, 0, std::max(width(), pages + m_splitter->handleWidth() + rest), height());
+    }
+
+private:
+    QSplitter* m_splitter = nullptr;
+};
+
+} // namespace
 
 MainWindow::MainWindow(Program& program, QtUi* ui) : m_program(program) {
     setObjectName(QStringLiteral("mainWindow"));
@@ -40,10 +106,11 @@ MainWindow::~MainWindow() {
     // The program state may outlive its window (tests build several windows over one).
     m_program.window().onChange = nullptr;
     m_program.onPageShown = nullptr;
+    m_program.onDataFile = nullptr;
 }
 
 void MainWindow::buildCentre() {
-    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    auto* splitter = new QSplitter(Qt::Horizontal);
     splitter->setObjectName(QStringLiteral("mainSplitter"));
     splitter->setHandleWidth(2);
 
@@ -73,6 +140,7 @@ void MainWindow::buildCentre() {
     auto* clear = new QPushButton(QStringLiteral("テキスト消去(&C)"), right);
     clear->setObjectName(QStringLiteral("clearTextButton"));
     connect(clear, &QPushButton::clicked, this, [this] { m_program.textPane().clear(); });
+    new PaneMnemonic(clear, {m_text, clear});
     right->setStretchFactor(0, 1);
     right->setStretchFactor(1, 0);
 
@@ -80,7 +148,10 @@ void MainWindow::buildCentre() {
     splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({591, 338});
-    setCentralWidget(splitter);
+    auto* holder = new EdgeHolder(this);
+    holder->setObjectName(QStringLiteral("centre"));
+    holder->hold(splitter);
+    setCentralWidget(holder);
 
     m_tabs->onCurrentChanged = [this](int index) { tabChanged(index); };
 }
@@ -93,6 +164,7 @@ void MainWindow::ensurePageBuilt(int index) {
     const PageId id = pageAt(index);
     QWidget* view = id == PageId::Top ? makeTopPage(holder) : makePageView(m_program.page(id), holder);
     holder->layout()->addWidget(view);
+    finishView(view);
 }
 
 void MainWindow::tabChanged(int index) {

@@ -3,9 +3,11 @@
 
 #include <QMainWindow>
 
+#include <string>
 #include <vector>
 
 class QAction;
+class QLineEdit;
 class QPlainTextEdit;
 class QToolBar;
 
@@ -42,6 +44,7 @@ private:
     void helpCommand();
     void aboutCommand();
     void showToolBar();
+    void dataFileShown(const std::string& path, bool saved);
 
     Program& m_program;
     PageTabs* m_tabs = nullptr;
@@ -49,6 +52,7 @@ private:
     QPlainTextEdit* m_text = nullptr;
     TextPaneView* m_textView = nullptr;
     QToolBar* m_toolBar = nullptr;
+    QLineEdit* m_jobName = nullptr;
     QAction* m_pasteTool = nullptr;
     QAction* m_report = nullptr;
     bool m_syncingTab = false;

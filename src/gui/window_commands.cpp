@@ -1,6 +1,7 @@
 // The control bar's menus, the tool bar and the window-level commands; each one calls the engine.
 #include "app/program.h"
 #include "gui/binding.h"
+#include "gui/dialog_title.h"
 #include "gui/text_pane_view.h"
 #include "gui/tool_icons.h"
 #include "gui/window.h"
@@ -16,6 +17,7 @@
 #include <QMessageBox>
 #include <QToolBar>
 #include <QToolButton>
+#include <QToolTip>
 #include <QUrl>
 
 namespace ritora {
@@ -121,7 +123,7 @@ void MainWindow::buildControlBar() {
     };
     tool("toolNew", ToolIcon::New, "新規", [&p] { p.newPage(); });
     tool("toolOpenText", ToolIcon::OpenText, "ﾃｷｽﾄ開く", [&pane] { pane.open(); });
-    tool("toolSaveFileAs", ToolIcon::Save, QString(), [&p] { p.saveMemberFileAs(); });
+    tool("toolSaveFileAs", ToolIcon::Save, "名前を付けて保存", [&p] { p.saveMemberFileAs(); });
     m_toolBar->addSeparator();
     tool("toolPrintText", ToolIcon::Print, "ﾃｷｽﾄ印刷", [&pane] { pane.print(); });
     m_toolBar->addSeparator();
@@ -142,6 +144,21 @@ void MainWindow::buildControlBar() {
     jobName->setMinimumWidth(240);
     bind(jobName, p.jobName());
     names->addWidget(jobName);
+    m_jobName = jobName;
+    p.onDataFile = [this](const std::string& path, bool saved) { dataFileShown(path, saved); };
+}
+
+void MainWindow::dataFileShown(const std::string& path, bool saved) {
+    // The name field stands for the job, so its tool tip names the file; a passing note at it
+    // says what just happened without taking room from the pages.
+    const QFileInfo file(toQt(path));
+    m_jobName->setToolTip(
+        QStringLiteral("データファイル：%1\n%2").arg(file.fileName(), file.absoluteFilePath()));
+    const QString note =
+        (saved ? QStringLiteral("保存しました：%1") : QStringLiteral("開きました：%1")).arg(file.fileName());
+    m_jobName->setStatusTip(note);
+    if (m_jobName->isVisible())
+        QToolTip::showText(m_jobName->mapToGlobal(QPoint(0, m_jobName->height())), note, m_jobName, {}, 4000);
 }
 
 void MainWindow::exitCommand() {
@@ -161,6 +178,7 @@ void MainWindow::aboutCommand() {
                         .arg(QStringLiteral(RITORA_VERSION), toQt(m_program.values().vj)),
                     QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("aboutBox"));
+    fitTitle(&box);
     box.exec();
 }
 

@@ -20,6 +20,7 @@ public:
     std::vector<std::string> messages;
     std::vector<std::string> errors;
     std::vector<std::string> questions;
+    std::vector<std::string> discarding; // the questions whose Yes throws work away
     std::vector<FileChoice> fileChoices;
     std::deque<bool> answers;                     // empty: a question fails the test, answered No
     std::deque<std::optional<std::string>> files; // empty: the dialog is cancelled
@@ -30,8 +31,10 @@ public:
 
     void message(const std::string& text) override { messages.push_back(text); }
     void error(const std::string& text) override { errors.push_back(text); }
-    bool ask(const std::string& text, const std::string&, Icon) override {
+    bool ask(const std::string& text, const std::string&, Icon, YesMeans yes) override {
         questions.push_back(text);
+        if (yes == YesMeans::Discard)
+            discarding.push_back(text);
         if (answers.empty()) {
             failUnscriptedQuestion(text);
             return false;

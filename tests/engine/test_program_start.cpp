@@ -122,26 +122,30 @@ TEST_F(ProgramStart, ClosingAsksOnlyForAModifiedPaneAndEmptiesTheClipboard) {
     program.start();
     const struct {
         const char* name;
+        const char* text;
         bool modified;
         bool answer;
         bool closes;
         bool asked;
     } cases[] = {
-        {"unmodified closes without a question", false, false, true, false},
-        {"modified, No keeps the window", true, false, false, true},
-        {"modified, Yes closes", true, true, true, true},
+        {"unmodified closes without a question", "①根太", false, false, true, false},
+        {"modified, No keeps the window", "①根太", true, false, false, true},
+        {"modified, Yes closes", "①根太", true, true, true, true},
+        {"modified but emptied closes without a question", "", true, false, true, false},
     };
     for (const auto& c : cases) {
         ui.questions.clear();
+        ui.discarding.clear();
         ui.clipboard = "計算書";
         ui.answers = {c.answer};
-        program.textPane().setTextByUser("①根太");
+        program.textPane().setTextByUser(c.text);
         program.textPane().setModified(c.modified);
         EXPECT_EQ(program.queryClose(), c.closes) << c.name;
         EXPECT_EQ(ui.questions, c.asked ? Lines{"現在の内容を破棄します。よろしいですか。"} : Lines{})
             << c.name;
+        EXPECT_EQ(ui.discarding, ui.questions) << c.name;
         EXPECT_EQ(ui.clipboard, "") << c.name;
-        EXPECT_EQ(program.textPane().lines(), Lines{"①根太"}) << c.name;
+        EXPECT_EQ(program.textPane().text(), c.text) << c.name;
     }
 
     ui.questions.clear();
@@ -149,6 +153,7 @@ TEST_F(ProgramStart, ClosingAsksOnlyForAModifiedPaneAndEmptiesTheClipboard) {
     EXPECT_FALSE(program.confirmExit());
     EXPECT_TRUE(program.confirmExit());
     EXPECT_EQ(ui.questions, (Lines{"本当に終了してもよろしいですか？", "本当に終了してもよろしいですか？"}));
+    EXPECT_EQ(ui.discarding, Lines{}) << "the exit question itself discards nothing";
 }
 
 } // namespace

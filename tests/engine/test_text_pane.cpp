@@ -99,6 +99,17 @@ TEST_F(TextPaneTest, ClearAsksAndOnYesNarrowsTheWindow) {
     EXPECT_EQ(window.height, 655);
     EXPECT_EQ(ui.questions, (Lines{"現在のテキスト内容を消去します。よろしいですか。",
                                    "現在のテキスト内容を消去します。よろしいですか。"}));
+    EXPECT_EQ(ui.discarding, ui.questions) << "Yes throws the text away";
+
+    // Nothing left to lose: cleared again without a question, the window narrowed all the same.
+    for (const std::string& left : {std::string(), std::string("\n\n")}) {
+        ui.questions.clear();
+        pane.setTextByUser(left);
+        window.setSize(900, 700);
+        pane.clear();
+        EXPECT_EQ(ui.questions, Lines{}) << "pane holding \"" << left << "\"";
+        EXPECT_EQ(window.width, 601);
+    }
 }
 
 TEST_F(TextPaneTest, ClipboardCommandsWorkOnCodePoints) {

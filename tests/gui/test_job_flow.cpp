@@ -17,10 +17,12 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 
 #include <memory>
 
@@ -278,6 +280,10 @@ private slots:
         QCOMPARE(bytes.count('\n'), 38);
         QVERIFY(bytes.startsWith("\x8e\x8e\x8c\xb1\x82\xb7\x82\xac\r\n2220\r\n700000\r\n"));
         QVERIFY(bytes.contains("\r\n\x82\x51\x8a\x4b\x20\x41\x2d\x31\r\n16711680\r\n255\r\nFalse\r\n"));
+        // The name field tells which file the page now belongs to.
+        auto* jobName = run.window->findChild<QLineEdit*>("jobName");
+        QVERIFY(jobName->toolTip().contains(QStringLiteral("joist.nda")));
+        QCOMPARE(jobName->statusTip(), QStringLiteral("保存しました：joist.nda"));
 
         // The page's new clears it; opening the file brings back every text and colour.
         const QStringList calculated = pageState(run.page(kJoistPage));
@@ -288,6 +294,7 @@ private slots:
         watchdog.expect("openDialog", DialogWatchdog::choose(file));
         run.fileCommand(QStringLiteral("開く(&O)"));
         QCOMPARE(pageState(run.page(kJoistPage)), calculated);
+        QCOMPARE(jobName->statusTip(), QStringLiteral("開きました：joist.nda"));
         QCOMPARE(surprises(), QString());
 
         // The report to a PDF file.
@@ -304,17 +311,26 @@ private slots:
 
         // On screen and to the printer: each output's own dialog comes up, closed here unprinted.
         QStringList titles;
+        // The preview opens readable: most of the screen, the sheet at its full width.
+        std::pair<bool, bool> preview;
         for (const auto& [output, dialog] :
              {std::pair{"プレビュー", "reportPreview"}, {"プリンタ", "reportPrintDialog"}}) {
             watchdog.expect("reportOutputOptions", outputTo(QString::fromUtf8(output)));
-            watchdog.expect(dialog, [&titles](QWidget* w) {
+            watchdog.expect(dialog, [&titles, &preview](QWidget* w) {
                 titles << w->windowTitle();
+                if (auto* shown = w->findChild<QPrintPreviewWidget*>()) {
+                    const QSize desktop = w->screen()->availableGeometry().size();
+                    preview = {w->width() * 10 >= desktop.width() * 8 &&
+                                   w->height() * 10 >= desktop.height() * 8,
+                               shown->zoomMode() == QPrintPreviewWidget::FitToWidth};
+                }
                 static_cast<QDialog*>(w)->reject();
             });
             run.fileCommand(QStringLiteral("レポートＡ４(&R)"));
             QCOMPARE(surprises(), QString());
         }
         QCOMPARE(titles.value(0), QStringLiteral("レポートプレビュー"));
+        QCOMPARE(preview, std::pair(true, true));
 
         // The pane holds unsaved lines: closing asks, No keeps the window, Yes closes it.
         watchdog.expect("questionBox", DialogWatchdog::click(QMessageBox::No));

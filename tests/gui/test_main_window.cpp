@@ -1,17 +1,24 @@
 // Main window: start-up state, caption following the pages, the close question, text files.
 #include "gui_fixture.h"
 
+#include "app/page.h"
 #include "app/program.h"
+#include "gui/binding.h"
 #include "gui/page_tabs.h"
 #include "gui/qt_ui.h"
 #include "gui/window.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <QWidgetAction>
@@ -61,6 +68,13 @@ QString itemsOf(const QWidget* holder) {
             items << (bar ? a->toolTip() : a->text());
     }
     return items.join(u'|');
+}
+
+// The caption a message box gives one of its standard buttons.
+QString box(QMessageBox::StandardButton button) {
+    QMessageBox box;
+    box.setStandardButtons(button);
+    return box.button(button)->text();
 }
 
 // Hex, so that a mismatch shows which byte differs.
@@ -159,9 +173,9 @@ private slots:
                                    << "切り取り(&T)|コピー(&C)|貼り付け(&P)|-|ツールバーの表示(&S)";
         QTest::newRow("help menu") << "helpMenu"
                                    << "ヘルプ(&H)|バージョン情報(&A)";
-        QTest::newRow("tool bar hints, save-as without one")
+        QTest::newRow("tool bar hints")
             << "toolBar"
-            << "新規|ﾃｷｽﾄ開く||-|ﾃｷｽﾄ印刷|-|切り取り|コピー|貼り付け";
+            << "新規|ﾃｷｽﾄ開く|名前を付けて保存|-|ﾃｷｽﾄ印刷|-|切り取り|コピー|貼り付け";
     }
     void barsAndMenusInOrder() {
         QFETCH(QString, holder);
@@ -290,6 +304,181 @@ private slots:
                  edited ? QStringList{"現在の内容を破棄します。よろしいですか。"} : QStringList{});
         QCOMPARE(QGuiApplication::clipboard()->text(), QString());
         QCOMPARE(s.watchdog.unexpected(), QStringList{});
+    }
+
+    // Alt+C presses the page's calculate button, every time: a shared mnemonic would only move
+    // the focus between the buttons that carry it. Only from the text pane does it clear.
+    void altCCalculatesOnThePageAndClearsInThePane() {
+        Session s;
+        QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
+        s.program.showPage(PageId::BasicData);
+        s.program.textPane().appendLine("残したい計算書");
+        auto* input = s.tabs()->widget(0)->findChild<QLineEdit*>("purlin");
+        QVERIFY(input);
+        input->setFocus();
+        QCOMPARE(QApplication::focusWidget(), input);
+        const QString fault = QStringLiteral("未記入のものがあります");
+        for (int press = 1; press <= 2; ++press) {
+            s.watchdog.expect("messageBox", DialogWatchdog::click(QMessageBox::Ok));
+            // The offscreen platform gives the activation back after a box only when asked.
+            s.window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
+            QTest::keyClick(s.window->focusWidget(), Qt::Key_C, Qt::AltModifier);
+            QTRY_COMPARE(s.watchdog.seen(), QStringList(press, fault));
+            QCOMPARE(s.window->focusWidget(), input);
+        }
+
+        s.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
+        s.pane()->setFocus();
+        s.watchdog.expect("questionBox", DialogWatchdog::click(QMessageBox::No));
+        QTest::keyClick(s.pane(), Qt::Key_C, Qt::AltModifier);
+        QTRY_COMPARE(s.watchdog.seen(), QStringList(2, fault) << QStringLiteral(
+                                            "現在のテキスト内容を消去します。よろしいですか。"));
+        QCOMPARE(s.pane()->toPlainText(), QStringLiteral("残したい計算書"));
+        // The clear button keeps its caption.
+        QCOMPARE(s.window->findChild<QPushButton*>("clearTextButton")->text(),
+                 QStringLiteral("テキスト消去(&C)"));
+        QCOMPARE(s.watchdog.pending(), 0);
+        QCOMPARE(s.watchdog.unexpected(), QStringList{});
+    }
+
+    // Clearing the pane narrows the window to hide it again; the pages keep their width (two
+    // rows of tabs, the basic-data page whole) and the pane lies past the right edge.
+    void clearingThePaneKeepsThePagesWhole() {
+        Session s;
+        QVERIFY(QTest::qWaitForWindowExposed(s.window.get()));
+        s.program.showPage(PageId::BasicData);
+        s.program.textPane().appendLine("計算書");
+        s.watchdog.expect("questionBox", DialogWatchdog::click(QMessageBox::Yes));
+        QTest::mouseClick(s.window->findChild<QPushButton*>("clearTextButton"), Qt::LeftButton);
+        QTRY_COMPARE(s.watchdog.pending(), 0);
+        QCOMPARE(s.pane()->toPlainText(), QString());
+        QTRY_COMPARE(s.window->frameGeometry().size(), QSize(601, 655));
+        QCoreApplication::processEvents();
+        PageTabs* tabs = s.tabs();
+        QCOMPARE(tabs->width(), 591);
+        QCOMPARE(tabs->rowCount(), 2);
+        QVERIFY2(tabs->mapTo(s.window.get(), QPoint(tabs->width(), 0)).x() <= s.window->width(),
+                 "the tabs are whole inside the window");
+        QVERIFY2(s.pane()->mapTo(s.window.get(), QPoint()).x() >= tabs->width(),
+                 "the pane lies beside the tabs");
+        auto* view = s.window->findChild<QScrollArea*>("basicDataView");
+        QVERIFY(view);
+        QVERIFY2(!view->horizontalScrollBar()->isVisible() && !view->verticalScrollBar()->isVisible(),
+                 "the basic-data page needs no scrolling");
+        QCOMPARE(s.watchdog.unexpected(), QStringList{});
+    }
+
+    // Enter at a question whose Yes throws work away answers No: the text stays, the window
+    // stays open. A pane holding nothing is closed or cleared without a question.
+    void enterAtADiscardQuestionKeepsTheWork_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("closing the window") << "close"
+                                            << "現在の内容を破棄します。よろしいですか。";
+        QTest::newRow("clearing the pane") << "clearText"
+                                           << "現在のテキスト内容を消去します。よろしいですか。";
+    }
+    void enterAtADiscardQuestionKeepsTheWork() {
+        QFETCH(QString, command);
+        QFETCH(QString, question);
+        Session s;
+        QVERIFY(QTest::qWaitForWindowExposed(s.window.get()));
+        auto run = [&] {
+            if (command == "close")
+                s.window->close();
+            else
+                QTest::mouseClick(s.window->findChild<QPushButton*>("clearTextButton"), Qt::LeftButton);
+        };
+        s.pane()->setFocus();
+        test::typeText(s.pane(), QStringLiteral("メモ"));
+        QString defaultButton;
+        s.watchdog.expect("questionBox", [&defaultButton](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            QVERIFY(box && box->defaultButton());
+            defaultButton = box->defaultButton()->text();
+            QWidget* focus = box->focusWidget() ? box->focusWidget() : box;
+            QTest::keyClick(focus, Qt::Key_Return);
+        });
+        run();
+        QTRY_COMPARE(s.watchdog.seen(), QStringList{question});
+        QCOMPARE(defaultButton, box(QMessageBox::No));
+        QVERIFY(s.window->isVisible());
+        QCOMPARE(s.pane()->toPlainText(), QStringLiteral("メモ"));
+
+        // Emptied by hand, still marked modified: nothing to lose, nothing asked.
+        s.pane()->selectAll();
+        QTest::keyClick(s.pane(), Qt::Key_Delete);
+        QVERIFY(s.program.textPane().modified());
+        run();
+        QTest::qWait(50);
+        QCOMPARE(s.watchdog.seen(), QStringList{question});
+        QCOMPARE(s.window->isVisible(), command != "close");
+        QCOMPARE(s.watchdog.unexpected(), QStringList{});
+    }
+
+    // The Tab key walks each page as it is laid out, and every cell it reaches tells a screen
+    // reader what it holds: its own name, never only the title of the group around it.
+    void tabWalksThePageAndEachCellSaysWhatItHolds_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("runs");
+        QTest::addColumn<QStringList>("named");
+        QTest::newRow("basic data: the pitch input before its button")
+            << 0
+            << QStringList{"roofName>roofWeight>purlin>roofPitch", "slopeRise>convert",
+                           "liveJoist>liveBeam>liveDefl"}
+            << QStringList{"roofWeight=屋根材の重量", "liveDefl=たわみ検討用", "snowPitch=屋根勾配θ",
+                           "unitHeavy=多雪"};
+        QTest::newRow("joists") << 1 << QStringList{"species>fb>e>width>height>span>spacing>sy.0"}
+                                << QStringList{"species=樹種", "fb=Fb", "width=巾", "location=場所"};
+    }
+    void tabWalksThePageAndEachCellSaysWhatItHolds() {
+        QFETCH(int, page);
+        QFETCH(QStringList, runs);
+        QFETCH(QStringList, named);
+        Session s;
+        QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
+        s.program.showPage(pageAt(page));
+        QWidget* view = s.tabs()->widget(page);
+        QWidget* first = view->findChild<QWidget*>(runs.front().section(u'>', 0, 0));
+        QVERIFY(first);
+        first->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), first);
+        // Round the page once by the Tab key, as a designer would.
+        QStringList order;
+        QMap<QString, QString> names;
+        for (int step = 0; step < 200; ++step) {
+            QWidget* focus = QApplication::focusWidget();
+            if (!focus || !view->isAncestorOf(focus) || (step > 0 && focus == first))
+                break;
+            order << focus->objectName();
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(focus);
+            QVERIFY(a);
+            names[focus->objectName()] = a->text(QAccessible::Name);
+            QTest::keyClick(focus, Qt::Key_Tab);
+        }
+        const QString walked = order.join(u'>');
+        for (const QString& run : runs)
+            QVERIFY2(walked.contains(run), qPrintable(walked));
+        for (const QString& spot : named)
+            QCOMPARE(spot.section(u'=', 0, 0) + u'=' + names.value(spot.section(u'=', 0, 0)), spot);
+        // No cell borrows its group's title, and no two read the same.
+        QStringList groups;
+        for (auto* group : view->findChildren<QGroupBox*>())
+            groups << group->title();
+        QSet<QString> seen;
+        const Page& model = s.program.page(pageAt(page));
+        for (auto it = names.cbegin(); it != names.cend(); ++it) {
+            if (!model.findCell(fromQt(it.key())))
+                continue;
+            QVERIFY2(!it.value().isEmpty(), qPrintable(it.key()));
+            // A name that is only a group's title, or the title numbered.
+            const QString bare = QString(it.value()).remove(QRegularExpression(QStringLiteral(" \\d+$")));
+            QVERIFY2(!groups.contains(bare), qPrintable(it.key() + u'=' + it.value()));
+            QVERIFY2(!seen.contains(it.value()), qPrintable(it.key() + u'=' + it.value()));
+            seen << it.value();
+        }
     }
 
     void exitAsksFirst() {

@@ -384,6 +384,66 @@ private slots:
         box->hidePopup();
     }
 
+    // A name longer than its list shows from its start with the whole name as the tool tip,
+    // after a choice by the arrow keys and after a restore that writes another name into it.
+    void longNameShowsItsStartAfterChoiceAndRestore() {
+        Session s(0);
+        QVERIFY(QTest::qWaitForWindowExposed(&s.window));
+        QApplication::setActiveWindow(&s.window);
+        const QString chosen = QStringLiteral("試験瓦ぶき(ふき土がある場合・厚さ1cmごとの加算分)");
+        const QString restored = QStringLiteral("住宅用化粧スレート葺き(野地板・垂木を含む)");
+        Cell& cell = s.program->page(PageId::BasicData).cell("roofName");
+        cell.setItems({"試験瓦", fromQt(chosen)});
+        auto* list = s.find<QComboBox>("roofName");
+        QLineEdit* edit = list->lineEdit();
+        edit->setFocus();
+        QTRY_VERIFY(edit->hasFocus());
+        QTest::keyClick(edit, Qt::Key_Down);
+        QTest::keyClick(edit, Qt::Key_Down);
+        QCOMPARE(list->currentText(), chosen);
+        QTest::keyClick(edit, Qt::Key_End);
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QTRY_VERIFY(!edit->hasFocus());
+        QVERIFY2(edit->fontMetrics().horizontalAdvance(chosen) > edit->width(),
+                 "the name must be wider than the list");
+        QCOMPARE(edit->cursorPosition(), 0);
+        QCOMPARE(list->toolTip(), chosen);
+
+        cell.setText(fromQt(restored));
+        QCOMPARE(edit->text(), restored);
+        QCOMPARE(edit->cursorPosition(), 0);
+        QCOMPARE(list->toolTip(), restored);
+        QCOMPARE(said(s.ui), QStringList{});
+    }
+
+    // Retyping the roof pitch: emptied, it shows the engine's "0", which the next keys replace;
+    // what the user typed is what the page and the copies show.
+    void retypedRoofPitchReplacesTheAutomaticZero() {
+        Session s(0);
+        QVERIFY(QTest::qWaitForWindowExposed(&s.window));
+        QApplication::setActiveWindow(&s.window);
+        QLineEdit* pitch = s.find<QLineEdit>("roofPitch");
+        QTest::mouseClick(pitch, Qt::LeftButton);
+        QTRY_VERIFY(pitch->hasFocus());
+        test::typeText(pitch, QStringLiteral("26.6"));
+        QCOMPARE(pitch->text(), QStringLiteral("26.6"));
+        QTest::keyClick(pitch, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(pitch, Qt::Key_Backspace);
+        QCOMPARE(pitch->text(), QStringLiteral("0"));
+        QCOMPARE(s.find<QLineEdit>("snowPitch")->text(), QStringLiteral("0"));
+        test::typeText(pitch, QStringLiteral("30"));
+        QCOMPARE(pitch->text(), QStringLiteral("30"));
+        QCOMPARE(s.find<QLineEdit>("snowPitch")->text(), QStringLiteral("30"));
+        // Backspace over a single digit empties it too, and typing goes on from the "0".
+        QTest::keyClick(pitch, Qt::Key_Backspace);
+        QTest::keyClick(pitch, Qt::Key_Backspace);
+        QCOMPARE(pitch->text(), QStringLiteral("0"));
+        test::typeText(pitch, QStringLiteral("4"));
+        QCOMPARE(pitch->text(), QStringLiteral("4"));
+        QCOMPARE(s.program->page(PageId::BasicData).cell("roofPitch").text(), std::string("4"));
+        QCOMPARE(said(s.ui), QStringList{});
+    }
+
     // Leaving a choice list is no choice: a typed weight or strength stays, on every page.
     void tabbingThroughTheListsKeepsTypedValues_data() {
         QTest::addColumn<int>("page");

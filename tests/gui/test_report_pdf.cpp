@@ -1,14 +1,23 @@
-// Report PDF: texts land at their mm positions in their sizes, A4 sheet, joist picture, failures.
+// Report PDF: texts land at their mm positions in their sizes, A4 sheet, joist picture, failures,
+// and every report's lines stay inside the right margin.
+#include "../engine/scripted_ui.h"
+#include "../engine/start_folder.h"
+
+#include "app/page.h"
+#include "app/program.h"
+#include "gui/binding.h"
 #include "gui/report/report_output.h"
 #include "gui/report/report_painter.h"
 #include "report/layout.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -16,6 +25,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <set>
 
 using ritora::ReportFigure;
 using ritora::ReportPage;
@@ -58,6 +68,66 @@ QImage render(const ReportPage& page) {
 
 double pxPerMm(const QImage& image) {
     return image.width() / 210.0;
+}
+
+// Reads a PDF's sheet size (pt) and words (mm) through pdftotext.
+bool readWords(const QString& pdf, QList<Word>& words, QSizeF* sheetPt, QString* why) {
+    QProcess pdftotext;
+    pdftotext.start("pdftotext", {"-bbox", pdf, "-"});
+    if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0) {
+        *why = "pdftotext (poppler-utils) is needed for this test";
+        return false;
+    }
+    const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    const auto pageMatch = QRegularExpression(R"re(<page width="([\d.]+)" height="([\d.]+)")re").match(html);
+    if (!pageMatch.hasMatch() || html.count("<page ") != 1) {
+        *why = "the report is not one page";
+        return false;
+    }
+    if (sheetPt)
+        *sheetPt = QSizeF(pageMatch.captured(1).toDouble(), pageMatch.captured(2).toDouble());
+    static const QRegularExpression wordRe(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    for (auto it = wordRe.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        words.append({m.captured(1).toDouble() / kPtPerMm, m.captured(2).toDouble() / kPtPerMm,
+                      m.captured(3).toDouble() / kPtPerMm, m.captured(4).toDouble() / kPtPerMm,
+                      m.captured(5)});
+    }
+    return true;
+}
+
+QString withoutSpaces(const QString& text) {
+    QString kept;
+    for (const QChar c : text)
+        if (!c.isSpace())
+            kept += c;
+    return kept.replace(QStringLiteral("&amp;"), QStringLiteral("&"))
+        .replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+        .replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+}
+
+// A page filled as a designer with long names would fill it: each list at its longest name (its
+// lookup fills the weights and strengths), the location long, every other empty input a
+// five-digit value, then calculated. All check boxes ticked or none, which selects a page's
+// report variants.
+void fillLong(ritora::Page& page, bool ticked) {
+    using ritora::CellKind;
+    for (const auto& cell : page.cells()) {
+        if (cell->kind() == CellKind::Check && cell->checked() != ticked)
+            cell->setChecked(ticked);
+        if (cell->kind() != CellKind::Choice || cell->items().empty())
+            continue;
+        const auto longest =
+            std::max_element(cell->items().begin(), cell->items().end(), [](const auto& a, const auto& b) {
+                return ritora::toQt(a).size() < ritora::toQt(b).size();
+            });
+        cell->choose(static_cast<int>(longest - cell->items().begin()));
+    }
+    for (const auto& cell : page.cells())
+        if (cell->kind() == CellKind::Input && cell->text().empty())
+            cell->setText(cell->name() == "location" ? "２階 和室８帖 X3-Y5通り 東側" : "123.45");
+    page.run("calc");
 }
 
 } // namespace
@@ -297,6 +367,75 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                  QStringList{"folder"});
         QVERIFY(QDir(dir.filePath("folder")).isEmpty());
+    }
+
+    // Every report the pages compose, filled with long names and values, keeps each line
+    // whole and inside the right margin: a line too long for it is condensed, never cut.
+    void everyReportStaysInsideTheMargin() {
+        ritora::test::StartFolder folder;
+        ritora::test::ScriptedUi ui;
+        ritora::Program program(ui, folder.path());
+        program.start();
+        std::set<std::string> layoutsOfPages, composed;
+        int condensed = 0;
+        QBuffer sink;
+        sink.open(QIODevice::WriteOnly);
+        QPdfWriter measure(&sink);
+        measure.setResolution(1200);
+        for (const auto& entry : ritora::pageTable()) {
+            for (const auto layout : entry.layouts)
+                layoutsOfPages.insert(layout().name);
+            if (entry.layouts.empty())
+                continue;
+            for (const bool ticked : {false, true}) {
+                program.showPage(entry.id);
+                fillLong(program.page(entry.id), ticked);
+                ui.shownReports.clear();
+                program.report();
+                QVERIFY2(ui.shownReports.size() == 1, entry.caption);
+                const ReportPage page = ui.shownReports.front();
+                if (!composed.insert(page.name).second)
+                    continue;
+                const QString pdf = m_dir.filePath(QString::fromStdString(page.name) + ".pdf");
+                QString error;
+                QVERIFY2(ritora::writeReportPdf(page, pdf, &error), qPrintable(error));
+                QList<Word> words;
+                QVERIFY2(readWords(pdf, words, nullptr, &error), qPrintable(error));
+                for (const ReportText& line : page.texts) {
+                    QFont font;
+                    font.setFamilies(ritora::reportFontFamilies());
+                    font.setPointSizeF(line.size);
+                    const double naturalMm =
+                        QFontMetricsF(font, &measure).horizontalAdvance(QString::fromStdString(line.text)) /
+                        1200 * 25.4;
+                    condensed += line.x + naturalMm > 210 - ritora::kRightMarginMm;
+                    // The line's words: on its y, from its x up to the next line placed on that y.
+                    double next = 1e9;
+                    for (const ReportText& other : page.texts)
+                        if (qAbs(other.y - line.y) <= 1.5 && other.x > line.x)
+                            next = std::min(next, other.x);
+                    QList<Word> mine;
+                    for (const Word& w : words)
+                        if (qAbs(w.yMin - line.y) <= 1.5 && w.xMin >= line.x - 1 && w.xMin < next - 1)
+                            mine.append(w);
+                    std::sort(mine.begin(), mine.end(),
+                              [](const Word& a, const Word& b) { return a.xMin < b.xMin; });
+                    QString read;
+                    for (const Word& w : mine)
+                        read += w.text;
+                    const QString where = QString::fromStdString(page.name + ": " + line.text);
+                    QVERIFY2(!mine.isEmpty(), qPrintable(where));
+                    QVERIFY2(withoutSpaces(read) == withoutSpaces(QString::fromStdString(line.text)),
+                             qPrintable(where + " read back as " + read));
+                    QVERIFY2(mine.back().xMax <= 210 - ritora::kRightMarginMm + 0.2,
+                             qPrintable(where + QString(" ends at %1 mm").arg(mine.back().xMax)));
+                    QVERIFY2(qAbs(mine.front().xMin - line.x) <= 1, qPrintable(where));
+                }
+            }
+        }
+        QCOMPARE(composed, layoutsOfPages);
+        // Names this long do not fit at their natural width; otherwise the test shows nothing.
+        QVERIFY2(condensed > 0, "no line needed condensing");
     }
 };
 

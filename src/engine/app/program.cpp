@@ -249,6 +249,8 @@ bool Program::readMemberFile(const std::string& path) {
     m_currentDataFile = path;
     current().afterOpen();
     markOpened();
+    if (onDataFile)
+        onDataFile(path, false);
     return true;
 }
 
@@ -267,6 +269,8 @@ bool Program::writeMemberFile(const std::string& path) {
         m_ui.error(e.what());
         return false;
     }
+    if (onDataFile)
+        onDataFile(path, true);
     return true;
 }
 
@@ -330,13 +334,14 @@ void Program::report() {
 }
 
 bool Program::confirmExit() {
-    return m_ui.ask("本当に終了してもよろしいですか？", "確認", Icon::Question);
+    return m_ui.ask("本当に終了してもよろしいですか？", "確認", Icon::Question, YesMeans::Proceed);
 }
 
 bool Program::queryClose() {
     bool close = true;
-    if (m_textPane.modified())
-        close = m_ui.ask("現在の内容を破棄します。よろしいですか。", "確認", Icon::Question);
+    if (m_textPane.modified() && m_textPane.holdsText())
+        close =
+            m_ui.ask("現在の内容を破棄します。よろしいですか。", "確認", Icon::Question, YesMeans::Discard);
     m_ui.clearClipboard();
     return close;
 }

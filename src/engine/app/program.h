@@ -103,6 +103,9 @@ public:
     bool queryClose();
 
     const std::string& currentDataFile() const { return m_currentDataFile; }
+    // Called after a member data file was read (saved false) or written, with its path, so that
+    // the front end can say which file the page now belongs to.
+    std::function<void(const std::string& path, bool saved)> onDataFile;
     // Reads a member data file of the current page's kind with the open command's follow-up
     // (the page's afterOpen, the marker of pages 5 to 7); false after a failure (shown).
     bool readMemberFile(const std::string& path);

@@ -12,6 +12,9 @@ struct ReportPage;
 
 enum class Icon { None, Information, Warning, Error, Question };
 
+// What Yes does. A question whose Yes throws work away defaults to No, so that Enter keeps it.
+enum class YesMeans { Proceed, Discard };
+
 // A file dialog's start name ("*.nda") and filter ("ネダ(*.nda)|*.nda").
 struct FileChoice {
     std::string fileName;
@@ -27,7 +30,7 @@ public:
     // The platform's standard error message for a failed file, list or conversion operation.
     virtual void error(const std::string& text) = 0;
     // Yes (true) or No.
-    virtual bool ask(const std::string& text, const std::string& title, Icon icon) = 0;
+    virtual bool ask(const std::string& text, const std::string& title, Icon icon, YesMeans yes) = 0;
 
     // The chosen path, or nothing when cancelled. The save dialog asks before replacing a file
     // and adds no extension of its own.

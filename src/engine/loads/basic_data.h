@@ -49,7 +49,8 @@ private:
     std::string floorLine() const;
     std::string floorBeamText() const;
     std::string floorCeilingText() const;
-    std::string wallLine() const;
+    enum class WallForm { Sheet, Report };
+    std::string wallLine(WallForm form) const;
     std::string liveLine() const;
     std::string shapeLine() const;
     std::string shortSnowLine() const;

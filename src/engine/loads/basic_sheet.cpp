@@ -45,13 +45,16 @@ std::string BasicDataPage::floorCeilingText() const {
     return "+" + text("floorCeilingName") + " " + text("floorCeilingWeight") + "(天井)=" + text("floorTotal");
 }
 
-std::string BasicDataPage::wallLine() const {
+std::string BasicDataPage::wallLine(WallForm form) const {
     // The wall sum is the one figure the sheet computes itself, unrounded.
     const long double sum =
         ext(value("wallOuterWeight")) + value("wallFrameWeight") + value("wallInnerWeight");
-    return text("wallOuterName") + "　" + text("wallOuterWeight") + "(外)+" + text("wallFrameName") + " " +
-           text("wallFrameWeight") + "(軸)+" + text("wallInnerName") + " " + text("wallInnerWeight") +
-           "(内)=" + showNumber(finite(sum));
+    // The report names each wall's row before its material; the sheet leaves that to "(外)" ….
+    const bool report = form == WallForm::Report;
+    auto prefix = [report](const char* row) { return report ? std::string(row) : std::string(); };
+    return prefix("外") + text("wallOuterName") + "　" + text("wallOuterWeight") + "(外)+" + prefix("軸") +
+           text("wallFrameName") + " " + text("wallFrameWeight") + "(軸)+" + prefix("内") +
+           text("wallInnerName") + " " + text("wallInnerWeight") + "(内)=" + showNumber(finite(sum));
 }
 
 std::string BasicDataPage::liveLine() const {
@@ -91,7 +94,7 @@ void BasicDataPage::writeSheet() {
         w.line(kIndentSpace + floorLine());
         w.line(kIndent + floorBeamText() + floorCeilingText());
         w.line("　・壁");
-        w.line(kIndentSpace + wallLine());
+        w.line(kIndentSpace + wallLine(WallForm::Sheet));
         w.empty();
         w.line("　積載荷重Ｐ");
         w.line(kIndentSpace + liveLine());
@@ -106,9 +109,17 @@ void BasicDataPage::writeSheet() {
 std::optional<ReportRequest> BasicDataPage::composeReport() {
     ReportRequest request{"report1", {}};
     try {
-        const std::string texts[] = {roofLine(),      roofBeamText(),     roofCeilingText(), floorLine(),
-                                     floorBeamText(), floorCeilingText(), wallLine(),        liveLine(),
-                                     shapeLine(),     shortSnowLine(),    longSnowLine()};
+        const std::string texts[] = {roofLine(),
+                                     roofBeamText(),
+                                     roofCeilingText(),
+                                     floorLine(),
+                                     floorBeamText(),
+                                     floorCeilingText(),
+                                     wallLine(WallForm::Report),
+                                     liveLine(),
+                                     shapeLine(),
+                                     shortSnowLine(),
+                                     longSnowLine()};
         for (std::size_t i = 0; i < std::size(texts); ++i)
             request.parameters.emplace_back("oa" + std::to_string(i + 1), texts[i]);
     } catch (const CalcFault& e) {

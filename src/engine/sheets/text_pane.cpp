@@ -8,6 +8,13 @@
 
 namespace ritora {
 
+bool TextPane::holdsText() const {
+    for (const auto& line : m_lines)
+        if (!line.empty())
+            return true;
+    return false;
+}
+
 std::string TextPane::text() const {
     std::string out;
     for (std::size_t i = 0; i < m_lines.size(); ++i) {
@@ -105,7 +112,9 @@ void TextPane::print() {
 }
 
 void TextPane::clear() {
-    if (!m_ui.ask("現在のテキスト内容を消去します。よろしいですか。", "確認", Icon::Question))
+    // An empty pane has nothing to lose: it is cleared (and the window narrowed) unasked.
+    if (holdsText() && !m_ui.ask("現在のテキスト内容を消去します。よろしいですか。", "確認", Icon::Question,
+                                 YesMeans::Discard))
         return;
     setLines({});
     m_window.setSize(601, 655);

@@ -51,6 +51,7 @@ public:
         return m_kit.idle(name, caption, hint, width);
     }
     QHBoxLayout* line(std::initializer_list<QWidget*> widgets) { return m_kit.line(widgets); }
+    void describe(const char* cell, const char* name) { m_kit.describe(cell, QString::fromUtf8(name)); }
 
 private:
     ViewKit m_kit;
@@ -296,6 +297,40 @@ QWidget* makeBasicDataView(Page& page, QWidget* parent) {
 
     column->addWidget(limits(b, page.program(), body));
     column->addStretch();
+
+    // The formula blocks read by their signs; a screen reader needs the words.
+    const std::pair<const char*, const char*> names[] = {
+        {"roofName", "屋根材"},
+        {"roofWeight", "屋根材の重量"},
+        {"roofPitch", "屋根勾配"},
+        {"roofTerm", "勾配を考えた屋根材ともやの重量"},
+        {"roofBeamName", "屋根の梁桁"},
+        {"roofBeamWeight", "屋根の梁桁の重量"},
+        {"roofCeilingName", "屋根の天井材"},
+        {"roofCeilingWeight", "屋根の天井材の重量"},
+        {"roofTotal", "屋根の固定荷重"},
+        {"slopeRise", "屋根勾配(10に対する高さ)"},
+        {"slopeAngle", "屋根勾配の角度"},
+        {"floor1Name", "床材1"},
+        {"floor1Weight", "床材1の重量"},
+        {"floor2Name", "床材2"},
+        {"floor2Weight", "床材2の重量"},
+        {"floorSubtotal", "床材の重量の計"},
+        {"floorBeamName", "床の梁桁"},
+        {"floorBeamWeight", "床の梁桁の重量"},
+        {"floorCeilingName", "床下の天井材"},
+        {"floorCeilingWeight", "床下の天井材の重量"},
+        {"floorTotal", "床の固定荷重"},
+        {"wallOuterName", "外壁"},
+        {"wallOuterWeight", "外壁の重量"},
+        {"wallFrameName", "軸組"},
+        {"wallFrameWeight", "軸組の重量"},
+        {"wallInnerName", "内壁"},
+        {"wallInnerWeight", "内壁の重量"},
+        {"useName", "室の用途"},
+    };
+    for (const auto& [cell, name] : names)
+        b.describe(cell, name);
     scroll->setWidget(body);
     return scroll;
 }

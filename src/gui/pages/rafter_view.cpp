@@ -61,8 +61,9 @@ QWidget* makeRafterView(Page& page, QWidget* parent) {
     body->setObjectName(QStringLiteral("rafterView"));
     ViewKit kit(page, body);
     auto* column = new QVBoxLayout(body);
+    // Tight, so that the eaves-tip panel with its title line fits the tab as the ordinary one.
     column->setContentsMargins(4, 4, 4, 4);
-    column->setSpacing(3);
+    column->setSpacing(2);
 
     // The side panel beside the basic inputs; the load rows need the page's whole width.
     auto* top = new QHBoxLayout;

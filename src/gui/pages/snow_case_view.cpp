@@ -84,14 +84,20 @@ QGroupBox* snowCaseLoads(ViewKit& kit, QWidget* body, bool cosSquared) {
 }
 
 QWidget* resultPanel(ViewKit& kit, QWidget* body, const std::string& prefix, const QString& title) {
-    // The ordinary panel has no title and no frame: it needs the page's whole width.
-    QWidget* panel = title.isEmpty() ? new QWidget(body) : new QGroupBox(title, body);
+    // No frame: the panel needs the page's whole width and, under its title line, no more height
+    // than the ordinary one, so that either fits the tab.
+    auto* panel = new QWidget(body);
     auto* column = new QVBoxLayout(panel);
-    if (title.isEmpty())
-        column->setContentsMargins(0, 0, 0, 0);
-    else
-        column->setContentsMargins(2, 2, 2, 2);
+    column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
+    if (!title.isEmpty()) {
+        QLabel* heading = kit.text(title);
+        heading->setParent(panel);
+        QFont bold = heading->font();
+        bold.setBold(true);
+        heading->setFont(bold);
+        column->addWidget(heading);
+    }
     const Form& form = kit.form();
     const std::string bend = prefix.empty() ? "bend" : prefix + "Bend";
     const std::string defl = prefix.empty() ? "defl" : prefix + "Defl";

@@ -5,16 +5,23 @@
 #include "app/rows.h"
 
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <map>
+#include <utility>
 #include <vector>
 
 namespace ritora {
@@ -177,6 +184,11 @@ void ViewKit::showWith(QWidget* widget, const std::string& cell) {
     c.addObserver(follow);
 }
 
+void ViewKit::describe(const std::string& cell, const QString& name) {
+    if (auto* w = body()->findChild<QWidget*>(toQt(cell)))
+        w->setAccessibleName(name);
+}
+
 QWidget* ViewKit::sidePanel(std::initializer_list<const char*> commands) {
     auto* panel = new QWidget(body());
     auto* column = new QVBoxLayout(panel);
@@ -189,6 +201,164 @@ QWidget* ViewKit::sidePanel(std::initializer_list<const char*> commands) {
         column->addWidget(command(name));
     column->addStretch();
     return panel;
+}
+
+namespace {
+
+// One widget of a view in layout order, with the line it sits on and the group box around it.
+struct Placed {
+    QWidget* widget;
+    int line;
+    const QGroupBox* group;
+};
+
+class LayoutWalk {
+public:
+    std::vector<Placed> placed;
+
+    void widget(QWidget* w, const QGroupBox* group) {
+        if (!w)
+            return;
+        if (auto* scroll = qobject_cast<QScrollArea*>(w)) {
+            widget(scroll->widget(), group);
+            return;
+        }
+        if (auto* box = qobject_cast<QGroupBox*>(w))
+            group = box;
+        // A widget with a layout of its own is a container (a group box, a panel); a list's
+        // edit box belongs to its list.
+        if (w->layout() && !qobject_cast<QComboBox*>(w)) {
+            ++m_line;
+            layout(w->layout(), group);
+            ++m_line;
+        } else {
+            placed.push_back({w, m_line, group});
+        }
+    }
+
+    void layout(QLayout* l, const QGroupBox* group) {
+        std::vector<std::pair<std::pair<int, int>, QLayoutItem*>> items;
+        auto* grid = qobject_cast<QGridLayout*>(l);
+        for (int i = 0; i < l->count(); ++i) {
+            int row = 0, column = i, rowSpan = 0, columnSpan = 0;
+            if (grid)
+                grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
+            // A box beside several rows (a radio group) comes after the rows it stands beside.
+            items.push_back({{row + std::max(rowSpan, 1) - 1, column}, l->itemAt(i)});
+        }
+        // A grid by rows, then columns; a box in its order.
+        std::stable_sort(items.begin(), items.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        const bool vertical = grid || (qobject_cast<QBoxLayout*>(l) &&
+                                       static_cast<QBoxLayout*>(l)->direction() >= QBoxLayout::TopToBottom);
+        int row = -1;
+        for (const auto& [position, item] : items) {
+            if (vertical && (!grid || position.first != row))
+                ++m_line;
+            row = position.first;
+            if (QWidget* w = item->widget())
+                widget(w, group);
+            else if (QLayout* inner = item->layout())
+                layout(inner, group);
+        }
+    }
+
+private:
+    int m_line = 0;
+};
+
+bool takesTab(const QWidget* w) {
+    return (w->focusPolicy() & Qt::TabFocus) != 0;
+}
+
+// A cell: a widget the binding named after one of the form's cells.
+bool isCell(const QWidget* w) {
+    return !w->objectName().isEmpty() &&
+           (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
+            qobject_cast<const QCheckBox*>(w) ||
+            (qobject_cast<const QLabel*>(w) && static_cast<const QLabel*>(w)->autoFillBackground()));
+}
+
+bool isJapanese(QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= 0x3040 && u <= 0x30ff) || (u >= 0x4e00 && u <= 0x9fff) || (u >= 0xff10 && u <= 0xff5a);
+}
+
+// A caption that names something ("たわみ検討用", "屋根勾配θ=", "Fb="), trimmed of the signs
+// around it; empty for signs and units ("(", "°=", "N/c㎡").
+QString captionWords(const QLabel* label) {
+    QString text = label->text().simplified();
+    const bool words = std::any_of(text.begin(), text.end(), isJapanese);
+    const bool symbol = (text.endsWith(u'=') || text.endsWith(u'：')) &&
+                        std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
+    if (!words && !symbol)
+        return {};
+    static const QString signs = QStringLiteral("=＝:：()（）+＋×・ →");
+    while (!text.isEmpty() && signs.contains(text.back()))
+        text.chop(1);
+    while (!text.isEmpty() && signs.contains(text.front()))
+        text.remove(0, 1);
+    return text;
+}
+
+// "Fb", "E": letters alone; units carry signs ("N/c㎡", "cm →").
+bool isSymbol(const QString& text) {
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
+}
+
+} // namespace
+
+void finishView(QWidget* view) {
+    LayoutWalk walk;
+    walk.widget(view, nullptr);
+
+    QWidget* previous = nullptr;
+    for (const Placed& p : walk.placed) {
+        if (!takesTab(p.widget))
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, p.widget);
+        previous = p.widget;
+    }
+
+    std::map<QString, int> used;
+    QString caption;
+    int captionLine = -1;
+    const QWidget* captionWidget = nullptr;
+    const QWidget* before = nullptr;
+    for (const Placed& p : walk.placed) {
+        const QWidget* previous = std::exchange(before, p.widget);
+        if (auto* label = qobject_cast<QLabel*>(p.widget); label && !isCell(label)) {
+            if (const QString words = captionWords(label); !words.isEmpty()) {
+                caption = words;
+                captionLine = p.line;
+                captionWidget = label;
+            } else if (isSymbol(label->text())) {
+                // A symbol names only the cell right after it ("Fb" before its input).
+                caption = label->text();
+                captionLine = -1;
+                captionWidget = label;
+            }
+            continue;
+        }
+        if (!isCell(p.widget))
+            continue;
+        QString name = p.widget->accessibleName();
+        if (auto* box = qobject_cast<QCheckBox*>(p.widget); name.isEmpty() && box)
+            name = box->text();
+        if (name.isEmpty() && !qobject_cast<QComboBox*>(p.widget))
+            name = p.widget->toolTip();
+        // The caption on the cell's line, or the one just above it ("場所" over its input).
+        if (name.isEmpty() && (captionLine == p.line || captionWidget == previous))
+            name = caption;
+        if (name.isEmpty() && p.group)
+            name = p.group->title();
+        if (name.isEmpty())
+            name = p.widget->objectName();
+        if (const int seen = used[name]++; seen > 0)
+            name += QStringLiteral(" %1").arg(seen + 1);
+        p.widget->setAccessibleName(name);
+    }
 }
 
 } // namespace ritora

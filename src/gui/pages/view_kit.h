@@ -72,11 +72,21 @@ public:
     // "場所" with its input over the page's buttons.
     QWidget* sidePanel(std::initializer_list<const char*> commands);
 
+    // What a screen reader calls a cell where the view's captions do not say it ("屋根材の重量");
+    // the others are named from the layout (finishView).
+    void describe(const std::string& cell, const QString& name);
+
 private:
     template <typename W> W* sized(W* widget, int width);
 
     PageForm m_form;
     Metrics m_metrics;
 };
+
+// Done once a view is built, for every page and dialog: the Tab key follows the layout (its lines
+// in order, a grid by rows, a box beside several rows after them), and every cell carries an accessible name
+// of its own, the one the view described or else its hint, the caption before it on its line or its group's
+// title, numbered where two would read the same.
+void finishView(QWidget* view);
 
 } // namespace ritora

@@ -3,12 +3,15 @@
 
 #include "files/text_file.h"
 
+#include "gui/dialog_title.h"
 #include "gui/report/report_painter.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSize>
@@ -19,6 +22,7 @@
 #include <QPrinter>
 #include <QRadioButton>
 #include <QSaveFile>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include <optional>
@@ -59,9 +63,26 @@ std::optional<ReportTarget> chooseTarget(QWidget* parent) {
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     layout->addWidget(buttons);
+    fitTitle(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return static_cast<ReportTarget>(group->checkedId());
+}
+
+// Most of the screen at the page's full width: the dialog's own small default showed the sheet
+// at about a third of its size, too small to read.
+void openReadable(QPrintPreviewDialog& dialog) {
+    const QScreen* screen =
+        dialog.parentWidget() ? dialog.parentWidget()->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+        const QRect desktop = screen->availableGeometry();
+        QRect frame(QPoint(), QSize(desktop.width() * 9 / 10, desktop.height() * 9 / 10));
+        frame.moveCenter(desktop.center());
+        dialog.setGeometry(frame);
+    }
+    // The dialog's own action, so its tool bar shows the mode it is in.
+    if (auto* fitWidth = dialog.findChild<QAction*>(QStringLiteral("fitWidthAction")))
+        fitWidth->trigger();
 }
 
 void preview(QWidget* parent, const ReportPage& page) {
@@ -71,6 +92,7 @@ void preview(QWidget* parent, const ReportPage& page) {
     dialog.setWindowTitle(QStringLiteral("レポートプレビュー"));
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&page](QPrinter* target) { printReport(*target, page); });
+    openReadable(dialog);
     dialog.exec();
 }
 

@@ -19,7 +19,14 @@ constexpr double kMmPerInch = 25.4;
 } // namespace
 
 QStringList reportFontFamilies() {
-    return {QStringLiteral("Liberation Sans"), QStringLiteral("IPAGothic")};
+    return {QStringLiteral("Liberation Sans"), QStringLiteral("IPAPGothic")};
+}
+
+int fitStretch(double naturalWidth, double available) {
+    if (naturalWidth <= available || naturalWidth <= 0)
+        return 100;
+    // Rounded down: a stretch rounded up would leave the line a hair past the margin.
+    return std::clamp(static_cast<int>(100.0 * available / naturalWidth), 1, 100);
 }
 
 void paintReport(QPainter& painter, const ReportPage& page, const QRectF& pageRect) {
@@ -37,9 +44,14 @@ void paintReport(QPainter& painter, const ReportPage& page, const QRectF& pageRe
         QFont font;
         font.setFamilies(reportFontFamilies());
         font.setPointSizeF(line.size * pointScale);
+        const QString text = QString::fromStdString(line.text);
+        // A line that would pass the right margin is condensed to end at it, never cut.
+        const double natural = QFontMetricsF(font, painter.device()).horizontalAdvance(text);
+        const int stretch = fitStretch(natural, (kSheetWidthMm - kRightMarginMm - line.x) * perMm);
+        if (stretch != 100)
+            font.setStretch(stretch);
         painter.setFont(font);
         const QFontMetricsF metrics(font, painter.device());
-        const QString text = QString::fromStdString(line.text);
         const QPointF origin(pageRect.left() + line.x * perMm,
                              pageRect.top() + line.y * perMm + metrics.ascent());
         painter.drawText(origin, text);

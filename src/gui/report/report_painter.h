@@ -10,9 +10,16 @@ class QPainter;
 
 namespace ritora {
 
-// Font family list of every report text: Liberation Sans stands in for Arial, and
-// IPAGothic carries the Japanese glyphs Liberation Sans lacks.
+// Font family list of every report text: Liberation Sans stands in for Arial, and the
+// proportional IPAPGothic carries the Japanese glyphs Liberation Sans lacks.
 QStringList reportFontFamilies();
+
+// No text runs past this margin from the sheet's right edge.
+inline constexpr double kRightMarginMm = 10.0;
+
+// The horizontal stretch (percent) that fits a line of the given natural width into the
+// available width: 100 when it fits already.
+int fitStretch(double naturalWidth, double available);
 
 // pageRect is the whole A4 sheet in device coordinates; positions in the page are mm from
 // its top-left corner. A text's y is the top of its line (the font's ascent above the
