@@ -25,7 +25,7 @@ FileResult calcOne(const std::string& file, const CalcOptions& options, const St
                    bool duplicateOutput) {
     FileResult result;
     try {
-        MemberRun run(file, &tables, &result.err);
+        MemberRun run(file, options.startFolder, &tables, &result.err);
         if (!run.open()) {
             result.outcome = Outcome::Failed;
             return result;
@@ -74,8 +74,8 @@ Outcome calcFiles(const CalcOptions& options) {
         for (std::size_t i = 0; i < count; ++i)
             duplicate[i] = !names.insert(std::filesystem::path(options.files[i]).filename().string()).second;
     }
-    // The file-independent part of every start, once: the tables of the current folder.
-    const StartTables tables = Program::readTables(std::filesystem::current_path());
+    // The file-independent part of every start, once: the tables of the start folder.
+    const StartTables tables = Program::readTables(options.startFolder);
 
     unsigned threads = options.threads ? options.threads : std::max(1u, std::thread::hardware_concurrency());
     threads = static_cast<unsigned>(std::min<std::size_t>(threads, std::max<std::size_t>(count, 1)));
