@@ -2,10 +2,11 @@
 PACKAGES := g++ cmake ninja-build make pkg-config qt6-base-dev qt6-base-dev-tools \
 	libgl-dev googletest libgtest-dev libgmock-dev clang-format clang-tidy \
 	fonts-ipafont-gothic fonts-liberation2 locales xvfb xauth poppler-utils qt6-translations-l10n \
-	bc libc-bin clang libclang-rt-14-dev
+	bc libc-bin clang libclang-rt-14-dev \
+	librsvg2-bin desktop-file-utils appstream dpkg-dev
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: setup build run test bench fuzz clean
+.PHONY: setup build run test package bench fuzz clean
 
 setup:
 	@missing=$$(for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
@@ -32,6 +33,12 @@ test: build
 	cmake --build --preset asan
 	ctest --preset asan
 	bash scripts/fuzz.sh 5
+
+# out/ritora_<version>_amd64.deb from a release build; its library dependencies from dpkg-shlibdeps.
+package: setup
+	cmake --preset release
+	cmake --build --preset release
+	cpack --preset deb
 
 # Each fuzz target for a minute (FUZZ_SECONDS=…), its corpus kept in build/fuzz/corpus.
 FUZZ_SECONDS ?= 60

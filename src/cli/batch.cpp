@@ -25,7 +25,7 @@ FileResult calcOne(const std::string& file, const CalcOptions& options, const St
                    bool duplicateOutput) {
     FileResult result;
     try {
-        MemberRun run(file, &tables, &result.err);
+        MemberRun run(file, options.startFolder, &tables, &result.err);
         if (!run.open()) {
             result.outcome = Outcome::Failed;
             return result;
@@ -74,15 +74,15 @@ Outcome calcFiles(const CalcOptions& options) {
         for (std::size_t i = 0; i < count; ++i)
             duplicate[i] = !names.insert(std::filesystem::path(options.files[i]).filename().string()).second;
     }
-    // The file-independent part of every start, once: the tables of the current folder.
-    const StartTables tables = Program::readTables(std::filesystem::current_path());
+    // The file-independent part of every start, once: the tables of the start folder.
+    const StartTables tables = Program::readTables(options.startFolder);
 
     unsigned threads = options.threads ? options.threads : std::max(1u, std::thread::hardware_concurrency());
     threads = static_cast<unsigned>(std::min<std::size_t>(threads, std::max<std::size_t>(count, 1)));
     // Files go to the threads in runs, so that they meet at the lock once a run, not once a
     // file; results wait for their turn to be written, and a window of runs ahead bounds the
     // memory.
-    const std::size_t run = std::clamp<std::size_t>(count / (16 * threads), 1, 64);
+    const std::size_t run = std::clamp<std::size_t>(count / (16 * static_cast<std::size_t>(threads)), 1, 64);
     const std::size_t window = 4 * static_cast<std::size_t>(threads) * run;
 
     std::mutex mutex;

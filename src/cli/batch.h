@@ -4,6 +4,7 @@
 
 #include "cli/member_run.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 namespace ritora::cli {
 
 struct CalcOptions {
+    std::filesystem::path startFolder;
     bool sheet = false;
     std::optional<std::string> outDir;
     std::vector<std::string> files;

@@ -4,6 +4,7 @@
 #include "cli/batch.h"
 #include "cli/cli_report.h"
 #include "cli/member_run.h"
+#include "gui/start_folder.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -29,11 +30,16 @@ std::string usage() {
            "  ritora kinds                               list the member data file kinds\n"
            "  ritora --help | --version\n"
            "\n"
-           "Each FILE is opened on a fresh start of the program in the current folder (its data\n"
+           "Each FILE is opened on a fresh start of the program in the start folder (its data\n"
            "folder is read) on the page of the file's kind (" +
            cli::knownExtensions(" ") +
            "),\n"
            "and the page's calculation is run.\n"
+           "\n"
+           "The start folder is the current folder when it holds a data folder; otherwise it is\n"
+           "the user's folder ~/.local/share/ritora (under $XDG_DATA_HOME when that is set), whose\n"
+           "data and help folders are first copied from the installed ones when it has none.\n"
+           "Tables already there are never replaced.\n"
            "\n"
            "calc prints one line per file: the file name, the page, and the verdicts (or the message\n"
            "that stopped the calculation), separated by tabs.\n"
@@ -56,6 +62,17 @@ std::string usage() {
 
 void out(const std::string& text) {
     std::fwrite(text.data(), 1, text.size(), stdout);
+}
+
+// The start folder of calc and report; nothing (said on stderr) when the user's folder could
+// not be made ready.
+std::optional<std::filesystem::path> startFolder() {
+    StartFolderChoice start = findStartFolder();
+    if (start.error.empty())
+        return std::move(start.folder);
+    const std::string text = "ritora: cannot prepare the start folder: " + start.error + "\n";
+    std::fwrite(text.data(), 1, text.size(), stderr);
+    return std::nullopt;
 }
 
 int usageError(const std::string& problem) {
@@ -102,6 +119,10 @@ int calcCommand(const std::vector<std::string>& args) {
     }
     if (options.files.empty())
         return usageError("calc needs at least one file");
+    const auto start = startFolder();
+    if (!start)
+        return static_cast<int>(Outcome::Failed);
+    options.startFolder = *start;
     return static_cast<int>(cli::calcFiles(options));
 }
 
@@ -140,11 +161,14 @@ int reportCommand(char* programName, const std::vector<std::string>& args) {
     // One output per call: a dump that also wrote a PDF would leave stdout's meaning unclear.
     if (dump && pdf)
         return usageError("report takes either --dump or -o OUT.pdf, not both");
-    if (dump)
-        return guardedRun(*file, [&] { return cli::dumpReport(*file); });
-    if (!pdf)
+    if (!dump && !pdf)
         return usageError("report needs -o OUT.pdf");
-    return guardedRun(*file, [&] { return cli::writeReport(programName, *file, *pdf); });
+    const auto start = startFolder();
+    if (!start)
+        return static_cast<int>(Outcome::Failed);
+    if (dump)
+        return guardedRun(*file, [&] { return cli::dumpReport(*start, *file); });
+    return guardedRun(*file, [&] { return cli::writeReport(programName, *start, *file, *pdf); });
 }
 
 } // namespace

@@ -64,7 +64,8 @@ void quietQt(QtMsgType type, const QMessageLogContext&, const QString& text) {
 
 } // namespace
 
-Outcome writeReport(char* programName, const std::string& file, const std::string& pdf) {
+Outcome writeReport(char* programName, const std::filesystem::path& startFolder, const std::string& file,
+                    const std::string& pdf) {
     // Fonts and the PDF painter need a platform, not a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -73,7 +74,7 @@ Outcome writeReport(char* programName, const std::string& file, const std::strin
     char* argv[] = {programName, nullptr};
     QGuiApplication app(argc, argv);
 
-    MemberRun run(file);
+    MemberRun run(file, startFolder);
     const auto page = composePage(run, true);
     if (!page)
         return Outcome::Failed;
@@ -86,8 +87,8 @@ Outcome writeReport(char* programName, const std::string& file, const std::strin
     return run.outcome();
 }
 
-Outcome dumpReport(const std::string& file) {
-    MemberRun run(file);
+Outcome dumpReport(const std::filesystem::path& startFolder, const std::string& file) {
+    MemberRun run(file, startFolder);
     const auto page = composePage(run, false);
     if (!page)
         return Outcome::Failed;

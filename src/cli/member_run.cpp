@@ -42,8 +42,9 @@ std::string knownExtensions(const char* separator) {
     return list;
 }
 
-MemberRun::MemberRun(const std::string& file, const StartTables* tables, std::string* stderrSink)
-    : m_file(file), m_program(m_ui, std::filesystem::current_path()) {
+MemberRun::MemberRun(const std::string& file, const std::filesystem::path& startFolder,
+                     const StartTables* tables, std::string* stderrSink)
+    : m_file(file), m_program(m_ui, startFolder) {
     m_ui.context = file;
     m_ui.sink = stderrSink;
     // The program states of a batch share the process: none moves its current directory.

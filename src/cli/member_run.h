@@ -21,11 +21,11 @@ std::string knownExtensions(const char* separator);
 
 class MemberRun {
 public:
-    // A new program started in the current folder: tables loaded, fixed basic data restored
+    // A new program started in the start folder: tables loaded, fixed basic data restored
     // and pushed, as at the program's start.
-    // With tables, the start takes them as the batch read them once for the current folder.
-    explicit MemberRun(const std::string& file, const StartTables* tables = nullptr,
-                       std::string* stderrSink = nullptr);
+    // With tables, the start takes them as the batch read them once from that folder.
+    MemberRun(const std::string& file, const std::filesystem::path& startFolder,
+              const StartTables* tables = nullptr, std::string* stderrSink = nullptr);
 
     // Shows the page of the file's kind and reads the file into it as the open command does.
     // False (reported on stderr) when the kind is unknown or the file cannot be read.

@@ -174,8 +174,9 @@ void MainWindow::helpCommand() {
 
 void MainWindow::aboutCommand() {
     QMessageBox box(QMessageBox::Information, QStringLiteral("バージョン情報"),
-                    QStringLiteral("Ritora\nバージョン %1 (%2)")
-                        .arg(QStringLiteral(RITORA_VERSION), toQt(m_program.values().vj)),
+                    QStringLiteral("Ritora\nバージョン %1 (%2)\n開始フォルダ %3")
+                        .arg(QStringLiteral(RITORA_VERSION), toQt(m_program.values().vj),
+                             toQt(m_program.startFolder().string())),
                     QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("aboutBox"));
     fitTitle(&box);

@@ -494,7 +494,7 @@ private slots:
         QCOMPARE(s.watchdog.unexpected(), QStringList{});
     }
 
-    void aboutBoxNamesTheVersion() {
+    void aboutBoxNamesTheVersionAndTheStartFolder() {
         Session s;
         QString shown;
         s.watchdog.expect("aboutBox", [&shown](QWidget* w) {
@@ -505,7 +505,9 @@ private slots:
         });
         s.trigger("about");
         // The version the build defines, also in a window that was not started by the program's main.
-        QCOMPARE(shown, QStringLiteral("バージョン情報|Ritora\nバージョン " RITORA_VERSION " (09s)"));
+        QCOMPARE(shown,
+                 QStringLiteral("バージョン情報|Ritora\nバージョン " RITORA_VERSION " (09s)\n開始フォルダ ") +
+                     QString::fromStdString(s.folder.path().string()));
         QCOMPARE(s.watchdog.unexpected(), QStringList{});
     }
 
