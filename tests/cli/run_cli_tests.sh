@@ -322,5 +322,19 @@ else
     diff "$tmp/one" "$tmp/many" | head -5 | sed 's/^/    /'
 fi
 
+# A spacing that is no number never gives a verdict: the file stops, with the guard's message.
+long=$(printf '9%.0s' $(seq 400))
+checks=$((checks + 1))
+bad=0
+for spacing in abc 45,5 ５５ inf nan "$long" ""; do
+    joist "$start/spacing.nda" "7=$spacing"
+    got=$(run "$tmp/out" "$tmp/err" calc spacing.nda)
+    if [[ $got != 2 ]] || ! grep -q '	未記入のものがあります$' "$tmp/out"; then
+        bad=1
+        echo "    spacing '${spacing:0:12}': exit $got, $(cat "$tmp/out")"
+    fi
+done
+((bad == 0)) && pass "a spacing that is no number stops the file" || fail "a spacing that is no number stops the file"
+
 echo "$((checks - failures)) of $checks command line checks pass"
 ((failures == 0))

@@ -161,6 +161,12 @@ long double finite(long double value) {
     return value;
 }
 
+double WorkingValue::use() const {
+    if (!m_read)
+        throw CalcFault("a working value whose cell did not read");
+    return m_value;
+}
+
 void show(Cell& cell, long double value) {
     cell.setText(showNumber(finite(value)));
 }

@@ -47,6 +47,27 @@ double snowRoundUp(double x);
 // Integer part of a non-negative number.
 long double truncWhole(long double x);
 
+// A working value a reaction keeps from a cell (the spacing factor of a spacing). A calculation
+// may use it only once that cell has read as a number: after a text that is no number, or
+// before any, its use stops the guarded calculation instead of judging with a stale factor.
+class WorkingValue {
+public:
+    void set(double value) {
+        m_value = value;
+        m_read = true;
+    }
+    // The cell's last text did not read.
+    void spoil() { m_read = false; }
+    // Inside a guarded calculation: the value, or a CalcFault when its cell did not read.
+    double use() const;
+    // The value as it stands, for the texts that print it.
+    double value() const { return m_value; }
+
+private:
+    double m_value = 0;
+    bool m_read = false;
+};
+
 // Inside a guarded calculation: the cell's text as a number, or a CalcFault.
 double num(const Cell& cell);
 double num(std::string_view text);

@@ -68,8 +68,8 @@ void JoistPage::onCreate() {
 }
 
 void JoistPage::loadsFromRows() {
-    uniform::showRowLoad(*this, "bend", m_s);
-    uniform::showRowLoad(*this, "defl", m_s);
+    uniform::showRowLoad(*this, "bend", m_s.use());
+    uniform::showRowLoad(*this, "defl", m_s.use());
     m_wb = num(cell("bendW"));
     m_wd = num(cell("deflW"));
 }

@@ -41,7 +41,7 @@ private:
 
     // Working values of the last calculation, doubles as the original's variables were (the
     // rounding of later steps depends on it); the spacing factor follows the spacing cell.
-    double m_s = 0;
+    WorkingValue m_s;
     double m_z = 0;
     double m_i = 0;
     double m_l = 0;

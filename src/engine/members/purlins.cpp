@@ -49,9 +49,9 @@ PurlinPage::PurlinPage(Program& program, const PageEntry& entry) : SnowCasePage(
     uniform::followSpecies(*this, {{3, "fb"}, {5, "e"}});
     // Only a spacing chosen from the list sets s at once; a typed one waits for the calculation.
     cell("spacing").onChoose = [this] {
-        m_s = stored(ext(num(cell("spacing"))) / 100);
+        m_s.set(stored(ext(num(cell("spacing"))) / 100));
         for (const char* factor : kFactorCells)
-            cell(factor).setText(showNumber(m_s));
+            cell(factor).setText(showNumber(m_s.value()));
     };
     followPitch();
 
@@ -99,9 +99,9 @@ void PurlinPage::calculate() {
         for (const char* p : kAllowCells)
             cell(std::string(p) + "Fb").setText(text("fb"));
         if (!text("spacing").empty()) {
-            m_s = stored(ext(num(cell("spacing"))) / 100);
+            m_s.set(stored(ext(num(cell("spacing"))) / 100));
             for (const char* factor : kFactorCells)
-                cell(factor).setText(showNumber(m_s));
+                cell(factor).setText(showNumber(m_s.value()));
         }
         // Expressions in extended precision, every rounded result a double, as the original's.
         const long double b = num(cell("width"));
@@ -117,7 +117,7 @@ void PurlinPage::calculate() {
         if (cell("direct").checked())
             takeDirectLoads();
         else
-            loadsFromRows({m_s, m_s, m_s});
+            loadsFromRows({m_s.use(), m_s.use(), m_s.use()});
 
         const long double fb = num(cell("fb"));
         for (std::size_t k = 0; k < 3; ++k)

@@ -119,7 +119,7 @@ void RafterPage::showPanel() {
 
 void RafterPage::loadsFromRows() {
     const long double c = m_c;
-    const long double s = m_s;
+    const long double s = m_s.use();
     showLoad(0, ext(num(cell("longG"))) * c * s / 100);
     for (std::size_t k = 1; k < 3; ++k) {
         const std::string p = kCaseNames[k];

@@ -123,8 +123,8 @@ void SmallBeamPage::calculate() {
             m_wb = num(cell("directBend"));
             m_wd = num(cell("directDefl"));
         } else {
-            uniform::showRowLoad(*this, "bend", m_s);
-            uniform::showRowLoad(*this, "defl", m_s);
+            uniform::showRowLoad(*this, "bend", m_s.use());
+            uniform::showRowLoad(*this, "defl", m_s.use());
             m_wb = num(cell("bendW"));
             m_wd = num(cell("deflW"));
         }

@@ -50,7 +50,7 @@ private:
     // after start, as the report's formula lines show them. The notch factor stays when no
     // notch item is chosen.
     double m_k = 0;
-    double m_s = 0;
+    WorkingValue m_s;
     double m_z = 0;
     double m_i = 0;
     double m_l = 0;

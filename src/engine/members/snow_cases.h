@@ -4,6 +4,7 @@
 
 #include "app/page.h"
 #include "app/rows.h"
+#include "app/rules.h"
 
 #include <array>
 #include <string>
@@ -95,7 +96,7 @@ protected:
 
     // Working values of the last calculation, doubles as the original's variables were; the
     // spacing factor follows the spacing cell.
-    double m_s = 0;
+    WorkingValue m_s;
     double m_c = 0;
     double m_z = 0;
     double m_i = 0;

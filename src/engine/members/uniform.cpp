@@ -19,7 +19,7 @@ void followSpecies(Page& page, std::vector<std::pair<int, const char*>> fields) 
     };
 }
 
-void followSpacing(Page& page, const char* spacing, std::vector<const char*> factorCells, double& s) {
+void followSpacing(Page& page, const char* spacing, std::vector<const char*> factorCells, WorkingValue& s) {
     Cell& cell = page.cell(spacing);
     cell.onChange = [&page, &cell, &s, factorCells = std::move(factorCells)] {
         const std::string& text = cell.text();
@@ -28,12 +28,13 @@ void followSpacing(Page& page, const char* spacing, std::vector<const char*> fac
         // Not guarded: a spacing that is no number gets the platform's conversion message.
         const auto value = readNumber(text);
         if (!value) {
+            s.spoil();
             page.program().ui().error("'" + text + "' は有効な浮動小数点数ではありません");
             return;
         }
-        s = *value / 100;
+        s.set(*value / 100);
         for (const char* factor : factorCells)
-            page.cell(factor).setText(showNumber(s));
+            page.cell(factor).setText(showNumber(s.value()));
     };
 }
 
@@ -92,7 +93,7 @@ const std::vector<const char*> kDirectCells = {"directBend", "directDefl"};
 } // namespace
 
 FloorLoadGroup::FloorLoadGroup(Form& form, const std::string& /*prefix*/, Page& page, const char* spacing,
-                               double& s) {
+                               WorkingValue& s) {
     for (const char* name : kRowCells) {
         const std::string n = name;
         add(form, n.ends_with('G') || n.ends_with('P') ? CellKind::Input : CellKind::Display, n);

@@ -4,6 +4,7 @@
 
 #include "app/page.h"
 #include "app/rows.h"
+#include "app/rules.h"
 
 #include <string>
 #include <utility>
@@ -17,8 +18,8 @@ void followSpecies(Page& page, std::vector<std::pair<int, const char*>> fields);
 
 // The spacing reaction: a spacing that reads sets s = ＠/100 and shows it in the factor cells;
 // an empty spacing leaves the previous s in force. A text that is no number gets the
-// platform's conversion message and leaves s as it was.
-void followSpacing(Page& page, const char* spacing, std::vector<const char*> factorCells, double& s);
+// platform's conversion message and leaves s unusable until the spacing reads again.
+void followSpacing(Page& page, const char* spacing, std::vector<const char*> factorCells, WorkingValue& s);
 
 // "荷重直接入力": ticked, the direct inputs are enabled on white and the computed load cells
 // disabled on silver; unticked, the other way round.
@@ -30,7 +31,7 @@ void followDirectLoads(Page& page, const char* check, std::vector<const char*> d
 // "deflW", then "荷重直接入力" ("direct") and its inputs "directBend", "directDefl". The
 // spacing cell's reaction sets s; ticking the box swaps the rows for the direct inputs.
 struct FloorLoadGroup : RowBase {
-    FloorLoadGroup(Form& form, const std::string& prefix, Page& page, const char* spacing, double& s);
+    FloorLoadGroup(Form& form, const std::string& prefix, Page& page, const char* spacing, WorkingValue& s);
 
     // The two rows' eight cells, as the data file stores them together.
     std::vector<std::string> fileCells() const override;
