@@ -19,7 +19,7 @@ public:
 
     void message(const std::string&) override { ++messages; }
     void error(const std::string&) override { ++messages; }
-    bool ask(const std::string&, const std::string&, Icon) override { return false; }
+    bool ask(const std::string&, const std::string&, Icon, YesMeans) override { return false; }
     std::optional<std::string> chooseOpenFile(const FileChoice&) override { return openFile; }
     std::optional<std::string> chooseSaveFile(const FileChoice&) override { return std::nullopt; }
     bool printText(const std::vector<std::string>&) override { return true; }
