@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/program.h"
+#include "app/rules.h"
 #include "files/text_file.h"
 #include "scripted_ui.h"
 #include "start_folder.h"
@@ -17,6 +18,9 @@
 
 namespace ritora::test {
 
+using Lines = std::vector<std::string>;
+inline const std::string notFilled(kNotFilled);
+
 // Fb 2220, Fs 180, E 700000 for the first species; Fb 2670, Fs 210, E 900000 for the second.
 inline const std::vector<std::string> kTestSpecies = {"すぎ　無等級材,17.7,13.5,22.2,1.8,7000",
                                                       "ひのき　無等級材,20.7,16.2,26.7,2.1,9000"};
@@ -29,7 +33,7 @@ inline std::string bytesOf(const std::filesystem::path& path) {
 }
 
 // A file's expected bytes: code page 932, every line ended by CR LF.
-inline std::string cp932Lines(const std::vector<std::string>& lines) {
+inline std::string cp932Lines(const Lines& lines) {
     std::string out;
     for (const auto& l : lines)
         out += toCp932(l) + "\r\n";
@@ -57,12 +61,30 @@ protected:
     }
 
     Page& page() { return program->page(m_id); }
-    Cell& cell(const char* name) { return page().cell(name); }
-    const std::string& text(const char* name) { return cell(name).text(); }
-    void set(const char* name, const std::string& value) { cell(name).setText(value); }
+    Cell& cell(const std::string& name) { return page().cell(name); }
+    const std::string& text(const std::string& name) { return cell(name).text(); }
+    void set(const std::string& name, const std::string& value) { cell(name).setText(value); }
+    void setAll(const std::vector<std::pair<const char*, std::string>>& values) {
+        for (const auto& [name, value] : values)
+            set(name, value);
+    }
+    void expectTexts(const std::vector<std::pair<const char*, const char*>>& expected,
+                     const std::string& where = {}) {
+        for (const auto& [name, value] : expected)
+            EXPECT_EQ(text(name), value) << where << " " << name;
+    }
 
 private:
     PageId m_id;
+};
+
+// The rafter and purlin pages: each member's row of the limit grid its own limits, so that a
+// limit taken from the wrong row shows.
+class RoofMemberTest : public MemberPageTest {
+protected:
+    explicit RoofMemberTest(PageId id)
+        : MemberPageTest(id, {"1/300,-,-", "1/200,1/150,1/200", "1/250,1/175,1/225", "1/300,-,-",
+                              "1/200,1/150,1/200", "1/200,1/150,1/200", "1/300,1/225,1/300"}) {}
 };
 
 } // namespace ritora::test

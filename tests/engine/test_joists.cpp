@@ -17,11 +17,10 @@ namespace {
 
 using test::bytesOf;
 using test::cp932Lines;
+using test::Lines;
+using test::notFilled;
 using test::ScriptedUi;
 using test::StartFolder;
-using Lines = std::vector<std::string>;
-
-const std::string notFilled(kNotFilled);
 
 const std::vector<std::string> kLimits(7, "1/300,-,-");
 
@@ -41,11 +40,6 @@ protected:
         set("deflG", "600");
         set("deflP", "1800");
         set("location", "2階床");
-    }
-
-    void expectTexts(const std::vector<std::pair<const char*, const char*>>& expected) {
-        for (const auto& [name, value] : expected)
-            EXPECT_EQ(text(name), value) << name;
     }
 };
 

@@ -1,9 +1,9 @@
 // The purlin and ridge-beam page: its check, the preset lists, reactions, new, sheet, data file
 // and report.
 #include "app/colour.h"
+#include "member_page_test.h"
 #include "members/purlins.h"
 #include "report/report.h"
-#include "roof_member_test.h"
 
 namespace ritora {
 namespace {

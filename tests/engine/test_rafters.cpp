@@ -1,8 +1,8 @@
 // The rafter page: its check and the eaves tip's, reactions, new, sheet, data file and report.
 #include "app/colour.h"
+#include "member_page_test.h"
 #include "members/rafters.h"
 #include "report/report.h"
-#include "roof_member_test.h"
 
 namespace ritora {
 namespace {

@@ -18,12 +18,12 @@ namespace {
 
 using test::bytesOf;
 using test::cp932Lines;
+using test::Lines;
 using test::ScriptedUi;
 using test::StartFolder;
-using Lines = std::vector<std::string>;
 using Texts = std::vector<std::pair<const char*, const char*>>;
 
-const std::string notFilled(kNotFilled);
+using test::notFilled;
 
 const std::vector<std::string> kLimits = {"1/300,-,-",        "1/200,1/150,1/200", "1/200,1/150,1/200",
                                           "1/250,-,-",        "1/200,1/150,1/200", "1/200,1/150,1/200",
@@ -50,11 +50,6 @@ protected:
         enterBeam();
         cell("notch").choose(1);
         cell("endShear").setChecked(true);
-    }
-
-    void expectTexts(const Texts& expected, const std::string& context = {}) {
-        for (const auto& [name, value] : expected)
-            EXPECT_EQ(text(name), value) << context << ": " << name;
     }
 };
 
