@@ -24,43 +24,17 @@ QGroupBox* basicInput(ViewKit& kit, QWidget* body) {
     grid->setVerticalSpacing(2);
     grid->addWidget(kit.text(QStringLiteral("樹種")), 0, 0);
     grid->addWidget(kit.names("species", kit.widthFor(24)), 0, 1, 1, 5);
-    struct Row {
-        const char* caption;
-        const char* cell;
-        const char* unit;
-        enum { Typed, Listed, Computed } kind = Typed;
-    };
     // Two quantities a line: strengths, section, span and spacing, pitch and the section properties.
-    const Row rows[] = {{"Fb", "fb", "N/c㎡"},
-                        {"E", "e", "N/c㎡"},
-                        {"巾", "width", "cm", Row::Listed},
-                        {"高さ", "height", "cm", Row::Listed},
-                        {"長さ", "span", "cm", Row::Listed},
-                        {"＠", "spacing", "cm", Row::Listed},
-                        {"屋根勾配", "pitch", "°"},
-                        {"Z", "z", "cm³", Row::Computed},
-                        {"I", "i", "cm⁴", Row::Computed}};
-    int index = 0;
-    for (const Row& r : rows) {
-        const int gridRow = 1 + index / 2;
-        const int column = (index % 2) * 3;
-        QWidget* w = nullptr;
-        switch (r.kind) {
-        case Row::Typed:
-            w = kit.number(r.cell);
-            break;
-        case Row::Listed:
-            w = kit.names(r.cell, kit.widthFor(ViewKit::kValueChars) + 20);
-            break;
-        case Row::Computed:
-            w = kit.result(r.cell);
-            break;
-        }
-        grid->addWidget(kit.text(QString::fromUtf8(r.caption)), gridRow, column);
-        grid->addWidget(w, gridRow, column + 1);
-        grid->addWidget(kit.text(QString::fromUtf8(r.unit)), gridRow, column + 2);
-        ++index;
-    }
+    kit.quantities(grid, 1,
+                   {{"Fb", "fb", "N/c㎡"},
+                    {"E", "e", "N/c㎡"},
+                    {"巾", "width", "cm", ViewKit::Quantity::Listed},
+                    {"高さ", "height", "cm", ViewKit::Quantity::Listed},
+                    {"長さ", "span", "cm", ViewKit::Quantity::Listed},
+                    {"＠", "spacing", "cm", ViewKit::Quantity::Listed},
+                    {"屋根勾配", "pitch", "°"},
+                    {"Z", "z", "cm³", ViewKit::Quantity::Computed},
+                    {"I", "i", "cm⁴", ViewKit::Quantity::Computed}});
     // The explanatory figure is a dialog of its own, not built yet.
     grid->addWidget(kit.idle("figure", QStringLiteral("説明図")), 5, 3, 1, 3);
     grid->setColumnStretch(6, 1);

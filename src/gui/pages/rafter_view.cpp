@@ -26,27 +26,18 @@ QGroupBox* basicInput(ViewKit& kit, QWidget* body) {
     grid->addWidget(kit.text(QStringLiteral("樹種")), 0, 0);
     grid->addWidget(kit.names("species", kit.widthFor(24)), 0, 1, 1, 5);
     grid->addWidget(kit.cells().check("eavesTip", QStringLiteral("軒先計算")), 5, 6);
-    struct Row {
-        const char* caption;
-        const char* cell;
-        const char* unit;
-        bool computed = false;
-    };
     // Two quantities a line: strengths, section, lengths and pitch, section properties.
-    const Row rows[] = {{"Fb", "fb", "N/c㎡"},      {"E", "e", "N/c㎡"},          {"巾", "width", "cm"},
-                        {"高さ", "height", "cm"},   {"水平長さ", "length", "cm"}, {"＠", "spacing", "cm"},
-                        {"勾配", "pitch", "°"},     {"Z", "z", "cm³", true},      {"I", "i", "cm⁴", true},
-                        {"L=", "slope", "㎝", true}};
-    int index = 0;
-    for (const Row& r : rows) {
-        const int gridRow = 1 + index / 2;
-        const int column = (index % 2) * 3;
-        grid->addWidget(kit.text(QString::fromUtf8(r.caption)), gridRow, column);
-        grid->addWidget(r.computed ? static_cast<QWidget*>(kit.result(r.cell)) : kit.number(r.cell), gridRow,
-                        column + 1);
-        grid->addWidget(kit.text(QString::fromUtf8(r.unit)), gridRow, column + 2);
-        ++index;
-    }
+    kit.quantities(grid, 1,
+                   {{"Fb", "fb", "N/c㎡"},
+                    {"E", "e", "N/c㎡"},
+                    {"巾", "width", "cm"},
+                    {"高さ", "height", "cm"},
+                    {"水平長さ", "length", "cm"},
+                    {"＠", "spacing", "cm"},
+                    {"勾配", "pitch", "°"},
+                    {"Z", "z", "cm³", ViewKit::Quantity::Computed},
+                    {"I", "i", "cm⁴", ViewKit::Quantity::Computed},
+                    {"L=", "slope", "㎝", ViewKit::Quantity::Computed}});
     grid->addWidget(kit.cells().radio("sy", QStringLiteral("システム係数 sy")), 0, 6, 4, 1);
     // The explanatory figure is a dialog of its own, not built yet.
     grid->addWidget(kit.idle("figure", QStringLiteral("説明図")), 4, 6);

@@ -125,6 +125,31 @@ QLabel* ViewKit::text(const QString& caption) {
     return m_form.label(caption);
 }
 
+void ViewKit::quantities(QGridLayout* grid, int firstRow, std::initializer_list<Quantity> rows) {
+    int index = 0;
+    for (const Quantity& q : rows) {
+        const int row = firstRow + index / 2;
+        const int column = (index % 2) * 3;
+        QWidget* cell = nullptr;
+        switch (q.kind) {
+        case Quantity::Typed:
+            cell = number(q.cell);
+            break;
+        case Quantity::Listed:
+            // A value's width and the drop-down button's.
+            cell = names(q.cell, widthFor(kValueChars) + 20);
+            break;
+        case Quantity::Computed:
+            cell = result(q.cell);
+            break;
+        }
+        grid->addWidget(text(QString::fromUtf8(q.caption)), row, column);
+        grid->addWidget(cell, row, column + 1);
+        grid->addWidget(text(QString::fromUtf8(q.unit)), row, column + 2);
+        ++index;
+    }
+}
+
 QHBoxLayout* ViewKit::line(std::initializer_list<QWidget*> widgets) const {
     auto* layout = new QHBoxLayout;
     layout->setSpacing(m_metrics.spacing);

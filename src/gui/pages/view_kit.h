@@ -11,6 +11,7 @@
 #include <string>
 
 class QComboBox;
+class QGridLayout;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
@@ -57,6 +58,17 @@ public:
     // A button whose dialog is not part of the program yet: it stays idle.
     QPushButton* idle(const char* name, const QString& caption, const QString& hint = {}, int width = 0);
     QLabel* text(const QString& caption);
+
+    // A quantity of the basic inputs: its caption, its cell and its unit.
+    struct Quantity {
+        enum Kind { Typed, Listed, Computed };
+        const char* caption;
+        const char* cell;
+        const char* unit;
+        Kind kind = Typed;
+    };
+    // The quantities two a line into the grid from the row on: caption, cell, unit, twice.
+    void quantities(QGridLayout* grid, int firstRow, std::initializer_list<Quantity> rows);
 
     // One formula line: cells and captions left to right, then a stretch.
     QHBoxLayout* line(std::initializer_list<QWidget*> widgets) const;
