@@ -4,6 +4,7 @@
 #include "loads/basic_data.h"
 #include "members/joists.h"
 #include "members/small_beams.h"
+#include "members/wind.h"
 #include "report/layout.h"
 
 namespace ritora {
@@ -20,7 +21,18 @@ template <typename P> std::unique_ptr<Page> make(Program& program, const PageEnt
     return std::make_unique<P>(program, entry);
 }
 
+template <typename D> std::unique_ptr<Form> makeDialog(Program& program) {
+    return std::make_unique<D>(program);
+}
+
 } // namespace
+
+const std::vector<DialogEntry>& dialogTable() {
+    static const std::vector<DialogEntry> table = {
+        {"kaze", makeDialog<WindDialog>},
+    };
+    return table;
+}
 
 const std::vector<PageEntry>& pageTable() {
     static const std::vector<PageEntry> table = {
