@@ -2,6 +2,7 @@
 // and the factory of each page. A new page is its own files and one row here.
 #include "app/page.h"
 #include "loads/basic_data.h"
+#include "members/columns.h"
 #include "members/joists.h"
 #include "members/small_beams.h"
 #include "members/wind.h"
@@ -50,7 +51,7 @@ const std::vector<PageEntry>& pageTable() {
         {PageId::RoofBeams, "roofBeams", "⑤小屋梁", "khr", "コヤハリ", {}, make<StandInPage>},
         {PageId::EavesGirders, "eavesGirders", "⑥軒桁", "nkt", "ノキケタ", {}, make<StandInPage>},
         {PageId::FloorBeams, "floorBeams", "⑦床梁・胴差", "yhr", "ユカハリ", {}, make<StandInPage>},
-        {PageId::Columns, "columns", "柱", "hsr", "ハシラ", {}, make<StandInPage>},
+        {PageId::Columns, "columns", "柱", "hsr", "ハシラ", {report9Layout}, make<ColumnPage>},
         {PageId::Eaves, "eaves", "軒、けらば", "nok", "ノキ", {}, make<StandInPage>},
         {PageId::Chart, "chart", "", "", "", {}, make<StandInPage>},
         {PageId::Top, "top", "Top", "", "", {}, make<StandInPage>},

@@ -160,6 +160,10 @@ WindBlock::WindBlock(Form& form, const std::string& /*prefix*/) {
 }
 
 std::vector<std::string> WindBlock::fileCells() const {
+    return cellNames();
+}
+
+std::vector<std::string> WindBlock::cellNames() {
     std::vector<std::string> cells;
     for (const auto& c : kWindCells)
         cells.emplace_back(c.name);

@@ -4,6 +4,7 @@
 #include "app/program.h"
 #include "app/rules.h"
 #include "app/user_interface.h"
+#include "files/member_file.h"
 
 #include <cmath>
 
@@ -47,6 +48,15 @@ const std::vector<const char*> kEavesBand = {"z2",      "kz2", "kz2Copy", "pitch
                                              "cf1Copy", "w1",  "cf2",     "eavesQ2",   "cf2Copy", "w2"};
 
 } // namespace
+
+void addWindBlock(FileKind& kind) {
+    for (const std::string& name : WindBlock::cellNames()) {
+        if (name == WindBlock::kIndexCell)
+            addIndex(kind, "kaze." + name);
+        else
+            addTexts(kind, {"kaze." + name});
+    }
+}
 
 const std::vector<std::string>& WindDialog::roughnessItems() {
     static const std::vector<std::string> items = {

@@ -11,6 +11,11 @@
 
 namespace ritora {
 
+struct FileKind;
+
+// The dialog's 32 lines in a page's data file, named "kaze.<cell>"; the category an index line.
+void addWindBlock(FileKind& kind);
+
 class WindDialog : public Form {
 public:
     explicit WindDialog(Program& program);
