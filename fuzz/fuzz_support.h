@@ -25,6 +25,7 @@ public:
     bool printText(const std::vector<std::string>&) override { return true; }
     void showReport(const ReportPage&) override {}
     void showDialog(Form&) override {}
+    void closeDialog(Form&) override {}
     std::string clipboardText() override { return {}; }
     void setClipboardText(const std::string&) override {}
     void clearClipboard() override {}

@@ -38,6 +38,7 @@ public:
     void showReport(const ReportPage&) override {}
     // No window: a dialog's model is there to be filled, nothing is shown.
     void showDialog(Form&) override {}
+    void closeDialog(Form&) override {}
     std::string clipboardText() override { return {}; }
     void setClipboardText(const std::string&) override {}
     void clearClipboard() override {}

@@ -59,6 +59,12 @@ void QtUi::showDialog(Form& dialog) {
     shown->activateWindow();
 }
 
+void QtUi::closeDialog(Form& dialog) {
+    const auto found = m_dialogs.find(dialog.name());
+    if (found != m_dialogs.end() && found->second)
+        found->second->hide();
+}
+
 void QtUi::message(const std::string& text) {
     QMessageBox box(QMessageBox::NoIcon, kProgramName, toQt(text), QMessageBox::Ok, m_parent);
     box.setObjectName(QStringLiteral("messageBox"));

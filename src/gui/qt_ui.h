@@ -44,6 +44,7 @@ public:
     bool printText(const std::vector<std::string>& lines) override;
     void showReport(const ReportPage& page) override;
     void showDialog(Form& dialog) override;
+    void closeDialog(Form& dialog) override;
     std::string clipboardText() override;
     void setClipboardText(const std::string& text) override;
     void clearClipboard() override;

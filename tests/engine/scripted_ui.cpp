@@ -15,4 +15,8 @@ void ScriptedUi::showDialog(Form& dialog) {
     dialogsShown.push_back(dialog.name());
 }
 
+void ScriptedUi::closeDialog(Form& dialog) {
+    dialogsClosed.push_back(dialog.name());
+}
+
 } // namespace ritora::test

@@ -53,6 +53,8 @@ public:
     void showReport(const ReportPage& page) override;
     std::vector<std::string> dialogsShown;
     void showDialog(Form& dialog) override;
+    std::vector<std::string> dialogsClosed;
+    void closeDialog(Form& dialog) override;
     std::string clipboardText() override { return clipboard; }
     void setClipboardText(const std::string& text) override { clipboard = text; }
     void clearClipboard() override { clipboard.clear(); }

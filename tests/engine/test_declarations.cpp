@@ -73,6 +73,8 @@ TEST_F(Declarations, EveryReportParameterIsComposedAndPlaced) {
             if (cell->kind() == CellKind::Input)
                 cell->setText("1");
         program.showPage(page->id());
+        // A report that reads a result as a number (the column's λ) needs a calculation first.
+        page->run("calc");
         const auto request = page->composeReport();
         ASSERT_TRUE(request) << page->name() << ": " << (ui.errors.empty() ? "" : ui.errors.back());
         const Layout* layout = findLayout(request->report);

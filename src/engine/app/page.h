@@ -36,6 +36,14 @@ struct PageEntry {
     std::unique_ptr<Page> (*make)(Program& program, const PageEntry& entry);
 };
 
+// A dialog model the program keeps for the whole run: its name and its factory.
+struct DialogEntry {
+    const char* name; // "kaze"
+    std::unique_ptr<Form> (*make)(Program& program);
+};
+// The dialogs in the order the program creates them.
+const std::vector<DialogEntry>& dialogTable();
+
 // Every page in tab order: the one list that names them.
 const std::vector<PageEntry>& pageTable();
 const PageEntry& pageEntry(PageId id);

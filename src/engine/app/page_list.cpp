@@ -2,10 +2,12 @@
 // and the factory of each page. A new page is its own files and one row here.
 #include "app/page.h"
 #include "loads/basic_data.h"
+#include "members/columns.h"
 #include "members/joists.h"
 #include "members/purlins.h"
 #include "members/rafters.h"
 #include "members/small_beams.h"
+#include "members/wind.h"
 #include "report/layout.h"
 
 namespace ritora {
@@ -22,7 +24,18 @@ template <typename P> std::unique_ptr<Page> make(Program& program, const PageEnt
     return std::make_unique<P>(program, entry);
 }
 
+template <typename D> std::unique_ptr<Form> makeDialog(Program& program) {
+    return std::make_unique<D>(program);
+}
+
 } // namespace
+
+const std::vector<DialogEntry>& dialogTable() {
+    static const std::vector<DialogEntry> table = {
+        {"kaze", makeDialog<WindDialog>},
+    };
+    return table;
+}
 
 const std::vector<PageEntry>& pageTable() {
     static const std::vector<PageEntry> table = {
@@ -46,7 +59,7 @@ const std::vector<PageEntry>& pageTable() {
         {PageId::RoofBeams, "roofBeams", "⑤小屋梁", "khr", "コヤハリ", {}, make<StandInPage>},
         {PageId::EavesGirders, "eavesGirders", "⑥軒桁", "nkt", "ノキケタ", {}, make<StandInPage>},
         {PageId::FloorBeams, "floorBeams", "⑦床梁・胴差", "yhr", "ユカハリ", {}, make<StandInPage>},
-        {PageId::Columns, "columns", "柱", "hsr", "ハシラ", {}, make<StandInPage>},
+        {PageId::Columns, "columns", "柱", "hsr", "ハシラ", {report9Layout}, make<ColumnPage>},
         {PageId::Eaves, "eaves", "軒、けらば", "nok", "ノキ", {}, make<StandInPage>},
         {PageId::Chart, "chart", "", "", "", {}, make<StandInPage>},
         {PageId::Top, "top", "Top", "", "", {}, make<StandInPage>},

@@ -56,6 +56,8 @@ Program::Program(UserInterface& ui, std::filesystem::path startFolder)
                                                   "grid.r" + std::to_string(r) + "c" + std::to_string(c));
     for (const auto& entry : pageTable())
         m_pages.push_back(entry.make(*this, entry));
+    for (const auto& entry : dialogTable())
+        addDialog(entry.make(*this));
 }
 
 Program::~Program() = default;

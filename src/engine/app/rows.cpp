@@ -115,7 +115,8 @@ struct WindCell {
     const char* text;
 };
 
-// In file order; the display cells show their symbols until the first calculation.
+// In file order. The operands of the formulas show their symbols until the first calculation;
+// the results start empty, as "クリア" leaves them.
 const WindCell kWindCells[] = {
     {CellKind::Input, "buildingHeight", ""},
     {CellKind::Input, "eavesHeight", ""},
@@ -124,28 +125,28 @@ const WindCell kWindCells[] = {
     {CellKind::Input, "vo", "30"},
     {CellKind::Display, "er", "Er"},
     {CellKind::Display, "gf", "Gf"},
-    {CellKind::Display, "e", "E"},
+    {CellKind::Display, "e", ""},
     {CellKind::Display, "meanHeight", ""},
     {CellKind::Display, "eCopy", "E"},
     {CellKind::Display, "voCopy", "Vo"},
-    {CellKind::Display, "q", "q"},
+    {CellKind::Display, "q", ""},
     {CellKind::Input, "z1", ""},
-    {CellKind::Display, "kz1", "kz"},
+    {CellKind::Display, "kz1", ""},
     {CellKind::Display, "kz1Copy", "kz"},
     {CellKind::Input, "addedTerm", "0.2"},
-    {CellKind::Display, "cf", "Cf"},
+    {CellKind::Display, "cf", ""},
     {CellKind::Display, "columnQ", "q"},
     {CellKind::Display, "cfCopy", "Cf"},
     {CellKind::Display, "w", ""},
     {CellKind::Input, "z2", ""},
-    {CellKind::Display, "kz2", "kz"},
+    {CellKind::Display, "kz2", ""},
     {CellKind::Display, "kz2Copy", "kz"},
     {CellKind::Display, "pitchTerm", ""},
-    {CellKind::Display, "cf1", "Cf1"},
+    {CellKind::Display, "cf1", ""},
     {CellKind::Display, "eavesQ1", "q"},
     {CellKind::Display, "cf1Copy", "Cf1"},
     {CellKind::Display, "w1", ""},
-    {CellKind::Display, "cf2", "Cf2"},
+    {CellKind::Display, "cf2", ""},
     {CellKind::Display, "eavesQ2", "q"},
     {CellKind::Display, "cf2Copy", "Cf2"},
     {CellKind::Display, "w2", ""},
@@ -159,6 +160,10 @@ WindBlock::WindBlock(Form& form, const std::string& /*prefix*/) {
 }
 
 std::vector<std::string> WindBlock::fileCells() const {
+    return cellNames();
+}
+
+std::vector<std::string> WindBlock::cellNames() {
     std::vector<std::string> cells;
     for (const auto& c : kWindCells)
         cells.emplace_back(c.name);

@@ -109,6 +109,8 @@ struct WindBlock : RowBase {
     WindBlock(Form& form, const std::string& prefix);
 
     std::vector<std::string> fileCells() const override;
+    // The same names without a form: the pages that store the dialog declare them.
+    static std::vector<std::string> cellNames();
     // The one index line among them.
     static constexpr const char* kIndexCell = "roughness";
 };

@@ -45,6 +45,8 @@ public:
     // Shows a dialog's view without blocking the window (the load and wind dialogs); a second
     // call brings the same dialog to the front. Its model lives in the program either way.
     virtual void showDialog(Form& dialog) = 0;
+    // The dialog's own OK or cancel: its view is hidden, its model kept.
+    virtual void closeDialog(Form& dialog) = 0;
 
     virtual std::string clipboardText() = 0;
     virtual void setClipboardText(const std::string& text) = 0;

@@ -3,8 +3,12 @@
 
 namespace ritora {
 
+QWidget* makeWindDialogView(Form& form, QWidget* parent);
+
 const std::vector<DialogView>& dialogViewList() {
-    static const std::vector<DialogView> list = {};
+    static const std::vector<DialogView> list = {
+        {"kaze", makeWindDialogView},
+    };
     return list;
 }
 

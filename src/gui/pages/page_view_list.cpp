@@ -12,6 +12,7 @@ namespace ritora {
 QWidget* makeBasicDataView(Page& page, QWidget* parent);
 QWidget* makeJoistView(Page& page, QWidget* parent);
 QWidget* makeSmallBeamView(Page& page, QWidget* parent);
+QWidget* makeColumnView(Page& page, QWidget* parent);
 void paintJoistFigure(QPainter& painter);
 QWidget* makeRafterView(Page& page, QWidget* parent);
 void paintRafterFigure(QPainter& painter);
@@ -25,6 +26,7 @@ const std::vector<PageView>& pageViewList() {
         {PageId::Rafters, makeRafterView, {{"rafter", paintRafterFigure}}},
         {PageId::Purlins, makePurlinView, {{"purlin", paintPurlinFigure}}},
         {PageId::SmallBeams, makeSmallBeamView, {}},
+        {PageId::Columns, makeColumnView, {}},
     };
     return list;
 }

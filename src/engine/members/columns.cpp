@@ -1,0 +1,645 @@
+// The column page: cells, reactions, the buckling, embedment and wind check, sheet, file and
+// report.
+#include "members/columns.h"
+
+#include "app/colour.h"
+#include "app/program.h"
+#include "app/rules.h"
+#include "app/user_interface.h"
+#include "files/member_file.h"
+#include "loads/ref_table.h"
+#include "members/uniform.h"
+#include "members/wind.h"
+#include "sheets/sheet.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace ritora {
+
+namespace {
+
+// The allowance factors at full precision: long-term, snow short-term, snow long-term,
+// horizontal force.
+constexpr long double kFactors[] = {1.1L / 3, 2.0L / 3 * 0.8L, 1.1L / 3 * 1.3L, 2.0L / 3};
+
+struct CaseNames {
+    const char* prefix;
+    const char* force;
+    const char* stress;
+    const char* allowable;
+    const char* capacity;
+    const char* fkCopy;
+    const char* fk;
+    const char* fcv;
+    const char* bucklingCaption; // "・長期：LN/A="
+    const char* embedmentIndent; // the sheet's indent before "めりこみ "
+};
+
+const CaseNames kCases[] = {
+    {"bkLong", "LN", "Lσk", "Lfk", "Lσc", "fkLong", "lfk", "lfcv", "・長期：LN/A=", "　　　　　"},
+    {"bkSnowShort", "SSN", "SSσk", "SSfk", "SSσc", "fkSnowShort", "ssfk", "ssfcv",
+     "・積雪時短期：SSN/A=", "　　　　　   "},
+    {"bkSnowLong", "SLN", "SLσk", "SLfk", "SLσc", "fkSnowLong", "slfk", "slfcv",
+     "・積雪時長期：SLN/A=", "　　　　　   "},
+    {"bkHoriz", "SN", "Sσk", "Sfk", "Sσc", "fkHoriz", "sfk", "sfcv", "・水平力作用：SN/A=", "　　　　　   "},
+};
+
+const char* const kDirectCells[] = {
+    "nRoofLong", "nRoofSnowShort", "nRoofSnowLong", "nFloorBend", "nFloorHoriz", "nWall", "qw"};
+
+// Disabled while the forces are typed directly: the unit loads, w, the areas, the wind width,
+// the totals and the pitch copies. Nh stays.
+const char* const kComputedCells[] = {"longRoof",
+                                      "longBeamCeiling",
+                                      "snowShortRoof",
+                                      "snowShortBeamCeiling",
+                                      "snowShortSnow",
+                                      "snowLongRoof",
+                                      "snowLongBeamCeiling",
+                                      "snowLongSnow",
+                                      "bendFloorG",
+                                      "bendFloorP",
+                                      "horizFloorG",
+                                      "horizFloorP",
+                                      "wallOuter",
+                                      "wallFrame",
+                                      "wallInner",
+                                      "windPressure",
+                                      "roofArea",
+                                      "floorArea",
+                                      "wallArea",
+                                      "windWidth",
+                                      "longUnit",
+                                      "snowShortUnit",
+                                      "snowLongUnit",
+                                      "bendFloorTotal",
+                                      "horizFloorTotal",
+                                      "wallTotal",
+                                      "longPitch",
+                                      "snowShortPitch",
+                                      "snowLongPitch"};
+
+const char* const kWindSymbols[][2] = {{"windN", "N"},  {"windA", "A"},     {"windSfk", "Sfk"},
+                                       {"windM", "M"},  {"windZ", "Z"},     {"windSfb", "Sfb"},
+                                       {"windV", "－"}, {"windSign", "－"}, {"windVerdict", "判定"}};
+
+bool emptyOrZero(const std::string& text) {
+    return text.empty() || text == "0";
+}
+
+} // namespace
+
+BucklingRow::BucklingRow(Form& form, const std::string& p, const std::string& forceSymbol,
+                         const std::string& stressSymbol, const std::string& allowableSymbol,
+                         const std::string& capacitySymbol)
+    : force(add(form, CellKind::Display, p + "N", forceSymbol)),
+      area(add(form, CellKind::Display, p + "A", "A")),
+      stress(add(form, CellKind::Display, p + "Sigma", stressSymbol)),
+      sign(add(form, CellKind::Display, p + "Sign")),
+      allowable(add(form, CellKind::Display, p + "Allow", allowableSymbol)),
+      verdict(add(form, CellKind::Display, p + "Verdict", "判定")),
+      embSign(add(form, CellKind::Display, p + "EmbSign")),
+      capacity(add(form, CellKind::Display, p + "Cap", capacitySymbol)),
+      embVerdict(add(form, CellKind::Display, p + "EmbVerdict", "判定")) {}
+
+std::vector<std::string> BucklingRow::fileCells() const {
+    return {force.name(),     area.name(),    stress.name(),    sign.name(),
+            allowable.name(), verdict.name(), embVerdict.name()};
+}
+
+void BucklingRow::showSymbols() {
+    for (Cell* c : {&force, &area, &stress, &allowable, &verdict, &capacity, &embVerdict})
+        c->setText(c->startText());
+    sign.setText("－");
+    embSign.setText("－");
+}
+
+ColumnPage::ColumnPage(Program& program, const PageEntry& entry) : Page(program, entry) {
+    // 基本入力
+    add(CellKind::Choice, "species");
+    fillFrom("species", "jyusyu");
+    add(CellKind::Input, "fb");
+    add(CellKind::Input, "fc");
+    add(CellKind::Input, "e");
+    add(CellKind::Choice, "depth", "12.0").setItems({"9.0", "10.5", "12.0", "13.5", "15.0"});
+    add(CellKind::Choice, "width", "12.0").setItems({"9.0", "10.5", "12.0", "13.5", "15.0", ""});
+    add(CellKind::Input, "lk");
+    add(CellKind::Input, "pitch");
+    add(CellKind::Choice, "sillSpecies");
+    fillFrom("sillSpecies", "dodai");
+    add(CellKind::Input, "fcv");
+    add(CellKind::Input, "tenonDepth");
+    add(CellKind::Input, "tenonWidth");
+    for (const char* name : {"z", "i", "a", "ae", "gyration", "lambda", "fk"})
+        add(CellKind::Display, name);
+
+    // 荷重: the roof rows take their names from the push of the basic data.
+    declareRow<UnitLoadGroup>("roof");
+    for (const char* row : {"bendFloor", "horizFloor"}) {
+        add(CellKind::Input, std::string(row) + "G");
+        add(CellKind::Input, std::string(row) + "P");
+        add(CellKind::Display, std::string(row) + "Total");
+    }
+    for (const char* name : {"wallOuter", "wallFrame", "wallInner"})
+        add(CellKind::Input, name);
+    add(CellKind::Display, "wallTotal");
+    for (const char* name : {"windPressure", "roofArea", "floorArea", "wallArea", "windWidth", "nh"})
+        add(CellKind::Input, name);
+
+    // Allowable-stress band.
+    for (const auto& c : kCases) {
+        add(CellKind::Display, c.fkCopy, "Fk");
+        add(CellKind::Display, c.fk);
+    }
+    add(CellKind::Display, "fbCopy", "Fb");
+    add(CellKind::Display, "sfb");
+    for (const auto& c : kCases)
+        add(CellKind::Display, c.fcv);
+
+    for (int k = 0; k < 4; ++k) {
+        const auto& c = kCases[k];
+        m_lines[k] = &declareRow<BucklingRow>(c.prefix, c.force, c.stress, c.allowable, c.capacity);
+    }
+    for (const auto& [name, symbol] : kWindSymbols)
+        add(CellKind::Display, name,
+            std::string(name) == "windV" || std::string(name) == "windSign" ? "" : symbol);
+
+    add(CellKind::Input, "location");
+    add(CellKind::Check, "direct", "荷重");
+    for (const char* name : kDirectCells)
+        add(CellKind::Input, name);
+
+    // The buckling verdicts, then the embedment verdicts: the file's colours and "新規"'s blue.
+    for (BucklingRow* line : m_lines)
+        addVerdict(line->verdict);
+    for (BucklingRow* line : m_lines)
+        addVerdict(line->embVerdict);
+    m_verdictsShown = Form::verdictCells();
+    m_verdictsShown.push_back(&cell("windVerdict"));
+    cell("windVerdict").setFontColour(colour::blue);
+
+    keepOnNew({"species",
+               "fb",
+               "fc",
+               "e",
+               "pitch",
+               "sillSpecies",
+               "fcv",
+               "longRoof",
+               "longPitch",
+               "longBeamCeiling",
+               "snowShortRoof",
+               "snowShortPitch",
+               "snowShortBeamCeiling",
+               "snowShortSnow",
+               "snowLongRoof",
+               "snowLongPitch",
+               "snowLongBeamCeiling",
+               "snowLongSnow",
+               "bendFloorG",
+               "bendFloorP",
+               "horizFloorG",
+               "horizFloorP",
+               "wallOuter",
+               "wallFrame",
+               "wallInner",
+               "windVerdict"});
+
+    uniform::followSpecies(*this, {{3, "fb"}, {1, "fc"}, {5, "e"}});
+    Cell& sill = cell("sillSpecies");
+    sill.onChoose = [this, &sill] { this->program().lookUp("dodai", sill.index(), {{1, &cell("fcv"), 1}}); };
+    cell("pitch").onChange = [this] {
+        if (text("pitch").empty())
+            return;
+        for (const char* copy : {"longPitch", "snowShortPitch", "snowLongPitch"})
+            cell(copy).setText(text("pitch"));
+    };
+    uniform::followDirectLoads(*this, "direct", {std::begin(kDirectCells), std::end(kDirectCells)},
+                               {std::begin(kComputedCells), std::end(kComputedCells)});
+
+    addCommand("wind", "風圧力w", [this] {
+        dynamic_cast<WindDialog&>(*this->program().form("kaze")).openFrom(PageId::Columns);
+    });
+    addCommand("write", "書込み(&W)", [this] { writeSheet(); });
+    addCommand("new", "新規", [this] { reset(); });
+    addCommand("calc", "計　算(&C)", [this] { calculate(); });
+
+    declareFile([this](FileKind& k) {
+        addTexts(k, {"species", "fb", "fc", "e", "depth", "width", "lk", "pitch"});
+        addTexts(k, {"sillSpecies", "fcv", "tenonDepth", "tenonWidth"});
+        addTexts(k, {"z", "i", "a", "ae", "gyration", "lambda", "fk"});
+        addRow(k, *row<UnitLoadGroup>("roof"));
+        addTexts(k, {"bendFloorG", "bendFloorP", "bendFloorTotal", "horizFloorG", "horizFloorP",
+                     "horizFloorTotal"});
+        addTexts(k, {"wallOuter", "wallFrame", "wallInner", "wallTotal", "windPressure"});
+        addTexts(k, {"roofArea", "floorArea", "wallArea", "windWidth", "nh"});
+        for (const auto& c : kCases)
+            addTexts(k, {c.fkCopy, c.fk});
+        addTexts(k, {"fbCopy", "sfb"});
+        std::vector<std::string> list;
+        for (const auto& c : kCases)
+            list.emplace_back(c.fcv);
+        for (const BucklingRow* line : m_lines)
+            list.push_back(line->capacity.name());
+        addList(k, list);
+        for (const BucklingRow* line : m_lines)
+            addRow(k, *line);
+        for (const auto& [name, symbol] : kWindSymbols)
+            addTexts(k, {name});
+        for (const BucklingRow* line : m_lines)
+            addTexts(k, {line->embSign.name()});
+        addTexts(k, {"location"});
+        addFlag(k, "direct");
+        for (const char* name : kDirectCells)
+            addTexts(k, {name});
+        addColours(k, Form::verdictCells());
+        addWindBlock(k);
+    });
+}
+
+std::vector<Cell*> ColumnPage::verdictCells() const {
+    return m_verdictsShown;
+}
+
+void ColumnPage::calculate() {
+    guarded(program().ui(), [this] { check(); });
+    resetUnjudgedLines();
+}
+
+void ColumnPage::check() {
+    auto optional = [this](const char* name) -> long double {
+        return text(name).empty() ? 0.0 : num(cell(name));
+    };
+    const long double w = optional("windPressure");
+    const long double roofArea = optional("roofArea");
+    const long double floorArea = optional("floorArea");
+    const long double wallArea = optional("wallArea");
+    const long double windWidth = optional("windWidth");
+    const long double nh = optional("nh");
+
+    const long double b = num(cell("depth"));
+    const long double d = num(cell("width"));
+    m_z = roundHalfUp(stored(finite(b * d * d / 6)), 1);
+    show(cell("z"), m_z);
+    m_i = roundHalfUp(stored(finite(b * d * d * d / 12)), 1);
+    show(cell("i"), m_i);
+    m_a = roundHalfUp(stored(finite(b * d)), 1);
+    show(cell("a"), m_a);
+    show(cell("ae"),
+         roundHalfUp(stored(finite(b * d - ext(num(cell("tenonDepth"))) * num(cell("tenonWidth")))), 1));
+
+    show(cell("gyration"), roundHalfUp(stored(finite(std::sqrt(ext(num(cell("i"))) / num(cell("a"))))), 1));
+    show(cell("lambda"), roundHalfUp(stored(finite(ext(num(cell("lk"))) / num(cell("gyration")))), 1));
+
+    const long double lambda = num(cell("lambda"));
+    const long double fc = num(cell("fc"));
+    long double fk = fc;
+    if (lambda > 100)
+        fk = 3000 * fc / (lambda * lambda);
+    else if (lambda > 30)
+        fk = (1.3L - 0.01L * lambda) * fc;
+    m_fk = roundHalfUp(stored(finite(fk)), 1);
+    show(cell("fk"), m_fk);
+
+    m_cos = stored(std::cos(ext(num(cell("pitch"))) * std::numbers::pi_v<long double> / 180));
+
+    if (direct()) {
+        double* forces[] = {&m_nrl, &m_nrss, &m_nrsl, &m_nfb, &m_nfh, &m_nw, &m_qw};
+        for (int k = 0; k < 7; ++k)
+            *forces[k] = num(cell(kDirectCells[k]));
+    } else {
+        auto roof = [this](const char* line, bool snow) {
+            const std::string l = line;
+            long double t = ext(num(cell(l + "Roof"))) / m_cos + num(cell(l + "BeamCeiling"));
+            if (snow)
+                t += num(cell(l + "Snow"));
+            show(cell(l + "Unit"), roundHalfUp(stored(finite(t)), 1));
+        };
+        roof("long", false);
+        roof("snowShort", true);
+        roof("snowLong", true);
+        show(cell("bendFloorTotal"), ext(num(cell("bendFloorG"))) + num(cell("bendFloorP")));
+        show(cell("horizFloorTotal"), ext(num(cell("horizFloorG"))) + num(cell("horizFloorP")));
+        show(cell("wallTotal"),
+             ext(num(cell("wallOuter"))) + num(cell("wallFrame")) + num(cell("wallInner")));
+        auto force = [this](const char* total, long double area) {
+            return roundHalfUp(stored(finite(ext(num(cell(total))) * area)), 1);
+        };
+        m_nrl = force("longUnit", roofArea);
+        m_nrss = force("snowShortUnit", roofArea);
+        m_nrsl = force("snowLongUnit", roofArea);
+        m_nfb = force("bendFloorTotal", floorArea);
+        m_nfh = force("horizFloorTotal", floorArea);
+        m_nw = force("wallTotal", wallArea);
+        m_qw = roundHalfUp(stored(finite(w * windWidth / 100)), 1);
+        const double forces[] = {m_nrl, m_nrss, m_nrsl, m_nfb, m_nfh, m_nw, m_qw};
+        for (int k = 0; k < 7; ++k)
+            show(cell(kDirectCells[k]), forces[k]);
+    }
+
+    for (const auto& c : kCases)
+        cell(c.fkCopy).setText(text("fk"));
+    cell("fbCopy").setText(text("fb"));
+    for (int k = 0; k < 4; ++k)
+        show(cell(kCases[k].fk), roundHalfUp(stored(ext(m_fk) * kFactors[k]), 1));
+    show(cell("sfb"), roundHalfUp(stored(finite(ext(num(cell("fbCopy"))) * kFactors[3])), 1));
+    const long double fcv = num(cell("fcv"));
+    for (int k = 0; k < 4; ++k)
+        show(cell(kCases[k].fcv), roundHalfUp(stored(finite(fcv * kFactors[k])), 1));
+
+    for (int k = 0; k < 4; ++k)
+        m_lines[k]->allowable.setText(text(kCases[k].fk));
+    cell("windSfk").setText(text("sfk"));
+    cell("windSfb").setText(text("sfb"));
+    for (BucklingRow* line : m_lines)
+        line->area.setText(text("a"));
+    cell("windA").setText(text("a"));
+    cell("windZ").setText(text("z"));
+
+    const long double s = num(cell("snowShortSnow"));
+    const long double carried = ext(m_nrl) + m_nfb + m_nw;
+    show(m_lines[0]->force, roundHalfUp(stored(carried), 1));
+    show(m_lines[1]->force, roundHalfUp(stored(ext(m_nrss) + m_nfb + m_nw), 1));
+    show(m_lines[2]->force, roundHalfUp(stored(ext(m_nrsl) + m_nfb + m_nw), 1));
+    show(m_lines[3]->force, roundHalfUp(stored(finite(0.35L * s + carried + nh)), 1));
+    show(cell("windN"), roundHalfUp(stored(finite(0.35L * s + carried)), 1));
+
+    const long double lk = num(cell("lk"));
+    show(cell("windM"), roundHalfUp(stored(finite(lk * lk * m_qw / 8)), 1));
+
+    for (BucklingRow* line : m_lines) {
+        show(line->stress, roundHalfUp(stored(finite(ext(num(line->force)) / m_a)), 1));
+        ratioVerdict(num(line->stress), num(line->allowable), line->sign, line->verdict);
+    }
+
+    const long double v = ext(num(cell("windN"))) / (ext(num(cell("windSfk"))) * m_a) +
+                          ext(num(cell("windM"))) / (ext(num(cell("windSfb"))) * m_z);
+    show(cell("windV"), roundHalfUp(stored(finite(v)), 1));
+    ratioVerdict(num(cell("windV")), 1, cell("windSign"), cell("windVerdict"));
+
+    for (int k = 0; k < 4; ++k) {
+        BucklingRow& line = *m_lines[k];
+        show(line.capacity, roundHalfUp(stored(finite(ext(num(cell("ae"))) * num(cell(kCases[k].fcv)))), 1));
+        ratioVerdict(num(line.force), num(line.capacity), line.embSign, line.embVerdict);
+    }
+}
+
+bool ColumnPage::snowLinesJudged() const {
+    return direct() || !emptyOrZero(text("roofArea"));
+}
+
+bool ColumnPage::windLineJudged() const {
+    return direct() || !emptyOrZero(text("windWidth"));
+}
+
+void ColumnPage::resetUnjudgedLines() {
+    if (!snowLinesJudged()) {
+        m_lines[1]->showSymbols();
+        m_lines[2]->showSymbols();
+    }
+    if (!windLineJudged())
+        for (const auto& [name, symbol] : kWindSymbols)
+            cell(name).setText(symbol);
+}
+
+std::string ColumnPage::strengthText() const {
+    return "Fb=" + text("fb") + "N/c㎡、Fc=" + text("fc") + "N/c㎡、E=" + text("e") + "N/c㎡";
+}
+
+std::string ColumnPage::sizeText() const {
+    return "タテ" + text("depth") + "㎝、ヨコ" + text("width") + "㎝、座屈長さ" + text("lk") +
+           "㎝、屋根勾配 " + text("pitch") + "°";
+}
+
+std::string ColumnPage::sillText() const {
+    return "Fm=" + text("fcv") + "N/c㎡、ホゾ：タテ " + text("tenonDepth") + "㎝、ヨコ " +
+           text("tenonWidth") + "㎝";
+}
+
+std::string ColumnPage::zText() const {
+    return "Z=" + text("depth") + "×" + text("width") + "^2/6=" + text("z") + "cm3";
+}
+
+std::string ColumnPage::iText() const {
+    return "I=" + text("depth") + "×" + text("width") + "^3/12=" + text("i") + "cm4";
+}
+
+std::string ColumnPage::aText() const {
+    return "A=" + text("depth") + "×" + text("width") + "=" + text("a") + "c㎡";
+}
+
+std::string ColumnPage::aeText() const {
+    return "Ae=" + text("depth") + "×" + text("width") + "-" + text("tenonDepth") + "×" + text("tenonWidth") +
+           "=" + text("ae") + "c㎡";
+}
+
+std::string ColumnPage::gyrationText() const {
+    return "i=√(" + text("i") + "/" + text("a") + ")=" + text("gyration");
+}
+
+std::string ColumnPage::lambdaText() const {
+    return "λ=" + text("lk") + "/" + text("gyration") + "=" + text("lambda");
+}
+
+std::string ColumnPage::fkText() const {
+    const double lambda = num(cell("lambda"));
+    if (lambda > 100)
+        return "Fk=" + text("fc") + "×3000/(√" + text("lambda") + ")=" + text("fk") + "N/c㎡";
+    if (lambda > 30)
+        return "Fk=" + text("fc") + "×(1.3-0.01×" + text("lambda") + ")=" + text("fk") + "N/c㎡";
+    return {};
+}
+
+std::string ColumnPage::roofLineText(const char* caption, const char* line) const {
+    const std::string l = line;
+    std::string t = "・" + std::string(caption) + " " + text((l + "Roof").c_str()) + "/cos" +
+                    text((l + "Pitch").c_str()) + "°+" + text((l + "BeamCeiling").c_str());
+    if (l != "long")
+        t += "+" + text((l + "Snow").c_str());
+    return t + "=" + text((l + "Unit").c_str()) + "N/㎡";
+}
+
+std::string ColumnPage::floorLineText(const char* caption, const char* row) const {
+    const std::string r = row;
+    return "・" + std::string(caption) + " " + text((r + "G").c_str()) + "+" + text((r + "P").c_str()) + "=" +
+           text((r + "Total").c_str()) + "N/㎡";
+}
+
+std::string ColumnPage::wallText() const {
+    return "壁(" + text("wallArea") + "㎡): " + text("wallOuter") + "+" + text("wallFrame") + "+" +
+           text("wallInner") + "=" + text("wallTotal") + "N/㎡";
+}
+
+std::string ColumnPage::horizontalText() const {
+    return "水平時軸力(" + text("windWidth") + "m): " + text("nh") + "N、  風圧力 " + text("windPressure") +
+           "N/㎡";
+}
+
+std::string ColumnPage::forceText(const char* caption, double roof, const char* total) const {
+    return std::string(caption) + showNumber(roof) + "+" + showNumber(m_nfb) + "+" + showNumber(m_nw) + "=" +
+           text(total) + "N";
+}
+
+std::string ColumnPage::snowTermText() const {
+    return "・水平力作用：SN=" + showNumber(m_nrl) + "+" + showNumber(m_nfb) + "+" + showNumber(m_nw) + "+" +
+           text("snowShortSnow") + "×0.35+" + text("nh") + "=" + m_lines[3]->force.text() + "N";
+}
+
+std::string ColumnPage::windText() const {
+    return text("windN") + "/(" + text("windA") + "×" + text("windSfk") + ")+" + text("windM") + "/(" +
+           text("windZ") + "×" + text("windSfb") + ")=" + text("windV") + text("windSign") + "1→" +
+           text("windVerdict");
+}
+
+std::string ColumnPage::allowanceTexts(int index) const {
+    static const char* const kCaptions[] = {"・長期座屈：Lfk=1.1/3×", "・積雪時短期座屈：SSfk=2/3×0.8×",
+                                            "・積雪時長期座屈：SLfk=1.1/3×1.3×",
+                                            "・水平荷重時座屈：Sfk=2/3×"};
+    const auto& c = kCases[index];
+    return kCaptions[index] + text(c.fkCopy) + "=" + text(c.fk) + "N/c㎡";
+}
+
+std::string ColumnPage::bucklingText(int index) const {
+    const BucklingRow& l = *m_lines[index];
+    return kCases[index].bucklingCaption + l.force.text() + "/" + l.area.text() + "=" + l.stress.text() +
+           "N/c㎡" + l.sign.text() + l.allowable.text() + "N/c㎡→" + l.verdict.text();
+}
+
+std::string ColumnPage::embedmentText(int index) const {
+    const BucklingRow& l = *m_lines[index];
+    return "めりこみ " + l.force.text() + l.embSign.text() + l.capacity.text() + "→" + l.embVerdict.text();
+}
+
+namespace {
+
+const char* const kFcvCaptions[] = {"・長期めりこみ：Lfcv=1.1/3×", "・積雪時短期めりこみ：SSfcv=2/3×0.8×",
+                                    "・積雪時長期めりこみ：SLfcv=1.1/3×1.3×",
+                                    "・水平荷重時めりこみ：Sfcv=2/3×"};
+
+} // namespace
+
+void ColumnPage::writeSheet() {
+    SheetWriter w(program());
+    guarded(program().ui(), [this, &w] {
+        w.line("○柱：" + text("location"));
+        w.empty();
+        w.line("柱樹種 " + text("species"));
+        w.line("  " + strengthText());
+        w.line("  " + sizeText());
+        w.line("土台樹種 " + text("sillSpecies"));
+        w.line("  " + sillText());
+        w.empty();
+        for (const std::string& t : {zText(), iText(), aText(), aeText(), gyrationText(), lambdaText()})
+            w.line("  " + t);
+        if (const std::string fk = fkText(); !fk.empty())
+            w.line("  " + fk);
+        w.empty();
+        w.line(" 荷重");
+        if (direct()) {
+            w.line("  屋根:長期 " + text("nRoofLong") + "N、積雪短期 " + text("nRoofSnowShort") +
+                   "N、積雪長期 " + text("nRoofSnowLong") + "N");
+            w.line("  床:曲げ用 " + text("nFloorBend") + "N、水平時用 " + text("nFloorHoriz") + "N");
+            w.line("  壁: " + text("nWall") + "N");
+            w.line("  水平時軸力: " + text("nh") + "N、風圧力 " + text("qw") + "N/cm");
+        } else {
+            w.line("  屋根(" + text("roofArea") + "㎡)");
+            w.line(roofLineText("長期", "long"));
+            w.line(roofLineText("積雪短期", "snowShort"));
+            w.line(roofLineText("積雪長期", "snowLong"));
+            w.line("  床(" + text("floorArea") + "㎡)");
+            w.line(floorLineText("曲げ用", "bendFloor"));
+            w.line(floorLineText("水平時用", "horizFloor"));
+            w.line("  " + wallText());
+            w.line("  " + horizontalText());
+        }
+        w.empty();
+        w.line(forceText("・長期：LN=", m_nrl, "bkLongN"));
+        w.line(forceText("・積雪時短期：SSN=", m_nrss, "bkSnowShortN"));
+        w.line(forceText("・積雪時長期：SLN=", m_nrsl, "bkSnowLongN"));
+        w.line(snowTermText());
+        w.line("・風圧力作用：N=" + showNumber(m_nrl) + "+" + showNumber(m_nfb) + "+" + showNumber(m_nw) +
+               "+" + text("snowShortSnow") + "×0.35=" + text("windN") + "N");
+        w.empty();
+        w.line(" 許容応力度");
+        for (int k = 0; k < 4; ++k)
+            w.line(allowanceTexts(k));
+        w.line("・風荷重時曲げ：Sfb=2/3×" + text("fbCopy") + "=" + text("sfb") + "N/c㎡");
+        w.empty();
+        for (int k = 0; k < 4; ++k)
+            w.line(kFcvCaptions[k] + text("fcv") + "=" + text(kCases[k].fcv) + "N/c㎡");
+        w.empty();
+        w.line(" 座屈");
+        for (int k = 0; k < 4; ++k) {
+            if ((k == 1 || k == 2) && !snowLinesJudged())
+                continue;
+            w.line(bucklingText(k));
+            w.line(kCases[k].embedmentIndent + embedmentText(k));
+        }
+        if (windLineJudged()) {
+            w.empty();
+            w.line("  風圧力作用 N/(A×Sfk)+M/(Z×Sfb)=");
+            w.line(windText());
+        }
+    });
+}
+
+std::optional<ReportRequest> ColumnPage::composeReport() {
+    std::string fk;
+    try {
+        fk = fkText();
+    } catch (const CalcFault&) {
+        program().ui().error("'" + text("lambda") + "' は有効な浮動小数点数ではありません");
+        return std::nullopt;
+    }
+    const bool d = direct();
+    ReportRequest r{"report9", {}};
+    auto p = [&r](const char* name, std::string value) { r.parameters.emplace_back(name, std::move(value)); };
+    p("oi1", "○柱：" + text("location"));
+    p("oi2", "柱樹種 " + text("species"));
+    p("oi3", strengthText());
+    p("oi4", sizeText());
+    p("oi5", "土台樹種 " + text("sillSpecies"));
+    p("oi6", sillText());
+    p("oi7", zText());
+    p("oi8", iText());
+    p("oi9", aText());
+    p("oi10", aeText());
+    p("oi11", gyrationText());
+    p("oi12", lambdaText());
+    p("oi13", fk);
+    p("oi14", d ? "屋根" : "屋根(" + text("roofArea") + "㎡)");
+    p("oi15", d ? "長期 " + text("nRoofLong") + "N" : roofLineText("長期", "long"));
+    p("oi16", d ? "積雪短期 " + text("nRoofSnowShort") + "N" : roofLineText("積雪短期", "snowShort"));
+    p("oi17", d ? "積雪長期 " + text("nRoofSnowLong") + "N" : roofLineText("積雪長期", "snowLong"));
+    p("oi18", d ? "床" : "床(" + text("floorArea") + "㎡)");
+    p("oi19", d ? "曲げ用 " + text("nFloorBend") + "N" : floorLineText("曲げ用", "bendFloor"));
+    p("oi20", d ? "水平時用 " + text("nFloorHoriz") + "N" : floorLineText("水平時用", "horizFloor"));
+    p("oi21", d ? "壁: " + text("nWall") + "N" : wallText());
+    p("oi22", d ? "水平時軸力: " + text("nh") + "N、風圧力 " + text("qw") + "N/cm" : horizontalText());
+    p("oi23", forceText("・長期：LN=", m_nrl, "bkLongN"));
+    p("oi24", forceText("・積雪時短期：SSN=", m_nrss, "bkSnowShortN"));
+    p("oi25", forceText("・積雪時長期：SLN=", m_nrsl, "bkSnowLongN"));
+    p("oi26", "");
+    p("oi27", snowTermText());
+    p("oi28", "・風圧力作用：N=" + showNumber(m_nrl) + "+" + showNumber(m_nfb) + "+" + showNumber(m_nw) +
+                  "+" + text("snowShortSnow") + "×0.35=" + text("windN") + "N");
+    for (int k = 0; k < 4; ++k)
+        p(("oi" + std::to_string(29 + k)).c_str(), allowanceTexts(k));
+    p("oi33", "・風荷重時曲げ：Sfb=2/3×" + text("fbCopy") + "=" + text("sfb") + "N/c㎡");
+    for (int k = 0; k < 4; ++k)
+        p(("oi" + std::to_string(34 + k)).c_str(),
+          kFcvCaptions[k] + text("fcv") + "=" + text(kCases[k].fcv) + "N/c㎡");
+    const bool snow = snowLinesJudged();
+    for (int k = 0; k < 4; ++k) {
+        const bool shown = snow || k == 0 || k == 3;
+        p(("oi" + std::to_string(38 + 2 * k)).c_str(), shown ? bucklingText(k) : std::string());
+        p(("oi" + std::to_string(39 + 2 * k)).c_str(), shown ? embedmentText(k) : std::string());
+    }
+    const bool wind = windLineJudged();
+    p("oi46", wind ? "風圧力作用 N/(A×Sfk)+M/(Z×Sfb)=" : "");
+    p("oi47", wind ? windText() : "");
+    return r;
+}
+
+} // namespace ritora
