@@ -24,8 +24,8 @@ std::string usage() {
     return std::string("Usage:\n") +
            "  ritora                                     start the window\n"
            "  ritora calc [--sheet] [--out DIR] [-j N] FILE...  calculate member data files\n"
-           "  ritora report FILE -o OUT.pdf              calculate FILE and write its A4 report\n"
-           "  ritora report --dump FILE                  calculate FILE and print its report page\n"
+           "  ritora report FILE... -o OUT.pdf           calculate the files and write their A4 reports\n"
+           "  ritora report --dump FILE...               calculate the files and print their report pages\n"
            "  ritora kinds                               list the member data file kinds\n"
            "  ritora --help | --version\n"
            "\n"
@@ -47,6 +47,14 @@ std::string usage() {
            "page's order, then the figure if the page has one, fields separated by tabs:\n"
            "  y x size U|- text           (mm from the sheet's top-left corner, pt, U underlined)\n"
            "  figure id y x width height  (mm)\n"
+           "\n"
+           "report of several files writes one document: first the summary \"検定結果一覧\" (one line\n"
+           "per file in the given order: page, 場所, verdicts in their colours and OK/NG, or the\n"
+           "message that stopped the file), then the report page of each file that was calculated,\n"
+           "every page numbered \"n / N\". A file that cannot be read or calculated keeps its\n"
+           "summary line and the rest is still written; the exit status tells as calc's does. With\n"
+           "--dump each page is headed by \"page<TAB>n<TAB>N<TAB>name\", and a coloured text ends\n"
+           "in <TAB>red or <TAB>blue.\n"
            "\n"
            "kinds prints one line per data file kind: extension, file description, page.\n"
            "\n"
@@ -116,7 +124,7 @@ template <typename Run> int guardedRun(const std::string& file, Run run) {
 }
 
 int reportCommand(char* programName, const std::vector<std::string>& args) {
-    std::optional<std::string> file;
+    cli::ReportOptions options;
     std::optional<std::string> pdf;
     bool dump = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -129,22 +137,22 @@ int reportCommand(char* programName, const std::vector<std::string>& args) {
             pdf = args[++i];
         } else if (a.starts_with("-") && a != "-") {
             return usageError("unknown option " + a);
-        } else if (file) {
-            return usageError("report takes one file");
         } else {
-            file = a;
+            options.files.push_back(a);
         }
     }
-    if (!file)
+    if (options.files.empty())
         return usageError("report needs a file");
     // One output per call: a dump that also wrote a PDF would leave stdout's meaning unclear.
     if (dump && pdf)
         return usageError("report takes either --dump or -o OUT.pdf, not both");
+    const std::string& first = options.files.front();
     if (dump)
-        return guardedRun(*file, [&] { return cli::dumpReport(*file); });
+        return guardedRun(first, [&] { return cli::dumpReport(options); });
     if (!pdf)
         return usageError("report needs -o OUT.pdf");
-    return guardedRun(*file, [&] { return cli::writeReport(programName, *file, *pdf); });
+    options.pdf = *pdf;
+    return guardedRun(first, [&] { return cli::writeReport(programName, options); });
 }
 
 } // namespace

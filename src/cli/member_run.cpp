@@ -95,6 +95,12 @@ std::string MemberRun::answerLine() const {
     return escapeField(m_file) + "\t" + page.caption() + "\t" + tail;
 }
 
+std::string MemberRun::problem() const {
+    if (m_ui.said.size() > m_saidAtStart)
+        return m_ui.said.back();
+    return m_ui.lastLine;
+}
+
 Outcome MemberRun::outcome() const {
     if (!m_calculated)
         return Outcome::Failed;

@@ -37,6 +37,10 @@ public:
     // "name<TAB>caption<TAB>verdicts" or, after a stop, the message in place of the verdicts.
     std::string answerLine() const;
     Outcome outcome() const;
+    bool calculated() const { return m_calculated; }
+    // Why the file was refused or its calculation stopped: the message shown since the
+    // start, else the command line's own complaint.
+    std::string problem() const;
 
     // The text pane after "書込み(&W)": the sheet appended to the empty pane of the start.
     bool writeSheet(std::vector<std::string>& lines);

@@ -3,6 +3,7 @@
 
 #include "gui/pages/page_view_list.h"
 
+#include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPaintDevice>
@@ -38,6 +39,9 @@ void paintReport(QPainter& painter, const ReportPage& page, const QRectF& pageRe
         font.setFamilies(reportFontFamilies());
         font.setPointSizeF(line.size * pointScale);
         painter.setFont(font);
+        // Data-file colours are 0x00BBGGRR; the layouts' texts are black.
+        const Colour c = line.colour;
+        painter.setPen(c > 0 ? QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF) : QColor(Qt::black));
         const QFontMetricsF metrics(font, painter.device());
         const QString text = QString::fromStdString(line.text);
         const QPointF origin(pageRect.left() + line.x * perMm,

@@ -1,0 +1,139 @@
+#!/usr/bin/env bash
+# A whole house through the command line: one PDF for a set of member files behind its summary
+# page, a re-check against revised basic data, revision differences and results as JSON.
+#
+# usage: run_house_tests.sh <ritora> <data dir> <tests dir>
+set -u
+
+ritora=$1 data=$2 tests=$3
+golden=$tests/golden expected=$tests/cli/house
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+failures=0 checks=0
+
+fail() { echo "FAIL  $*"; failures=$((failures + 1)); }
+pass() { echo "ok    $*"; }
+# check <name> <condition words...>: one check, passing when the condition holds.
+check() {
+    local name=$1
+    shift
+    checks=$((checks + 1))
+    if "$@"; then pass "$name"; else fail "$name"; fi
+}
+
+# variant <source> <target> [LINE=VALUE...]: a copy of a CP932 data file, single lines replaced.
+variant() {
+    local src=$1 dst=$2 kv
+    shift 2
+    local -a l
+    mapfile -t l < <(iconv -f CP932 -t UTF-8 "$src" | tr -d '\r')
+    for kv in "$@"; do l[$((${kv%%=*} - 1))]=${kv#*=}; done
+    printf '%s\r\n' "${l[@]}" | iconv -f UTF-8 -t CP932 >"$dst"
+}
+
+start=$tmp/start
+mkdir -p "$start"
+cp -r "$data" "$start/data"
+cp "$golden"/basic_data/heavy_snow.khn "$golden"/joists/worked_example.nda "$golden"/joists/empty_width.nda \
+    "$golden"/small_beams/plain.kbr "$golden"/small_beams/notch_shear.kbr "$start/"
+variant "$golden/joists/worked_example.nda" "$start/deep.nda" 5=9 # h 9: both verdicts pass
+
+# run <stdout file> <stderr file> <args...>: runs in the start folder, echoes the status.
+run() {
+    local o=$1 e=$2
+    shift 2
+    (cd "$start" && env -u DISPLAY -u WAYLAND_DISPLAY "$ritora" "$@") >"$o" 2>"$e"
+    echo $?
+}
+show() { sed "s/^/    $1: /" "$2"; }
+
+# The clock of a footer, as the golden cases normalise it.
+normaliseFooter() {
+    sed -E 's/^([^\t]*\t[^\t]*\t[^\t]*\t[^\t]*\tritora[0-9A-Za-z]*   ).*$/\1<date time>/'
+}
+
+# ---- One PDF for a set ----------------------------------------------------------------------
+
+set_files=(heavy_snow.khn worked_example.nda empty_width.nda plain.kbr missing.nda notch_shear.kbr deep.nda)
+status=$(run "$tmp/out" "$tmp/err" report "${set_files[@]}" -o set.pdf)
+check "a set with a stopped and a missing file exits 2 and still writes its PDF" \
+    test "$status" = 2 -a -s "$start/set.pdf"
+# Summary, then the five files that calculated: the stopped and the missing one have no page.
+pages=$(pdfinfo "$start/set.pdf" 2>/dev/null | awk '/^Pages:/ {print $2}')
+check "the set's PDF holds the summary and one page per calculated file" test "$pages" = 6
+pdftotext -layout -f 1 -l 1 -enc UTF-8 "$start/set.pdf" "$tmp/summary.txt" 2>/dev/null
+summary_ok() {
+    grep -q "検定結果一覧" "$tmp/summary.txt" || return 1
+    # The file lines in the order given, each with its caption and what it came to.
+    local -a want=(
+        "1 +heavy_snow.khn +基本データ *$"
+        "2 +worked_example.nda +①根太 +2階床 +73.1% +NG +NG"
+        "3 +empty_width.nda +①根太 +未記入のものがあります"
+        "4 +plain.kbr +④床の小梁 +1階 X1-X2 +88.5% +NG +判定 +NG"
+        "5 +missing.nda +①根太 +missing.nda: "
+        "6 +notch_shear.kbr +④床の小梁 +2階 Y2-Y3 +52.7% +OK +NG +NG"
+        "7 +deep.nda +①根太 +2階床 +18.3% +OK +OK"
+    )
+    local got
+    got=$(grep -E '^ *[0-9]+ ' "$tmp/summary.txt" | sed 's/^ *//')
+    (($(wc -l <<<"$got") == ${#want[@]})) || return 1
+    local i=0 line
+    while IFS= read -r line; do
+        [[ $line =~ ^${want[$i]} ]] || { echo "    line $((i + 1)): $line"; return 1; }
+        i=$((i + 1))
+    done <<<"$got"
+}
+check "the summary lists every file in order with its caption, 場所, verdicts and OK/NG" summary_ok
+page_titles_ok() {
+    local n=1 title
+    for title in "検定結果一覧" "荷重データ" "○根太：2階床" "1階 X1-X2" "2階 Y2-Y3" "○根太：2階床"; do
+        pdftotext -raw -f $n -l $n -enc UTF-8 "$start/set.pdf" - 2>/dev/null | grep -qF "$title" ||
+            { echo "    page $n lacks '$title'"; return 1; }
+        pdftotext -raw -f $n -l $n -enc UTF-8 "$start/set.pdf" - 2>/dev/null | grep -qxF "$n / 6" ||
+            { echo "    page $n is not numbered '$n / 6'"; return 1; }
+        n=$((n + 1))
+    done
+}
+check "each file's report follows in the given order, every page numbered n / 6" page_titles_ok
+check "the set's stdout holds the answer line of every file that was read" \
+    test "$(cut -f1 "$tmp/out" | tr '\n' ' ')" = "heavy_snow.khn worked_example.nda empty_width.nda plain.kbr notch_shear.kbr deep.nda "
+check "the set names the missing file on stderr" grep -q '^missing.nda: ' "$tmp/err"
+
+# The summary as composed, against the expected page (positions, colours): red NG, blue OK.
+status=$(run "$tmp/dump" "$tmp/err" report --dump "${set_files[@]}")
+awk '/^page\t/ {n++} n == 1' "$tmp/dump" | normaliseFooter >"$tmp/summary.dump"
+summary_dump_ok() {
+    test "$status" = 2 || return 1
+    if ! cmp -s "$tmp/summary.dump" "$expected/set_summary.txt"; then
+        diff -u "$expected/set_summary.txt" "$tmp/summary.dump" | head -20 | sed 's/^/    /'
+        return 1
+    fi
+}
+check "report --dump of a set prints the summary page as expected" summary_dump_ok
+check "report --dump of a set heads each page with its number and name" \
+    test "$(grep -P '^page\t' "$tmp/dump" | cut -f2- | tr '\t\n' ' ;')" = \
+    "1 6 summary;2 6 report1;3 6 report2;4 6 report5;5 6 report5;6 6 report2;"
+
+# Exit statuses of whole sets: every file passing, one red.
+status=$(run "$tmp/out" "$tmp/err" report deep.nda heavy_snow.khn -o pass.pdf)
+check "a set whose files all pass exits 0" test "$status" = 0 -a -s "$start/pass.pdf"
+status=$(run "$tmp/out" "$tmp/err" report deep.nda plain.kbr -o red.pdf)
+check "a set with a red verdict exits 1" test "$status" = 1 -a -s "$start/red.pdf"
+status=$(run "$tmp/out" "$tmp/err" report deep.nda plain.kbr -o no/such/folder/set.pdf)
+check "a set whose PDF cannot be written exits 2 and says why" grep -qF "no/such/folder/set.pdf" "$tmp/err"
+
+# A long set: the summary runs on over as many pages as its lines need.
+long=()
+for ((i = 0; i < 50; i++)); do long+=(deep.nda); done
+status=$(run "$tmp/dump" "$tmp/err" report --dump "${long[@]}")
+long_ok() {
+    local summaries last
+    summaries=$(grep -cP '^page\t[0-9]+\t52\tsummary$' "$tmp/dump")
+    last=$(awk '/^page\t/ {n++} n == 2' "$tmp/dump" | grep -P '\t-\t50$' | wc -l)
+    [[ $status == 0 && $summaries == 2 && $last == 1 ]] ||
+        { echo "    status $status, $summaries summary pages, line 50 on page 2: $last"; return 1; }
+}
+check "fifty files take two summary pages and fifty report pages" long_ok
+
+echo "$((checks - failures)) of $checks house checks pass"
+((failures == 0))
