@@ -25,7 +25,7 @@ FileResult calcOne(const std::string& file, const CalcOptions& options, const St
                    bool duplicateOutput) {
     FileResult result;
     try {
-        MemberRun run(file, &tables, &result.err);
+        MemberRun run(file, &tables, &result.err, options.basic ? &*options.basic : nullptr);
         if (!run.open()) {
             result.outcome = Outcome::Failed;
             return result;
@@ -76,6 +76,9 @@ Outcome calcFiles(const CalcOptions& options) {
     }
     // The file-independent part of every start, once: the tables of the current folder.
     const StartTables tables = Program::readTables(std::filesystem::current_path());
+    // Basic data that does not calculate would stop every file the same way: it ends the call.
+    if (options.basic && !checkBasicData(*options.basic, &tables))
+        return Outcome::Failed;
 
     unsigned threads = options.threads ? options.threads : std::max(1u, std::thread::hardware_concurrency());
     threads = static_cast<unsigned>(std::min<std::size_t>(threads, std::max<std::size_t>(count, 1)));

@@ -13,6 +13,8 @@ namespace ritora::cli {
 struct CalcOptions {
     bool sheet = false;
     std::optional<std::string> outDir;
+    // Revised basic data every file is checked against (--basic).
+    std::optional<std::string> basic;
     std::vector<std::string> files;
     // 0: as many threads as the machine has cores.
     unsigned threads = 0;

@@ -23,9 +23,12 @@ using cli::Outcome;
 std::string usage() {
     return std::string("Usage:\n") +
            "  ritora                                     start the window\n"
-           "  ritora calc [--sheet] [--out DIR] [-j N] FILE...  calculate member data files\n"
-           "  ritora report FILE... -o OUT.pdf           calculate the files and write their A4 reports\n"
-           "  ritora report --dump FILE...               calculate the files and print their report pages\n"
+           "  ritora calc [--sheet] [--out DIR] [-j N] [--basic HOUSE.khn] FILE...\n"
+           "                                             calculate member data files\n"
+           "  ritora report [--basic HOUSE.khn] FILE... -o OUT.pdf\n"
+           "                                             calculate the files and write their A4 reports\n"
+           "  ritora report [--basic HOUSE.khn] --dump FILE...\n"
+           "                                             calculate the files and print their report pages\n"
            "  ritora kinds                               list the member data file kinds\n"
            "  ritora --help | --version\n"
            "\n"
@@ -41,6 +44,12 @@ std::string usage() {
            "  --out DIR  write each file after the calculation into DIR under its own name\n"
            "  -j N       calculate N files at once (default: one per processor core); the output\n"
            "             is the same, in the order of the files\n"
+           "  --basic HOUSE.khn  (calc and report) re-check against revised basic data: after the\n"
+           "             fresh start HOUSE.khn is opened and calculated on the basic-data page in place\n"
+           "             of the fixed basic data; after each member file is opened, the basic data's\n"
+           "             push writes its loads into the page as its calculation would, then the page is\n"
+           "             calculated. Basic data that cannot be read or calculated ends the command with\n"
+           "             its message before any member file\n"
            "\n"
            "report prints the calc line of FILE and writes the PDF (no display needed). With --dump\n"
            "it writes no PDF and prints only the composed page, one line per placed text in the\n"
@@ -102,6 +111,12 @@ int calcCommand(const std::vector<std::string>& args) {
                 return usageError(a + ": not a number of threads");
         } else if (!optionsEnd && a.starts_with("--out=")) {
             options.outDir = a.substr(6);
+        } else if (!optionsEnd && a == "--basic") {
+            if (i + 1 >= args.size())
+                return usageError("--basic needs a basic-data file");
+            options.basic = args[++i];
+        } else if (!optionsEnd && a.starts_with("--basic=")) {
+            options.basic = a.substr(8);
         } else if (!optionsEnd && a.starts_with("-") && a != "-") {
             return usageError("unknown option " + a);
         } else {
@@ -135,6 +150,12 @@ int reportCommand(char* programName, const std::vector<std::string>& args) {
             if (i + 1 >= args.size())
                 return usageError(a + " needs a file name");
             pdf = args[++i];
+        } else if (a == "--basic") {
+            if (i + 1 >= args.size())
+                return usageError("--basic needs a basic-data file");
+            options.basic = args[++i];
+        } else if (a.starts_with("--basic=")) {
+            options.basic = a.substr(8);
         } else if (a.starts_with("-") && a != "-") {
             return usageError("unknown option " + a);
         } else {

@@ -72,16 +72,22 @@ SummaryEntry summaryOf(const std::string& file, MemberRun& run) {
 }
 
 // Every file of the set on a fresh start of its own, the tables read once: the summary pages,
-// then the report page of each file that has one, numbered through.
-std::vector<ReportPage> composeSet(const std::vector<std::string>& files, bool printAnswers,
-                                   Outcome& status) {
+// then the report page of each file that has one, numbered through. Nothing when the basic
+// data does not calculate: the set is not written.
+std::vector<ReportPage> composeSet(const ReportOptions& options, bool printAnswers, Outcome& status) {
     const StartTables tables = Program::readTables(std::filesystem::current_path());
+    const std::vector<std::string>& files = options.files;
+    const std::string* basic = options.basic ? &*options.basic : nullptr;
+    if (basic && !checkBasicData(*basic, &tables)) {
+        status = Outcome::Failed;
+        return {};
+    }
     std::vector<SummaryEntry> entries;
     std::vector<ReportPage> reports;
     std::string footer;
     for (const auto& file : files) {
         try {
-            MemberRun run(file, &tables);
+            MemberRun run(file, &tables, nullptr, basic);
             auto page = composePage(run, printAnswers);
             status = worse(status, page ? run.outcome() : Outcome::Failed);
             entries.push_back(summaryOf(file, run));
@@ -98,7 +104,10 @@ std::vector<ReportPage> composeSet(const std::vector<std::string>& files, bool p
             status = Outcome::Failed;
         }
     }
-    std::vector<ReportPage> pages = composeSummary(entries, footer);
+    std::vector<std::string> notes;
+    if (basic)
+        notes.push_back("基本データ：" + *basic);
+    std::vector<ReportPage> pages = composeSummary(entries, footer, notes);
     pages.insert(pages.end(), std::make_move_iterator(reports.begin()),
                  std::make_move_iterator(reports.end()));
     numberPages(pages);
@@ -137,11 +146,15 @@ Outcome writeReport(char* programName, const ReportOptions& options) {
 
     if (options.files.size() > 1) {
         Outcome status = Outcome::Ok;
-        const auto pages = composeSet(options.files, true, status);
+        const auto pages = composeSet(options, true, status);
+        if (pages.empty()) // the basic data stopped the set
+            return Outcome::Failed;
         return writePdf(pages, options.pdf) ? status : Outcome::Failed;
     }
     const std::string& file = options.files.front();
-    MemberRun run(file);
+    if (options.basic && !checkBasicData(*options.basic, nullptr))
+        return Outcome::Failed;
+    MemberRun run(file, nullptr, nullptr, options.basic ? &*options.basic : nullptr);
     const auto page = composePage(run, true);
     if (!page)
         return Outcome::Failed;
@@ -157,13 +170,15 @@ Outcome writeReport(char* programName, const ReportOptions& options) {
 Outcome dumpReport(const ReportOptions& options) {
     if (options.files.size() > 1) {
         Outcome status = Outcome::Ok;
-        const auto pages = composeSet(options.files, false, status);
+        const auto pages = composeSet(options, false, status);
         for (std::size_t i = 0; i < pages.size(); ++i)
             out("page\t" + std::to_string(i + 1) + "\t" + std::to_string(pages.size()) + "\t" +
                 pages[i].name + "\n" + pageText(pages[i]));
         return status;
     }
-    MemberRun run(options.files.front());
+    if (options.basic && !checkBasicData(*options.basic, nullptr))
+        return Outcome::Failed;
+    MemberRun run(options.files.front(), nullptr, nullptr, options.basic ? &*options.basic : nullptr);
     const auto page = composePage(run, false);
     if (!page)
         return Outcome::Failed;

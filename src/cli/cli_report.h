@@ -13,6 +13,8 @@ struct ReportOptions {
     std::vector<std::string> files;
     // Written unless dumping.
     std::string pdf;
+    // Revised basic data every file is checked against (--basic).
+    std::optional<std::string> basic;
 };
 
 // Starts, opens and calculates each file as calc does, then writes the page's report to the

@@ -37,6 +37,12 @@ cp -r "$data" "$start/data"
 cp "$golden"/basic_data/heavy_snow.khn "$golden"/joists/worked_example.nda "$golden"/joists/empty_width.nda \
     "$golden"/small_beams/plain.kbr "$golden"/small_beams/notch_shear.kbr "$start/"
 variant "$golden/joists/worked_example.nda" "$start/deep.nda" 5=9 # h 9: both verdicts pass
+# h 6.3: n = 307 passes 1/300 on the loads the file stores (G 600 + P 1800, deflection 600 + 1800).
+variant "$golden/joists/worked_example.nda" "$start/h63.nda" 5=6.3
+# The heavy-snow house revised: snow 250 ㎝, a floor of 2350 + 150 (subtotal 2500, total 2700),
+# live loads 1800 and, for deflection, 600.
+variant "$golden/basic_data/heavy_snow.khn" "$start/house.khn" 14=2350 34=250
+variant "$golden/basic_data/heavy_snow.khn" "$start/stops.khn" 2=abc # roof weight no number
 
 # run <stdout file> <stderr file> <args...>: runs in the start folder, echoes the status.
 run() {
@@ -134,6 +140,54 @@ long_ok() {
         { echo "    status $status, $summaries summary pages, line 50 on page 2: $last"; return 1; }
 }
 check "fifty files take two summary pages and fifty report pages" long_ok
+
+# ---- Re-check against revised basic data --------------------------------------------------
+
+# saved <file> <first line> <last line>: the lines of a saved data file, space-separated.
+saved() { iconv -f CP932 -t UTF-8 "$1" | tr -d '\r' | sed -n "$2,$3p" | tr '\n' ' '; }
+status=$(run "$tmp/out" "$tmp/err" calc h63.nda)
+check "without --basic the joist keeps its stored loads and passes" \
+    test "$status" = 0 -a "$(cut -f3 "$tmp/out")" = "37.3% OK"
+status=$(run "$tmp/out" "$tmp/err" calc --basic house.khn --out revised h63.nda plain.kbr house.khn)
+basic_ok() {
+    [[ $status == 1 ]] || { echo "    exit $status"; show stderr "$tmp/err"; return 1; }
+    # Deflection w = (2500 + 600) × 0.455 / 100 = 14.11 N/cm against 10.92 before: n falls under 300.
+    [[ $(sed -n 1p "$tmp/out" | cut -f3) == "66.8% NG" ]] || { show stdout "$tmp/out"; return 1; }
+    # bendG bendP bendS bendW deflG deflP deflS deflW: the floor subtotal and the live loads.
+    [[ $(saved "$start/revised/h63.nda" 11 18) == "2500 1800 0.455 19.57 2500 600 0.455 14.11 " ]] ||
+        { echo "    joist loads: $(saved "$start/revised/h63.nda" 11 18)"; return 1; }
+    # The small beam takes the floor total, 2700.
+    [[ $(saved "$start/revised/plain.kbr" 16 22) == "2700 1800 0.91 40.95 2700 600 0.91 " ]] ||
+        { echo "    small-beam loads: $(saved "$start/revised/plain.kbr" 16 22)"; return 1; }
+    # The house itself is calculated as it is, no push of its own into it.
+    [[ $(sed -n 3p "$tmp/out") == "house.khn	基本データ	" ]]
+}
+check "--basic pushes the revised house into each member page before its calculation" basic_ok
+status=$(run "$tmp/out" "$tmp/err" report --basic house.khn --dump h63.nda plain.kbr)
+report_basic_ok() {
+    [[ $status == 1 ]] &&
+        grep -q $'^28\t20\t10\t-\t基本データ：house.khn$' "$tmp/out" &&
+        grep -q $'\t・長期たわみ用：(2500+600)×0.455/100=14.11N/㎝$' "$tmp/out" &&
+        grep -q $'\t・長期曲げ用：(2700+1800)×0.91/100=40.95N/㎝$' "$tmp/out"
+}
+check "report --basic names the house on the summary and reports the revised loads" report_basic_ok
+status=$(run "$tmp/out" "$tmp/err" report --basic house.khn h63.nda -o one.pdf)
+check "report --basic of one file reports the revised verdict" \
+    test "$status" = 1 -a "$(cut -f3 "$tmp/out")" = "66.8% NG" -a -s "$start/one.pdf"
+# Basic data that stops: the command ends with its message, before any member file.
+#   name | stderr must contain | arguments
+basic_refusals=(
+    "basic data whose calculation stops ends calc|stops.khn: 未記入のものがあります|calc --basic stops.khn h63.nda"
+    "basic data whose calculation stops ends report|stops.khn: 未記入のものがあります|report --basic stops.khn h63.nda plain.kbr -o stopped.pdf"
+    "a missing basic-data file ends the command|missing.khn: |calc --basic missing.khn h63.nda"
+    "a member file as --basic is refused|h63.nda: not a basic-data file (khn)|calc --basic h63.nda plain.kbr"
+)
+for row in "${basic_refusals[@]}"; do
+    IFS='|' read -r name said args <<<"$row"
+    # shellcheck disable=SC2086 # the arguments are words
+    status=$(run "$tmp/out" "$tmp/err" $args)
+    check "$name" eval '[[ $status == 2 && ! -s $tmp/out && ! -e $start/stopped.pdf ]] && grep -qF -- "$said" "$tmp/err"'
+done
 
 echo "$((checks - failures)) of $checks house checks pass"
 ((failures == 0))
