@@ -4,6 +4,7 @@
 #include "cli/batch.h"
 #include "cli/cli_report.h"
 #include "cli/member_run.h"
+#include "cli/revision_diff.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -29,6 +30,7 @@ std::string usage() {
            "                                             calculate the files and write their A4 reports\n"
            "  ritora report [--basic HOUSE.khn] --dump FILE...\n"
            "                                             calculate the files and print their report pages\n"
+           "  ritora diff OLD NEW                        what changed between two revisions of a file\n"
            "  ritora kinds                               list the member data file kinds\n"
            "  ritora --help | --version\n"
            "\n"
@@ -64,6 +66,12 @@ std::string usage() {
            "summary line and the rest is still written; the exit status tells as calc's does. With\n"
            "--dump each page is headed by \"page<TAB>n<TAB>N<TAB>name\", and a coloured text ends\n"
            "in <TAB>red or <TAB>blue.\n"
+           "\n"
+           "diff reads two member data files of one kind and prints, first, each verdict whose text\n"
+           "or colour changed (\"bendVerdict<TAB>判定 OK → NG<TAB>blue → red\"), then each other line\n"
+           "that differs: its number, its cell, the cell's caption and \"old → new\", separated by\n"
+           "tabs. Exit status 0 the files agree line for line, 1 they differ, 2 a file cannot be read\n"
+           "or the kinds differ.\n"
            "\n"
            "kinds prints one line per data file kind: extension, file description, page.\n"
            "\n"
@@ -204,6 +212,11 @@ int runCommandLine(int argc, char** argv) {
         return calcCommand(args);
     if (command == "report")
         return reportCommand(argv[0], args);
+    if (command == "diff") {
+        if (args.size() != 2 || args[0].starts_with("-") || args[1].starts_with("-"))
+            return usageError("diff takes two member data files, OLD and NEW");
+        return guardedRun(args[1], [&] { return static_cast<Outcome>(cli::diffFiles(args[0], args[1])); });
+    }
     return usageError("unknown command " + command);
 }
 

@@ -189,5 +189,40 @@ for row in "${basic_refusals[@]}"; do
     check "$name" eval '[[ $status == 2 && ! -s $tmp/out && ! -e $start/stopped.pdf ]] && grep -qF -- "$said" "$tmp/err"'
 done
 
+# ---- Revision differences -------------------------------------------------------------------
+
+variant "$golden/small_beams/plain.kbr" "$start/wider.kbr" 5=12.0 45=上書き
+variant "$golden/joists/worked_example.nda" "$start/bad_colour.nda" 34=blue
+run "$tmp/out" "$tmp/err" calc --out before h63.nda >/dev/null
+run "$tmp/out" "$tmp/err" calc --basic house.khn --out after h63.nda >/dev/null
+status=$(run "$tmp/out" "$tmp/err" diff before/h63.nda after/h63.nda)
+revision_ok() {
+    [[ $status == 1 ]] || { echo "    exit $status"; show stderr "$tmp/err"; return 1; }
+    if ! cmp -s "$tmp/out" "$expected/revision.diff.txt"; then
+        diff -u "$expected/revision.diff.txt" "$tmp/out" | head -20 | sed 's/^/    /'
+        return 1
+    fi
+}
+check "diff of two calculated revisions: the verdicts first, then each line with its caption" revision_ok
+# diff_case <name> <expected status> <expected stdout, lines joined by ;> <old> <new>
+diff_case() {
+    local name=$1 want=$2 lines=$3
+    shift 3
+    status=$(run "$tmp/out" "$tmp/err" diff "$@")
+    check "$name" eval '[[ $status == "$want" && $(tr "\n" ";" <"$tmp/out") == "$lines" ]] ||
+        { echo "    exit $status: $(tr "\n" ";" <"$tmp/out")"; false; }'
+}
+diff_case "identical files are the same: exit 0, nothing printed" 0 "" after/h63.nda after/h63.nda
+diff_case "an input line is shown with its number, cell and caption" 1 $'5\theight\t高さ\t4.5 → 6.3;' \
+    worked_example.nda h63.nda
+diff_case "a list cell whose start text is a number has its page caption" 1 \
+    $'5\twidth\t巾\t10.5 → 12.0;45\tlocation\t場所\t1階 X1-X2 → 上書き;' plain.kbr wider.kbr
+diff_case "basic data differs by its own captions" 1 \
+    $'14\tfloor1Weight\t床 重さ\t340 → 2350;34\tsnowDepth\t垂直積雪量\t150 → 250;' heavy_snow.khn house.khn
+diff_case "files of two kinds are refused" 2 "" h63.nda plain.kbr
+diff_case "a missing file is refused" 2 "" h63.nda missing.nda
+diff_case "a file the open command refuses is refused" 2 "" worked_example.nda bad_colour.nda
+diff_case "diff takes exactly two files" 2 "" h63.nda
+
 echo "$((checks - failures)) of $checks house checks pass"
 ((failures == 0))
