@@ -2,7 +2,7 @@
 PACKAGES := g++ cmake ninja-build make pkg-config qt6-base-dev qt6-base-dev-tools \
 	libgl-dev googletest libgtest-dev libgmock-dev clang-format clang-tidy \
 	fonts-ipafont-gothic fonts-liberation2 locales xvfb xauth poppler-utils \
-	bc libc-bin clang libclang-rt-14-dev
+	bc libc-bin clang libclang-rt-14-dev nlohmann-json3-dev
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: setup build run test bench fuzz clean

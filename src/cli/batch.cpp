@@ -1,6 +1,8 @@
 // The batch of `ritora calc`: ordered output from parallel files, memory bounded.
 #include "cli/batch.h"
 
+#include "cli/json_result.h"
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -28,11 +30,13 @@ FileResult calcOne(const std::string& file, const CalcOptions& options, const St
         MemberRun run(file, &tables, &result.err, options.basic ? &*options.basic : nullptr);
         if (!run.open()) {
             result.outcome = Outcome::Failed;
+            if (options.json)
+                result.out += jsonLine(file, &run, false, run.problem()) + "\n";
             return result;
         }
         run.calculate();
         result.outcome = run.outcome();
-        result.out += run.answerLine() + "\n";
+        result.out += (options.json ? jsonLine(file, &run, true, run.problem()) : run.answerLine()) + "\n";
         if (options.sheet) {
             std::vector<std::string> lines;
             if (run.writeSheet(lines)) {
@@ -56,6 +60,8 @@ FileResult calcOne(const std::string& file, const CalcOptions& options, const St
         // Whatever one file does, the files after it are still calculated.
         complainAbout(file, e.what(), &result.err);
         result.outcome = Outcome::Failed;
+        if (options.json)
+            result.out = jsonLine(file, nullptr, false, e.what()) + "\n";
     }
     return result;
 }

@@ -12,6 +12,8 @@ namespace ritora::cli {
 
 struct CalcOptions {
     bool sheet = false;
+    // One JSON object per file and line in place of the answer line.
+    bool json = false;
     std::optional<std::string> outDir;
     // Revised basic data every file is checked against (--basic).
     std::optional<std::string> basic;

@@ -24,7 +24,7 @@ using cli::Outcome;
 std::string usage() {
     return std::string("Usage:\n") +
            "  ritora                                     start the window\n"
-           "  ritora calc [--sheet] [--out DIR] [-j N] [--basic HOUSE.khn] FILE...\n"
+           "  ritora calc [--sheet | --json] [--out DIR] [-j N] [--basic HOUSE.khn] FILE...\n"
            "                                             calculate member data files\n"
            "  ritora report [--basic HOUSE.khn] FILE... -o OUT.pdf\n"
            "                                             calculate the files and write their A4 reports\n"
@@ -43,6 +43,12 @@ std::string usage() {
            "calc prints one line per file: the file name, the page, and the verdicts (or the message\n"
            "that stopped the calculation), separated by tabs.\n"
            "  --sheet    also print the calculation sheet \"書込み(&W)\" writes\n"
+           "  --json     print one JSON object per file and line (JSON Lines) in place of its line:\n"
+           "             {\"file\", \"page\" (the page caption), \"verdicts\": [{\"name\", \"text\",\n"
+           "             \"colour\": \"red\"|\"blue\"|\"default\"}], \"stopped\" (the message, or null),\n"
+           "             \"cells\": [{\"name\", \"text\"}] (every cell of the page after the calculation,\n"
+           "             \"checked\" for a check box, \"index\" for a radio group)};\n"
+           "             a stopped file has no verdicts, a file that was not read no cells either\n"
            "  --out DIR  write each file after the calculation into DIR under its own name\n"
            "  -j N       calculate N files at once (default: one per processor core); the output\n"
            "             is the same, in the order of the files\n"
@@ -106,6 +112,8 @@ int calcCommand(const std::vector<std::string>& args) {
             optionsEnd = true;
         } else if (!optionsEnd && a == "--sheet") {
             options.sheet = true;
+        } else if (!optionsEnd && a == "--json") {
+            options.json = true;
         } else if (!optionsEnd && a == "--out") {
             if (i + 1 >= args.size())
                 return usageError("--out needs a folder");
@@ -133,6 +141,9 @@ int calcCommand(const std::vector<std::string>& args) {
     }
     if (options.files.empty())
         return usageError("calc needs at least one file");
+    // Every stdout line of --json is one object: a sheet has no place among them.
+    if (options.json && options.sheet)
+        return usageError("calc takes either --json or --sheet, not both");
     return static_cast<int>(cli::calcFiles(options));
 }
 

@@ -224,5 +224,46 @@ diff_case "a missing file is refused" 2 "" h63.nda missing.nda
 diff_case "a file the open command refuses is refused" 2 "" worked_example.nda bad_colour.nda
 diff_case "diff takes exactly two files" 2 "" h63.nda
 
+# ---- Machine-readable results -----------------------------------------------------------------
+
+printf 'x\r\n' >"$start/notes.txt"
+cp "$start/h63.nda" "$start/$(printf 'bad\377name.nda')"
+status=$(run "$tmp/out" "$tmp/err" calc --json h63.nda plain.kbr empty_width.nda missing.nda notes.txt \
+    "$(printf 'bad\377name.nda')")
+# json_check <python expression over `lines`, the parsed objects>: true when it holds.
+json_check() {
+    python3 -c '
+import json, sys
+lines = [json.loads(l) for l in open(sys.argv[1], encoding="utf-8")]
+def cells(o): return {c["name"]: c["text"] for c in o["cells"]}
+def verdicts(o): return [(v["name"], v["text"], v["colour"]) for v in o["verdicts"]]
+ok = eval(sys.argv[2])
+if not ok:
+    for o in lines: print("    json:", json.dumps(o, ensure_ascii=False)[:300])
+sys.exit(0 if ok else 1)
+' "$tmp/out" "$1"
+}
+check "--json prints one JSON object per file and line, in the files' order" json_check \
+    '[o["file"] for o in lines] == ["h63.nda", "plain.kbr", "empty_width.nda", "missing.nda", "notes.txt", "bad\ufffdname.nda"] and list(lines[0]) == ["file", "page", "verdicts", "stopped", "cells"]'
+check "--json: verdicts with their colours, no stop, and the cells after the calculation" json_check \
+    'lines[0]["page"] == "①根太" and verdicts(lines[0]) == [("bendVerdict", "37.3%", "blue"), ("deflVerdict", "OK", "blue")] and lines[0]["stopped"] is None and cells(lines[0])["height"] == "6.3" and cells(lines[0])["i"] == "93.8" and cells(lines[0])["deflN"] == "303"'
+check "--json: a red verdict is red, and the small beam's cells are its own" json_check \
+    'lines[1]["page"] == "④床の小梁" and verdicts(lines[1])[1] == ("deflVerdict", "NG", "red") and cells(lines[1])["location"] == "1階 X1-X2" and "fs" in cells(lines[1])'
+check "--json: a stopped calculation gives its message and the cells as they stand" json_check \
+    'lines[2]["stopped"] == "未記入のものがあります" and lines[2]["verdicts"] == [] and cells(lines[2])["width"] == ""'
+check "--json: a file not read has its message and no cells; an unknown kind no page" json_check \
+    '"missing.nda" in lines[3]["stopped"] and lines[3]["cells"] == [] and lines[3]["page"] == "①根太" and lines[4]["page"] is None and lines[4]["stopped"]'
+check "--json keeps the exit status of calc" test "$status" = 2
+status=$(run "$tmp/out" "$tmp/err" calc --json --basic house.khn h63.nda)
+check "--json with --basic shows the revised loads and the red verdict" json_check \
+    'cells(lines[0])["bendG"] == "2500" and cells(lines[0])["deflP"] == "600" and verdicts(lines[0])[1] == ("deflVerdict", "NG", "red")'
+mix=()
+for ((i = 0; i < 24; i++)); do mix+=(h63.nda plain.kbr empty_width.nda missing.nda); done
+run "$tmp/one" "$tmp/one.err" calc --json -j 1 "${mix[@]}" >/dev/null
+run "$tmp/many" "$tmp/many.err" calc --json -j 8 "${mix[@]}" >/dev/null
+check "--json on eight threads answers as on one" eval 'cmp -s "$tmp/one" "$tmp/many" && (($(wc -l <"$tmp/one") == 96))'
+status=$(run "$tmp/out" "$tmp/err" calc --json --sheet h63.nda)
+check "--json with --sheet is a usage error" test "$status" = 2 -a ! -s "$tmp/out"
+
 echo "$((checks - failures)) of $checks house checks pass"
 ((failures == 0))
