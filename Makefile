@@ -2,7 +2,7 @@
 PACKAGES := g++ cmake ninja-build make pkg-config qt6-base-dev qt6-base-dev-tools \
 	libgl-dev googletest libgtest-dev libgmock-dev clang-format clang-tidy \
 	fonts-ipafont-gothic fonts-liberation2 locales xvfb xauth poppler-utils qt6-translations-l10n \
-	bc libc-bin clang libclang-rt-14-dev \
+	bc libc-bin clang libclang-rt-14-dev nlohmann-json3-dev \
 	librsvg2-bin desktop-file-utils appstream dpkg-dev
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

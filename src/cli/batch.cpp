@@ -1,6 +1,8 @@
 // The batch of `ritora calc`: ordered output from parallel files, memory bounded.
 #include "cli/batch.h"
 
+#include "cli/json_result.h"
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -25,14 +27,17 @@ FileResult calcOne(const std::string& file, const CalcOptions& options, const St
                    bool duplicateOutput) {
     FileResult result;
     try {
-        MemberRun run(file, options.startFolder, &tables, &result.err);
+        MemberRun run(file, options.startFolder, &tables, &result.err,
+                      options.basic ? &*options.basic : nullptr);
         if (!run.open()) {
             result.outcome = Outcome::Failed;
+            if (options.json)
+                result.out += jsonLine(file, &run, false, run.problem()) + "\n";
             return result;
         }
         run.calculate();
         result.outcome = run.outcome();
-        result.out += run.answerLine() + "\n";
+        result.out += (options.json ? jsonLine(file, &run, true, run.problem()) : run.answerLine()) + "\n";
         if (options.sheet) {
             std::vector<std::string> lines;
             if (run.writeSheet(lines)) {
@@ -56,6 +61,8 @@ FileResult calcOne(const std::string& file, const CalcOptions& options, const St
         // Whatever one file does, the files after it are still calculated.
         complainAbout(file, e.what(), &result.err);
         result.outcome = Outcome::Failed;
+        if (options.json)
+            result.out = jsonLine(file, nullptr, false, e.what()) + "\n";
     }
     return result;
 }
@@ -74,8 +81,11 @@ Outcome calcFiles(const CalcOptions& options) {
         for (std::size_t i = 0; i < count; ++i)
             duplicate[i] = !names.insert(std::filesystem::path(options.files[i]).filename().string()).second;
     }
-    // The file-independent part of every start, once: the tables of the start folder.
+    // The file-independent part of every start, once: the tables of the current folder.
     const StartTables tables = Program::readTables(options.startFolder);
+    // Basic data that does not calculate would stop every file the same way: it ends the call.
+    if (options.basic && !checkBasicData(*options.basic, options.startFolder, &tables))
+        return Outcome::Failed;
 
     unsigned threads = options.threads ? options.threads : std::max(1u, std::thread::hardware_concurrency());
     threads = static_cast<unsigned>(std::min<std::size_t>(threads, std::max<std::size_t>(count, 1)));

@@ -14,7 +14,11 @@ namespace ritora::cli {
 struct CalcOptions {
     std::filesystem::path startFolder;
     bool sheet = false;
+    // One JSON object per file and line in place of the answer line.
+    bool json = false;
     std::optional<std::string> outDir;
+    // Revised basic data every file is checked against (--basic).
+    std::optional<std::string> basic;
     std::vector<std::string> files;
     // 0: as many threads as the machine has cores.
     unsigned threads = 0;

@@ -4,6 +4,7 @@
 #include "cli/batch.h"
 #include "cli/cli_report.h"
 #include "cli/member_run.h"
+#include "cli/revision_diff.h"
 #include "gui/start_folder.h"
 
 #include <cstdio>
@@ -24,9 +25,13 @@ using cli::Outcome;
 std::string usage() {
     return std::string("Usage:\n") +
            "  ritora                                     start the window\n"
-           "  ritora calc [--sheet] [--out DIR] [-j N] FILE...  calculate member data files\n"
-           "  ritora report FILE -o OUT.pdf              calculate FILE and write its A4 report\n"
-           "  ritora report --dump FILE                  calculate FILE and print its report page\n"
+           "  ritora calc [--sheet | --json] [--out DIR] [-j N] [--basic HOUSE.khn] FILE...\n"
+           "                                             calculate member data files\n"
+           "  ritora report [--basic HOUSE.khn] FILE... -o OUT.pdf\n"
+           "                                             calculate the files and write their A4 reports\n"
+           "  ritora report [--basic HOUSE.khn] --dump FILE...\n"
+           "                                             calculate the files and print their report pages\n"
+           "  ritora diff OLD NEW                        what changed between two revisions of a file\n"
            "  ritora kinds                               list the member data file kinds\n"
            "  ritora --help | --version\n"
            "\n"
@@ -44,15 +49,41 @@ std::string usage() {
            "calc prints one line per file: the file name, the page, and the verdicts (or the message\n"
            "that stopped the calculation), separated by tabs.\n"
            "  --sheet    also print the calculation sheet \"書込み(&W)\" writes\n"
+           "  --json     print one JSON object per file and line (JSON Lines) in place of its line:\n"
+           "             {\"file\", \"page\" (the page caption), \"verdicts\": [{\"name\", \"text\",\n"
+           "             \"colour\": \"red\"|\"blue\"|\"default\"}], \"stopped\" (the message, or null),\n"
+           "             \"cells\": [{\"name\", \"text\"}] (every cell of the page after the calculation,\n"
+           "             \"checked\" for a check box, \"index\" for a radio group)};\n"
+           "             a stopped file has no verdicts, a file that was not read no cells either\n"
            "  --out DIR  write each file after the calculation into DIR under its own name\n"
            "  -j N       calculate N files at once (default: one per processor core); the output\n"
            "             is the same, in the order of the files\n"
+           "  --basic HOUSE.khn  (calc and report) re-check against revised basic data: after the\n"
+           "             fresh start HOUSE.khn is opened and calculated on the basic-data page in place\n"
+           "             of the fixed basic data; after each member file is opened, the basic data's\n"
+           "             push writes its loads into the page as its calculation would, then the page is\n"
+           "             calculated. Basic data that cannot be read or calculated ends the command with\n"
+           "             its message before any member file\n"
            "\n"
            "report prints the calc line of FILE and writes the PDF (no display needed). With --dump\n"
            "it writes no PDF and prints only the composed page, one line per placed text in the\n"
            "page's order, then the figure if the page has one, fields separated by tabs:\n"
            "  y x size U|- text           (mm from the sheet's top-left corner, pt, U underlined)\n"
            "  figure id y x width height  (mm)\n"
+           "\n"
+           "report of several files writes one document: first the summary \"検定結果一覧\" (one line\n"
+           "per file in the given order: page, 場所, verdicts in their colours and OK/NG, or the\n"
+           "message that stopped the file), then the report page of each file that was calculated,\n"
+           "every page numbered \"n / N\". A file that cannot be read or calculated keeps its\n"
+           "summary line and the rest is still written; the exit status tells as calc's does. With\n"
+           "--dump each page is headed by \"page<TAB>n<TAB>N<TAB>name\", and a coloured text ends\n"
+           "in <TAB>red or <TAB>blue.\n"
+           "\n"
+           "diff reads two member data files of one kind and prints, first, each verdict whose text\n"
+           "or colour changed (\"bendVerdict<TAB>判定 OK → NG<TAB>blue → red\"), then each other line\n"
+           "that differs: its number, its cell, the cell's caption and \"old → new\", separated by\n"
+           "tabs. Exit status 0 the files agree line for line, 1 they differ, 2 a file cannot be read\n"
+           "or the kinds differ.\n"
            "\n"
            "kinds prints one line per data file kind: extension, file description, page.\n"
            "\n"
@@ -64,8 +95,8 @@ void out(const std::string& text) {
     std::fwrite(text.data(), 1, text.size(), stdout);
 }
 
-// The start folder of calc and report; nothing (said on stderr) when the user's folder could
-// not be made ready.
+// The start folder of calc, report and diff; nothing (said on stderr) when the user's folder
+// could not be made ready.
 std::optional<std::filesystem::path> startFolder() {
     StartFolderChoice start = findStartFolder();
     if (start.error.empty())
@@ -98,6 +129,8 @@ int calcCommand(const std::vector<std::string>& args) {
             optionsEnd = true;
         } else if (!optionsEnd && a == "--sheet") {
             options.sheet = true;
+        } else if (!optionsEnd && a == "--json") {
+            options.json = true;
         } else if (!optionsEnd && a == "--out") {
             if (i + 1 >= args.size())
                 return usageError("--out needs a folder");
@@ -111,6 +144,12 @@ int calcCommand(const std::vector<std::string>& args) {
                 return usageError(a + ": not a number of threads");
         } else if (!optionsEnd && a.starts_with("--out=")) {
             options.outDir = a.substr(6);
+        } else if (!optionsEnd && a == "--basic") {
+            if (i + 1 >= args.size())
+                return usageError("--basic needs a basic-data file");
+            options.basic = args[++i];
+        } else if (!optionsEnd && a.starts_with("--basic=")) {
+            options.basic = a.substr(8);
         } else if (!optionsEnd && a.starts_with("-") && a != "-") {
             return usageError("unknown option " + a);
         } else {
@@ -119,6 +158,9 @@ int calcCommand(const std::vector<std::string>& args) {
     }
     if (options.files.empty())
         return usageError("calc needs at least one file");
+    // Every stdout line of --json is one object: a sheet has no place among them.
+    if (options.json && options.sheet)
+        return usageError("calc takes either --json or --sheet, not both");
     const auto start = startFolder();
     if (!start)
         return static_cast<int>(Outcome::Failed);
@@ -137,7 +179,7 @@ template <typename Run> int guardedRun(const std::string& file, Run run) {
 }
 
 int reportCommand(char* programName, const std::vector<std::string>& args) {
-    std::optional<std::string> file;
+    cli::ReportOptions options;
     std::optional<std::string> pdf;
     bool dump = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -148,27 +190,36 @@ int reportCommand(char* programName, const std::vector<std::string>& args) {
             if (i + 1 >= args.size())
                 return usageError(a + " needs a file name");
             pdf = args[++i];
+        } else if (a == "--basic") {
+            if (i + 1 >= args.size())
+                return usageError("--basic needs a basic-data file");
+            options.basic = args[++i];
+        } else if (a.starts_with("--basic=")) {
+            options.basic = a.substr(8);
         } else if (a.starts_with("-") && a != "-") {
             return usageError("unknown option " + a);
-        } else if (file) {
-            return usageError("report takes one file");
         } else {
-            file = a;
+            options.files.push_back(a);
         }
     }
-    if (!file)
+    if (options.files.empty())
         return usageError("report needs a file");
     // One output per call: a dump that also wrote a PDF would leave stdout's meaning unclear.
     if (dump && pdf)
         return usageError("report takes either --dump or -o OUT.pdf, not both");
+    const std::string& first = options.files.front();
     if (!dump && !pdf)
         return usageError("report needs -o OUT.pdf");
     const auto start = startFolder();
     if (!start)
         return static_cast<int>(Outcome::Failed);
+    options.startFolder = *start;
     if (dump)
-        return guardedRun(*file, [&] { return cli::dumpReport(*start, *file); });
-    return guardedRun(*file, [&] { return cli::writeReport(programName, *start, *file, *pdf); });
+        return guardedRun(first, [&] { return cli::dumpReport(options); });
+    if (!pdf)
+        return usageError("report needs -o OUT.pdf");
+    options.pdf = *pdf;
+    return guardedRun(first, [&] { return cli::writeReport(programName, options); });
 }
 
 } // namespace
@@ -199,6 +250,15 @@ int runCommandLine(int argc, char** argv) {
         return calcCommand(args);
     if (command == "report")
         return reportCommand(argv[0], args);
+    if (command == "diff") {
+        if (args.size() != 2 || args[0].starts_with("-") || args[1].starts_with("-"))
+            return usageError("diff takes two member data files, OLD and NEW");
+        const auto start = startFolder();
+        if (!start)
+            return static_cast<int>(Outcome::Failed);
+        return guardedRun(args[1],
+                          [&] { return static_cast<Outcome>(cli::diffFiles(*start, args[0], args[1])); });
+    }
     return usageError("unknown command " + command);
 }
 

@@ -1,9 +1,11 @@
-// `ritora report`: the page's A4 report after its calculation, as a PDF file or as text.
+// `ritora report`: the page's A4 report after its calculation, as a PDF file or as text; a set
+// of files as one document behind its summary page.
 #include "cli/cli_report.h"
 
 #include "cli/member_run.h"
 #include "gui/report/report_output.h"
 #include "report/layout.h"
+#include "report/summary.h"
 
 #include <QGuiApplication>
 #include <QString>
@@ -18,6 +20,10 @@ namespace {
 
 void out(const std::string& text) {
     std::fwrite(text.data(), 1, text.size(), stdout);
+}
+
+std::string footerOf(Program& program) {
+    return "ritora" + program.values().vj + "   " + program.nowText();
 }
 
 // Opens and calculates the file, then composes its page's report; nothing (said on stderr)
@@ -41,16 +47,72 @@ std::optional<ReportPage> composePage(MemberRun& run, bool printAnswer) {
         return std::nullopt;
     }
     program.returnToStartFolder();
-    const std::string footer = "ritora" + program.values().vj + "   " + program.nowText();
-    auto page = layOut(*request, footer);
+    auto page = layOut(*request, footerOf(program));
     if (!page)
         run.ui().complain("no layout named " + request->report);
     return page;
 }
 
-} // namespace
+// The file's summary line as its run left it.
+SummaryEntry summaryOf(const std::string& file, MemberRun& run) {
+    SummaryEntry entry;
+    entry.file = file;
+    if (const PageEntry* page = pageForFile(file))
+        entry.caption = page->caption;
+    if (!run.calculated()) {
+        entry.stopped = run.problem();
+        return entry;
+    }
+    const Page& page = run.program().current();
+    if (const Cell* location = page.findCell("location"))
+        entry.location = location->text();
+    for (const Cell* verdict : page.verdictCells())
+        entry.verdicts.push_back({verdict->text(), verdict->fontColour()});
+    return entry;
+}
 
-namespace {
+// Every file of the set on a fresh start of its own, the tables read once: the summary pages,
+// then the report page of each file that has one, numbered through. Nothing when the basic
+// data does not calculate: the set is not written.
+std::vector<ReportPage> composeSet(const ReportOptions& options, bool printAnswers, Outcome& status) {
+    const StartTables tables = Program::readTables(options.startFolder);
+    const std::vector<std::string>& files = options.files;
+    const std::string* basic = options.basic ? &*options.basic : nullptr;
+    if (basic && !checkBasicData(*basic, options.startFolder, &tables)) {
+        status = Outcome::Failed;
+        return {};
+    }
+    std::vector<SummaryEntry> entries;
+    std::vector<ReportPage> reports;
+    std::string footer;
+    for (const auto& file : files) {
+        try {
+            MemberRun run(file, options.startFolder, &tables, nullptr, basic);
+            auto page = composePage(run, printAnswers);
+            status = worse(status, page ? run.outcome() : Outcome::Failed);
+            entries.push_back(summaryOf(file, run));
+            if (page)
+                reports.push_back(std::move(*page));
+            footer = footerOf(run.program());
+        } catch (const std::exception& e) {
+            // One file's fault leaves the rest of the set to be written.
+            complainAbout(file, e.what());
+            SummaryEntry entry;
+            entry.file = file;
+            entry.stopped = e.what();
+            entries.push_back(std::move(entry));
+            status = Outcome::Failed;
+        }
+    }
+    std::vector<std::string> notes;
+    if (basic)
+        notes.push_back("基本データ：" + *basic);
+    std::vector<ReportPage> pages = composeSummary(entries, footer, notes);
+    pages.insert(pages.end(), std::make_move_iterator(reports.begin()),
+                 std::make_move_iterator(reports.end()));
+    numberPages(pages);
+    return pages;
+}
 
 // The command line's stderr carries the program's own messages only; Qt's remarks about
 // its environment (a missing XDG_RUNTIME_DIR, fonts) are no concern of the user's.
@@ -62,10 +124,18 @@ void quietQt(QtMsgType type, const QMessageLogContext&, const QString& text) {
     }
 }
 
+bool writePdf(const std::vector<ReportPage>& pages, const std::string& pdf) {
+    QString error;
+    if (writeReportPdf(pages, QString::fromStdString(pdf), &error))
+        return true;
+    const std::string text = error.toStdString();
+    complainAbout({}, text.starts_with(pdf) ? text : pdf + ": " + text);
+    return false;
+}
+
 } // namespace
 
-Outcome writeReport(char* programName, const std::filesystem::path& startFolder, const std::string& file,
-                    const std::string& pdf) {
+Outcome writeReport(char* programName, const ReportOptions& options) {
     // Fonts and the PDF painter need a platform, not a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -74,21 +144,42 @@ Outcome writeReport(char* programName, const std::filesystem::path& startFolder,
     char* argv[] = {programName, nullptr};
     QGuiApplication app(argc, argv);
 
-    MemberRun run(file, startFolder);
+    if (options.files.size() > 1) {
+        Outcome status = Outcome::Ok;
+        const auto pages = composeSet(options, true, status);
+        if (pages.empty()) // the basic data stopped the set
+            return Outcome::Failed;
+        return writePdf(pages, options.pdf) ? status : Outcome::Failed;
+    }
+    const std::string& file = options.files.front();
+    if (options.basic && !checkBasicData(*options.basic, options.startFolder, nullptr))
+        return Outcome::Failed;
+    MemberRun run(file, options.startFolder, nullptr, nullptr, options.basic ? &*options.basic : nullptr);
     const auto page = composePage(run, true);
     if (!page)
         return Outcome::Failed;
     QString error;
-    if (!writeReportPdf(*page, QString::fromStdString(pdf), &error)) {
+    if (!writeReportPdf(*page, QString::fromStdString(options.pdf), &error)) {
         const std::string text = error.toStdString();
-        run.ui().complain(text.starts_with(pdf) ? text : pdf + ": " + text);
+        run.ui().complain(text.starts_with(options.pdf) ? text : options.pdf + ": " + text);
         return Outcome::Failed;
     }
     return run.outcome();
 }
 
-Outcome dumpReport(const std::filesystem::path& startFolder, const std::string& file) {
-    MemberRun run(file, startFolder);
+Outcome dumpReport(const ReportOptions& options) {
+    if (options.files.size() > 1) {
+        Outcome status = Outcome::Ok;
+        const auto pages = composeSet(options, false, status);
+        for (std::size_t i = 0; i < pages.size(); ++i)
+            out("page\t" + std::to_string(i + 1) + "\t" + std::to_string(pages.size()) + "\t" +
+                pages[i].name + "\n" + pageText(pages[i]));
+        return status;
+    }
+    if (options.basic && !checkBasicData(*options.basic, options.startFolder, nullptr))
+        return Outcome::Failed;
+    MemberRun run(options.files.front(), options.startFolder, nullptr, nullptr,
+                  options.basic ? &*options.basic : nullptr);
     const auto page = composePage(run, false);
     if (!page)
         return Outcome::Failed;

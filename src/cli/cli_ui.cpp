@@ -37,6 +37,7 @@ std::string escapeField(const std::string& text) {
 }
 
 void CliUi::complain(const std::string& text) const {
+    lastLine = text;
     if (!context.empty()) {
         complainAbout(context, text, sink);
         return;

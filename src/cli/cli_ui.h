@@ -28,6 +28,8 @@ public:
     std::string context;
     // Where the lines for stderr go when not straight to it.
     std::string* sink = nullptr;
+    // The last line said or complained, without its prefix: a set's summary shows it.
+    mutable std::string lastLine;
 
     void message(const std::string& text) override;
     void error(const std::string& text) override;

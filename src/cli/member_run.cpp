@@ -2,6 +2,7 @@
 #include "cli/member_run.h"
 
 #include "app/colour.h"
+#include "loads/basic_data.h"
 
 #include <system_error>
 
@@ -43,8 +44,8 @@ std::string knownExtensions(const char* separator) {
 }
 
 MemberRun::MemberRun(const std::string& file, const std::filesystem::path& startFolder,
-                     const StartTables* tables, std::string* stderrSink)
-    : m_file(file), m_program(m_ui, startFolder) {
+                     const StartTables* tables, std::string* stderrSink, const std::string* basicFile)
+    : m_file(file), m_basicFile(basicFile), m_program(m_ui, startFolder) {
     m_ui.context = file;
     m_ui.sink = stderrSink;
     // The program states of a batch share the process: none moves its current directory.
@@ -63,12 +64,45 @@ bool MemberRun::open() {
         m_ui.complain("not a member data file (" + knownExtensions(", ") + ")");
         return false;
     }
+    if (m_basicFile && !openBasicData())
+        return false;
     m_program.showPage(entry->id);
     if (!m_program.current().fileKind()) {
         m_ui.complain("the page \"" + m_program.current().caption() + "\" cannot read data files yet");
         return false;
     }
-    return m_program.readMemberFile(m_file);
+    if (!m_program.readMemberFile(m_file))
+        return false;
+    // The member file stores the loads of its own day; the revised basic data replaces them
+    // where its push reaches. A basic-data file is itself the source and takes no push.
+    if (m_basicFile && entry->id != PageId::BasicData)
+        return dynamic_cast<BasicDataPage&>(m_program.page(PageId::BasicData)).pushCalculated();
+    return true;
+}
+
+bool MemberRun::openBasicData() {
+    m_program.showPage(PageId::BasicData);
+    const std::size_t before = m_ui.said.size();
+    if (!m_program.readMemberFile(*m_basicFile))
+        return false;
+    m_program.current().run("calc");
+    if (m_ui.said.size() != before) {
+        m_ui.complain("the basic data " + escapeField(*m_basicFile) + " did not calculate to its end");
+        return false;
+    }
+    return true;
+}
+
+bool checkBasicData(const std::string& file, const std::filesystem::path& startFolder,
+                    const StartTables* tables) {
+    const PageEntry* entry = pageForFile(file);
+    if (!entry || entry->id != PageId::BasicData) {
+        complainAbout(file,
+                      std::string("not a basic-data file (") + pageEntry(PageId::BasicData).extension + ")");
+        return false;
+    }
+    MemberRun run(file, startFolder, tables);
+    return run.open() && run.calculate();
 }
 
 bool MemberRun::calculate() {
@@ -94,6 +128,12 @@ std::string MemberRun::answerLine() const {
         tail = join(verdicts, ' ');
     }
     return escapeField(m_file) + "\t" + page.caption() + "\t" + tail;
+}
+
+std::string MemberRun::problem() const {
+    if (m_ui.said.size() > m_saidAtStart)
+        return m_ui.said.back();
+    return m_ui.lastLine;
 }
 
 Outcome MemberRun::outcome() const {

@@ -19,16 +19,25 @@ const PageEntry* pageForFile(const std::filesystem::path& file);
 // The extensions of every data file kind, in tab order.
 std::string knownExtensions(const char* separator);
 
+// A basic-data file for --basic: of the basic-data kind, read and calculated to its end on a
+// fresh start; otherwise false, the reason on stderr.
+bool checkBasicData(const std::string& file, const std::filesystem::path& startFolder,
+                    const StartTables* tables);
+
 class MemberRun {
 public:
-    // A new program started in the start folder: tables loaded, fixed basic data restored
+    // A new program started in the current folder: tables loaded, fixed basic data restored
     // and pushed, as at the program's start.
-    // With tables, the start takes them as the batch read them once from that folder.
+    // With tables, the start takes them as the batch read them once for the current folder.
+    // With a basic-data file, that file is opened and calculated on the basic-data page
+    // before the member file, in place of the fixed basic data.
     MemberRun(const std::string& file, const std::filesystem::path& startFolder,
-              const StartTables* tables = nullptr, std::string* stderrSink = nullptr);
+              const StartTables* tables = nullptr, std::string* stderrSink = nullptr,
+              const std::string* basicFile = nullptr);
 
-    // Shows the page of the file's kind and reads the file into it as the open command does.
-    // False (reported on stderr) when the kind is unknown or the file cannot be read.
+    // Shows the page of the file's kind and reads the file into it as the open command does;
+    // with a basic-data file, its calculation's push then writes into the member page again.
+    // False (reported on stderr) when the kind is unknown or a file cannot be read.
     bool open();
     // Runs the page's calculate button; false when the guard stopped it or any message was
     // shown since the start (while the file was read, too).
@@ -37,6 +46,10 @@ public:
     // "name<TAB>caption<TAB>verdicts" or, after a stop, the message in place of the verdicts.
     std::string answerLine() const;
     Outcome outcome() const;
+    bool calculated() const { return m_calculated; }
+    // Why the file was refused or its calculation stopped: the message shown since the
+    // start, else the command line's own complaint.
+    std::string problem() const;
 
     // The text pane after "書込み(&W)": the sheet appended to the empty pane of the start.
     bool writeSheet(std::vector<std::string>& lines);
@@ -47,7 +60,10 @@ public:
     CliUi& ui() { return m_ui; }
 
 private:
+    bool openBasicData();
+
     std::string m_file;
+    const std::string* m_basicFile;
     CliUi m_ui;
     Program m_program;
     bool m_started = false;

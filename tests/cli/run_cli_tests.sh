@@ -314,6 +314,10 @@ for ((i = 0; i < 40; i++)); do
 done
 run "$tmp/one" "$tmp/one.err" calc --sheet -j 1 "${mix[@]}" >"$tmp/one.status"
 run "$tmp/many" "$tmp/many.err" calc --sheet -j 8 "${mix[@]}" >"$tmp/many.status"
+# The sheets' header clock may tick between the two calls: it alone is left out.
+for f in "$tmp/one" "$tmp/many"; do
+    sed -i -E 's/^(ritora[0-9A-Za-z]*   ).*$/\1<date time>/' "$f"
+done
 if cmp -s "$tmp/one" "$tmp/many" && cmp -s "$tmp/one.err" "$tmp/many.err" &&
     cmp -s "$tmp/one.status" "$tmp/many.status" && [[ $(cat "$tmp/one.status") == 2 ]]; then
     pass "eight threads answer as one, in the files' order"

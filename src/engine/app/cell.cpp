@@ -1,11 +1,26 @@
 // Value cells: state changes and the reactions they run.
 #include "app/cell.h"
 
+#include "app/rules.h"
+
 namespace ritora {
 
 Cell::Cell(CellKind kind, std::string name, std::string text)
     : m_kind(kind), m_name(std::move(name)), m_text(std::move(text)), m_startText(m_text),
       m_background(kind == CellKind::Display ? colour::buttonFace : colour::window) {}
+
+std::string Cell::caption() const {
+    if (!m_caption.empty())
+        return m_caption;
+    if (!m_startText.empty() && !readNumber(m_startText))
+        return m_startText;
+    return m_name;
+}
+
+Cell& Cell::setCaption(std::string caption) {
+    m_caption = std::move(caption);
+    return *this;
+}
 
 void Cell::setText(const std::string& text) {
     if (text == m_text)

@@ -25,6 +25,12 @@ public:
     CellKind kind() const { return m_kind; }
     const std::string& name() const { return m_name; }
 
+    // What the cell holds in the page's own words ("長さ", "Lσb"), for a reader of the cell
+    // outside the page: the declared caption, else the start text when that is a symbol (not a
+    // number), else the name.
+    std::string caption() const;
+    Cell& setCaption(std::string caption);
+
     // The state the cell was declared with, which "新規" restores.
     const std::string& startText() const { return m_startText; }
     // A radio group's declared choice; the cell takes it at once.
@@ -73,6 +79,7 @@ private:
     std::string m_name;
     std::string m_text;
     std::string m_startText;
+    std::string m_caption;
     int m_startIndex = -1;
     std::vector<std::string> m_items;
     int m_index = -1;

@@ -48,49 +48,50 @@ const char* const kSpeciesLists[] = {"joists.species",     "rafters.species",   
 
 BasicDataPage::BasicDataPage(Program& program, const PageEntry& entry) : Page(program, entry) {
     // Roof block.
-    add(CellKind::Choice, "roofName");
-    add(CellKind::Input, "roofWeight");
-    add(CellKind::Input, "purlin", "50");
-    add(CellKind::Input, "roofPitch");
+    // The captions are the page's words for each input: its block's button or row, then its own.
+    add(CellKind::Choice, "roofName").setCaption("屋根");
+    add(CellKind::Input, "roofWeight").setCaption("屋根 重さ");
+    add(CellKind::Input, "purlin", "50").setCaption("もや");
+    add(CellKind::Input, "roofPitch").setCaption("×1/cos");
     add(CellKind::Display, "roofTerm");
-    add(CellKind::Choice, "roofBeamName");
-    add(CellKind::Input, "roofBeamWeight");
-    add(CellKind::Choice, "roofCeilingName");
-    add(CellKind::Input, "roofCeilingWeight");
+    add(CellKind::Choice, "roofBeamName").setCaption("屋根 梁桁");
+    add(CellKind::Input, "roofBeamWeight").setCaption("屋根 梁桁 重さ");
+    add(CellKind::Choice, "roofCeilingName").setCaption("屋根 天井");
+    add(CellKind::Input, "roofCeilingWeight").setCaption("屋根 天井 重さ");
     add(CellKind::Display, "roofTotal");
     // Pitch conversion box: rise per 10 and the angle.
-    add(CellKind::Input, "slopeRise");
+    add(CellKind::Input, "slopeRise").setCaption("屋根勾配：");
     add(CellKind::Display, "slopeAngle");
     // Floor block.
-    add(CellKind::Choice, "floor1Name");
-    add(CellKind::Input, "floor1Weight");
-    add(CellKind::Choice, "floor2Name");
-    add(CellKind::Input, "floor2Weight");
+    add(CellKind::Choice, "floor1Name").setCaption("床");
+    add(CellKind::Input, "floor1Weight").setCaption("床 重さ");
+    add(CellKind::Choice, "floor2Name").setCaption("床 +");
+    add(CellKind::Input, "floor2Weight").setCaption("床 + 重さ");
     add(CellKind::Display, "floorSubtotal");
-    add(CellKind::Choice, "floorBeamName");
-    add(CellKind::Input, "floorBeamWeight");
-    add(CellKind::Choice, "floorCeilingName");
-    add(CellKind::Input, "floorCeilingWeight");
+    add(CellKind::Choice, "floorBeamName").setCaption("床 梁桁");
+    add(CellKind::Input, "floorBeamWeight").setCaption("床 梁桁 重さ");
+    add(CellKind::Choice, "floorCeilingName").setCaption("床 天井");
+    add(CellKind::Input, "floorCeilingWeight").setCaption("床 天井 重さ");
     add(CellKind::Display, "floorTotal");
     // Walls "外", "軸", "内".
-    add(CellKind::Choice, "wallOuterName");
-    add(CellKind::Input, "wallOuterWeight");
-    add(CellKind::Choice, "wallFrameName");
-    add(CellKind::Input, "wallFrameWeight");
-    add(CellKind::Choice, "wallInnerName");
-    add(CellKind::Input, "wallInnerWeight");
+    add(CellKind::Choice, "wallOuterName").setCaption("壁 外");
+    add(CellKind::Input, "wallOuterWeight").setCaption("壁 外 重さ");
+    add(CellKind::Choice, "wallFrameName").setCaption("壁 軸");
+    add(CellKind::Input, "wallFrameWeight").setCaption("壁 軸 重さ");
+    add(CellKind::Choice, "wallInnerName").setCaption("壁 内");
+    add(CellKind::Input, "wallInnerWeight").setCaption("壁 内 重さ");
     // Live loads: joists and small beams, beams and girders, deflection.
-    add(CellKind::Choice, "useName");
-    add(CellKind::Input, "liveJoist");
-    add(CellKind::Input, "liveBeam");
-    add(CellKind::Input, "liveDefl");
+    add(CellKind::Choice, "useName").setCaption("積載荷重Ｐ");
+    add(CellKind::Input, "liveJoist").setCaption("根太、床の小梁用");
+    add(CellKind::Input, "liveBeam").setCaption("床の大梁胴差用");
+    add(CellKind::Input, "liveDefl").setCaption("たわみ検討用");
     // Snow group.
-    add(CellKind::Input, "snowPitch");
-    add(CellKind::Input, "snowDepth");
+    add(CellKind::Input, "snowPitch").setCaption("屋根勾配θ=");
+    add(CellKind::Input, "snowDepth").setCaption("垂直積雪量");
     add(CellKind::Display, "mub");
     add(CellKind::Display, "snowWeight");
     add(CellKind::Display, "unitGeneral", "20");
-    add(CellKind::Input, "unitHeavy", "30");
+    add(CellKind::Input, "unitHeavy", "30").setCaption("多雪：");
     // The fix button's face tells whether the page still matches the fixed data.
     add(CellKind::Display, "fixButton", "ﾃﾞｰﾀ固定").setBackground(colour::buttonFace);
 

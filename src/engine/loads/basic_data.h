@@ -23,6 +23,10 @@ public:
     void fix();
     void clear();
     void writeSheet();
+    // The push of the calculation on the page's texts and window values as they stand, without
+    // recomputing: a member file opened after a calculation takes the loads it would have
+    // received. False when a text did not read (shown as the calculation shows it).
+    bool pushCalculated();
 
     // The cells of the fixed basic data file after its state word, in file order.
     static const std::vector<std::string>& fixedCells();

@@ -179,6 +179,10 @@ void BasicDataPage::push(bool atStartUp) {
     }
 }
 
+bool BasicDataPage::pushCalculated() {
+    return guarded(program().ui(), [this] { push(false); });
+}
+
 void BasicDataPage::setWindowValues() {
     auto& v = program().values();
     auto valueOrZero = [this](const char* name) { return text(name).empty() ? 0.0 : value(name); };

@@ -12,17 +12,17 @@ namespace ritora {
 
 JoistPage::JoistPage(Program& program, const PageEntry& entry) : Page(program, entry) {
     // 基本入力
-    add(CellKind::Choice, "species");
+    add(CellKind::Choice, "species").setCaption("樹種");
     fillFrom("species", "jyusyu");
-    add(CellKind::Input, "fb");
-    add(CellKind::Input, "e");
-    add(CellKind::Input, "width");
-    add(CellKind::Input, "height");
-    add(CellKind::Input, "span");
-    add(CellKind::Input, "spacing");
+    add(CellKind::Input, "fb").setCaption("Fb");
+    add(CellKind::Input, "e").setCaption("E");
+    add(CellKind::Input, "width").setCaption("巾");
+    add(CellKind::Input, "height").setCaption("高さ");
+    add(CellKind::Input, "span").setCaption("長さ");
+    add(CellKind::Input, "spacing").setCaption("＠");
     add(CellKind::Display, "z", "Z");
     add(CellKind::Display, "i", "I");
-    add(CellKind::Radio, "sy").setItems({"面材を張る", "その他", "なし"});
+    add(CellKind::Radio, "sy").setCaption("システム係数 sy").setItems({"面材を張る", "その他", "なし"});
     cell("sy").startsAt(0);
 
     // 荷重: 長期曲げ用 and 長期たわみ用, and their direct inputs.
@@ -36,7 +36,7 @@ JoistPage::JoistPage(Program& program, const PageEntry& entry) : Page(program, e
     m_bend = &declareRow<BendingRow>("bend", "M", "Lσb", "Lfb");
     m_defl = &declareRow<DeflectionRow>("defl", "δ");
 
-    add(CellKind::Input, "location");
+    add(CellKind::Input, "location").setCaption("場所");
 
     // "新規" keeps what the species and the basic data gave.
     keepOnNew({"species", "fb", "e", "bendG", "bendP", "deflG", "deflP"});

@@ -24,22 +24,23 @@ constexpr int kLimitRow = 4;
 
 SmallBeamPage::SmallBeamPage(Program& program, const PageEntry& entry) : Page(program, entry) {
     // 基本入力
-    add(CellKind::Choice, "species");
+    add(CellKind::Choice, "species").setCaption("樹種");
     fillFrom("species", "jyusyu");
-    add(CellKind::Input, "fb");
-    add(CellKind::Input, "fs");
-    add(CellKind::Input, "e");
-    add(CellKind::Choice, "width", "12.0").setItems({"9.0", "10.5", "12.0", "13.5"});
+    add(CellKind::Input, "fb").setCaption("Fb");
+    add(CellKind::Input, "fs").setCaption("Fs");
+    add(CellKind::Input, "e").setCaption("E");
+    add(CellKind::Choice, "width", "12.0").setCaption("巾").setItems({"9.0", "10.5", "12.0", "13.5"});
     add(CellKind::Choice, "height", "15.0")
+        .setCaption("高さ")
         .setItems({"9.0", "10.5", "12.0", "15.0", "18.0", "21.0", "24.0", "27.0", "30.0", "33.0", "36.0",
                    "39.0", "42.0", "45.0"});
-    add(CellKind::Input, "span");
-    add(CellKind::Input, "spacing");
-    add(CellKind::Radio, "notch").setItems({"根太掘りなし", "根太掘りあり"});
+    add(CellKind::Input, "span").setCaption("長さ");
+    add(CellKind::Input, "spacing").setCaption("＠");
+    add(CellKind::Radio, "notch").setCaption("欠損低減").setItems({"根太掘りなし", "根太掘りあり"});
     cell("notch").startsAt(0);
     add(CellKind::Check, "endShear", "端部せん断検定");
-    add(CellKind::Input, "jointWidth");
-    add(CellKind::Input, "jointHeight");
+    add(CellKind::Input, "jointWidth").setCaption("端部仕口 巾");
+    add(CellKind::Input, "jointHeight").setCaption("端部仕口 高さ");
     add(CellKind::Display, "z");
     add(CellKind::Display, "i");
     add(CellKind::Display, "ae");
@@ -57,7 +58,7 @@ SmallBeamPage::SmallBeamPage(Program& program, const PageEntry& entry) : Page(pr
     m_defl = &declareRow<DeflectionRow>("defl", "δ");
     m_shear = &declareRow<ShearRow>("shear", "Lσs", "Lfs");
 
-    add(CellKind::Input, "location");
+    add(CellKind::Input, "location").setCaption("場所");
 
     keepOnNew({"species", "fb", "fs", "e", "bendG", "bendP", "deflG", "deflP"});
 

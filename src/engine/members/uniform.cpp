@@ -89,6 +89,10 @@ namespace {
 const std::vector<const char*> kRowCells = {"bendG", "bendP", "bendS", "bendW",
                                             "deflG", "deflP", "deflS", "deflW"};
 const std::vector<const char*> kDirectCells = {"directBend", "directDefl"};
+// The inputs as the load group shows them: its row, then the column "固定" or "積載".
+const std::pair<const char*, const char*> kInputCaptions[] = {
+    {"bendG", "長期曲げ用 固定"},   {"bendP", "長期曲げ用 積載"}, {"deflG", "長期たわみ用 固定"},
+    {"deflP", "長期たわみ用 積載"}, {"directBend", "曲げ用"},     {"directDefl", "たわみ用"}};
 
 } // namespace
 
@@ -101,6 +105,8 @@ FloorLoadGroup::FloorLoadGroup(Form& form, const std::string& /*prefix*/, Page& 
     add(form, CellKind::Check, kDirect, "荷重直接入力");
     for (const char* name : kDirectCells)
         add(form, CellKind::Input, name);
+    for (const auto& [name, caption] : kInputCaptions)
+        form.cell(name).setCaption(caption);
     followSpacing(page, spacing, {"bendS", "deflS"}, s);
     followDirectLoads(page, kDirect, kDirectCells, kRowCells);
 }

@@ -1,6 +1,8 @@
 // Laying a page's parameters out by its report's layout.
 #include "report/layout.h"
 
+#include "report/summary.h"
+
 #include <charconv>
 
 namespace ritora {
@@ -51,7 +53,8 @@ std::string pageText(const ReportPage& page) {
     std::string out;
     for (const auto& text : page.texts)
         out += shortest(text.y) + "\t" + shortest(text.x) + "\t" + shortest(text.size) + "\t" +
-               (text.underline ? "U" : "-") + "\t" + text.text + "\n";
+               (text.underline ? "U" : "-") + "\t" + text.text +
+               (text.colour == 0 ? std::string() : std::string("\t") + colourName(text.colour)) + "\n";
     if (const auto& figure = page.figure)
         out += "figure\t" + figure->id + "\t" + shortest(figure->y) + "\t" + shortest(figure->x) + "\t" +
                shortest(figure->width) + "\t" + shortest(figure->height) + "\n";

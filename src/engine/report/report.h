@@ -1,6 +1,8 @@
 // A composed A4 report: positioned texts in millimetres from the sheet's top-left corner.
 #pragma once
 
+#include "app/colour.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +15,8 @@ struct ReportText {
     double size = 10; // pt
     bool underline = false;
     std::string text;
+    // The layouts print black; a set's summary prints its verdicts in their screen colours.
+    Colour colour = 0; // black
 };
 
 // The member picture of the joist, rafter and purlin reports.

@@ -154,6 +154,10 @@ void printReport(QPrinter& printer, const ReportPage& page) {
 }
 
 bool writeReportPdf(const ReportPage& page, const QString& path, QString* error) {
+    return writeReportPdf(std::vector<ReportPage>{page}, path, error);
+}
+
+bool writeReportPdf(const std::vector<ReportPage>& pages, const QString& path, QString* error) {
     // A device or FIFO is never replaced by a file; a link is written through and kept.
     std::filesystem::path target;
     try {
@@ -178,12 +182,16 @@ bool writeReportPdf(const ReportPage& page, const QString& path, QString* error)
         QPdfWriter writer(&file);
         writer.setResolution(kPdfDpi);
         writer.setPageLayout(a4Portrait());
-        writer.setTitle(QString::fromStdString(page.name));
+        writer.setTitle(pages.empty() ? QString() : QString::fromStdString(pages.front().name));
         writer.setCreator(QStringLiteral("ritora"));
         QPainter painter;
         if (!painter.begin(&writer))
             return fail(QStringLiteral("PDF: cannot start drawing"));
-        paintReport(painter, page, QRectF(0, 0, writer.width(), writer.height()));
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            if (i > 0 && !writer.newPage())
+                return fail(QStringLiteral("PDF: cannot start a new page"));
+            paintReport(painter, pages[i], QRectF(0, 0, writer.width(), writer.height()));
+        }
         painter.end();
     }
     if (!file.commit()) {

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <vector>
+
 class QPrinter;
 class QWidget;
 
@@ -21,5 +23,7 @@ void printReport(QPrinter& printer, const ReportPage& page);
 // command line can call it without a display. The file appears whole or not at all;
 // on failure returns false with the system's error text in *error.
 bool writeReportPdf(const ReportPage& page, const QString& path, QString* error);
+// The pages in order as one A4 portrait PDF, titled by the first page's name.
+bool writeReportPdf(const std::vector<ReportPage>& pages, const QString& path, QString* error);
 
 } // namespace ritora

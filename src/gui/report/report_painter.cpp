@@ -3,6 +3,7 @@
 
 #include "gui/pages/page_view_list.h"
 
+#include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPaintDevice>
@@ -51,6 +52,9 @@ void paintReport(QPainter& painter, const ReportPage& page, const QRectF& pageRe
         if (stretch != 100)
             font.setStretch(stretch);
         painter.setFont(font);
+        // Data-file colours are 0x00BBGGRR; the layouts' texts are black.
+        const Colour c = line.colour;
+        painter.setPen(c > 0 ? QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF) : QColor(Qt::black));
         const QFontMetricsF metrics(font, painter.device());
         const QPointF origin(pageRect.left() + line.x * perMm,
                              pageRect.top() + line.y * perMm + metrics.ascent());
