@@ -131,7 +131,7 @@ TEST_F(ProgramStart, ClosingAsksOnlyForAModifiedPaneAndEmptiesTheClipboard) {
         {"unmodified closes without a question", "①根太", false, false, true, false},
         {"modified, No keeps the window", "①根太", true, false, false, true},
         {"modified, Yes closes", "①根太", true, true, true, true},
-        {"modified but emptied closes without a question", "", true, false, true, false},
+        {"modified but emptied still asks, No keeps the window", "", true, false, false, true},
     };
     for (const auto& c : cases) {
         ui.questions.clear();
@@ -149,6 +149,7 @@ TEST_F(ProgramStart, ClosingAsksOnlyForAModifiedPaneAndEmptiesTheClipboard) {
     }
 
     ui.questions.clear();
+    ui.discarding.clear();
     ui.answers = {false, true};
     EXPECT_FALSE(program.confirmExit());
     EXPECT_TRUE(program.confirmExit());

@@ -101,13 +101,15 @@ TEST_F(TextPaneTest, ClearAsksAndOnYesNarrowsTheWindow) {
                                    "現在のテキスト内容を消去します。よろしいですか。"}));
     EXPECT_EQ(ui.discarding, ui.questions) << "Yes throws the text away";
 
-    // Nothing left to lose: cleared again without a question, the window narrowed all the same.
+    // An empty pane is asked about all the same; Yes narrows the window.
     for (const std::string& left : {std::string(), std::string("\n\n")}) {
         ui.questions.clear();
+        ui.answers = {true};
         pane.setTextByUser(left);
         window.setSize(900, 700);
         pane.clear();
-        EXPECT_EQ(ui.questions, Lines{}) << "pane holding \"" << left << "\"";
+        EXPECT_EQ(ui.questions, Lines{"現在のテキスト内容を消去します。よろしいですか。"})
+            << "pane holding \"" << left << "\"";
         EXPECT_EQ(window.width, 601);
     }
 }

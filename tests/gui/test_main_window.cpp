@@ -407,14 +407,14 @@ private slots:
         QVERIFY(s.window->isVisible());
         QCOMPARE(s.pane()->toPlainText(), QStringLiteral("メモ"));
 
-        // Emptied by hand, still marked modified: nothing to lose, nothing asked.
+        // Emptied by hand, still marked modified: asked all the same; Yes goes on.
         s.pane()->selectAll();
         QTest::keyClick(s.pane(), Qt::Key_Delete);
         QVERIFY(s.program.textPane().modified());
+        s.watchdog.expect("questionBox", DialogWatchdog::click(QMessageBox::Yes));
         run();
-        QTest::qWait(50);
-        QCOMPARE(s.watchdog.seen(), QStringList{question});
-        QCOMPARE(s.window->isVisible(), command != "close");
+        QTRY_COMPARE(s.watchdog.seen(), (QStringList{question, question}));
+        QTRY_COMPARE(s.window->isVisible(), command != "close");
         QCOMPARE(s.watchdog.unexpected(), QStringList{});
     }
 

@@ -112,9 +112,8 @@ void TextPane::print() {
 }
 
 void TextPane::clear() {
-    // An empty pane has nothing to lose: it is cleared (and the window narrowed) unasked.
-    if (holdsText() && !m_ui.ask("現在のテキスト内容を消去します。よろしいですか。", "確認", Icon::Question,
-                                 YesMeans::Discard))
+    if (!m_ui.ask("現在のテキスト内容を消去します。よろしいですか。", "確認", Icon::Question,
+                  YesMeans::Discard))
         return;
     setLines({});
     m_window.setSize(601, 655);
