@@ -8,13 +8,6 @@
 
 namespace ritora {
 
-bool TextPane::holdsText() const {
-    for (const auto& line : m_lines)
-        if (!line.empty())
-            return true;
-    return false;
-}
-
 std::string TextPane::text() const {
     std::string out;
     for (std::size_t i = 0; i < m_lines.size(); ++i) {

@@ -20,8 +20,6 @@ public:
     const std::vector<std::string>& lines() const { return m_lines; }
     // Lines joined by "\n", as the widget shows them.
     std::string text() const;
-    // Whether any line holds a character: only then can clearing or closing lose anything.
-    bool holdsText() const;
     // The user's edit: the widget's whole text. Sets the modified mark.
     void setTextByUser(const std::string& text);
     // Appends a sheet line (as the original's line list did, this marks the pane modified).
