@@ -3,6 +3,7 @@
 #include "app/page.h"
 #include "loads/basic_data.h"
 #include "members/joists.h"
+#include "members/roof_beams.h"
 #include "members/small_beams.h"
 #include "report/layout.h"
 
@@ -35,7 +36,7 @@ const std::vector<PageEntry>& pageTable() {
          "コバリ",
          {report5Layout},
          make<SmallBeamPage>},
-        {PageId::RoofBeams, "roofBeams", "⑤小屋梁", "khr", "コヤハリ", {}, make<StandInPage>},
+        {PageId::RoofBeams, "roofBeams", "⑤小屋梁", "khr", "コヤハリ", {report6Layout}, make<RoofBeamPage>},
         {PageId::EavesGirders, "eavesGirders", "⑥軒桁", "nkt", "ノキケタ", {}, make<StandInPage>},
         {PageId::FloorBeams, "floorBeams", "⑦床梁・胴差", "yhr", "ユカハリ", {}, make<StandInPage>},
         {PageId::Columns, "columns", "柱", "hsr", "ハシラ", {}, make<StandInPage>},
