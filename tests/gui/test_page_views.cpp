@@ -422,6 +422,7 @@ private slots:
         QTest::addColumn<QString>("view");
         QTest::newRow("joists") << tabIndex(PageId::Joists) << "joistView";
         QTest::newRow("small beams") << tabIndex(PageId::SmallBeams) << "smallBeamView";
+        QTest::newRow("roof beams") << tabIndex(PageId::RoofBeams) << "roofBeamView";
     }
     void memberViewFitsTheTabAtStartSize() {
         QFETCH(int, page);

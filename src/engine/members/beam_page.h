@@ -28,6 +28,13 @@ public:
     void afterOpen() override;
 
     LoadDialog& dialog() const { return *m_dialog; }
+    // The names of the case-wise cells: "Long", "SnowShort", "SnowLong".
+    static const char* caseName(int c);
+    static std::string fbCopy(int c) { return std::string("fbCopy") + caseName(c); }
+    static std::string fsCopy(int c) { return std::string("fsCopy") + caseName(c); }
+    static std::string fbAllow(int c);
+    static std::string fsAllow(int c);
+
     // The working values of the last calculation.
     const pointload::Forces& forces() const { return m_forces; }
 
@@ -64,13 +71,6 @@ protected:
     std::array<BendingRow*, 3> m_bend{};
     std::array<DeflectionRow*, 3> m_defl{};
     std::array<ShearRow*, 3> m_shear{};
-
-    // The names of the case-wise cells: "Long", "SnowShort", "SnowLong".
-    static const char* caseName(int c);
-    static std::string fbCopy(int c) { return std::string("fbCopy") + caseName(c); }
-    static std::string fsCopy(int c) { return std::string("fsCopy") + caseName(c); }
-    static std::string fbAllow(int c);
-    static std::string fsAllow(int c);
 
 private:
     void endShearTicked();

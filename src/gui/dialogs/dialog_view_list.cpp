@@ -3,8 +3,14 @@
 
 namespace ritora {
 
+QWidget* makeLoadDialogView(Form& dialog, QWidget* parent);
+
 const std::vector<DialogView>& dialogViewList() {
-    static const std::vector<DialogView> list = {};
+    static const std::vector<DialogView> list = {
+        {"kobaka", makeLoadDialogView},
+        {"nokika", makeLoadDialogView},
+        {"yukaka", makeLoadDialogView},
+    };
     return list;
 }
 

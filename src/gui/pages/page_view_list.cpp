@@ -12,6 +12,7 @@ namespace ritora {
 QWidget* makeBasicDataView(Page& page, QWidget* parent);
 QWidget* makeJoistView(Page& page, QWidget* parent);
 QWidget* makeSmallBeamView(Page& page, QWidget* parent);
+QWidget* makeBeamView(Page& page, QWidget* parent);
 void paintJoistFigure(QPainter& painter);
 
 const std::vector<PageView>& pageViewList() {
@@ -19,6 +20,7 @@ const std::vector<PageView>& pageViewList() {
         {PageId::BasicData, makeBasicDataView, {}},
         {PageId::Joists, makeJoistView, {{"joist", paintJoistFigure}}},
         {PageId::SmallBeams, makeSmallBeamView, {}},
+        {PageId::RoofBeams, makeBeamView, {}},
     };
     return list;
 }
