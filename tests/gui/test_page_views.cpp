@@ -423,6 +423,8 @@ private slots:
         QTest::newRow("joists") << tabIndex(PageId::Joists) << "joistView";
         QTest::newRow("small beams") << tabIndex(PageId::SmallBeams) << "smallBeamView";
         QTest::newRow("roof beams") << tabIndex(PageId::RoofBeams) << "roofBeamView";
+        QTest::newRow("eaves girders") << tabIndex(PageId::EavesGirders) << "eavesGirderView";
+        QTest::newRow("floor beams") << tabIndex(PageId::FloorBeams) << "floorBeamView";
     }
     void memberViewFitsTheTabAtStartSize() {
         QFETCH(int, page);

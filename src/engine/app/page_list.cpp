@@ -2,6 +2,8 @@
 // and the factory of each page. A new page is its own files and one row here.
 #include "app/page.h"
 #include "loads/basic_data.h"
+#include "members/eaves_girders.h"
+#include "members/floor_beams.h"
 #include "members/joists.h"
 #include "members/roof_beams.h"
 #include "members/small_beams.h"
@@ -37,8 +39,20 @@ const std::vector<PageEntry>& pageTable() {
          {report5Layout},
          make<SmallBeamPage>},
         {PageId::RoofBeams, "roofBeams", "⑤小屋梁", "khr", "コヤハリ", {report6Layout}, make<RoofBeamPage>},
-        {PageId::EavesGirders, "eavesGirders", "⑥軒桁", "nkt", "ノキケタ", {}, make<StandInPage>},
-        {PageId::FloorBeams, "floorBeams", "⑦床梁・胴差", "yhr", "ユカハリ", {}, make<StandInPage>},
+        {PageId::EavesGirders,
+         "eavesGirders",
+         "⑥軒桁",
+         "nkt",
+         "ノキケタ",
+         {report7Layout},
+         make<EavesGirderPage>},
+        {PageId::FloorBeams,
+         "floorBeams",
+         "⑦床梁・胴差",
+         "yhr",
+         "ユカハリ",
+         {report8Layout},
+         make<FloorBeamPage>},
         {PageId::Columns, "columns", "柱", "hsr", "ハシラ", {}, make<StandInPage>},
         {PageId::Eaves, "eaves", "軒、けらば", "nok", "ノキ", {}, make<StandInPage>},
         {PageId::Chart, "chart", "", "", "", {}, make<StandInPage>},

@@ -306,7 +306,7 @@ QFrame* loadTable(ViewKit& kit, QWidget* body, const LoadDialog& dialog) {
     int column = dialog.slotCount() + 1;
     auto strip = [&](const std::string& p, bool allRows) {
         for (int c = 0; c < 3; ++c) {
-            QLineEdit* w = kit.number(p + kCases[c], 5);
+            QLineEdit* w = kit.number(p + kCases[c], shape.floorStrip ? 4 : 5);
             grid->addWidget(w, c, column);
             if (!allRows && c > 0)
                 w->setVisible(false);

@@ -104,7 +104,7 @@ QGroupBox* loadGroup(ViewKit& kit, QWidget* body, const LoadDialog& dialog) {
     auto strip = [&](const QString& title, const std::string& p, bool allRows) {
         grid->addWidget(kit.text(title), 0, column, Qt::AlignHCenter);
         for (int c = 0; c < 3; ++c) {
-            QLineEdit* w = kit.number(p + kCases[c], 5);
+            QLineEdit* w = kit.number(p + kCases[c], shape.floorStrip ? 4 : 5);
             grid->addWidget(w, c + 2, column);
             if (!allRows && c > 0)
                 w->setVisible(false);
@@ -168,7 +168,10 @@ QWidget* makeBeamView(Page& page, QWidget* parent) {
     inputs->addWidget(basicInput(kit, body, beam.dialog().shape().beam == 1));
     inputs->addWidget(loadGroup(kit, body, beam.dialog()));
     top->addLayout(inputs, 1);
-    top->addWidget(kit.sidePanel({"write", "new", "calc"}));
+    // The floor beam's load group takes the width of the side panel; its commands go below.
+    const bool wideLoads = beam.dialog().shape().floorSlots > 0;
+    if (!wideLoads)
+        top->addWidget(kit.sidePanel({"write", "new", "calc"}));
     column->addLayout(top);
     column->addLayout(allowances(kit));
 
@@ -183,6 +186,12 @@ QWidget* makeBeamView(Page& page, QWidget* parent) {
     for (int c = 0; c < 3; ++c)
         column->addLayout(kit.shearLine(QString::fromUtf8(shearCases[c]) + QStringLiteral("せん断"),
                                         *page.row<ShearRow>(std::string("shear") + kCases[c])));
+    if (wideLoads) {
+        QLineEdit* location = kit.cells().input("location");
+        location->setFixedWidth(160);
+        column->addLayout(kit.line({kit.text(QStringLiteral("場所")), location, kit.command("write"),
+                                    kit.command("new"), kit.command("calc")}));
+    }
     column->addStretch();
     return body;
 }

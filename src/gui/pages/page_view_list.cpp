@@ -21,6 +21,8 @@ const std::vector<PageView>& pageViewList() {
         {PageId::Joists, makeJoistView, {{"joist", paintJoistFigure}}},
         {PageId::SmallBeams, makeSmallBeamView, {}},
         {PageId::RoofBeams, makeBeamView, {}},
+        {PageId::EavesGirders, makeBeamView, {}},
+        {PageId::FloorBeams, makeBeamView, {}},
     };
     return list;
 }
