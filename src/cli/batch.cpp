@@ -30,6 +30,10 @@ FileResult calcOne(const std::string& file, const CalcOptions& options, const St
             result.outcome = Outcome::Failed;
             return result;
         }
+        if (options.loads && !run.runLoadDialog()) {
+            result.outcome = Outcome::Failed;
+            return result;
+        }
         run.calculate();
         result.outcome = run.outcome();
         result.out += run.answerLine() + "\n";

@@ -12,6 +12,8 @@ namespace ritora::cli {
 
 struct CalcOptions {
     bool sheet = false;
+    // Run the page's load dialog ("荷重入力", "荷重計算", "OK") before the calculation.
+    bool loads = false;
     std::optional<std::string> outDir;
     std::vector<std::string> files;
     // 0: as many threads as the machine has cores.

@@ -23,7 +23,8 @@ using cli::Outcome;
 std::string usage() {
     return std::string("Usage:\n") +
            "  ritora                                     start the window\n"
-           "  ritora calc [--sheet] [--out DIR] [-j N] FILE...  calculate member data files\n"
+           "  ritora calc [--sheet] [--loads] [--out DIR] [-j N] FILE...\n"
+           "                                             calculate member data files\n"
            "  ritora report FILE -o OUT.pdf              calculate FILE and write its A4 report\n"
            "  ritora report --dump FILE                  calculate FILE and print its report page\n"
            "  ritora kinds                               list the member data file kinds\n"
@@ -38,6 +39,9 @@ std::string usage() {
            "calc prints one line per file: the file name, the page, and the verdicts (or the message\n"
            "that stopped the calculation), separated by tabs.\n"
            "  --sheet    also print the calculation sheet \"書込み(&W)\" writes\n"
+           "  --loads    on the roof beam, eaves girder and floor beam pages, first run the load\n"
+           "             dialog as \"荷重入力\" shows it, then its \"荷重計算\" and \"OK\": the page's\n"
+           "             slots take the loads of the areas and widths the file's dialog holds\n"
            "  --out DIR  write each file after the calculation into DIR under its own name\n"
            "  -j N       calculate N files at once (default: one per processor core); the output\n"
            "             is the same, in the order of the files\n"
@@ -81,6 +85,8 @@ int calcCommand(const std::vector<std::string>& args) {
             optionsEnd = true;
         } else if (!optionsEnd && a == "--sheet") {
             options.sheet = true;
+        } else if (!optionsEnd && a == "--loads") {
+            options.loads = true;
         } else if (!optionsEnd && a == "--out") {
             if (i + 1 >= args.size())
                 return usageError("--out needs a folder");

@@ -30,6 +30,9 @@ public:
     // Shows the page of the file's kind and reads the file into it as the open command does.
     // False (reported on stderr) when the kind is unknown or the file cannot be read.
     bool open();
+    // "荷重入力" on a point-loaded beam page: the load dialog as showing it activates it, then
+    // its "荷重計算" and "OK"; false (reported on stderr) on a page without one.
+    bool runLoadDialog();
     // Runs the page's calculate button; false when the guard stopped it or any message was
     // shown since the start (while the file was read, too).
     bool calculate();
