@@ -86,7 +86,7 @@ Outcome calcFiles(const CalcOptions& options) {
     // Files go to the threads in runs, so that they meet at the lock once a run, not once a
     // file; results wait for their turn to be written, and a window of runs ahead bounds the
     // memory.
-    const std::size_t run = std::clamp<std::size_t>(count / (16 * threads), 1, 64);
+    const std::size_t run = std::clamp<std::size_t>(count / (16 * static_cast<std::size_t>(threads)), 1, 64);
     const std::size_t window = 4 * static_cast<std::size_t>(threads) * run;
 
     std::mutex mutex;
