@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <set>
 
 namespace ritora {
 namespace {
@@ -255,6 +257,31 @@ TEST(BeamFiles, EachKindHasItsLineCountAndRoundTrips) {
         const auto copy = folder.path() / ("again." + std::string(page.entry().extension));
         ASSERT_TRUE(again->writeMemberFile(copy.string()));
         EXPECT_EQ(bytesOf(copy), bytes) << page.name();
+    }
+}
+
+// The dialogs live outside the pages the declarations test walks: each dialog cell is a line of
+// its page's file or listed as not stored, and each cell OK copies exists on the page.
+TEST(BeamDialogs, EveryDialogCellIsStoredByItsPageOrListedAsNotStored) {
+    test::StartFolder folder;
+    test::ScriptedUi ui;
+    Program program(ui, folder.path());
+    program.start();
+    for (PageId id : {PageId::RoofBeams, PageId::EavesGirders, PageId::FloorBeams}) {
+        const auto& page = static_cast<const BeamPage&>(program.page(id));
+        const LoadDialog& dialog = page.dialog();
+        std::set<std::string> stored;
+        for (const auto& line : page.fileKind()->lines)
+            for (const auto& name : line.cells)
+                stored.insert(name);
+        for (const auto& cell : dialog.cells()) {
+            const bool unstored =
+                std::count(dialog.unstoredCells().begin(), dialog.unstoredCells().end(), cell->name()) > 0;
+            EXPECT_NE(stored.count(dialog.name() + "." + cell->name()) > 0, unstored)
+                << dialog.name() << "." << cell->name();
+        }
+        for (const auto& name : dialog.copiedCells())
+            EXPECT_TRUE(page.findCell(name)) << page.name() << "." << name;
     }
 }
 

@@ -16,6 +16,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -461,6 +462,15 @@ private slots:
         QCOMPARE(dialog->findChild<QPlainTextEdit*>("scratch")->toPlainText(), QStringLiteral("2×2=4"));
         QTest::mouseClick(dialog->findChild<QPushButton*>("loads"), Qt::LeftButton);
         QCOMPARE(dialog->findChild<QLineEdit*>("slot1Long")->text(), QStringLiteral("3371.6"));
+        // The figure in its own pixels: the beam from (50, 55) to (280, 70) in blue, the supports
+        // in red, and the arrow of slot 1 at 180·230/360 + 50 = 165 from y 20 down to 55.
+        const QImage figure = dialog->findChild<QWidget*>("figure")->grab().toImage();
+        QCOMPARE(figure.size(), QSize(330, 135));
+        QCOMPARE(figure.pixelColor(100, 62), QColor(Qt::blue));
+        QCOMPARE(figure.pixelColor(50, 85), QColor(Qt::red));
+        QCOMPARE(figure.pixelColor(280, 85), QColor(Qt::red));
+        QCOMPARE(figure.pixelColor(165, 30), QColor(Qt::red));
+        QCOMPARE(figure.pixelColor(175, 30), QColor(Qt::white));
         QTest::mouseClick(dialog->findChild<QPushButton*>("ok"), Qt::LeftButton);
         QTRY_VERIFY(!dialog->isVisible());
         QCOMPARE(run.on<QLineEdit>(p, "slot1Long")->text(), QStringLiteral("3371.6"));
