@@ -128,18 +128,20 @@ QGroupBox* unitLoads(ViewKit& kit, QWidget* body, const LoadDialogShape& shape) 
     grid->setContentsMargins(4, 2, 4, 2);
     grid->setHorizontalSpacing(2);
     grid->setVerticalSpacing(2);
+    // Column 0 heads the roof and floor blocks of the floor beam's dialog beside their lines.
+    const int c0 = shape.floorLines ? 1 : 0;
     const std::pair<const char*, const char*> lines[] = {
         {"長期", "long"}, {"積雪短期", "snowShort"}, {"積雪長期", "snowLong"}};
     int r = 0;
     if (shape.floorLines)
-        grid->addWidget(kit.text(QStringLiteral("屋根")), r++, 0);
+        grid->addWidget(kit.text(QStringLiteral("屋根")), 0, 0, 3, 1, Qt::AlignTop);
     for (const auto& [caption, p] : lines) {
         const std::string line = p;
         QLineEdit* roof = kit.number(line + "Roof", kUnitChars);
         roof->setToolTip(QStringLiteral("屋根荷重"));
         QLineEdit* beam = kit.number(line + "BeamCeiling", kUnitChars);
         beam->setToolTip(QStringLiteral("梁と天井荷重"));
-        int c = 0;
+        int c = c0;
         for (QWidget* w : std::initializer_list<QWidget*>{
                  kit.text(QString::fromUtf8(caption)), roof, kit.text(QStringLiteral("/cos")),
                  kit.result(line + "Pitch", 4), kit.text(QStringLiteral("°+")), beam})
@@ -157,42 +159,43 @@ QGroupBox* unitLoads(ViewKit& kit, QWidget* body, const LoadDialogShape& shape) 
         grid->addWidget(kit.text(QStringLiteral("N/㎡")), r, c++);
         ++r;
     }
+    const int equals = c0 + 8;
     if (shape.floorLines) {
-        grid->addWidget(kit.text(QStringLiteral("床")), r++, 0);
+        grid->addWidget(kit.text(QStringLiteral("床")), r, 0, 2, 1, Qt::AlignTop);
         for (const auto& [caption, p] : {std::pair{"曲げ用", "floorBend"}, {"たわみ用", "floorDefl"}}) {
             const std::string line = p;
             QLineEdit* dead = kit.number(line + "Dead", kUnitChars);
             dead->setToolTip(QStringLiteral("固定荷重"));
             QLineEdit* live = kit.number(line + "Live", kUnitChars);
             live->setToolTip(QStringLiteral("積載荷重"));
-            int c = 0;
+            int c = c0;
             for (QWidget* w : std::initializer_list<QWidget*>{kit.text(QString::fromUtf8(caption)), dead,
                                                               kit.text(QStringLiteral("+")), live})
                 grid->addWidget(w, r, c++);
-            grid->addWidget(kit.text(QStringLiteral("=")), r, 8);
-            grid->addWidget(kit.result(line + "Unit", 6), r, 9);
-            grid->addWidget(kit.text(QStringLiteral("N/㎡")), r, 10);
+            grid->addWidget(kit.text(QStringLiteral("=")), r, equals);
+            grid->addWidget(kit.result(line + "Unit", 6), r, equals + 1);
+            grid->addWidget(kit.text(QStringLiteral("N/㎡")), r, equals + 2);
             ++r;
         }
     }
     if (shape.wallLine) {
-        grid->addWidget(kit.text(QStringLiteral("外")), r, 1, Qt::AlignHCenter);
-        grid->addWidget(kit.text(QStringLiteral("軸組")), r, 3, Qt::AlignHCenter);
-        grid->addWidget(kit.text(QStringLiteral("内")), r, 5, Qt::AlignHCenter);
+        grid->addWidget(kit.text(QStringLiteral("外")), r, c0 + 1, Qt::AlignHCenter);
+        grid->addWidget(kit.text(QStringLiteral("軸組")), r, c0 + 3, Qt::AlignHCenter);
+        grid->addWidget(kit.text(QStringLiteral("内")), r, c0 + 5, Qt::AlignHCenter);
         ++r;
-        int c = 0;
+        int c = c0;
         for (QWidget* w : std::initializer_list<QWidget*>{
                  kit.text(QStringLiteral("壁")), kit.number("wallOuter", kUnitChars),
                  kit.text(QStringLiteral("+")), kit.number("wallFrame", kUnitChars),
                  kit.text(QStringLiteral("+")), kit.number("wallInner", kUnitChars)})
             grid->addWidget(w, r, c++);
-        grid->addWidget(kit.text(QStringLiteral("=")), r, 8);
-        grid->addWidget(kit.result("wallUnit", 6), r, 9);
-        grid->addWidget(kit.text(QStringLiteral("N/㎡")), r, 10);
+        grid->addWidget(kit.text(QStringLiteral("=")), r, equals);
+        grid->addWidget(kit.result("wallUnit", 6), r, equals + 1);
+        grid->addWidget(kit.text(QStringLiteral("N/㎡")), r, equals + 2);
         ++r;
     }
-    grid->addWidget(kit.command("change"), 0, 11, 2, 1);
-    grid->setColumnStretch(12, 1);
+    grid->addWidget(kit.command("change"), 0, equals + 3, 2, 1);
+    grid->setColumnStretch(equals + 4, 1);
     return group;
 }
 
@@ -347,8 +350,8 @@ QWidget* makeLoadDialogView(Form& form, QWidget* parent) {
 
     ViewKit kit(dialog, window);
     auto* column = new QVBoxLayout(window);
-    column->setContentsMargins(4, 4, 4, 0);
-    column->setSpacing(4);
+    column->setContentsMargins(4, 2, 4, 0);
+    column->setSpacing(2);
     column->addWidget(unitLoads(kit, window, shape));
     column->addLayout(figureAndCalculator(kit, window, dialog), 1);
     column->addLayout(slotTable(kit, dialog));
