@@ -343,6 +343,23 @@ TEST_F(RoofBeamDialogTest, ActivationTakesTheBasicLoadsUntilChangedOrOpened) {
     EXPECT_EQ(dcell("longUnit").text(), "750");
 }
 
+// Activation has no guard: a load cell that is no number gets the platform's message and ends
+// it before the unit loads, the figure and the span.
+TEST_F(RoofBeamDialogTest, ActivationStopsAtALoadCellThatIsNoNumber) {
+    basicLoads();
+    dialog().activate();
+    dialog().run("change");
+    dcell("snowLongBeamCeiling").setText("x");
+    set("span", "500");
+    dialog().activate();
+    EXPECT_EQ(ui.errors.size(), 1u);
+    EXPECT_EQ(ui.messages, Lines{});
+    EXPECT_EQ(dcell("longUnit").text(), "842.9");
+    EXPECT_EQ(dcell("snowLongUnit").text(), "1202.9");
+    EXPECT_EQ(dcell("span").text(), "460 ㎝");
+    EXPECT_EQ(dialog().span(), 460);
+}
+
 TEST_F(RoofBeamDialogTest, LoadsFromAreasWithArrowsHalvesToEven) {
     basicLoads();
     dialog().activate();
