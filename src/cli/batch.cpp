@@ -35,6 +35,10 @@ FileResult calcOne(const std::string& file, const CalcOptions& options, const St
                 result.out += jsonLine(file, &run, false, run.problem()) + "\n";
             return result;
         }
+        if (options.loads && !run.runLoadDialog()) {
+            result.outcome = Outcome::Failed;
+            return result;
+        }
         run.calculate();
         result.outcome = run.outcome();
         result.out += (options.json ? jsonLine(file, &run, true, run.problem()) : run.answerLine()) + "\n";

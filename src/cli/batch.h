@@ -16,6 +16,8 @@ struct CalcOptions {
     bool sheet = false;
     // One JSON object per file and line in place of the answer line.
     bool json = false;
+    // Run the page's load dialog ("荷重入力", "荷重計算", "OK") before the calculation.
+    bool loads = false;
     std::optional<std::string> outDir;
     // Revised basic data every file is checked against (--basic).
     std::optional<std::string> basic;

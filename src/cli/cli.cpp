@@ -25,7 +25,7 @@ using cli::Outcome;
 std::string usage() {
     return std::string("Usage:\n") +
            "  ritora                                     start the window\n"
-           "  ritora calc [--sheet | --json] [--out DIR] [-j N] [--basic HOUSE.khn] FILE...\n"
+           "  ritora calc [--sheet | --json] [--loads] [--out DIR] [-j N] [--basic HOUSE.khn] FILE...\n"
            "                                             calculate member data files\n"
            "  ritora report [--basic HOUSE.khn] FILE... -o OUT.pdf\n"
            "                                             calculate the files and write their A4 reports\n"
@@ -55,6 +55,9 @@ std::string usage() {
            "             \"cells\": [{\"name\", \"text\"}] (every cell of the page after the calculation,\n"
            "             \"checked\" for a check box, \"index\" for a radio group)};\n"
            "             a stopped file has no verdicts, a file that was not read no cells either\n"
+           "  --loads    on the roof beam, eaves girder and floor beam pages, first run the load\n"
+           "             dialog as \"荷重入力\" shows it, then its \"荷重計算\" and \"OK\": the page's\n"
+           "             slots take the loads of the areas and widths the file's dialog holds\n"
            "  --out DIR  write each file after the calculation into DIR under its own name\n"
            "  -j N       calculate N files at once (default: one per processor core); the output\n"
            "             is the same, in the order of the files\n"
@@ -131,6 +134,8 @@ int calcCommand(const std::vector<std::string>& args) {
             options.sheet = true;
         } else if (!optionsEnd && a == "--json") {
             options.json = true;
+        } else if (!optionsEnd && a == "--loads") {
+            options.loads = true;
         } else if (!optionsEnd && a == "--out") {
             if (i + 1 >= args.size())
                 return usageError("--out needs a folder");

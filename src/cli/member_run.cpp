@@ -1,6 +1,8 @@
 // The fresh start, open and calculation of one member data file for the command line.
 #include "cli/member_run.h"
 
+#include "members/beam_page.h"
+
 #include "app/colour.h"
 #include "loads/basic_data.h"
 
@@ -103,6 +105,20 @@ bool checkBasicData(const std::string& file, const std::filesystem::path& startF
     }
     MemberRun run(file, startFolder, tables);
     return run.open() && run.calculate();
+}
+
+bool MemberRun::runLoadDialog() {
+    auto* beam = dynamic_cast<BeamPage*>(&m_program.current());
+    if (!beam) {
+        m_ui.complain("the page \"" + m_program.current().caption() + "\" has no load dialog");
+        return false;
+    }
+    beam->run("loads");
+    LoadDialog& dialog = beam->dialog();
+    dialog.activate();
+    dialog.run("loads");
+    dialog.run("ok");
+    return true;
 }
 
 bool MemberRun::calculate() {

@@ -39,6 +39,9 @@ public:
     // with a basic-data file, its calculation's push then writes into the member page again.
     // False (reported on stderr) when the kind is unknown or a file cannot be read.
     bool open();
+    // "荷重入力" on a point-loaded beam page: the load dialog as showing it activates it, then
+    // its "荷重計算" and "OK"; false (reported on stderr) on a page without one.
+    bool runLoadDialog();
     // Runs the page's calculate button; false when the guard stopped it or any message was
     // shown since the start (while the file was read, too).
     bool calculate();

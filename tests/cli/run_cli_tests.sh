@@ -37,6 +37,10 @@ joist "$start/empty_width.nda" 4=              # no width: the guard stops the c
 joist "$start/direct_empty.nda" 36=True        # direct loads ticked but empty: stopped too
 joist "$start/bad_colour.nda" 34=blue          # a colour line that is not an integer
 printf 'x\r\n' >"$start/notes.txt"
+# The roof beam golden input with the page's slot lines (16 to 35) emptied: its loads are left
+# in the dialog's areas alone.
+iconv -f CP932 -t UTF-8 "$3/golden/roof_beams/third_points.khr" |
+    awk 'NR >= 16 && NR <= 35 { print "\r"; next } { print }' | iconv -f UTF-8 -t CP932 >"$start/dialog_only.khr"
 
 # run <stdout file> <stderr file> <args...>: runs in the start folder, echoes the status.
 run() {
@@ -63,6 +67,9 @@ cases=(
     "a colour line that is no integer stops the open|2||calc bad_colour.nda"
     "a red file among passing ones exits 1|1|^ng.nda|calc ok.nda ng.nda ok.nda"
     "an unreadable file wins over a red one|2|^ng.nda|calc ng.nda missing.nda"
+    "without --loads the emptied roof beam slots carry nothing|0|^dialog_only.khr	⑤小屋梁	0% 0% － OK OK － OK OK －$|calc dialog_only.khr"
+    "--loads fills the slots from the dialog's areas and OK sets f1|1|^dialog_only.khr	⑤小屋梁	47.9% 79.9% 52.6% OK OK OK NG NG NG$|calc --loads dialog_only.khr"
+    "--loads on a page without a load dialog stops the file|2||calc --loads ok.nda"
 )
 for row in "${cases[@]}"; do
     IFS='|' read -r name want pattern args <<<"$row"

@@ -9,11 +9,14 @@
 #include "gui/window.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -422,6 +425,90 @@ private slots:
         watchdog.expect("questionBox", DialogWatchdog::click(QMessageBox::Yes));
         run.window->close();
         QVERIFY(!run.window->isVisible());
+        QCOMPARE(watchdog.unexpected(), QStringList{});
+        QCOMPARE(watchdog.pending(), 0);
+    }
+
+    // A roof beam whose loads come from its load dialog: "荷重入力" shows the dialog beside the
+    // window, its areas become the page's slot loads on "荷重計算" and "OK", then the check.
+    void roofBeamJob() {
+        test::StartFolder folder;
+        writeLines(folder.data("jyusyu.txt"), {"試験すぎ,17.7,13.5,22.2,1.8,7000"});
+        DialogWatchdog watchdog;
+        Run run(folder.path());
+        QVERIFY(QTest::qWaitForWindowExposed(run.window.get()));
+        auto& v = run.program.values();
+        v.e1 = 600;
+        v.e2 = 150;
+        v.e3 = 1200;
+        v.e4 = 360;
+        const int p = tabIndex(PageId::RoofBeams);
+        run.showPage(p);
+        run.choose(p, "species", 0);
+        run.choose(p, "height", 6);
+        run.type(p, "span", QStringLiteral("360"));
+        run.type(p, "pitch", QStringLiteral("30"));
+        run.type(p, "location", QStringLiteral("小屋 X2"));
+
+        run.press(p, "loads");
+        QDialog* dialog = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == u"kobaka")
+                dialog = qobject_cast<QDialog*>(w);
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->isVisible());
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("小屋梁荷重計算"));
+        QVERIFY(!dialog->isModal());
+        auto shownIn = [dialog](const char* name) {
+            return dialog->findChild<QLabel*>(QString::fromLatin1(name))->text();
+        };
+        // 600/cos 30° + 150 = 842.82 → 842.9; + 1200 → 2042.9; + 360 → 1202.9.
+        QCOMPARE(shownIn("longUnit"), QStringLiteral("842.9"));
+        QCOMPARE(shownIn("snowShortUnit"), QStringLiteral("2042.9"));
+        QCOMPARE(shownIn("snowLongUnit"), QStringLiteral("1202.9"));
+        QCOMPARE(shownIn("span"), QStringLiteral("360 ㎝"));
+        for (const auto& [name, text] :
+             {std::pair{"slot1Distance", "180"}, {"slot1Area", "4"}, {"calcA", "2"}, {"calcB", "2"}}) {
+            QLineEdit* edit = dialog->findChild<QLineEdit*>(QString::fromLatin1(name));
+            edit->setFocus();
+            test::typeText(edit, QString::fromLatin1(text));
+        }
+        QTest::mouseClick(dialog->findChild<QPushButton*>("areaCalc"), Qt::LeftButton);
+        QTest::mouseClick(dialog->findChild<QPushButton*>("areaAdd"), Qt::LeftButton);
+        QCOMPARE(dialog->findChild<QPlainTextEdit*>("scratch")->toPlainText(), QStringLiteral("2×2=4"));
+        QTest::mouseClick(dialog->findChild<QPushButton*>("loads"), Qt::LeftButton);
+        QCOMPARE(dialog->findChild<QLineEdit*>("slot1Long")->text(), QStringLiteral("3371.6"));
+        // The figure in its own pixels: the beam from (50, 55) to (280, 70) in blue, the supports
+        // in red, and the arrow of slot 1 at 180·230/360 + 50 = 165 from y 20 down to 55.
+        const QImage figure = dialog->findChild<QWidget*>("figure")->grab().toImage();
+        QCOMPARE(figure.size(), QSize(330, 135));
+        QCOMPARE(figure.pixelColor(100, 62), QColor(Qt::blue));
+        QCOMPARE(figure.pixelColor(50, 85), QColor(Qt::red));
+        QCOMPARE(figure.pixelColor(280, 85), QColor(Qt::red));
+        QCOMPARE(figure.pixelColor(165, 30), QColor(Qt::red));
+        QCOMPARE(figure.pixelColor(175, 30), QColor(Qt::white));
+        QTest::mouseClick(dialog->findChild<QPushButton*>("ok"), Qt::LeftButton);
+        QTRY_VERIFY(!dialog->isVisible());
+        QCOMPARE(run.on<QLineEdit>(p, "slot1Long")->text(), QStringLiteral("3371.6"));
+        QCOMPARE(run.on<QLineEdit>(p, "slot1SnowShort")->text(), QStringLiteral("8171.6"));
+        QCOMPARE(run.on<QLineEdit>(p, "slot1SnowLong")->text(), QStringLiteral("4811.6"));
+        QCOMPARE(readLines(folder.data("fm1.txt")), std::vector<std::string>{"2×2=4"});
+
+        run.press(p, "calc");
+        // LM = 180 · 3371.6/2 = 303444, Z = 12·24²/6 = 1152, Lσb = 263.41 → 263.4, 263.4/814 = 32.4 %.
+        const std::pair<const char*, const char*> results[] = {
+            {"z", "1152"}, {"bendLongM", "303444"}, {"bendLongSigma", "263.4"}, {"bendLongVerdict", "32.4%"}};
+        for (const auto& [cell, text] : results)
+            QCOMPARE(named(cell, run.shown(p, cell)), named(cell, text));
+        run.press(p, "write");
+        const QStringList pane = run.paneLines();
+        for (const QString& line :
+             {QStringLiteral("○小屋梁：小屋 X2"), QStringLiteral("・長期用：600/cos30°+150=842.9N/㎡"),
+              QStringLiteral("  1:距離 180㎝、長期 3371.6N、積雪短期 8171.6N、積雪長期 4811.6N")})
+            QVERIFY2(pane.contains(line), qPrintable(line));
+
+        watchdog.expect("questionBox", DialogWatchdog::click(QMessageBox::Yes));
+        run.window->close();
         QCOMPARE(watchdog.unexpected(), QStringList{});
         QCOMPARE(watchdog.pending(), 0);
     }

@@ -3,9 +3,12 @@
 #include "app/page.h"
 #include "loads/basic_data.h"
 #include "members/columns.h"
+#include "members/eaves_girders.h"
+#include "members/floor_beams.h"
 #include "members/joists.h"
 #include "members/purlins.h"
 #include "members/rafters.h"
+#include "members/roof_beams.h"
 #include "members/small_beams.h"
 #include "members/wind.h"
 #include "report/layout.h"
@@ -56,9 +59,21 @@ const std::vector<PageEntry>& pageTable() {
          "コバリ",
          {report5Layout},
          make<SmallBeamPage>},
-        {PageId::RoofBeams, "roofBeams", "⑤小屋梁", "khr", "コヤハリ", {}, make<StandInPage>},
-        {PageId::EavesGirders, "eavesGirders", "⑥軒桁", "nkt", "ノキケタ", {}, make<StandInPage>},
-        {PageId::FloorBeams, "floorBeams", "⑦床梁・胴差", "yhr", "ユカハリ", {}, make<StandInPage>},
+        {PageId::RoofBeams, "roofBeams", "⑤小屋梁", "khr", "コヤハリ", {report6Layout}, make<RoofBeamPage>},
+        {PageId::EavesGirders,
+         "eavesGirders",
+         "⑥軒桁",
+         "nkt",
+         "ノキケタ",
+         {report7Layout},
+         make<EavesGirderPage>},
+        {PageId::FloorBeams,
+         "floorBeams",
+         "⑦床梁・胴差",
+         "yhr",
+         "ユカハリ",
+         {report8Layout},
+         make<FloorBeamPage>},
         {PageId::Columns, "columns", "柱", "hsr", "ハシラ", {report9Layout}, make<ColumnPage>},
         {PageId::Eaves, "eaves", "軒、けらば", "nok", "ノキ", {}, make<StandInPage>},
         {PageId::Chart, "chart", "", "", "", {}, make<StandInPage>},

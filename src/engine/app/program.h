@@ -29,6 +29,8 @@ struct WindowValues {
     double e1 = 0, e2 = 0, e3 = 0, e4 = 0, e5 = 0, e6 = 0, e7 = 0, e8 = 0, e9 = 0, e10 = 0;
     std::array<double, 4> f{0, 1.0, 1.0, 1.0}; // f[1]..f[3]: long-term snow of the same three pages
     std::string zufile;
+    // Where open places the load dialogs' arrows: the last opened beam file's span.
+    double drawingSpan = 0;
 };
 
 // The three point-loaded beam pages own the markers tm1..tm3 and the values f1..f3: their

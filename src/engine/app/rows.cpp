@@ -49,8 +49,8 @@ void DeflectionRow::judge(long double span, bool dashForNoSnow) {
 }
 
 ShearRow::ShearRow(Form& form, const std::string& p, const std::string& stressSymbol,
-                   const std::string& allowableSymbol, bool withAlpha)
-    : q(add(form, CellKind::Display, p + "Q", "Q")),
+                   const std::string& allowableSymbol, bool withAlpha, const std::string& forceSymbol)
+    : q(add(form, CellKind::Display, p + "Q", forceSymbol)),
       alpha(withAlpha ? &add(form, CellKind::Display, p + "Alpha", "α") : nullptr),
       ae(add(form, CellKind::Display, p + "Ae", "Ae")),
       stress(add(form, CellKind::Display, p + "Sigma", stressSymbol)),

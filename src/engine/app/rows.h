@@ -48,10 +48,11 @@ struct DeflectionRow : RowBase {
 };
 
 // Q, Ae, σs, sign, allowable shear stress, verdict, with the α cell of the roof beam after Q:
-// "<p>Q", ["<p>Alpha",] "<p>Ae", "<p>Sigma", "<p>Sign", "<p>Allow", "<p>Verdict".
+// "<p>Q", ["<p>Alpha",] "<p>Ae", "<p>Sigma", "<p>Sign", "<p>Allow", "<p>Verdict". The force's
+// symbol is "Q", or the case's own ("LQ") on the point-loaded beams.
 struct ShearRow : RowBase {
     ShearRow(Form& form, const std::string& prefix, const std::string& stress, const std::string& allowable,
-             bool withAlpha = false);
+             bool withAlpha = false, const std::string& force = "Q");
 
     Cell& q;
     Cell* alpha;

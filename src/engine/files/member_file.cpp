@@ -60,8 +60,8 @@ void addColours(FileKind& kind, std::initializer_list<std::string> cells) {
     for (const auto& c : cells)
         kind.lines.push_back({ValueKind::Colour, {c}});
 }
-void addList(FileKind& kind, std::vector<std::string> cells) {
-    kind.lines.push_back({ValueKind::List, std::move(cells)});
+void addList(FileKind& kind, std::vector<std::string> cells, std::string oneItem) {
+    kind.lines.push_back({ValueKind::List, std::move(cells), std::move(oneItem)});
 }
 void addRow(FileKind& kind, const RowBase& row) {
     for (auto& c : row.fileCells())
@@ -134,6 +134,10 @@ void readMemberLines(const FileKind& kind, Form& form, const std::vector<std::st
         case ValueKind::List: {
             // Split as a table line: blanks separate items too, empty items between commas stay.
             const std::vector<std::string> items = splitFields(text);
+            if (!line.oneItem.empty() && items.size() <= 1) {
+                resolved(form, line.oneItem).setText(text);
+                break;
+            }
             if (items.size() < line.cells.size())
                 badLine(number, text, "リスト");
             for (std::size_t k = 0; k < line.cells.size(); ++k)

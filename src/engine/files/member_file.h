@@ -17,6 +17,9 @@ enum class ValueKind { Text, Index, Flag, Colour, List };
 struct FileLine {
     ValueKind kind;
     std::vector<std::string> cells;
+    // A list line that splits into one item or none goes whole into this cell, if named (a
+    // file of the time when the list was one cell).
+    std::string oneItem = {};
 };
 
 struct FileKind {
@@ -33,7 +36,7 @@ void addTexts(FileKind& kind, std::initializer_list<std::string> cells);
 void addIndex(FileKind& kind, std::string cell);
 void addFlag(FileKind& kind, std::string cell);
 void addColours(FileKind& kind, std::initializer_list<std::string> cells);
-void addList(FileKind& kind, std::vector<std::string> cells);
+void addList(FileKind& kind, std::vector<std::string> cells, std::string oneItem = {});
 // A row shape's cells, one text line each, in the row's order.
 void addRow(FileKind& kind, const RowBase& row);
 // The text colours of verdict cells.

@@ -3,10 +3,14 @@
 
 namespace ritora {
 
+QWidget* makeLoadDialogView(Form& dialog, QWidget* parent);
 QWidget* makeWindDialogView(Form& form, QWidget* parent);
 
 const std::vector<DialogView>& dialogViewList() {
     static const std::vector<DialogView> list = {
+        {"kobaka", makeLoadDialogView},
+        {"nokika", makeLoadDialogView},
+        {"yukaka", makeLoadDialogView},
         {"kaze", makeWindDialogView},
     };
     return list;

@@ -12,6 +12,7 @@ namespace ritora {
 QWidget* makeBasicDataView(Page& page, QWidget* parent);
 QWidget* makeJoistView(Page& page, QWidget* parent);
 QWidget* makeSmallBeamView(Page& page, QWidget* parent);
+QWidget* makeBeamView(Page& page, QWidget* parent);
 QWidget* makeColumnView(Page& page, QWidget* parent);
 void paintJoistFigure(QPainter& painter);
 QWidget* makeRafterView(Page& page, QWidget* parent);
@@ -26,6 +27,9 @@ const std::vector<PageView>& pageViewList() {
         {PageId::Rafters, makeRafterView, {{"rafter", paintRafterFigure}}},
         {PageId::Purlins, makePurlinView, {{"purlin", paintPurlinFigure}}},
         {PageId::SmallBeams, makeSmallBeamView, {}},
+        {PageId::RoofBeams, makeBeamView, {}},
+        {PageId::EavesGirders, makeBeamView, {}},
+        {PageId::FloorBeams, makeBeamView, {}},
         {PageId::Columns, makeColumnView, {}},
     };
     return list;

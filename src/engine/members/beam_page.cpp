@@ -1,0 +1,432 @@
+// The shared cells, end-shear switch, calculation and formula texts of the beam pages.
+#include "members/beam_page.h"
+
+#include "app/colour.h"
+#include "app/program.h"
+#include "app/rules.h"
+#include "app/user_interface.h"
+#include "members/uniform.h"
+
+#include <cmath>
+#include <memory>
+
+namespace ritora {
+
+namespace {
+
+constexpr long double kPi = 3.14159265358979323846264338327950288L;
+const char* const kCaseNames[] = {"Long", "SnowShort", "SnowLong"};
+const char* const kCaseSymbols[] = {"L", "SS", "SL"};
+constexpr long double kFactors[] = {pointload::kLongTerm, pointload::kSnowShortTerm,
+                                    pointload::kSnowLongTerm};
+
+// Inside a guarded calculation: an empty cell reads as 0 without a conversion.
+double valueOrZero(const Cell& cell) {
+    return cell.text().empty() ? 0.0 : num(cell);
+}
+
+} // namespace
+
+const char* BeamPage::caseName(int c) {
+    return kCaseNames[c];
+}
+std::string BeamPage::fbAllow(int c) {
+    return std::string(c == 0 ? "l" : c == 1 ? "ss" : "sl") + "fb";
+}
+std::string BeamPage::fsAllow(int c) {
+    return std::string(c == 0 ? "l" : c == 1 ? "ss" : "sl") + "fs";
+}
+
+BeamPage::BeamPage(Program& program, const PageEntry& entry, const BeamPageShape& shape)
+    : Page(program, entry), m_shape(shape) {
+    auto dialog = std::make_unique<LoadDialog>(program, shape.dialog);
+    m_dialog = dialog.get();
+    program.addDialog(std::move(dialog));
+
+    // 基本入力
+    add(CellKind::Choice, "species");
+    fillFrom("species", "jyusyu");
+    add(CellKind::Input, "fb");
+    add(CellKind::Input, "fs");
+    add(CellKind::Input, "e");
+    add(CellKind::Choice, "width", "12.0").setItems({"9.0", "10.5", "12.0", "13.5"});
+    add(CellKind::Choice, "height", "15.0")
+        .setItems({"9.0", "10.5", "12.0", "15.0", "18.0", "21.0", "24.0", "27.0", "30.0", "33.0", "36.0",
+                   "39.0", "42.0", "45.0"});
+    add(CellKind::Input, "span");
+    add(CellKind::Input, "pitch");
+    add(CellKind::Check, "endShear", "端部せん断検定");
+    add(CellKind::Input, "jointWidth");
+    add(CellKind::Input, "jointHeight");
+    add(CellKind::Display, "z");
+    add(CellKind::Display, "i");
+    add(CellKind::Display, "ae");
+    add(CellKind::Radio, "notch")
+        .setItems({"中間に欠き込みなし", "中間に片面欠き込み", "中間に両面欠き込み"});
+    cell("notch").startsAt(0);
+
+    // 荷重: the slots and uniform loads under the dialog's names.
+    for (int i = 1; i <= m_dialog->slotCount(); ++i) {
+        add(CellKind::Input, LoadDialog::slotName(i) + "Distance");
+        for (const auto& name : m_dialog->slotLoadCells(i))
+            add(CellKind::Input, name);
+    }
+    for (const auto& name : m_dialog->uniformCells())
+        add(CellKind::Input, name);
+    // The snow rows' wall and floor cells only receive copies.
+    for (const auto& name : m_dialog->uniformCells())
+        if (!name.starts_with("roof") && name.find("Snow") != std::string::npos)
+            cell(name).setVisible(false);
+
+    // 許容応力度
+    for (int c = 0; c < 3; ++c) {
+        add(CellKind::Display, fbCopy(c), "Fb");
+        add(CellKind::Display, fbAllow(c));
+        add(CellKind::Display, fsCopy(c), "Fs");
+        add(CellKind::Display, fsAllow(c));
+    }
+
+    for (int c = 0; c < 3; ++c) {
+        const std::string s = kCaseSymbols[c];
+        m_bend[static_cast<std::size_t>(c)] =
+            &declareRow<BendingRow>(std::string("bend") + kCaseNames[c], s + "M", s + "σb", s + "fb");
+    }
+    for (int c = 0; c < 3; ++c)
+        m_defl[static_cast<std::size_t>(c)] = &declareRow<DeflectionRow>(std::string("defl") + kCaseNames[c],
+                                                                         std::string(kCaseSymbols[c]) + "δ");
+    for (int c = 0; c < 3; ++c) {
+        const std::string s = kCaseSymbols[c];
+        m_shear[static_cast<std::size_t>(c)] = &declareRow<ShearRow>(
+            std::string("shear") + kCaseNames[c], s + "σs", s + "fs", shape.roundLog, s + "Q");
+    }
+
+    uniform::followSpecies(*this, {{3, "fb"}, {4, "fs"}, {5, "e"}});
+    cell("endShear").onChange = [this] { endShearTicked(); };
+    endShearTicked();
+
+    addCommand("loads", "荷重入力", [this] { this->program().ui().showDialog(*m_dialog); });
+}
+
+void BeamPage::onCreate() {
+    m_dialog->create();
+}
+
+void BeamPage::afterOpen() {
+    const Cell& span = cell("span");
+    double& drawing = program().values().drawingSpan;
+    if (!span.text().empty()) {
+        const auto value = readNumber(span.text());
+        if (!value) {
+            program().ui().error("'" + span.text() + "' は有効な浮動小数点数ではありません");
+            return;
+        }
+        drawing = *value;
+    }
+    m_dialog->drawAfterOpen(drawing);
+}
+
+void BeamPage::endShearTicked() {
+    const bool on = shearChecked();
+    std::vector<Cell*> cells = {&cell("jointWidth"), &cell("jointHeight"), &cell("ae")};
+    for (int c = 0; c < 3; ++c) {
+        cells.push_back(&cell(fsCopy(c)));
+        cells.push_back(&cell(fsAllow(c)));
+        for (const auto& name : m_shear[static_cast<std::size_t>(c)]->fileCells())
+            cells.push_back(&cell(name));
+    }
+    for (Cell* c : cells) {
+        c->setEnabled(on);
+        c->setBackground(on ? colour::white : colour::silver);
+    }
+}
+
+bool BeamPage::noSnow() const {
+    return program().values().f[static_cast<std::size_t>(m_shape.dialog.beam)] == 0;
+}
+
+long double BeamPage::uniformLoad(int c, bool deflection) const {
+    return ext(m_uniformRoof[static_cast<std::size_t>(c)]) + m_uniformWall +
+           (deflection ? m_uniformFloorDefl : m_uniformFloorBend);
+}
+
+void BeamPage::calculate() {
+    // Taken before the guarded block; with no item chosen the previous factor stays.
+    const int notch = cell("notch").index();
+    if (notch >= 0 && notch <= 2)
+        m_c = notch == 0 ? 1.0 : notch == 1 ? 0.9 : 0.8;
+    m_forces = {};
+    m_slots.assign(static_cast<std::size_t>(m_dialog->slotCount()), {});
+    m_deflectionSlots = m_slots;
+    m_uniformRoof = {};
+    m_uniformWall = m_uniformFloorBend = m_uniformFloorDefl = 0;
+
+    guarded(program().ui(), [this] {
+        // 1. Section.
+        const long double b = num(cell("width"));
+        Cell& height = cell("height");
+        if (m_shape.roundLog && height.text() == "0")
+            height.setText("");
+        const bool roundLog = m_shape.roundLog && height.text().empty();
+        if (roundLog) {
+            m_z = roundHalfUp(stored(finite(kPi * b * b * b / 32)), 1);
+            m_i = roundHalfUp(stored(finite(kPi * b * b * b * b / 64)), 1);
+        } else {
+            const long double h = num(height);
+            if (m_shape.roundLog) {
+                m_z = roundHalfUp(stored(finite(b * h * h / 6 * m_c)), 1);
+                m_i = roundHalfUp(stored(finite(m_c * b * h * h * h / 12)), 1);
+            } else {
+                m_z = roundHalfUp(stored(finite(h * h * b / 6 * m_c)), 1);
+                m_i = roundHalfUp(stored(finite(m_c * (h * h) * (h * b) / 12)), 1);
+            }
+        }
+        show(cell("z"), m_z);
+        show(cell("i"), m_i);
+
+        // 2. Allowable bending stresses.
+        m_l = num(cell("span"));
+        const double fb = num(cell("fb"));
+        for (int c = 0; c < 3; ++c)
+            cell(fbCopy(c)).setText(text("fb"));
+        for (int c = 0; c < 3; ++c) {
+            show(cell(fbAllow(c)), roundHalfUp(stored(finite(ext(fb) * kFactors[c])), 1));
+            m_bend[static_cast<std::size_t>(c)]->allowable.setText(text(fbAllow(c)));
+        }
+
+        // 3. Copies.
+        for (int c = 0; c < 3; ++c) {
+            m_defl[static_cast<std::size_t>(c)]->limit.setText(
+                program().grid(m_shape.limitRow, c + 1).text());
+            m_bend[static_cast<std::size_t>(c)]->z.setText(text("z"));
+        }
+
+        // 4. Loads.
+        for (int i = 1; i <= m_dialog->slotCount(); ++i) {
+            auto& s = m_slots[static_cast<std::size_t>(i - 1)];
+            auto& d = m_deflectionSlots[static_cast<std::size_t>(i - 1)];
+            const std::string p = LoadDialog::slotName(i);
+            s.distance = d.distance = valueOrZero(cell(p + "Distance"));
+            if (m_dialog->isFloorSlot(i)) {
+                const double bend = valueOrZero(cell(p + "Bend"));
+                const double defl = valueOrZero(cell(p + "Defl"));
+                s.load = {bend, bend, bend};
+                d.load = {defl, defl, defl};
+            } else {
+                for (int c = 0; c < 3; ++c)
+                    s.load[static_cast<std::size_t>(c)] = valueOrZero(cell(p + kCaseNames[c]));
+                d.load = s.load;
+            }
+        }
+        const LoadDialogShape& dialog = m_shape.dialog;
+        if (dialog.roofStrip)
+            for (int c = 0; c < 3; ++c)
+                m_uniformRoof[static_cast<std::size_t>(c)] =
+                    valueOrZero(cell(std::string("roof") + kCaseNames[c]));
+        if (dialog.wallStrip)
+            m_uniformWall = valueOrZero(cell("wallLong"));
+        if (dialog.floorStrip) {
+            m_uniformFloorBend = valueOrZero(cell("floorBendLong"));
+            m_uniformFloorDefl = valueOrZero(cell("floorDeflLong"));
+        }
+
+        // 5. Reactions, moments and deflection numerators.
+        if (m_shape.ordered) {
+            m_slots = pointload::orderByDistance(m_slots);
+            m_deflectionSlots = pointload::orderByDistance(m_deflectionSlots);
+        }
+        pointload::reactionsAndMoments(m_l, m_slots, m_forces);
+        pointload::deflections(m_l, m_deflectionSlots, m_forces);
+
+        // 6, 7. Moments, bending stresses and verdicts.
+        for (int c = 0; c < 3; ++c) {
+            BendingRow& row = *m_bend[static_cast<std::size_t>(c)];
+            show(row.moment,
+                 roundHalfUp(stored(pointload::withUniformMoment(m_forces.moment[static_cast<std::size_t>(c)],
+                                                                 uniformLoad(c, false), m_l)),
+                             1));
+            show(row.stress, roundHalfUp(stored(finite(ext(num(row.moment)) / m_z)), 1));
+            row.judge(c == 2 && noSnow());
+        }
+
+        // 8. Deflections.
+        const double e = num(cell("e"));
+        for (int c = 0; c < 3; ++c) {
+            DeflectionRow& row = *m_defl[static_cast<std::size_t>(c)];
+            show(row.delta,
+                 roundHalfUp(stored(pointload::deflection(m_forces.deflection[static_cast<std::size_t>(c)],
+                                                          uniformLoad(c, true), m_l, e, m_i, c == 0)),
+                             2));
+            row.judge(m_l, c == 2 && noSnow());
+        }
+
+        // 9. End shear.
+        if (shearChecked())
+            endShear(roundLog ? 4.0 / 3 : 1.5);
+    });
+}
+
+void BeamPage::endShear(double alpha) {
+    // Inside the calculation's guard.
+    const long double be = num(cell("jointWidth"));
+    const long double he = num(cell("jointHeight"));
+    const bool roundLog = m_shape.roundLog && text("height").empty();
+    long double ae;
+    if (roundLog) {
+        const long double d = num(cell("width"));
+        ae = (he * be) * (he * be) / (d * (d * kPi) / 4);
+    } else {
+        ae = he * (he * be) / num(cell("height"));
+    }
+    show(cell("ae"), roundHalfUp(stored(finite(ae)), 1));
+    for (ShearRow* row : m_shear) {
+        row->ae.setText(text("ae"));
+        if (row->alpha)
+            row->alpha->setText(roundLog ? "4/3" : "3/2");
+    }
+
+    const double fs = num(cell("fs"));
+    for (int c = 0; c < 3; ++c)
+        cell(fsCopy(c)).setText(text("fs"));
+    for (int c = 0; c < 3; ++c) {
+        show(cell(fsAllow(c)), roundHalfUp(stored(finite(ext(fs) * kFactors[c])), 1));
+        m_shear[static_cast<std::size_t>(c)]->allowable.setText(text(fsAllow(c)));
+    }
+
+    for (int c = 0; c < 3; ++c) {
+        ShearRow& row = *m_shear[static_cast<std::size_t>(c)];
+        show(row.q, roundHalfUp(stored(pointload::withUniformShear(pointload::shearForce(m_forces, c),
+                                                                   uniformLoad(c, false), m_l)),
+                                1));
+        show(row.stress, roundHalfUp(stored(finite(ext(num(row.q)) / num(row.ae) * alpha)), 1));
+        stressVerdict(num(row.stress), num(row.allowable), row.sign, row.verdict);
+        if (c == 2 && noSnow())
+            row.verdict.setText("－");
+    }
+}
+
+std::string BeamPage::strengthText() const {
+    return "Fb=" + text("fb") + "N/c㎡、Fs=" + text("fs") + "N/c㎡、E=" + text("e") + "N/c㎡";
+}
+
+std::string BeamPage::sizeText(bool roundLog) const {
+    if (roundLog)
+        return "直径" + text("width") + "㎝、長さ" + text("span") + "㎝、勾配 " + text("pitch") + "°";
+    return "巾" + text("width") + "㎝、高さ" + text("height") + "㎝、長さ" + text("span") + "㎝、勾配 " +
+           text("pitch") + "°";
+}
+
+std::string BeamPage::notchText() const {
+    switch (cell("notch").index()) {
+    case 0:
+        return "欠損低減なし";
+    case 1:
+        return "欠損低減 10%";
+    case 2:
+        return "欠損低減 20%";
+    default:
+        return {};
+    }
+}
+
+namespace {
+
+std::string notchFactor(int index) {
+    return index == 1 ? "×0.9" : index == 2 ? "×0.8" : "";
+}
+
+} // namespace
+
+std::string BeamPage::jointText() const {
+    return "端部仕口 巾" + text("jointWidth") + "㎝、高さ" + text("jointHeight") + "㎝";
+}
+
+std::string BeamPage::zText() const {
+    return "Z=" + text("width") + "×" + text("height") + "^2/6" + notchFactor(cell("notch").index()) + "=" +
+           text("z") + "cm3";
+}
+
+std::string BeamPage::iText() const {
+    return "I=" + text("width") + "×" + text("height") + "^3/12" + notchFactor(cell("notch").index()) + "=" +
+           text("i") + "cm4";
+}
+
+std::string BeamPage::aeText() const {
+    return "Ae=" + text("jointWidth") + "×" + text("jointHeight") + "×(" + text("jointHeight") + "/" +
+           text("height") + ")=" + text("ae") + "c㎡";
+}
+
+std::string BeamPage::roundLogAeText() const {
+    return "Ae=(" + text("jointWidth") + "×" + text("jointHeight") + ")^2/(π×+" + text("width") +
+           "^2/4)=" + text("ae") + "c㎡";
+}
+
+std::vector<std::string> BeamPage::unitLoadTexts() const {
+    auto line = [this](const char* caption, const std::string& p, bool snow) {
+        std::string t = caption + dialogText(p + "Roof") + "/cos" + dialogText(p + "Pitch") + "°+" +
+                        dialogText(p + "BeamCeiling");
+        if (snow)
+            t += "+" + dialogText(p + "Snow");
+        return t + "=" + dialogText(p + "Unit") + "N/㎡";
+    };
+    return {line("・長期用：", "long", false), line("・積雪時短期用：", "snowShort", true),
+            line("・積雪時長期用：", "snowLong", true)};
+}
+
+std::string BeamPage::wallUnitText() const {
+    return dialogText("wallOuter") + "+" + dialogText("wallFrame") + "+" + dialogText("wallInner") + "=" +
+           dialogText("wallUnit") + "N/㎡";
+}
+
+std::string BeamPage::floorUnitText(const char* caption, const char* line) const {
+    const std::string p = line;
+    return caption + dialogText(p + "Dead") + "+" + dialogText(p + "Live") + "=" + dialogText(p + "Unit") +
+           "N/㎡";
+}
+
+std::string BeamPage::slotText(int i) const {
+    const std::string p = LoadDialog::slotName(i);
+    if (text(p + "Distance").empty())
+        return {};
+    return std::to_string(i) + ":距離 " + text(p + "Distance") + "㎝、長期 " + text(p + "Long") +
+           "N、積雪短期 " + text(p + "SnowShort") + "N、積雪長期 " + text(p + "SnowLong") + "N";
+}
+
+std::string BeamPage::floorSlotText(int i) const {
+    const std::string p = LoadDialog::slotName(i);
+    if (text(p + "Distance").empty())
+        return {};
+    return std::to_string(i) + ":距離 " + text(p + "Distance") + "㎝、曲げ用 " + text(p + "Bend") +
+           "N、たわみ用 " + text(p + "Defl") + "N";
+}
+
+std::string BeamPage::bendAllowanceText(int c, const char* snowLongCaption) const {
+    const char* lead[] = {"・長期曲げ：Lfb=1.1/3×", "・積雪時短期曲げ：SSfb=2/3×0.8×", snowLongCaption};
+    return lead[c] + text(fbCopy(c)) + "=" + text(fbAllow(c)) + "N/c㎡";
+}
+
+std::string BeamPage::shearAllowanceText(int c) const {
+    const char* lead[] = {"・長期せん断：Lfs=1.1/3×", "・積雪時短期せん断：SSfs=2/3×0.8×",
+                          "・積雪時長期せん断：SLfs=1.1/3×1.3×"};
+    return lead[c] + text(fsCopy(c)) + "=" + text(fsAllow(c)) + "N/c㎡";
+}
+
+std::string BeamPage::bendingText(int c, const char* lead) const {
+    return lead + m_bend[static_cast<std::size_t>(c)]->text();
+}
+
+std::string BeamPage::deflectionText(int c, const char* lead) const {
+    const DeflectionRow& row = *m_defl[static_cast<std::size_t>(c)];
+    return lead + row.delta.startText() + "=" + row.delta.text() + "㎝→" + row.text();
+}
+
+std::string BeamPage::shearText(int c, const char* lead) const {
+    const ShearRow& row = *m_shear[static_cast<std::size_t>(c)];
+    const std::string symbol = row.q.startText();
+    if (row.alpha)
+        return lead + symbol + "×α/Ae=" + row.q.text() + "×(" + row.alpha->text() + ")/" + row.ae.text() +
+               "=" + row.stress.text() + row.verdictText();
+    return lead + symbol + "×(3/2)/Ae=" + row.q.text() + "×(3/2)/" + row.ae.text() + "=" + row.stress.text() +
+           row.verdictText();
+}
+
+} // namespace ritora

@@ -1,0 +1,91 @@
+// What the three point-loaded beam pages share: their cells, the end-shear switch, the
+// calculation around the point-load beam module, and the formula texts of sheets and reports.
+#pragma once
+
+#include "app/page.h"
+#include "app/rows.h"
+#include "members/load_dialog.h"
+#include "members/point_load_beam.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace ritora {
+
+struct BeamPageShape {
+    const LoadDialogShape& dialog;
+    int limitRow;  // the deflection-limit grid's row: 5, 6, 7
+    bool roundLog; // an empty height is a round log, with the α cells
+    bool ordered;  // the point loads are ordered by distance first
+};
+
+class BeamPage : public Page {
+public:
+    BeamPage(Program& program, const PageEntry& entry, const BeamPageShape& shape);
+
+    void onCreate() override;
+    void afterOpen() override;
+
+    LoadDialog& dialog() const { return *m_dialog; }
+    // The names of the case-wise cells: "Long", "SnowShort", "SnowLong".
+    static const char* caseName(int c);
+    static std::string fbCopy(int c) { return std::string("fbCopy") + caseName(c); }
+    static std::string fsCopy(int c) { return std::string("fsCopy") + caseName(c); }
+    static std::string fbAllow(int c);
+    static std::string fsAllow(int c);
+
+    // The working values of the last calculation.
+    const pointload::Forces& forces() const { return m_forces; }
+
+protected:
+    void calculate();
+    bool shearChecked() const { return cell("endShear").checked(); }
+    const std::string& text(const std::string& name) const { return cell(name).text(); }
+    const std::string& dialogText(const std::string& name) const { return m_dialog->cell(name).text(); }
+    bool noSnow() const;
+
+    // The formula texts the sheets and reports share.
+    std::string strengthText() const;
+    std::string sizeText(bool roundLog) const;
+    std::string notchText() const;
+    std::string jointText() const;
+    std::string zText() const;
+    std::string iText() const;
+    std::string aeText() const;
+    std::string roundLogAeText() const;
+    std::vector<std::string> unitLoadTexts() const;
+    std::string wallUnitText() const;
+    std::string floorUnitText(const char* caption, const char* line) const;
+    // "1:距離 …N" for a slot with a distance, else nothing.
+    std::string slotText(int i) const;
+    std::string floorSlotText(int i) const;
+    std::string bendAllowanceText(int c, const char* snowLongCaption) const;
+    std::string shearAllowanceText(int c) const;
+    // "・長期：LM/Z=…" and "・長期：Lδ=…".
+    std::string bendingText(int c, const char* lead) const;
+    std::string deflectionText(int c, const char* lead) const;
+    // "・長期：LQ×α/Ae=…" with the α cell, or "…LQ×(3/2)/Ae=…" without.
+    std::string shearText(int c, const char* lead) const;
+
+    std::array<BendingRow*, 3> m_bend{};
+    std::array<DeflectionRow*, 3> m_defl{};
+    std::array<ShearRow*, 3> m_shear{};
+
+private:
+    void endShearTicked();
+    void endShear(double alpha);
+    long double uniformLoad(int c, bool deflection) const;
+
+    const BeamPageShape& m_shape;
+    LoadDialog* m_dialog = nullptr;
+    pointload::Forces m_forces;
+    std::vector<pointload::Slot> m_slots;
+    std::vector<pointload::Slot> m_deflectionSlots;
+    std::array<double, 3> m_uniformRoof{};
+    double m_uniformWall = 0, m_uniformFloorBend = 0, m_uniformFloorDefl = 0;
+    double m_c = 1.0;
+    double m_z = 0, m_i = 0, m_l = 0;
+};
+
+} // namespace ritora

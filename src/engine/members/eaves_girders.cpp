@@ -1,0 +1,178 @@
+// The eaves girder page: its data file, sheet and report over the shared beam page.
+#include "members/eaves_girders.h"
+
+#include "files/member_file.h"
+#include "sheets/sheet.h"
+
+namespace ritora {
+
+namespace {
+
+const BeamPageShape kShape{eavesGirderDialogShape(), 6, false, false};
+
+} // namespace
+
+EavesGirderPage::EavesGirderPage(Program& program, const PageEntry& entry)
+    : BeamPage(program, entry, kShape) {
+    add(CellKind::Input, "location");
+    keepOnNew({"species", "fb", "fs", "e", "pitch"});
+
+    addCommand("write", "書込み(&W)", [this] { writeSheet(); });
+    addCommand("new", "新規", [this] { reset(); });
+    addCommand("calc", "計　算(&C)", [this] { calculate(); });
+
+    declareFile([this](FileKind& k) {
+        addTexts(k, {"species", "fb", "fs", "e", "width", "height", "span", "pitch"});
+        addFlag(k, "endShear");
+        addTexts(k, {"jointWidth", "jointHeight", "z", "i", "ae"});
+        addIndex(k, "notch");
+        for (int i = 1; i <= 5; ++i)
+            addTexts(k, {LoadDialog::slotName(i) + "Distance"});
+        for (const char* load : {"Long", "SnowShort", "SnowLong"}) {
+            for (int i = 1; i <= 5; ++i)
+                addTexts(k, {LoadDialog::slotName(i) + load});
+            addTexts(k, {std::string("roof") + load, std::string("wall") + load});
+        }
+        for (int c = 0; c < 3; ++c)
+            addTexts(k, {fbCopy(c), fbAllow(c), fsCopy(c), fsAllow(c)});
+        for (const BendingRow* row : m_bend)
+            addRow(k, *row);
+        for (const DeflectionRow* row : m_defl)
+            addRow(k, *row);
+        for (const ShearRow* row : m_shear)
+            addRow(k, *row);
+        addTexts(k, {"location"});
+        addColours(k, verdictCells());
+
+        const std::string d = std::string(dialog().name()) + ".";
+        for (const auto& name : dialog().row<UnitLoadGroup>("units")->fileCells())
+            addTexts(k, {d + name});
+        for (const char* name : {"wallOuter", "wallFrame", "wallInner", "wallUnit"})
+            addTexts(k, {d + name});
+        for (int i = 1; i <= 5; ++i)
+            for (const auto& name : dialog().row<DialogSlot>(LoadDialog::slotName(i))->fileCells())
+                addTexts(k, {d + name});
+        for (const char* strip : {"roof", "wall"})
+            for (const char* name : {"Width", "Long", "SnowShort", "SnowLong"})
+                addTexts(k, {d + strip + name});
+    });
+}
+
+std::string EavesGirderPage::roofStripText() const {
+    if (text("roofLong").empty())
+        return {};
+    return "6:長期 " + text("roofLong") + "N/㎝、積雪短期 " + text("roofSnowShort") + "N/㎝、積雪長期 " +
+           text("roofSnowLong") + "N/㎝";
+}
+
+std::string EavesGirderPage::wallStripText() const {
+    if (text("wallLong").empty())
+        return {};
+    return "7:長期 " + text("wallLong") + "N/㎝、積雪短期 " + text("wallSnowShort") + "N/㎝、積雪長期 " +
+           text("wallSnowLong") + "N/㎝";
+}
+
+void EavesGirderPage::writeSheet() {
+    const bool shear = shearChecked();
+    SheetWriter w(program());
+    w.line("○軒桁：" + text("location"));
+    w.empty();
+    w.line("樹種 " + text("species"));
+    w.line("  " + strengthText());
+    w.line("  " + sizeText(false));
+    if (const std::string notch = notchText(); !notch.empty())
+        w.line("  " + notch);
+    if (shear)
+        w.line("  " + jointText());
+    w.line("  " + zText());
+    w.line("  " + iText());
+    if (shear)
+        w.line("  " + aeText());
+    w.empty();
+    w.line(" 荷重");
+    for (const auto& line : unitLoadTexts())
+        w.line(line);
+    w.line("・壁：" + wallUnitText());
+    w.empty();
+    for (int i = 1; i <= 5; ++i)
+        if (const std::string slot = slotText(i); !slot.empty())
+            w.line("  " + slot);
+    for (const std::string& strip : {roofStripText(), wallStripText()})
+        if (!strip.empty())
+            w.line("  " + strip);
+    w.empty();
+    w.line(" 許容応力度");
+    w.line(bendAllowanceText(0, nullptr));
+    w.line(bendAllowanceText(1, nullptr));
+    w.line(bendAllowanceText(2, "・積雪時長期：SLfb=1.1/3×1.3×"));
+    w.empty();
+    if (shear) {
+        for (int c = 0; c < 3; ++c)
+            w.line(shearAllowanceText(c));
+        w.empty();
+    }
+    w.line(" 曲げ");
+    w.line(bendingText(0, "・長期："));
+    w.line(bendingText(1, "・積雪時短期："));
+    w.line(bendingText(2, "・積雪時長期："));
+    w.empty();
+    w.line(" たわみ");
+    w.line(deflectionText(0, "・長期："));
+    w.line(deflectionText(1, "・積雪時短期："));
+    w.line(deflectionText(2, "・積雪時長期："));
+    if (shear) {
+        w.empty();
+        w.line(" せん断");
+        w.line(shearText(0, "・長期："));
+        w.line(shearText(1, "・積雪時短期："));
+        w.line(shearText(2, "・積雪時長期："));
+    }
+}
+
+std::optional<ReportRequest> EavesGirderPage::composeReport() {
+    const bool shear = shearChecked();
+    auto onlyWithShear = [shear](std::string line) { return shear ? line : std::string(); };
+    ReportRequest r{"report7", {}};
+    auto p = [&r](std::string name, std::string value) {
+        r.parameters.emplace_back(std::move(name), std::move(value));
+    };
+    p("og1", "○軒桁：" + text("location"));
+    p("og2", "樹種 " + text("species"));
+    p("og3", strengthText());
+    p("og4", sizeText(false));
+    p("og5", notchText());
+    p("og6", onlyWithShear(jointText()));
+    p("og7", zText());
+    p("og8", iText());
+    const auto units = unitLoadTexts();
+    p("og9", units[0]);
+    p("og10", units[1]);
+    p("og11", units[2]);
+    p("og12", "・壁：" + wallUnitText());
+    for (int i = 1; i <= 5; ++i) {
+        std::string slot = slotText(i);
+        p("og" + std::to_string(12 + i), slot.empty() ? std::to_string(i) + ": -" : slot);
+    }
+    const std::string roof = roofStripText();
+    const std::string wall = wallStripText();
+    p("og18", roof.empty() ? "6: -" : roof);
+    p("og19", wall.empty() ? "7: -" : wall);
+    p("og20", bendAllowanceText(0, nullptr));
+    p("og21", bendAllowanceText(1, nullptr));
+    p("og22", bendAllowanceText(2, "・積雪時長期：SLfb=1.1/3×1.3×"));
+    for (int c = 0; c < 3; ++c)
+        p("og" + std::to_string(23 + c), onlyWithShear(shearAllowanceText(c)));
+    p("og26", bendingText(0, "・長期："));
+    p("og27", bendingText(1, "・積雪時短期："));
+    p("og28", bendingText(2, "・積雪時長期："));
+    p("og29", deflectionText(0, "・長期："));
+    p("og30", deflectionText(1, "・積雪時短期："));
+    p("og31", deflectionText(2, "・積雪時長期："));
+    p("og32", onlyWithShear("せん断"));
+    p("og33", onlyWithShear(shearText(0, "・長期：")));
+    p("og34", onlyWithShear(shearText(1, "・積雪時短期：")));
+    p("og35", onlyWithShear(shearText(2, "・積雪時長期：")));
+    return r;
+}
+
+} // namespace ritora

@@ -1,0 +1,214 @@
+// The floor beam page: its data file, sheet and report over the shared beam page.
+#include "members/floor_beams.h"
+
+#include "files/member_file.h"
+#include "sheets/sheet.h"
+
+namespace ritora {
+
+namespace {
+
+const BeamPageShape kShape{floorBeamDialogShape(), 7, false, true};
+
+const char* const kUniform[] = {"roof", "wall", "floorBend", "floorDefl"};
+
+} // namespace
+
+FloorBeamPage::FloorBeamPage(Program& program, const PageEntry& entry) : BeamPage(program, entry, kShape) {
+    add(CellKind::Input, "location");
+    keepOnNew({"species", "fb", "fs", "e", "pitch"});
+
+    addCommand("write", "書込み(&W)", [this] { writeSheet(); });
+    addCommand("new", "新規", [this] { reset(); });
+    addCommand("calc", "計　算(&C)", [this] { calculate(); });
+
+    declareFile([this](FileKind& k) {
+        addTexts(k, {"species", "fb", "fs", "e", "width", "height", "span", "pitch"});
+        addFlag(k, "endShear");
+        addTexts(k, {"jointWidth", "jointHeight", "z", "i", "ae"});
+        addIndex(k, "notch");
+        for (int i = 1; i <= 3; ++i)
+            addTexts(k, {LoadDialog::slotName(i) + "Distance"});
+        for (const char* load : {"Long", "SnowShort", "SnowLong"}) {
+            for (int i = 1; i <= 3; ++i)
+                addTexts(k, {LoadDialog::slotName(i) + load});
+            for (const char* strip : kUniform)
+                addTexts(k, {std::string(strip) + load});
+        }
+        for (int c = 0; c < 3; ++c)
+            addTexts(k, {fbCopy(c), fbAllow(c), fsCopy(c), fsAllow(c)});
+        for (const BendingRow* row : m_bend)
+            addRow(k, *row);
+        for (const DeflectionRow* row : m_defl)
+            addRow(k, *row);
+        for (const ShearRow* row : m_shear)
+            addRow(k, *row);
+        addTexts(k, {"location"});
+        addColours(k, verdictCells());
+
+        const std::string d = std::string(dialog().name()) + ".";
+        for (const auto& name : dialog().row<UnitLoadGroup>("units")->fileCells())
+            addTexts(k, {d + name});
+        for (const char* line : {"floorBend", "floorDefl"})
+            for (const char* name : {"Dead", "Live", "Unit"})
+                addTexts(k, {d + line + name});
+        for (const char* name : {"wallOuter", "wallFrame", "wallInner", "wallUnit"})
+            addTexts(k, {d + name});
+        for (int i = 1; i <= 3; ++i)
+            for (const auto& name : dialog().row<DialogSlot>(LoadDialog::slotName(i))->fileCells())
+                addTexts(k, {d + name});
+        for (const char* strip : {"roof", "wall"})
+            for (const char* name : {"Width", "Long", "SnowShort", "SnowLong"})
+                addTexts(k, {d + strip + name});
+        addTexts(k, {d + "floorWidth"});
+        for (const char* line : {"floorBend", "floorDefl"})
+            for (const char* name : {"Long", "SnowShort", "SnowLong"})
+                addTexts(k, {d + line + name});
+        for (int i = 4; i <= 6; ++i)
+            for (const char* name : {"Distance", "Area", "Bend", "Defl"})
+                addTexts(k, {d + LoadDialog::slotName(i) + name});
+        for (int i = 4; i <= 6; ++i)
+            for (const char* name : {"Distance", "Bend", "Defl"})
+                addTexts(k, {LoadDialog::slotName(i) + name});
+    });
+}
+
+std::string FloorBeamPage::roofStripText() const {
+    if (text("roofLong").empty())
+        return {};
+    return "屋根:長期 " + text("roofLong") + "N/㎝、積雪短期 " + text("roofSnowShort") + "N/㎝、積雪長期 " +
+           text("roofSnowLong") + "N/㎝";
+}
+
+std::string FloorBeamPage::uniformText(const char* lead, const char* cell) const {
+    if (text(cell).empty())
+        return {};
+    return lead + text(cell) + "N/㎝";
+}
+
+void FloorBeamPage::writeSheet() {
+    const bool shear = shearChecked();
+    SheetWriter w(program());
+    w.line("○床梁・胴差：" + text("location"));
+    w.empty();
+    w.line("樹種 " + text("species"));
+    w.line("  " + strengthText());
+    w.line("  " + sizeText(false));
+    if (const std::string notch = notchText(); !notch.empty())
+        w.line("  " + notch);
+    if (shear) {
+        w.line("  " + jointText());
+        w.line("  Z=" + text("z") + "cm3、I=" + text("i") + "cm4、Ae=" + text("ae") + "c㎡");
+    }
+    w.line("  " + zText());
+    w.line("  " + iText());
+    if (shear)
+        w.line("  " + aeText());
+    w.empty();
+    w.line(" 荷重");
+    w.line("  屋根");
+    for (const auto& line : unitLoadTexts())
+        w.line(line);
+    w.line("  床");
+    w.line(floorUnitText("・曲げ用：", "floorBend"));
+    w.line(floorUnitText("・たわみ用：", "floorDefl"));
+    w.line("  壁：" + wallUnitText());
+    for (int i = 1; i <= 3; ++i)
+        if (const std::string slot = slotText(i); !slot.empty())
+            w.line("  " + slot);
+    for (int i = 4; i <= 6; ++i)
+        if (const std::string slot = floorSlotText(i); !slot.empty())
+            w.line("  " + slot);
+    for (const std::string& strip :
+         {roofStripText(), uniformText("壁: ", "wallLong"), uniformText("床 曲げ: ", "floorBendLong"),
+          uniformText("床 たわみ: ", "floorDeflLong")})
+        if (!strip.empty())
+            w.line("  " + strip);
+    w.empty();
+    w.line(" 許容応力度");
+    w.line(bendAllowanceText(0, nullptr));
+    w.line(bendAllowanceText(1, nullptr));
+    w.line(bendAllowanceText(2, "・積雪時長期曲げ：SLfb=1.1/3×1.3×"));
+    w.empty();
+    if (shear) {
+        for (int c = 0; c < 3; ++c)
+            w.line(shearAllowanceText(c));
+        w.empty();
+    }
+    w.line(" 曲げ");
+    w.line(bendingText(0, "・長期："));
+    w.line(bendingText(1, "・積雪時短期："));
+    w.line(bendingText(2, "・積雪時長期："));
+    w.empty();
+    w.line(" たわみ");
+    w.line(deflectionText(0, "・長期："));
+    w.line(deflectionText(1, "・積雪時短期："));
+    w.line(deflectionText(2, "・積雪時長期："));
+    if (shear) {
+        w.empty();
+        w.line(" せん断");
+        w.line(shearText(0, "・長期："));
+        w.line(shearText(1, "・積雪時短期："));
+        w.line(shearText(2, "・積雪時長期："));
+    }
+}
+
+std::optional<ReportRequest> FloorBeamPage::composeReport() {
+    const bool shear = shearChecked();
+    const int notch = cell("notch").index();
+    auto onlyWithShear = [shear](std::string line) { return shear ? line : std::string(); };
+    ReportRequest r{"report8", {}};
+    auto p = [&r](std::string name, std::string value) {
+        r.parameters.emplace_back(std::move(name), std::move(value));
+    };
+    p("oh1", "○床梁・胴差：" + text("location"));
+    p("oh2", "樹種 " + text("species"));
+    p("oh3", strengthText());
+    p("oh4", sizeText(false));
+    p("oh5", notch == 0 ? "欠損低減なし" : "");
+    p("oh6", notch == 1 ? "欠損低減 10%" : "");
+    p("oh7", notch == 2 ? "欠損低減 20%" : "");
+    p("oh8", onlyWithShear(jointText()));
+    p("oh9", zText());
+    p("oh10", iText());
+    p("oh11", onlyWithShear(aeText()));
+    const auto units = unitLoadTexts();
+    p("oh12", units[0]);
+    p("oh13", units[1]);
+    p("oh14", units[2]);
+    p("oh15", floorUnitText("・曲げ用：", "floorBend"));
+    p("oh16", floorUnitText("・たわみ用：", "floorDefl"));
+    p("oh17", "壁：" + wallUnitText());
+    for (int i = 1; i <= 6; ++i) {
+        std::string slot = i <= 3 ? slotText(i) : floorSlotText(i);
+        p("oh" + std::to_string(17 + i), slot.empty() ? std::to_string(i) + ": -" : slot);
+    }
+    const std::string roof = roofStripText();
+    p("oh24", roof.empty() ? "屋根: -" : roof);
+    const std::string wall = uniformText("壁: ", "wallLong");
+    p("oh25", wall.empty() ? "壁: -" : wall);
+    const std::string bend = uniformText("曲げ: ", "floorBendLong");
+    p("oh26", bend.empty() ? "曲げ: -" : bend);
+    const std::string defl = uniformText("床 たわみ: ", "floorDeflLong");
+    p("oh27", defl.empty() ? "床 たわみ: -" : defl);
+    p("oh28", bendAllowanceText(0, nullptr));
+    p("oh29", bendAllowanceText(1, nullptr));
+    p("oh30", bendAllowanceText(2, "・積雪時長期曲げ：SLfb=1.1/3×1.3×"));
+    p("oh31", onlyWithShear(shearAllowanceText(0)));
+    // Without its leading "・" on this report.
+    p("oh32", onlyWithShear(shearAllowanceText(1).substr(std::string("・").size())));
+    p("oh33", onlyWithShear(shearAllowanceText(2)));
+    p("oh34", bendingText(0, "・長期："));
+    p("oh35", bendingText(1, "・積雪時短期："));
+    p("oh36", bendingText(2, "・積雪時長期："));
+    p("oh37", deflectionText(0, "・長期："));
+    p("oh38", deflectionText(1, "・積雪時短期："));
+    p("oh39", deflectionText(2, "・積雪時長期："));
+    p("oh40", onlyWithShear("せん断"));
+    p("oh41", onlyWithShear(shearText(0, "長期：")));
+    p("oh42", onlyWithShear(shearText(1, "・積雪時短期：")));
+    p("oh43", onlyWithShear(shearText(2, "・積雪時長期：")));
+    return r;
+}
+
+} // namespace ritora

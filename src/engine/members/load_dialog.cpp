@@ -1,0 +1,474 @@
+// The load dialogs of the point-loaded beam pages, one model for the three shapes.
+#include "members/load_dialog.h"
+
+#include "app/program.h"
+#include "app/rules.h"
+#include "app/user_interface.h"
+#include "files/text_file.h"
+
+#include <cmath>
+
+namespace ritora {
+
+namespace {
+
+constexpr long double kDegree = 0.017453292519943295769L;
+
+// A conversion outside a guarded block: the platform's message ends the handler.
+struct ConversionFailed {
+    std::string message;
+};
+
+double convert(const Cell& cell) {
+    const auto value = readNumber(cell.text());
+    if (!value)
+        throw ConversionFailed{"'" + cell.text() + "' は有効な浮動小数点数ではありません"};
+    return *value;
+}
+
+const char* const kCases[] = {"Long", "SnowShort", "SnowLong"};
+
+const LoadDialogShape kRoofBeam{"kobaka",
+                                "小屋梁荷重計算",
+                                PageId::RoofBeams,
+                                1,
+                                7,
+                                0,
+                                false,
+                                false,
+                                false,
+                                false,
+                                false,
+                                false,
+                                505,
+                                466,
+                                "data/fm1.txt",
+                                "負担面積計算",
+                                "計　算"};
+const LoadDialogShape kEavesGirder{
+    "nokika", "軒桁荷重計算", PageId::EavesGirders, 2,     5, 0, true, false, true, true, false, false, 562,
+    496,      "data/fm2.txt", "負担面積",           "計算"};
+const LoadDialogShape kFloorBeam{"yukaka",
+                                 "床梁・胴差荷重計算",
+                                 PageId::FloorBeams,
+                                 3,
+                                 3,
+                                 3,
+                                 true,
+                                 true,
+                                 true,
+                                 true,
+                                 true,
+                                 true,
+                                 592,
+                                 536,
+                                 "data/fm3.txt",
+                                 "負担面積計算",
+                                 "計　算"};
+
+} // namespace
+
+const LoadDialogShape& roofBeamDialogShape() {
+    return kRoofBeam;
+}
+const LoadDialogShape& eavesGirderDialogShape() {
+    return kEavesGirder;
+}
+const LoadDialogShape& floorBeamDialogShape() {
+    return kFloorBeam;
+}
+
+LoadDialog::LoadDialog(Program& program, const LoadDialogShape& shape)
+    : Form(program, shape.name), m_shape(shape) {
+    m_units = &declareRow<UnitLoadGroup>("units");
+    if (shape.floorLines) {
+        for (const char* line : {"floorBend", "floorDefl"}) {
+            add(CellKind::Input, std::string(line) + "Dead");
+            add(CellKind::Input, std::string(line) + "Live");
+            add(CellKind::Display, std::string(line) + "Unit");
+        }
+    }
+    if (shape.wallLine) {
+        for (const char* name : {"wallOuter", "wallFrame", "wallInner"})
+            add(CellKind::Input, name);
+        add(CellKind::Display, "wallUnit");
+    }
+    add(CellKind::Display, "span");
+    for (const char* name : {"calcA", "calcB", "calcC"})
+        add(CellKind::Input, name);
+    add(CellKind::Input, "scratch");
+    for (int i = 1; i <= slotCount(); ++i) {
+        const std::string p = slotName(i);
+        if (isFloorSlot(i)) {
+            for (const char* name : {"Distance", "Area", "Bend", "Defl"})
+                add(CellKind::Input, p + name);
+        } else {
+            declareRow<DialogSlot>(p);
+        }
+    }
+    if (shape.roofStrip || shape.wallStrip || shape.floorStrip) {
+        if (shape.roofStrip)
+            add(CellKind::Input, "roofWidth");
+        if (shape.wallStrip)
+            add(CellKind::Input, "wallWidth");
+        if (shape.floorStrip)
+            add(CellKind::Input, "floorWidth");
+        for (const auto& name : uniformCells())
+            add(CellKind::Input, name);
+    }
+    m_areas.assign(static_cast<std::size_t>(slotCount()), 0);
+    notStored({"span", "calcA", "calcB", "calcC", "scratch"});
+
+    addCommand("change", "変更", [this] { change(); });
+    addCommand("areaCalc", shape.areaButton, [this] { areaCalc(); });
+    addCommand("areaAdd", "追加", [this] { areaAdd(); });
+    addCommand("areaClear", "クリア", [this] {
+        for (const char* name : {"calcA", "calcB", "calcC"})
+            cell(name).setText("");
+    });
+    addCommand("clearScratch", "", [this] { cell("scratch").setText(""); });
+    addCommand("clear", "クリア", [this] { clearTables(); });
+    addCommand("loads", "荷重計算", [this] { computeLoads(); });
+    addCommand("cancel", "キャンセル", [this] { cancel(); });
+    addCommand("ok", "OK", [this] { ok(); });
+}
+
+std::vector<std::string> LoadDialog::slotLoadCells(int i) const {
+    const std::string p = slotName(i);
+    if (isFloorSlot(i))
+        return {p + "Bend", p + "Defl"};
+    return {p + "Long", p + "SnowShort", p + "SnowLong"};
+}
+
+std::vector<std::string> LoadDialog::uniformCells() const {
+    std::vector<std::string> cells;
+    auto strip = [&cells](const std::string& p) {
+        for (const char* c : kCases)
+            cells.push_back(p + c);
+    };
+    if (m_shape.roofStrip)
+        strip("roof");
+    if (m_shape.wallStrip)
+        strip("wall");
+    if (m_shape.floorStrip) {
+        strip("floorBend");
+        strip("floorDefl");
+    }
+    return cells;
+}
+
+std::vector<std::string> LoadDialog::copiedCells() const {
+    std::vector<std::string> cells;
+    for (int i = 1; i <= slotCount(); ++i) {
+        cells.push_back(slotName(i) + "Distance");
+        for (auto& c : slotLoadCells(i))
+            cells.push_back(std::move(c));
+    }
+    for (auto& c : uniformCells())
+        cells.push_back(std::move(c));
+    return cells;
+}
+
+Form& LoadDialog::page() const {
+    return program().page(m_shape.page);
+}
+
+void LoadDialog::create() {
+    m_areas.assign(m_areas.size(), 0);
+    m_changed.clear();
+    program().returnToStartFolder();
+    try {
+        const auto lines = readLines(program().startFolder() / m_shape.scratchFile);
+        std::string text;
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            text += (i ? "\n" : "") + lines[i];
+        cell("scratch").setText(text);
+    } catch (const FileError& e) {
+        program().ui().error(e.what());
+    }
+}
+
+void LoadDialog::showUnitLoads(double cosine) {
+    for (const UnitLoadGroup::Line* l : {&m_units->longTerm, &m_units->snowShort, &m_units->snowLong}) {
+        long double u = ext(convert(*l->roof)) / cosine + convert(*l->beamCeiling);
+        if (l->snow)
+            u += convert(*l->snow);
+        show(*l->unit, snowRoundUp(stored(u)));
+    }
+    if (m_shape.wallLine)
+        show(cell("wallUnit"), snowRoundUp(stored(ext(convert(cell("wallOuter"))) +
+                                                  convert(cell("wallFrame")) + convert(cell("wallInner")))));
+    if (m_shape.floorLines)
+        for (const std::string line : {"floorBend", "floorDefl"})
+            show(cell(line + "Unit"),
+                 snowRoundUp(stored(ext(convert(cell(line + "Dead"))) + convert(cell(line + "Live")))));
+}
+
+void LoadDialog::activate() {
+    const WindowValues& v = program().values();
+    try {
+        const std::string& pitch = page().cell("pitch").text();
+        for (const UnitLoadGroup::Line* l : {&m_units->longTerm, &m_units->snowShort, &m_units->snowLong})
+            l->pitch->setText(pitch.empty() ? "0" : pitch);
+
+        if (v.tm[static_cast<std::size_t>(m_shape.beam - 1)].empty() && m_changed.empty()) {
+            for (const UnitLoadGroup::Line* l :
+                 {&m_units->longTerm, &m_units->snowShort, &m_units->snowLong}) {
+                l->roof->setText(showNumber(v.e1));
+                l->beamCeiling->setText(showNumber(v.e2));
+            }
+            m_units->snowShort.snow->setText(showNumber(v.e3));
+            m_units->snowLong.snow->setText(showNumber(v.e4));
+            if (m_shape.wallLine) {
+                cell("wallOuter").setText(showNumber(v.e5));
+                cell("wallFrame").setText(showNumber(v.e6));
+                cell("wallInner").setText(showNumber(v.e7));
+            }
+            if (m_shape.floorLines) {
+                cell("floorBendDead").setText(showNumber(v.e8));
+                cell("floorDeflDead").setText(showNumber(v.e8));
+                cell("floorBendLive").setText(showNumber(v.e9));
+                cell("floorDeflLive").setText(showNumber(v.e10));
+            }
+        }
+
+        const Cell& shownPitch = *m_units->longTerm.pitch;
+        m_cosine = shownPitch.text() != "0" ? stored(std::cos(kDegree * convert(shownPitch))) : 1.0;
+        showUnitLoads(m_cosine);
+
+        m_figure.frame = true;
+        if (onFigureChanged)
+            onFigureChanged();
+
+        const Cell& span = page().cell("span");
+        if (span.text().empty())
+            return;
+        m_span = convert(span);
+        cell("span").setText(showNumber(m_span) + " ㎝");
+    } catch (const ConversionFailed& f) {
+        program().ui().error(f.message);
+    }
+}
+
+void LoadDialog::change() {
+    try {
+        m_cosine = stored(std::cos(kDegree * convert(page().cell("pitch"))));
+        showUnitLoads(m_cosine);
+        m_changed = m_units->snowShort.roof->text();
+        program().values().f[static_cast<std::size_t>(m_shape.beam)] = convert(*m_units->snowLong.snow);
+    } catch (const ConversionFailed& f) {
+        program().ui().error(f.message);
+    }
+}
+
+void LoadDialog::whiten() {
+    m_figure.bar = false;
+    m_figure.arrows.clear();
+    if (onFigureChanged)
+        onFigureChanged();
+}
+
+void LoadDialog::drawArrow(double distance, double span) {
+    const long double x = std::nearbyintl(finite(ext(distance) * 230 / span + 50));
+    m_figure.arrows.push_back(static_cast<int>(std::fmax(-1e6L, std::fmin(1e6L, x))));
+    if (onFigureChanged)
+        onFigureChanged();
+}
+
+void LoadDialog::computeLoads() {
+    for (int i = 1; i <= slotCount(); ++i)
+        for (const auto& c : slotLoadCells(i))
+            cell(c).setText("");
+    for (const auto& c : uniformCells())
+        cell(c).setText("");
+    whiten();
+
+    guarded(program().ui(), [this] {
+        for (int i = 1; i <= slotCount(); ++i) {
+            const Cell& area = cell(slotName(i) + "Area");
+            if (!area.text().empty())
+                m_areas[static_cast<std::size_t>(i - 1)] = num(area);
+        }
+        auto width = [this](const char* name, bool has, double& kept) {
+            if (has && !cell(name).text().empty())
+                kept = stored(ext(num(cell(name))) / 100);
+        };
+        width("roofWidth", m_shape.roofStrip, m_widthRoof);
+        width("wallWidth", m_shape.wallStrip, m_widthWall);
+        width("floorWidth", m_shape.floorStrip, m_widthFloor);
+
+        auto product = [](const Cell& unit, double factor) {
+            return roundHalfUp(stored(finite(ext(num(unit)) * factor)), 2);
+        };
+        const Cell* units[] = {m_units->longTerm.unit, m_units->snowShort.unit, m_units->snowLong.unit};
+        for (int i = 1; i <= slotCount(); ++i) {
+            if (cell(slotName(i) + "Area").text().empty())
+                continue;
+            const double a = m_areas[static_cast<std::size_t>(i - 1)];
+            const auto loads = slotLoadCells(i);
+            if (isFloorSlot(i)) {
+                show(cell(loads[0]), product(cell("floorBendUnit"), a));
+                show(cell(loads[1]), product(cell("floorDeflUnit"), a));
+            } else {
+                for (std::size_t c = 0; c < 3; ++c)
+                    show(cell(loads[c]), product(*units[c], a));
+            }
+        }
+
+        auto given = [this](const char* name, bool has) { return has && !cell(name).text().empty(); };
+        const bool roof = given("roofWidth", m_shape.roofStrip);
+        const bool wall = given("wallWidth", m_shape.wallStrip);
+        const bool floor = given("floorWidth", m_shape.floorStrip);
+        if (roof)
+            for (int c = 0; c < 3; ++c)
+                show(cell(std::string("roof") + kCases[c]), product(*units[c], m_widthRoof));
+        if (wall) {
+            show(cell("wallLong"), product(cell("wallUnit"), m_widthWall));
+            cell("wallSnowShort").setText(cell("wallLong").text());
+            cell("wallSnowLong").setText(cell("wallLong").text());
+        }
+        if (floor) {
+            for (const std::string line : {"floorBend", "floorDefl"}) {
+                show(cell(line + "Long"), product(cell(line + "Unit"), m_widthFloor));
+                cell(line + "SnowShort").setText(cell(line + "Long").text());
+                cell(line + "SnowLong").setText(cell(line + "Long").text());
+            }
+        }
+        const bool anyStrip = m_shape.roofStrip || m_shape.wallStrip || m_shape.floorStrip;
+        const bool bar = m_shape.barOnAnyWidth
+                             ? (roof || wall || floor)
+                             : anyStrip && (roof || !m_shape.roofStrip) && (wall || !m_shape.wallStrip) &&
+                                   (floor || !m_shape.floorStrip);
+        if (bar) {
+            m_figure.bar = true;
+            if (onFigureChanged)
+                onFigureChanged();
+        }
+
+        for (int i = 1; i <= slotCount(); ++i) {
+            const Cell& distance = cell(slotName(i) + "Distance");
+            const Cell& area = cell(slotName(i) + "Area");
+            const bool both = !distance.text().empty() && !area.text().empty();
+            if (both)
+                drawArrow(num(distance), m_span);
+            if (!both || distance.text() == "0" || area.text() == "0")
+                for (const auto& c : slotLoadCells(i))
+                    cell(c).setText("");
+        }
+
+        auto emptyStrip = [this](const char* width, bool has, std::vector<std::string> prefixes) {
+            if (!has || !(cell(width).text().empty() || cell(width).text() == "0"))
+                return;
+            for (const auto& p : prefixes)
+                for (const char* c : kCases)
+                    cell(p + c).setText("");
+        };
+        emptyStrip("roofWidth", m_shape.roofStrip, {"roof"});
+        emptyStrip("wallWidth", m_shape.wallStrip, {"wall"});
+        emptyStrip("floorWidth", m_shape.floorStrip, {"floorBend", "floorDefl"});
+    });
+}
+
+void LoadDialog::clearTables() {
+    whiten();
+    for (int i = 1; i <= slotCount(); ++i) {
+        cell(slotName(i) + "Distance").setText("");
+        cell(slotName(i) + "Area").setText("");
+        for (const auto& c : slotLoadCells(i))
+            cell(c).setText("");
+    }
+    for (const char* width : {"roofWidth", "wallWidth", "floorWidth"})
+        if (Cell* c = findCell(width))
+            c->setText("");
+    for (const auto& c : uniformCells())
+        cell(c).setText("");
+}
+
+void LoadDialog::selectPage() {
+    if (program().currentPage() != m_shape.page)
+        program().showPage(m_shape.page);
+}
+
+void LoadDialog::close() {
+    if (onClose)
+        onClose();
+}
+
+void LoadDialog::ok() {
+    program().returnToStartFolder();
+    Form& target = page();
+    for (const auto& name : copiedCells())
+        target.cell(name).setText(cell(name).text());
+    try {
+        program().values().f[static_cast<std::size_t>(m_shape.beam)] = convert(*m_units->snowLong.snow);
+    } catch (const ConversionFailed& f) {
+        program().ui().error(f.message);
+        return;
+    }
+    selectPage();
+    std::vector<std::string> lines;
+    const std::string& text = cell("scratch").text();
+    if (!text.empty()) {
+        std::size_t start = 0;
+        for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+            lines.push_back(text.substr(start, end - start));
+        lines.push_back(text.substr(start));
+    }
+    try {
+        writeLines(program().startFolder() / m_shape.scratchFile, lines);
+    } catch (const FileError& e) {
+        program().ui().error(e.what());
+        return;
+    }
+    close();
+}
+
+void LoadDialog::cancel() {
+    selectPage();
+    close();
+}
+
+void LoadDialog::areaCalc() {
+    Cell& a = cell("calcA");
+    Cell& b = cell("calcB");
+    if (a.text().empty() && b.text().empty())
+        return;
+    try {
+        show(cell("calcC"), roundHalfUp(stored(ext(convert(a)) * convert(b)), 2));
+        program().ui().setClipboardText(cell("calcC").text());
+    } catch (const ConversionFailed& f) {
+        program().ui().error(f.message);
+    }
+}
+
+void LoadDialog::areaAdd() {
+    const std::string line = cell("calcA").text() + "×" + cell("calcB").text() + "=" + cell("calcC").text();
+    Cell& list = cell("scratch");
+    list.setText(list.text().empty() ? line : list.text() + "\n" + line);
+}
+
+void LoadDialog::drawAfterOpen(double drawingSpan) {
+    const bool roof = m_shape.roofStrip && !cell("roofWidth").text().empty();
+    const bool wall = m_shape.wallStrip && !cell("wallWidth").text().empty();
+    const bool floor = m_shape.floorStrip && !cell("floorWidth").text().empty();
+    if (roof || wall || floor) {
+        m_figure.bar = true;
+        if (onFigureChanged)
+            onFigureChanged();
+    }
+    // With no span ever loaded the arrows have no place: none are drawn.
+    if (drawingSpan == 0)
+        return;
+    try {
+        for (int i = 1; i <= slotCount(); ++i) {
+            const Cell& distance = cell(slotName(i) + "Distance");
+            if (!distance.text().empty())
+                drawArrow(convert(distance), drawingSpan);
+        }
+    } catch (const ConversionFailed& f) {
+        program().ui().error(f.message);
+    } catch (const CalcFault&) {
+    }
+}
+
+} // namespace ritora

@@ -1,0 +1,169 @@
+// The roof beam page: its data file, sheet and report over the shared beam page.
+#include "members/roof_beams.h"
+
+#include "files/member_file.h"
+#include "sheets/sheet.h"
+
+namespace ritora {
+
+namespace {
+
+const BeamPageShape kShape{roofBeamDialogShape(), 5, true, false};
+
+} // namespace
+
+RoofBeamPage::RoofBeamPage(Program& program, const PageEntry& entry) : BeamPage(program, entry, kShape) {
+    add(CellKind::Display, "sidePanel");
+    add(CellKind::Input, "location");
+    keepOnNew({"species", "fb", "fs", "e", "pitch"});
+
+    addCommand("write", "書込み(&W)", [this] { writeSheet(); });
+    addCommand("new", "新規", [this] { reset(); });
+    addCommand("calc", "計　算(&C)", [this] { calculate(); });
+
+    declareFile([this](FileKind& k) {
+        addTexts(k, {"species", "fb", "fs", "e", "width", "height", "span", "pitch"});
+        addFlag(k, "endShear");
+        addTexts(k, {"jointWidth", "jointHeight", "z", "i", "ae"});
+        addIndex(k, "notch");
+        // The page had five slots once: the sixth and seventh share line 35 with slot 5's
+        // snow long-term load.
+        for (const char* load : {"Distance", "Long", "SnowShort"})
+            for (int i = 1; i <= 5; ++i)
+                addTexts(k, {LoadDialog::slotName(i) + load});
+        for (int i = 1; i <= 4; ++i)
+            addTexts(k, {LoadDialog::slotName(i) + "SnowLong"});
+        addList(k,
+                {"slot5SnowLong", "slot6Distance", "slot6Long", "slot6SnowShort", "slot6SnowLong",
+                 "slot7Distance", "slot7Long", "slot7SnowShort", "slot7SnowLong"},
+                "slot5SnowLong");
+        for (int c = 0; c < 3; ++c)
+            addTexts(k, {fbCopy(c), fbAllow(c), fsCopy(c), fsAllow(c)});
+        for (const BendingRow* row : m_bend)
+            addRow(k, *row);
+        for (const DeflectionRow* row : m_defl)
+            addRow(k, *row);
+        addTexts(k, {"sidePanel"});
+        addRow(k, *m_shear[0]);
+        addTexts(k, {"ae"});
+        addRow(k, *m_shear[1]);
+        addRow(k, *m_shear[2]);
+        addTexts(k, {"location"});
+        addColours(k, verdictCells());
+
+        const std::string d = std::string(dialog().name()) + ".";
+        for (const auto& name : dialog().row<UnitLoadGroup>("units")->fileCells())
+            addTexts(k, {d + name});
+        for (int i = 1; i <= 4; ++i)
+            for (const auto& name : dialog().row<DialogSlot>(LoadDialog::slotName(i))->fileCells())
+                addTexts(k, {d + name});
+        for (const char* name : {"Distance", "Area", "Long", "SnowShort"})
+            addTexts(k, {d + "slot5" + name});
+        addList(k,
+                {d + "slot5SnowLong", d + "slot6Distance", d + "slot6Area", d + "slot7Distance",
+                 d + "slot7Area", d + "slot6Long", d + "slot6SnowShort", d + "slot6SnowLong", d + "slot7Long",
+                 d + "slot7SnowShort", d + "slot7SnowLong"},
+                d + "slot5SnowLong");
+    });
+}
+
+void RoofBeamPage::writeSheet() {
+    const bool shear = shearChecked();
+    const bool roundLog = text("height").empty();
+    SheetWriter w(program());
+    w.line("○小屋梁：" + text("location"));
+    w.empty();
+    w.line("樹種 " + text("species"));
+    w.line("  " + strengthText());
+    w.line("  " + sizeText(roundLog));
+    if (const std::string notch = notchText(); !notch.empty())
+        w.line("  " + notch);
+    if (shear)
+        w.line("  " + jointText());
+    w.line("  " + zText());
+    w.line("  " + iText());
+    if (shear)
+        w.line("  " + (roundLog ? roundLogAeText() : aeText()));
+    w.empty();
+    w.line(" 荷重");
+    for (const auto& line : unitLoadTexts())
+        w.line(line);
+    w.empty();
+    for (int i = 1; i <= 7; ++i)
+        if (const std::string slot = slotText(i); !slot.empty())
+            w.line("  " + slot);
+    w.empty();
+    w.line(" 許容応力度");
+    w.line(bendAllowanceText(0, nullptr));
+    w.line(bendAllowanceText(1, nullptr));
+    w.line(bendAllowanceText(2, "・積雪時長期曲げ：SLfb=1.1/3×1.3×"));
+    w.empty();
+    if (shear) {
+        for (int c = 0; c < 3; ++c)
+            w.line(shearAllowanceText(c));
+        w.empty();
+    }
+    w.line(" 曲げ");
+    w.line(bendingText(0, "・長期："));
+    w.line(bendingText(1, "・積雪時短期："));
+    w.line(bendingText(2, "・積雪時長期："));
+    w.empty();
+    w.line(" たわみ");
+    w.line(deflectionText(0, "・長期："));
+    w.line(deflectionText(1, "・積雪時短期："));
+    w.line(deflectionText(2, "・積雪時長期："));
+    if (shear) {
+        w.empty();
+        w.line(" せん断");
+        w.line(shearText(0, "・長期："));
+        w.line(shearText(1, "・積雪時短期："));
+        w.line(shearText(2, "・積雪時長期："));
+    }
+}
+
+std::optional<ReportRequest> RoofBeamPage::composeReport() {
+    const bool shear = shearChecked();
+    const bool roundLog = text("height").empty();
+    auto onlyWithShear = [shear](std::string line) { return shear ? line : std::string(); };
+    ReportRequest r{"report6", {}};
+    auto p = [&r](std::string name, std::string value) {
+        r.parameters.emplace_back(std::move(name), std::move(value));
+    };
+    p("of1", "○小屋梁：" + text("location"));
+    p("of2", "樹種 " + text("species"));
+    p("of3", strengthText());
+    p("of4", sizeText(roundLog));
+    p("of5", notchText());
+    p("of6", onlyWithShear(jointText()));
+    p("of7", zText());
+    p("of8", iText());
+    p("of9", onlyWithShear(roundLog ? " " + roundLogAeText() : aeText()));
+    const auto units = unitLoadTexts();
+    p("of10", units[0]);
+    p("of11", units[1]);
+    p("of12", units[2]);
+    for (int i = 1; i <= 7; ++i) {
+        std::string slot = slotText(i);
+        if (slot.empty())
+            slot = i == 1 ? "1: -" : std::to_string(i) + ":距離 -";
+        p("of" + std::to_string(12 + i), slot);
+    }
+    p("of20", bendAllowanceText(0, nullptr));
+    p("of21", bendAllowanceText(1, nullptr));
+    p("of22", bendAllowanceText(2, "・積雪時長期曲げ：SLfb=1.1/3×1.3×"));
+    for (int c = 0; c < 3; ++c)
+        p("of" + std::to_string(23 + c), onlyWithShear(shearAllowanceText(c)));
+    p("of26", bendingText(0, "・長期："));
+    p("of27", bendingText(1, "・積雪時短期："));
+    p("of28", bendingText(2, "積雪時長期："));
+    p("of29", deflectionText(0, "・長期："));
+    p("of30", deflectionText(1, "・積雪時短期："));
+    p("of31", deflectionText(2, "・積雪時長期："));
+    p("of32", onlyWithShear("せん断"));
+    p("of33", onlyWithShear(shearText(0, "・長期：")));
+    p("of34", onlyWithShear(shearText(1, "・積雪時短期：")));
+    p("of35", onlyWithShear(shearText(2, "・積雪時長期：")));
+    return r;
+}
+
+} // namespace ritora

@@ -1,0 +1,59 @@
+// The three beam load dialogs' views: each at its client size with nothing of it cut, its
+// figure at 330 × 135 pixels, shown beside the window without blocking it.
+#include "../engine/scripted_ui.h"
+#include "gui_fixture.h"
+
+#include "app/program.h"
+#include "gui/qt_ui.h"
+#include "members/load_dialog.h"
+
+#include <QApplication>
+#include <QDialog>
+
+using namespace ritora;
+
+class LoadDialogsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void viewFitsItsClientArea_data() {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("roof beam") << "kobaka" << QSize(505, 466) << QStringLiteral("小屋梁荷重計算");
+        QTest::newRow("eaves girder") << "nokika" << QSize(562, 496) << QStringLiteral("軒桁荷重計算");
+        QTest::newRow("floor beam") << "yukaka" << QSize(592, 536) << QStringLiteral("床梁・胴差荷重計算");
+    }
+    void viewFitsItsClientArea() {
+        QFETCH(QString, dialog);
+        QFETCH(QSize, size);
+        QFETCH(QString, title);
+        test::StartFolder folder;
+        test::ScriptedUi ui;
+        Program program(ui, folder.path());
+        program.start();
+        QtUi shower;
+        Form* model = program.form(dialog.toStdString());
+        QVERIFY(model);
+        shower.showDialog(*model);
+        QDialog* shown = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == dialog && w->isVisible())
+                shown = qobject_cast<QDialog*>(w);
+        QVERIFY(shown);
+        QVERIFY(!shown->isModal());
+        QCOMPARE(shown->windowTitle(), title);
+        QCOMPARE(shown->size(), size);
+        const QSize wanted = shown->minimumSizeHint();
+        QVERIFY2(wanted.width() <= size.width() && wanted.height() <= size.height(),
+                 qPrintable(QStringLiteral("wants %1x%2").arg(wanted.width()).arg(wanted.height())));
+        QCOMPARE(shown->findChild<QWidget*>("figure")->size(), QSize(330, 135));
+        // Esc is "キャンセル": the dialog hides, nothing is copied.
+        QTest::keyClick(shown, Qt::Key_Escape);
+        QTRY_VERIFY(!shown->isVisible());
+        QCOMPARE(static_cast<int>(ui.errors.size()), 0);
+    }
+};
+
+RITORA_GUI_TEST_MAIN(LoadDialogsTest)
+#include "test_load_dialogs.moc"
