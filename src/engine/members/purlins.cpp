@@ -157,29 +157,7 @@ void PurlinPage::writeSheet() {
     w.line("  " + zText());
     w.line("  " + iText());
     w.empty();
-    if (cell("direct").checked()) {
-        w.line(" " + directLoadsLine());
-    } else {
-        w.line(" 荷重");
-        for (std::size_t k = 0; k < 3; ++k)
-            w.line(loadText(k));
-    }
-    w.empty();
-    w.line(" 許容応力度");
-    for (std::size_t k = 0; k < 3; ++k)
-        w.line(allowableText(k));
-    w.empty();
-    w.line(" 曲げ");
-    for (std::size_t k = 0; k < 3; ++k) {
-        w.line(momentLine(k));
-        w.line(sheetPair(m_panel.bend[k]->text()));
-    }
-    w.empty();
-    w.line(" たわみ");
-    for (std::size_t k = 0; k < 3; ++k) {
-        w.line(deflectionLine(k));
-        w.line(sheetPair(m_panel.defl[k]->text()));
-    }
+    writeCaseLines(w, m_panel, " ", "");
     w.empty();
 }
 

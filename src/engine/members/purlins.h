@@ -21,9 +21,9 @@ private:
 
     // The formula texts the sheet and the report share.
     std::string sizeText() const;
-    std::string loadText(std::size_t k) const;
-    std::string momentLine(std::size_t k) const;
-    std::string deflectionLine(std::size_t k) const;
+    std::string loadText(std::size_t k) const override;
+    std::string momentLine(std::size_t k) const override;
+    std::string deflectionLine(std::size_t k) const override;
 
     ResultPanel m_panel;
 };

@@ -236,29 +236,7 @@ void RafterPage::writeSheet() {
     }
     w.line("  " + syText());
     w.empty();
-    if (cell("direct").checked()) {
-        w.line((tip ? "" : " ") + directLoadsLine());
-    } else {
-        w.line(" 荷重");
-        for (std::size_t k = 0; k < 3; ++k)
-            w.line(loadText(k));
-    }
-    w.empty();
-    w.line(" 許容応力度");
-    for (std::size_t k = 0; k < 3; ++k)
-        w.line(allowableText(k));
-    w.empty();
-    w.line(" 曲げ");
-    for (std::size_t k = 0; k < 3; ++k) {
-        w.line("・" + momentLine(k));
-        w.line(sheetPair(panel.bend[k]->text()));
-    }
-    w.empty();
-    w.line(" たわみ");
-    for (std::size_t k = 0; k < 3; ++k) {
-        w.line("・" + deflectionLine(k));
-        w.line(sheetPair(panel.defl[k]->text()));
-    }
+    writeCaseLines(w, panel, tip ? "" : " ", "・");
 }
 
 std::optional<ReportRequest> RafterPage::composeReport() {

@@ -28,9 +28,9 @@ private:
     std::string slopeText() const;
     std::string tipSectionText() const;
     std::string syText() const;
-    std::string loadText(std::size_t k) const;
-    std::string momentLine(std::size_t k) const;
-    std::string deflectionLine(std::size_t k) const;
+    std::string loadText(std::size_t k) const override;
+    std::string momentLine(std::size_t k) const override;
+    std::string deflectionLine(std::size_t k) const override;
 
     // The ordinary panel and the eaves tip's, declared in that order.
     ResultPanel m_panel;

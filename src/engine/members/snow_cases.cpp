@@ -1,6 +1,8 @@
 // The load cases, allowable lines and result panels of the rafter and purlin pages.
 #include "members/snow_cases.h"
 
+#include "sheets/sheet.h"
+
 #include "app/program.h"
 #include "app/rules.h"
 #include "members/uniform.h"
@@ -198,6 +200,33 @@ std::string SnowCasePage::deflectionText(const ResultPanel& panel, std::size_t k
 
 std::string SnowCasePage::sheetPair(const std::string& line) {
     return "　　　　　　" + line;
+}
+
+void SnowCasePage::writeCaseLines(SheetWriter& w, const ResultPanel& panel, const std::string& directIndent,
+                                  const std::string& bullet) const {
+    if (cell("direct").checked()) {
+        w.line(directIndent + directLoadsLine());
+    } else {
+        w.line(" 荷重");
+        for (std::size_t k = 0; k < 3; ++k)
+            w.line(loadText(k));
+    }
+    w.empty();
+    w.line(" 許容応力度");
+    for (std::size_t k = 0; k < 3; ++k)
+        w.line(allowableText(k));
+    w.empty();
+    w.line(" 曲げ");
+    for (std::size_t k = 0; k < 3; ++k) {
+        w.line(bullet + momentLine(k));
+        w.line(sheetPair(panel.bend[k]->text()));
+    }
+    w.empty();
+    w.line(" たわみ");
+    for (std::size_t k = 0; k < 3; ++k) {
+        w.line(bullet + deflectionLine(k));
+        w.line(sheetPair(panel.defl[k]->text()));
+    }
 }
 
 } // namespace ritora

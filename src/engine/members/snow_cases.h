@@ -12,6 +12,8 @@
 
 namespace ritora {
 
+class SheetWriter;
+
 // The cases in screen order; a cell of a case is named after it: "longG", "snowShortW" ….
 inline constexpr std::array<const char*, 3> kCaseNames = {"long", "snowShort", "snowLong"};
 inline constexpr std::size_t kSnowLong = 2;
@@ -93,6 +95,15 @@ protected:
                                const std::string& inertia) const;
     // The sheet's result and deflection pairs, six full-width spaces first.
     static std::string sheetPair(const std::string& line);
+    // The sheet from its load lines on: the loads (or the direct-load line after its indent),
+    // the allowances, and each case's moment and deflection line (after the bullet) with its
+    // pair, from the panel shown.
+    void writeCaseLines(SheetWriter& w, const ResultPanel& panel, const std::string& directIndent,
+                        const std::string& bullet) const;
+    // The page's own forms of a case's load, moment and deflection lines.
+    virtual std::string loadText(std::size_t k) const = 0;
+    virtual std::string momentLine(std::size_t k) const = 0;
+    virtual std::string deflectionLine(std::size_t k) const = 0;
 
     // Working values of the last calculation, doubles as the original's variables were; the
     // spacing factor follows the spacing cell.
