@@ -150,10 +150,15 @@ QGridLayout* allowances(ViewKit& kit) {
                  kit.result(BeamPage::fbAllow(c), 6), kit.text(QStringLiteral("N/c㎡")),
                  kit.text(QString::fromUtf8(shear[c])), kit.result(BeamPage::fsCopy(c), 4),
                  kit.text(QStringLiteral("=")), kit.result(BeamPage::fsAllow(c), 5),
-                 kit.text(QStringLiteral("N/c㎡"))})
-            grid->addWidget(w, c, col++);
+                 kit.text(QStringLiteral("N/c㎡"))}) {
+            grid->addWidget(w, c, col + (col >= 1) + (col >= 6));
+            ++col;
+        }
     }
-    grid->setColumnStretch(11, 1);
+    // Empty columns part the head, the bending half and the shear half, whose captions would touch.
+    grid->setColumnMinimumWidth(1, 3);
+    grid->setColumnMinimumWidth(7, 3);
+    grid->setColumnStretch(13, 1);
     return grid;
 }
 
