@@ -522,6 +522,9 @@ private slots:
         QTest::newRow("rafter, eaves-tip panel") << tabIndex(PageId::Rafters) << "rafterView" << true;
         QTest::newRow("purlin") << tabIndex(PageId::Purlins) << "purlinView" << false;
         QTest::newRow("small beams") << tabIndex(PageId::SmallBeams) << "smallBeamView" << false;
+        QTest::newRow("roof beams") << tabIndex(PageId::RoofBeams) << "roofBeamView" << false;
+        QTest::newRow("eaves girders") << tabIndex(PageId::EavesGirders) << "eavesGirderView" << false;
+        QTest::newRow("floor beams") << tabIndex(PageId::FloorBeams) << "floorBeamView" << false;
     }
     void memberViewFitsTheTabAtStartSize() {
         QFETCH(int, page);

@@ -20,7 +20,8 @@ namespace {
 
 constexpr int kSizeChars = 6;
 constexpr int kLoadChars = 6;
-constexpr int kRowHeight = 20;
+constexpr int kRowHeight = 18;
+constexpr int kSpacing = 1;
 
 const char* const kCases[] = {"Long", "SnowShort", "SnowLong"};
 
@@ -30,7 +31,7 @@ QGroupBox* basicInput(ViewKit& kit, QWidget* body, bool roundLog) {
     outer->setContentsMargins(4, 2, 4, 2);
     outer->setSpacing(4);
     auto* lines = new QVBoxLayout;
-    lines->setSpacing(2);
+    lines->setSpacing(kSpacing);
     // The pitch is read by the load dialog only; it sits beside the species to keep the page narrow.
     lines->addLayout(kit.line({kit.names("species", kit.widthFor(20)), kit.text(QStringLiteral("屋根勾配")),
                                kit.number("pitch", 4), kit.text(QStringLiteral("°"))}));
@@ -57,9 +58,15 @@ QGroupBox* basicInput(ViewKit& kit, QWidget* body, bool roundLog) {
     outer->addLayout(lines);
 
     auto* side = new QVBoxLayout;
-    side->setSpacing(2);
-    side->addWidget(kit.cells().radio("notch", QStringLiteral("欠損低減")));
-    side->addWidget(kit.idle("figure", QStringLiteral("説明図")));
+    side->setSpacing(kSpacing);
+    QGroupBox* notch = kit.cells().radio("notch", QStringLiteral("欠損低減"));
+    // The group's own margins would make it taller than the five lines beside it.
+    notch->layout()->setContentsMargins(4, 0, 4, 2);
+    notch->layout()->setSpacing(kSpacing);
+    side->addWidget(notch);
+    QPushButton* figure = kit.idle("figure", QStringLiteral("説明図"));
+    figure->setFixedHeight(kRowHeight);
+    side->addWidget(figure);
     outer->addLayout(side);
     return group;
 }
@@ -69,7 +76,7 @@ QGroupBox* loadGroup(ViewKit& kit, QWidget* body, const LoadDialog& dialog) {
     auto* grid = new QGridLayout(group);
     grid->setContentsMargins(4, 2, 4, 2);
     grid->setHorizontalSpacing(2);
-    grid->setVerticalSpacing(2);
+    grid->setVerticalSpacing(kSpacing);
     const LoadDialogShape& shape = dialog.shape();
     const char* rowCaptions[] = {"距離(㎝)", "長期(N)", "雪短期(N)", "雪長期(N)"};
     for (int r = 0; r < 4; ++r)
@@ -143,10 +150,15 @@ QGridLayout* allowances(ViewKit& kit) {
                  kit.result(BeamPage::fbAllow(c), 6), kit.text(QStringLiteral("N/c㎡")),
                  kit.text(QString::fromUtf8(shear[c])), kit.result(BeamPage::fsCopy(c), 4),
                  kit.text(QStringLiteral("=")), kit.result(BeamPage::fsAllow(c), 5),
-                 kit.text(QStringLiteral("N/c㎡"))})
-            grid->addWidget(w, c, col++);
+                 kit.text(QStringLiteral("N/c㎡"))}) {
+            grid->addWidget(w, c, col + (col >= 1) + (col >= 6));
+            ++col;
+        }
     }
-    grid->setColumnStretch(11, 1);
+    // Empty columns part the head, the bending half and the shear half, whose captions would touch.
+    grid->setColumnMinimumWidth(1, 3);
+    grid->setColumnMinimumWidth(7, 3);
+    grid->setColumnStretch(13, 1);
     return grid;
 }
 
@@ -157,22 +169,26 @@ QWidget* makeBeamView(Page& page, QWidget* parent) {
     auto* body = new QWidget(parent);
     static const char* const names[] = {"roofBeamView", "eavesGirderView", "floorBeamView"};
     body->setObjectName(QString::fromLatin1(names[beam.dialog().shape().beam - 1]));
-    ViewKit kit(page, body, ViewKit::Metrics{kRowHeight, 2});
+    ViewKit kit(page, body, ViewKit::Metrics{kRowHeight, kSpacing});
     auto* column = new QVBoxLayout(body);
-    column->setSpacing(2);
+    column->setSpacing(kSpacing);
     column->setContentsMargins(0, 0, 0, 0);
 
-    auto* top = new QHBoxLayout;
-    auto* inputs = new QVBoxLayout;
-    inputs->setSpacing(2);
-    inputs->addWidget(basicInput(kit, body, beam.dialog().shape().beam == 1));
-    inputs->addWidget(loadGroup(kit, body, beam.dialog()));
-    top->addLayout(inputs, 1);
-    // The floor beam's load group takes the width of the side panel; its commands go below.
+    // The floor beam's load group takes the whole width; the side panel stands beside the basic
+    // inputs alone there.
     const bool wideLoads = beam.dialog().shape().floorSlots > 0;
+    auto* top = new QHBoxLayout;
+    top->setSpacing(4);
+    auto* inputs = new QVBoxLayout;
+    inputs->setSpacing(kSpacing);
+    inputs->addWidget(basicInput(kit, body, beam.dialog().shape().beam == 1));
     if (!wideLoads)
-        top->addWidget(kit.sidePanel({"write", "new", "calc"}));
+        inputs->addWidget(loadGroup(kit, body, beam.dialog()));
+    top->addLayout(inputs, 1);
+    top->addWidget(kit.sidePanel({"write", "new", "calc"}));
     column->addLayout(top);
+    if (wideLoads)
+        column->addWidget(loadGroup(kit, body, beam.dialog()));
     column->addLayout(allowances(kit));
 
     const char* cases[] = {"長期", "積雪時短期", "積雪時長期"};
@@ -186,12 +202,6 @@ QWidget* makeBeamView(Page& page, QWidget* parent) {
     for (int c = 0; c < 3; ++c)
         column->addLayout(kit.shearLine(QString::fromUtf8(shearCases[c]) + QStringLiteral("せん断"),
                                         *page.row<ShearRow>(std::string("shear") + kCases[c])));
-    if (wideLoads) {
-        QLineEdit* location = kit.cells().input("location");
-        location->setFixedWidth(160);
-        column->addLayout(kit.line({kit.text(QStringLiteral("場所")), location, kit.command("write"),
-                                    kit.command("new"), kit.command("calc")}));
-    }
     column->addStretch();
     return body;
 }
