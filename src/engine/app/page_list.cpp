@@ -3,6 +3,7 @@
 #include "app/page.h"
 #include "loads/basic_data.h"
 #include "members/columns.h"
+#include "members/eaves.h"
 #include "members/joists.h"
 #include "members/purlins.h"
 #include "members/rafters.h"
@@ -60,7 +61,7 @@ const std::vector<PageEntry>& pageTable() {
         {PageId::EavesGirders, "eavesGirders", "⑥軒桁", "nkt", "ノキケタ", {}, make<StandInPage>},
         {PageId::FloorBeams, "floorBeams", "⑦床梁・胴差", "yhr", "ユカハリ", {}, make<StandInPage>},
         {PageId::Columns, "columns", "柱", "hsr", "ハシラ", {report9Layout}, make<ColumnPage>},
-        {PageId::Eaves, "eaves", "軒、けらば", "nok", "ノキ", {}, make<StandInPage>},
+        {PageId::Eaves, "eaves", "軒、けらば", "nok", "ノキ", {report10Layout}, make<EavesPage>},
         {PageId::Chart, "chart", "", "", "", {}, make<StandInPage>},
         {PageId::Top, "top", "Top", "", "", {}, make<StandInPage>},
     };
