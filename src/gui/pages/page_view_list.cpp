@@ -13,6 +13,7 @@ QWidget* makeBasicDataView(Page& page, QWidget* parent);
 QWidget* makeJoistView(Page& page, QWidget* parent);
 QWidget* makeSmallBeamView(Page& page, QWidget* parent);
 QWidget* makeColumnView(Page& page, QWidget* parent);
+QWidget* makeEavesView(Page& page, QWidget* parent);
 void paintJoistFigure(QPainter& painter);
 QWidget* makeRafterView(Page& page, QWidget* parent);
 void paintRafterFigure(QPainter& painter);
@@ -27,6 +28,7 @@ const std::vector<PageView>& pageViewList() {
         {PageId::Purlins, makePurlinView, {{"purlin", paintPurlinFigure}}},
         {PageId::SmallBeams, makeSmallBeamView, {}},
         {PageId::Columns, makeColumnView, {}},
+        {PageId::Eaves, makeEavesView, {}},
     };
     return list;
 }
