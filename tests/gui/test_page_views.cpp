@@ -522,6 +522,7 @@ private slots:
         QTest::newRow("rafter, eaves-tip panel") << tabIndex(PageId::Rafters) << "rafterView" << true;
         QTest::newRow("purlin") << tabIndex(PageId::Purlins) << "purlinView" << false;
         QTest::newRow("small beams") << tabIndex(PageId::SmallBeams) << "smallBeamView" << false;
+        QTest::newRow("columns") << tabIndex(PageId::Columns) << "columnView" << false;
         QTest::newRow("eaves") << tabIndex(PageId::Eaves) << "eavesView" << false;
     }
     void memberViewFitsTheTabAtStartSize() {
