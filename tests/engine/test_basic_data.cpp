@@ -83,13 +83,20 @@ struct CellAdder : Page {
 // The member pages that are not built yet get stand-ins for the cells the push writes, so
 // that a route to a wrong cell, or one skipped, shows. A built page's own cells take the mark
 // as their text, so that a skipped route shows there too.
-void addStandIns(Program& p) {
+// A built page's reaction to its cell is held back while the program starts: the mark is no
+// edit of the user's, and a reaction that reads its cell (the eaves page's pitch) would
+// complain about the mark.
+std::vector<std::pair<Cell*, Cell::Reaction>> addStandIns(Program& p) {
+    std::vector<std::pair<Cell*, Cell::Reaction>> heldBack;
     for (const auto& push : kPushed) {
-        if (Cell* own = p.page(pageAt(push.page)).findCell(push.cell))
+        if (Cell* own = p.page(pageAt(push.page)).findCell(push.cell)) {
+            heldBack.emplace_back(own, std::move(own->onChange));
+            own->onChange = nullptr;
             own->setText(kUntouched);
-        else
+        } else
             (p.page(pageAt(push.page)).*(&CellAdder::add))(CellKind::Input, push.cell, kUntouched);
     }
+    return heldBack;
 }
 
 std::string pushedText(const Program& p, const Pushed& push) {
@@ -132,8 +139,10 @@ protected:
         programs.push_back(std::make_unique<Program>(ui, folder.path()));
         Program& p = *programs.back();
         p.clock = [] { return std::string("2024/05/17 9:03:27"); };
-        addStandIns(p);
+        auto heldBack = addStandIns(p);
         p.start();
+        for (auto& [cell, reaction] : heldBack)
+            cell->onChange = std::move(reaction);
         return p;
     }
     static BasicDataPage& basic(Program& p) {

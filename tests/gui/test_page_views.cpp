@@ -525,6 +525,8 @@ private slots:
         QTest::newRow("roof beams") << tabIndex(PageId::RoofBeams) << "roofBeamView" << false;
         QTest::newRow("eaves girders") << tabIndex(PageId::EavesGirders) << "eavesGirderView" << false;
         QTest::newRow("floor beams") << tabIndex(PageId::FloorBeams) << "floorBeamView" << false;
+        QTest::newRow("columns") << tabIndex(PageId::Columns) << "columnView" << false;
+        QTest::newRow("eaves") << tabIndex(PageId::Eaves) << "eavesView" << false;
     }
     void memberViewFitsTheTabAtStartSize() {
         QFETCH(int, page);

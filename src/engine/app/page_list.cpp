@@ -3,6 +3,7 @@
 #include "app/page.h"
 #include "loads/basic_data.h"
 #include "members/columns.h"
+#include "members/eaves.h"
 #include "members/eaves_girders.h"
 #include "members/floor_beams.h"
 #include "members/joists.h"
@@ -75,7 +76,7 @@ const std::vector<PageEntry>& pageTable() {
          {report8Layout},
          make<FloorBeamPage>},
         {PageId::Columns, "columns", "柱", "hsr", "ハシラ", {report9Layout}, make<ColumnPage>},
-        {PageId::Eaves, "eaves", "軒、けらば", "nok", "ノキ", {}, make<StandInPage>},
+        {PageId::Eaves, "eaves", "軒、けらば", "nok", "ノキ", {report10Layout}, make<EavesPage>},
         {PageId::Chart, "chart", "", "", "", {}, make<StandInPage>},
         {PageId::Top, "top", "Top", "", "", {}, make<StandInPage>},
     };

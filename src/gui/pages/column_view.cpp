@@ -28,11 +28,12 @@ void colourButton(QPushButton* button, const char* colour) {
 QGroupBox* basicInput(ViewKit& kit, QWidget* body) {
     auto* group = new QGroupBox(QStringLiteral("基本入力"), body);
     auto* grid = new QGridLayout(group);
+    grid->setContentsMargins(4, 2, 4, 2);
     grid->setHorizontalSpacing(4);
-    grid->setVerticalSpacing(2);
+    grid->setVerticalSpacing(1);
     grid->addWidget(kit.text(QStringLiteral("柱樹種")), 0, 0);
     grid->addWidget(kit.names("species", kit.widthFor(16)), 0, 1, 1, 4);
-    auto* sillPanel = kit.idle("sillEditor", QStringLiteral("土台樹種"));
+    auto* sillPanel = kit.idle("sillEditor", QStringLiteral("土台樹種"), {}, kit.widthFor(9));
     colourButton(sillPanel, "yellow");
     grid->addWidget(sillPanel, 0, 5);
     grid->addWidget(kit.names("sillSpecies", kit.widthFor(11)), 0, 6, 1, 3);
@@ -63,28 +64,27 @@ QGroupBox* basicInput(ViewKit& kit, QWidget* body) {
         grid->addWidget(kit.text(QString::fromUtf8(c.unit)), row, column + 2);
         ++index;
     }
-    auto* sections = new QGridLayout;
-    sections->setHorizontalSpacing(3);
+    // The section values in a third column beside the inputs, so that the group is hardly
+    // taller than its inputs.
     const std::pair<const char*, const char*> shown[] = {
         {"Z", "z"}, {"I", "i"}, {"A", "a"}, {"Ae", "ae"}, {"i", "gyration"}, {"λ", "lambda"}, {"Fk", "fk"}};
     int at = 0;
     for (const auto& [caption, cell] : shown) {
-        sections->addWidget(kit.text(QString::fromUtf8(caption)), at / 4, (at % 4) * 2);
-        sections->addWidget(kit.result(cell, 7), at / 4, (at % 4) * 2 + 1);
+        grid->addWidget(kit.text(QString::fromUtf8(caption)), at, 10);
+        grid->addWidget(kit.result(cell, 7), at, 11);
         ++at;
     }
-    sections->addWidget(kit.idle("figure", QStringLiteral("説明図")), 1, 6, 1, 2);
-    sections->setColumnStretch(8, 1);
-    grid->addLayout(sections, 6, 0, 1, 10);
-    grid->setColumnStretch(9, 1);
+    grid->addWidget(kit.idle("figure", QStringLiteral("説明図"), {}, kit.widthFor(7)), 6, 0, 1, 3);
+    grid->setColumnStretch(12, 1);
     return group;
 }
 
 QGroupBox* loadGroup(ViewKit& kit, QWidget* body) {
     auto* group = new QGroupBox(QStringLiteral("荷重"), body);
     auto* grid = new QGridLayout(group);
+    grid->setContentsMargins(4, 2, 4, 2);
     grid->setHorizontalSpacing(3);
-    grid->setVerticalSpacing(2);
+    grid->setVerticalSpacing(1);
     auto n = [&kit](const char* cell) { return kit.number(cell, kLoadChars); };
     auto t = [&kit](const char* caption) { return kit.text(QString::fromUtf8(caption)); };
     auto roof = [&](int row, const char* caption, const std::string& line, bool snow) {
@@ -101,7 +101,7 @@ QGroupBox* loadGroup(ViewKit& kit, QWidget* body) {
     grid->addWidget(t("負担面積・幅"), 0, 3, 1, 2);
     auto* direct = kit.cells().check("direct", QStringLiteral("荷重"));
     direct->setToolTip(QStringLiteral("直接入力"));
-    grid->addWidget(direct, 8, 3, 1, 2);
+    grid->addWidget(direct, 0, 2);
     roof(1, "屋根 長期", "long", false);
     roof(2, "積雪短期", "snowShort", true);
     roof(3, "積雪長期", "snowLong", true);
@@ -123,7 +123,9 @@ QGroupBox* loadGroup(ViewKit& kit, QWidget* body) {
     QPushButton* wind = kit.command("wind");
     colourButton(wind, "orange");
     grid->addLayout(kit.line({n("nh"), t("N"), wind, n("windPressure"), t("N/㎡")}), 7, 1);
-    grid->addWidget(kit.idle("change", QStringLiteral("変更確認")), 8, 1);
+    // The recompute button and the direct box share the header line of the area column.
+    grid->addWidget(kit.idle("change", QStringLiteral("変更確認"), {}, kit.widthFor(9)), 0, 1,
+                    Qt::AlignRight);
     const std::pair<int, const char*> areas[] = {
         {3, "roofArea"}, {5, "floorArea"}, {6, "wallArea"}, {7, "windWidth"}};
     for (const auto& [r, cell] : areas)
@@ -143,8 +145,9 @@ QGroupBox* loadGroup(ViewKit& kit, QWidget* body) {
 QWidget* makeColumnView(Page& page, QWidget* parent) {
     auto* body = new QWidget(parent);
     body->setObjectName(QStringLiteral("columnView"));
-    ViewKit kit(page, body, ViewKit::Metrics{0, 2});
+    ViewKit kit(page, body, ViewKit::Metrics{17, 2});
     auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(4, 4, 4, 4);
     column->setSpacing(2);
 
     auto* top = new QHBoxLayout;
@@ -188,7 +191,7 @@ QWidget* makeColumnView(Page& page, QWidget* parent) {
                                                          {"水平力作用座屈", "bkHoriz"}};
     auto* results = new QGridLayout;
     results->setHorizontalSpacing(3);
-    results->setVerticalSpacing(2);
+    results->setVerticalSpacing(1);
     results->addWidget(t("めりこみ(Ae×Fcv)"), 0, 9, 1, 3);
     int row = 1;
     for (const auto& [caption, p] : lines) {
@@ -203,12 +206,14 @@ QWidget* makeColumnView(Page& page, QWidget* parent) {
     }
     results->setColumnStretch(13, 1);
     column->addLayout(results);
-    // The wind line in two parts, so that the page fits its tab.
-    column->addLayout(kit.line({t("風圧力作用"), kit.result("windN", 7), t("/("), kit.result("windA", 4),
-                                t("×"), kit.result("windSfk", 6), t(")+"), kit.result("windM", 8), t("/("),
-                                kit.result("windZ", 5), t("×"), kit.result("windSfb", 5), t(")=")}));
-    column->addLayout(
-        kit.line({kit.result("windV", 4), kit.sign("windSign"), t("1 →"), kit.result("windVerdict", 6)}));
+    // The wind line on one line: its cells at full width, closer together than the others.
+    QHBoxLayout* wind =
+        kit.line({t("風圧力作用"), kit.result("windN", 7), t("/("), kit.result("windA", 4), t("×"),
+                  kit.result("windSfk", 5), t(")+"), kit.result("windM", 7), t("/("), kit.result("windZ", 5),
+                  t("×"), kit.result("windSfb", 5), t(")="), kit.result("windV", 4), kit.sign("windSign"),
+                  t("1 →"), kit.result("windVerdict", 6)});
+    wind->setSpacing(1);
+    column->addLayout(wind);
     column->addStretch();
     return body;
 }

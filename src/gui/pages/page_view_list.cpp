@@ -14,6 +14,7 @@ QWidget* makeJoistView(Page& page, QWidget* parent);
 QWidget* makeSmallBeamView(Page& page, QWidget* parent);
 QWidget* makeBeamView(Page& page, QWidget* parent);
 QWidget* makeColumnView(Page& page, QWidget* parent);
+QWidget* makeEavesView(Page& page, QWidget* parent);
 void paintJoistFigure(QPainter& painter);
 QWidget* makeRafterView(Page& page, QWidget* parent);
 void paintRafterFigure(QPainter& painter);
@@ -31,6 +32,7 @@ const std::vector<PageView>& pageViewList() {
         {PageId::EavesGirders, makeBeamView, {}},
         {PageId::FloorBeams, makeBeamView, {}},
         {PageId::Columns, makeColumnView, {}},
+        {PageId::Eaves, makeEavesView, {}},
     };
     return list;
 }

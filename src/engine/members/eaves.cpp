@@ -1,0 +1,397 @@
+// The eaves and verge page: cells, reactions, the uplift check of the overhang, sheet, file and
+// report.
+#include "members/eaves.h"
+
+#include "app/program.h"
+#include "app/rules.h"
+#include "app/user_interface.h"
+#include "files/member_file.h"
+#include "files/text_file.h"
+#include "loads/ref_table.h"
+#include "members/uniform.h"
+#include "members/wind.h"
+#include "sheets/sheet.h"
+
+#include <cmath>
+#include <numbers>
+#include <optional>
+
+namespace ritora {
+
+namespace {
+
+const char* const kDirectCells[] = {"directOmega", "directW1", "directW2"};
+
+// Disabled while the loads are typed directly.
+const char* const kComputedCells[] = {
+    "roofWeight", "w1Pressure", "w2Pressure", "pitchCopy",   "sOmega", "sW1",        "sW2",         "omega",
+    "omega1",     "omega2",     "omega1Copy", "omegaCopyW1", "w1",     "omega2Copy", "omegaCopyW2", "w2"};
+
+// The joints ②, ③, ④: prefix and the hardware line chosen when the page shows an empty list.
+struct JointNames {
+    const char* prefix;
+    int defaultLine;
+};
+const JointNames kJoints[] = {{"girderJoint", 1}, {"purlinJoint", 1}, {"strutJoint", 0}};
+
+void conversionError(Program& program, const std::string& text) {
+    program.ui().error("'" + text + "' は有効な浮動小数点数ではありません");
+}
+
+} // namespace
+
+JointRow::JointRow(Form& form, const std::string& p)
+    : force(add(form, CellKind::Display, p + "R", "Ｒ")), sign(add(form, CellKind::Display, p + "Sign")),
+      hardware(add(form, CellKind::Choice, p + "Hardware")),
+      capacity(add(form, CellKind::Input, p + "Capacity")),
+      verdict(add(form, CellKind::Display, p + "Verdict", "判定")) {
+    addVerdict(form, verdict);
+}
+
+std::vector<std::string> JointRow::fileCells() const {
+    return {force.name(), sign.name(), hardware.name(), capacity.name(), verdict.name()};
+}
+
+std::string JointRow::text() const {
+    return sign.text() + capacity.text() + "N(" + hardware.text() + ")→" + verdict.text();
+}
+
+EavesPage::EavesPage(Program& program, const PageEntry& entry) : Page(program, entry) {
+    // 基本入力
+    add(CellKind::Choice, "species");
+    fillFrom("species", "jyusyu");
+    for (const char* name :
+         {"fb", "e", "pitch", "width", "height", "overhang", "spacing", "l1", "l2", "strutSpacing"})
+        add(CellKind::Input, name);
+    add(CellKind::Display, "z");
+
+    // 荷重: the roof weight and the pitch take their names from the push of the basic data.
+    add(CellKind::Input, "roofWeight");
+    add(CellKind::Display, "pitchCopy");
+    add(CellKind::Display, "sOmega");
+    add(CellKind::Display, "omega");
+    for (const char* row : {"1", "2"}) {
+        const std::string r = row;
+        add(CellKind::Input, "w" + r + "Pressure");
+        add(CellKind::Display, "sW" + r);
+        add(CellKind::Display, "omega" + r);
+        add(CellKind::Display, "omega" + r + "Copy");
+        add(CellKind::Display, "omegaCopyW" + r);
+        add(CellKind::Display, "w" + r);
+    }
+    add(CellKind::Display, "fbCopy", "Fb");
+    add(CellKind::Display, "sfb");
+
+    declareRow<BendingRow>("bend", "M", "", "sfb");
+    for (int k = 0; k < 3; ++k) {
+        m_joints[k] = &declareRow<JointRow>(kJoints[k].prefix);
+        fillFrom(m_joints[k]->hardware.name(), "kana");
+    }
+
+    add(CellKind::Input, "location");
+    add(CellKind::Check, "direct", "荷重直接入力");
+    for (const char* name : kDirectCells)
+        add(CellKind::Input, name);
+
+    keepOnNew({"species", "fb", "e", "pitch", "pitchCopy", "roofWeight", "w1Pressure", "w2Pressure",
+               "girderJointHardware", "girderJointCapacity", "purlinJointHardware", "purlinJointCapacity",
+               "strutJointHardware", "strutJointCapacity"});
+
+    uniform::followSpecies(*this, {{3, "fb"}, {5, "e"}});
+    for (JointRow* joint : m_joints)
+        joint->hardware.onChoose = [this, joint] {
+            this->program().lookUp("kana", joint->hardware.index(), {{1, &joint->capacity, 1000}});
+        };
+    cell("pitch").onChange = [this] { pitchChanged(); };
+    cell("spacing").onChange = [this] { spacingChanged(); };
+    uniform::followDirectLoads(*this, "direct", {std::begin(kDirectCells), std::end(kDirectCells)},
+                               {std::begin(kComputedCells), std::end(kComputedCells)});
+
+    addCommand("wind", "風圧力ω",
+               [this] { dynamic_cast<WindDialog&>(*this->program().form("kaze")).openFrom(PageId::Eaves); });
+    addCommand("check", "変更確認", [this] { recomputeLoads(); });
+    addCommand("write", "書込み(&W)", [this] { writeSheet(); });
+    addCommand("new", "新規", [this] { reset(); });
+    addCommand("calc", "計　算(&C)", [this] { guarded(this->program().ui(), [this] { check(); }); });
+
+    declareFile([this](FileKind& k) {
+        addTexts(k, {"species", "fb", "e", "pitch"});
+        addTexts(k, {"width", "height", "overhang", "spacing", "l1", "l2", "strutSpacing"});
+        addTexts(k, {"z"});
+        addTexts(k, {"roofWeight", "pitchCopy", "sOmega", "omega"});
+        addTexts(k, {"w1Pressure", "sW1", "omega1", "omega1Copy", "omegaCopyW1", "w1"});
+        addTexts(k, {"w2Pressure", "sW2", "omega2", "omega2Copy", "omegaCopyW2", "w2"});
+        addTexts(k, {"fbCopy", "sfb"});
+        addRow(k, *row<BendingRow>("bend"));
+        for (const JointRow* joint : m_joints)
+            addRow(k, *joint);
+        addTexts(k, {"location"});
+        addFlag(k, "direct");
+        for (const char* name : kDirectCells)
+            addTexts(k, {name});
+        addWindBlock(k);
+        addColours(k, verdictCells());
+    });
+}
+
+void EavesPage::onShow() {
+    program().returnToStartFolder();
+    RefTable& kana = program().table("kana");
+    try {
+        kana.load(program().startFolder());
+    } catch (const FileError& e) {
+        program().ui().error(e.what());
+        return;
+    }
+    for (int k = 0; k < 3; ++k) {
+        Cell& hardware = m_joints[k]->hardware;
+        hardware.setItems(kana.names());
+        if (hardware.text().empty())
+            hardware.choose(kJoints[k].defaultLine);
+    }
+}
+
+void EavesPage::pitchChanged() {
+    cell("pitchCopy").setText(text("pitch"));
+    // Not guarded: the platform's conversion message, and the stored cos θ stays.
+    const auto theta = readNumber(text("pitch"));
+    if (!theta) {
+        conversionError(program(), text("pitch"));
+        return;
+    }
+    m_cos = stored(std::cos(ext(*theta) * std::numbers::pi_v<long double> / 180));
+}
+
+void EavesPage::spacingChanged() {
+    const std::string& t = text("spacing");
+    if (t.empty())
+        return;
+    const auto value = readNumber(t);
+    if (!value) {
+        conversionError(program(), t);
+        return;
+    }
+    m_spacing = *value;
+    for (const char* name : {"sOmega", "sW1", "sW2"})
+        show(cell(name), ext(m_spacing) / 100);
+}
+
+// ω, ω1 and ω2 from the pressures and the stored ＠ and cos θ, each half-up to 2 decimals.
+void EavesPage::showLoads() {
+    show(cell("omega"),
+         roundHalfUp(stored(finite(ext(num(cell("roofWeight"))) * m_cos * m_spacing / 10000)), 2));
+    show(cell("omega1"), roundHalfUp(stored(finite(ext(num(cell("w1Pressure"))) * m_spacing / 10000)), 2));
+    show(cell("omega2"), roundHalfUp(stored(finite(ext(num(cell("w2Pressure"))) * m_spacing / 10000)), 2));
+}
+
+void EavesPage::copyLoads() {
+    cell("omega1Copy").setText(text("omega1"));
+    cell("omegaCopyW1").setText(text("omega"));
+    cell("omega2Copy").setText(text("omega2"));
+    cell("omegaCopyW2").setText(text("omega"));
+}
+
+void EavesPage::recomputeLoads() {
+    // Not guarded: the first text that is no number gets the platform's conversion message.
+    try {
+        showLoads();
+        copyLoads();
+        cell("fbCopy").setText(text("fb"));
+        m_w1 = stored(ext(num(cell("omega1Copy"))) - num(cell("omegaCopyW1")));
+        show(cell("w1"), m_w1);
+        m_w2 = stored(ext(num(cell("omega2Copy"))) - num(cell("omegaCopyW2")));
+        show(cell("w2"), m_w2);
+    } catch (const CalcFault& fault) {
+        const std::string what = fault.what();
+        const std::string prefix = "not a number: ";
+        conversionError(program(), what.starts_with(prefix) ? what.substr(prefix.size()) : what);
+    }
+}
+
+void EavesPage::check() {
+    const long double b = num(cell("width"));
+    const long double h = num(cell("height"));
+    const long double l1 = num(cell("l1"));
+    m_cos = stored(std::cos(ext(num(cell("pitch"))) * std::numbers::pi_v<long double> / 180));
+    const long double l2 = num(cell("l2"));
+    const long double strut = num(cell("strutSpacing"));
+    m_a = num(cell("overhang"));
+    const long double a = m_a;
+    const long double c = m_cos;
+
+    BendingRow& bend = *row<BendingRow>("bend");
+    m_z = roundHalfUp(stored(finite(b * h * h / 6)), 1);
+    show(cell("z"), m_z);
+    bend.z.setText(text("z"));
+
+    if (direct()) {
+        m_w1 = num(cell("directW1"));
+        m_w2 = num(cell("directW2"));
+    } else {
+        showLoads();
+        m_w1 = stored(ext(num(cell("omega1"))) - num(cell("omega")));
+        show(cell("w1"), m_w1);
+        m_w2 = stored(ext(num(cell("omega2"))) - num(cell("omega")));
+        show(cell("w2"), m_w2);
+        copyLoads();
+    }
+
+    cell("fbCopy").setText(text("fb"));
+    show(cell("sfb"), roundHalfUp(stored(finite(ext(num(cell("fbCopy"))) * 2 / 3)), 1));
+    bend.allowable.setText(text("sfb"));
+
+    // A negative moment (roof weight above the uplift) is cut toward zero, then shown positive.
+    const double m = std::fabs(roundHalfUp(stored(finite(a * a * m_w1 / (2 * c * c))), 1));
+    show(bend.moment, m);
+    show(bend.stress, roundHalfUp(stored(finite(ext(m) / m_z)), 1));
+    ratioVerdict(num(bend.stress), num(bend.allowable), bend.sign, bend.verdict);
+
+    JointRow& girder = *m_joints[0];
+    const long double r1 = a * a * m_w1 / (2 * c * l1) + l1 * m_w2 / (2 * c) + a * m_w1 / c;
+    show(girder.force, roundHalfUp(stored(finite(r1)), 1));
+    stressVerdict(num(girder.force), num(girder.capacity), girder.sign, girder.verdict);
+
+    JointRow& purlin = *m_joints[1];
+    m_r2 = roundHalfUp(stored(finite(m_w2 * l1 / (2 * c) + m_w2 * l2 / (2 * c))), 1);
+    show(purlin.force, m_r2);
+    stressVerdict(num(purlin.force), num(purlin.capacity), purlin.sign, purlin.verdict);
+
+    // The rafters one strut carries: whole rafters only.
+    JointRow& strutJoint = *m_joints[2];
+    const long double n = truncWhole(strut / m_spacing);
+    show(strutJoint.force, roundHalfUp(stored(finite(n * m_r2)), 1));
+    stressVerdict(num(strutJoint.force), num(strutJoint.capacity), strutJoint.sign, strutJoint.verdict);
+}
+
+std::string EavesPage::strengthText() const {
+    return "Fb=" + text("fb") + "N/c㎡、E=" + text("e") + "N/c㎡、勾配" + text("pitch") + "°";
+}
+
+std::string EavesPage::sizeText() const {
+    return "巾" + text("width") + "㎝、高さ" + text("height") + "㎝、軒の出" + text("overhang") +
+           "㎝、ピッチ" + text("spacing") + "㎝";
+}
+
+std::string EavesPage::spanText() const {
+    return "軒桁から次の母屋距離" + text("l1") + "㎝、次の母屋距離" + text("l2") + "㎝、束間隔" +
+           text("strutSpacing") + "㎝";
+}
+
+std::string EavesPage::zText() const {
+    return "Z=" + text("width") + "×" + text("height") + "^2/6=" + text("z") + "cm3";
+}
+
+std::string EavesPage::omegaText() const {
+    return "・ω=" + text("roofWeight") + "×cos" + text("pitchCopy") + "°×" + text("sOmega") +
+           "/100=" + text("omega") + "N/cm";
+}
+
+std::string EavesPage::omega1Text() const {
+    return "・ω1=" + text("w1Pressure") + "×" + text("sW1") + "/100=" + text("omega1") +
+           "N/cm　w1=" + text("omega1Copy") + "-" + text("omegaCopyW1") + "=" + text("w1") + "N/cm";
+}
+
+std::string EavesPage::omega2Text() const {
+    return "・ω2=" + text("w2Pressure") + "×" + text("sW2") + "/100=" + text("omega2") +
+           "N/cm　w2=" + text("omega2Copy") + "-" + text("omegaCopyW2") + "=" + text("w2") + "N/cm";
+}
+
+std::string EavesPage::sfbText() const {
+    return "短期曲げ許容応力度 sfb=2/3×" + text("fbCopy") + "=" + text("sfb") + "N/c㎡";
+}
+
+std::string EavesPage::momentText() const {
+    return "M=" + showNumber(m_w1) + "×" + showNumber(m_a) + "^2/{2×(cos" + text("pitchCopy") +
+           "°)^2}=" + text("bendM") + "Ncm";
+}
+
+std::string EavesPage::stressText() const {
+    return "M/Z=" + text("bendM") + "/" + text("bendZ") + "=" + text("bendSigma") + "N/c㎡" +
+           text("bendSign") + text("bendAllow") + "N/c㎡→" + text("bendVerdict");
+}
+
+std::string EavesPage::r1Text() const {
+    const std::string cosText = "cos" + text("pitchCopy") + "°";
+    const std::string w1 = showNumber(m_w1);
+    return "Ｒ=" + showNumber(m_w2) + "×" + text("l1") + "/(2×" + cosText + ")+" + w1 + "×" +
+           text("overhang") + "/" + cosText + "+" + w1 + "×" + text("overhang") + "^2/(2×" + cosText + "×" +
+           text("l1") + ")=" + m_joints[0]->force.text() + "N";
+}
+
+std::string EavesPage::r2Text() const {
+    const std::string cosText = "cos" + text("pitchCopy") + "°";
+    const std::string w2 = showNumber(m_w2);
+    return "Ｒ=" + w2 + "×" + text("l1") + "/(2×" + cosText + ")+" + w2 + "×" + text("l2") + "/(2×" +
+           cosText + ")=" + m_joints[1]->force.text() + "N";
+}
+
+std::string EavesPage::r3Text() const {
+    return "Ｒ=" + m_joints[1]->force.text() + "×" + text("strutSpacing") + "/" + text("spacing") + "=" +
+           m_joints[2]->force.text() + "N";
+}
+
+void EavesPage::writeSheet() {
+    SheetWriter w(program());
+    w.line("○軒、けらば：" + text("location"));
+    w.empty();
+    w.line("樹種 " + text("species"));
+    w.line("  " + strengthText());
+    w.line("  " + sizeText());
+    w.line("  " + spanText());
+    w.line("  " + zText());
+    w.empty();
+    if (direct()) {
+        w.line(" 荷重 ω：" + text("directOmega") + "N/cm　ω1：" + text("directW1") + "N/cm　ω2：" +
+               text("directW2") + "N/cm");
+    } else {
+        w.line(" 荷重");
+        w.line(omegaText());
+        w.line(omega1Text());
+        w.line(omega2Text());
+    }
+    w.empty();
+    w.line(sfbText());
+    w.empty();
+    w.line("①垂木断面の検討");
+    w.line("　" + momentText());
+    w.line("　　" + stressText());
+    w.empty();
+    w.line("②垂木-軒桁接合部 引抜力");
+    w.line("　" + r1Text());
+    w.line("　　" + m_joints[0]->text());
+    w.empty();
+    w.line("③垂木-母屋接合部 引抜力");
+    w.line("　" + r2Text());
+    w.line("　　" + m_joints[1]->text());
+    w.empty();
+    w.line("④母屋-束接合部 引抜力");
+    w.line("　" + r3Text());
+    w.line("　　" + m_joints[2]->text());
+}
+
+std::optional<ReportRequest> EavesPage::composeReport() {
+    const bool d = direct();
+    ReportRequest r{"report10", {}};
+    auto p = [&r](const char* name, std::string value) { r.parameters.emplace_back(name, std::move(value)); };
+    p("oj1", "○軒、けらば：" + text("location"));
+    p("oj2", "樹種 " + text("species"));
+    p("oj3", strengthText());
+    p("oj4", sizeText());
+    p("oj5", spanText());
+    p("oj6", zText());
+    p("oj7", d ? "ω：" + text("directOmega") + "N/cm" : omegaText());
+    p("oj8", d ? "ω1：" + text("directW1") + "N/cm" : omega1Text());
+    p("oj9", d ? "ω2：" + text("directW2") + "N/cm" : omega2Text());
+    p("oj10", sfbText());
+    p("oj11", momentText());
+    p("oj12", stressText());
+    p("oj13", r1Text());
+    p("oj14", m_joints[0]->text());
+    p("oj15", r2Text());
+    p("oj16", m_joints[1]->text());
+    p("oj17", r3Text());
+    p("oj18", m_joints[2]->text());
+    return r;
+}
+
+} // namespace ritora

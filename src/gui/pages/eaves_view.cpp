@@ -1,0 +1,163 @@
+// The eaves and verge page's view: basic inputs, the three uplift load rows, the short-term
+// bending allowance and the bending and joint pull-out lines.
+#include "app/page.h"
+#include "app/rows.h"
+#include "gui/pages/view_kit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <array>
+#include <string_view>
+
+namespace ritora {
+
+namespace {
+
+constexpr int kInputChars = 6;
+constexpr int kLoadChars = 5;
+// The computed loads run to "0.455" and "-12.34": narrower than the inputs, so that the
+// three rows fit the tab.
+constexpr int kShownChars = 4;
+constexpr int kForceChars = 7;
+
+void colourButton(QPushButton* button, const char* colour) {
+    button->setStyleSheet(QStringLiteral("background-color: %1;").arg(QLatin1String(colour)));
+}
+
+QGroupBox* basicInput(ViewKit& kit, QWidget* body) {
+    auto* group = new QGroupBox(QStringLiteral("基本入力"), body);
+    auto* grid = new QGridLayout(group);
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(2);
+    grid->addWidget(kit.text(QStringLiteral("樹種")), 0, 0);
+    grid->addWidget(kit.names("species", kit.widthFor(16)), 0, 1, 1, 4);
+    grid->addWidget(kit.idle("figure", QStringLiteral("説明図")), 0, 5);
+    // Values of four digits and a decimal: the group and the side panel fit the tab side by side.
+    const std::array<std::array<const char*, 3>, 11> quantities = {{{"Fb", "fb", "N/c㎡"},
+                                                                    {"E", "e", "N/c㎡"},
+                                                                    {"屋根勾配", "pitch", "°"},
+                                                                    {"巾", "width", "cm"},
+                                                                    {"高さ", "height", "cm"},
+                                                                    {"軒の出", "overhang", "cm"},
+                                                                    {"＠", "spacing", "㎝"},
+                                                                    {"軒桁から次の母屋距離", "l1", "㎝"},
+                                                                    {"次の母屋距離", "l2", "㎝"},
+                                                                    {"束間隔", "strutSpacing", "㎝"},
+                                                                    {" Z=", "z", "㎝³"}}};
+    int index = 0;
+    for (const auto& [caption, cell, unit] : quantities) {
+        const int row = 1 + index / 2;
+        const int column = (index % 2) * 3;
+        grid->addWidget(kit.text(QString::fromUtf8(caption)), row, column);
+        if (std::string_view(cell) == "z")
+            grid->addWidget(kit.result(cell, kInputChars), row, column + 1);
+        else
+            grid->addWidget(kit.number(cell, kInputChars), row, column + 1);
+        grid->addWidget(kit.text(QString::fromUtf8(unit)), row, column + 2);
+        ++index;
+    }
+    grid->setColumnStretch(6, 1);
+    return group;
+}
+
+QGroupBox* loadGroup(ViewKit& kit, QWidget* body) {
+    auto* group = new QGroupBox(QStringLiteral("荷重"), body);
+    auto* grid = new QGridLayout(group);
+    // Narrow margins: the ω1 and ω2 rows are the widest lines of the page.
+    grid->setContentsMargins(4, 4, 4, 4);
+    grid->setHorizontalSpacing(2);
+    grid->setVerticalSpacing(2);
+    auto n = [&kit](const char* cell) { return kit.number(cell, kLoadChars); };
+    auto r = [&kit](const char* cell) { return kit.result(cell, kShownChars); };
+    auto t = [&kit](const char* caption) { return kit.text(QString::fromUtf8(caption)); };
+    grid->addLayout(kit.line({t("ω=("), n("roofWeight"), t("×cos"), kit.result("pitchCopy", 3), t("°)×"),
+                              r("sOmega"), t("/100 ="), r("omega"), t("N/cm")}),
+                    0, 0);
+    // The dialog's panel over the ω1 row's sum, where the ω row leaves room.
+    QPushButton* wind = kit.command("wind");
+    colourButton(wind, "orange");
+    grid->addLayout(kit.line({wind}), 0, 1);
+    for (const char* row : {"1", "2"}) {
+        const std::string k = row;
+        const int at = k == "1" ? 1 : 2;
+        auto* formula = kit.line({t(k == "1" ? "ω1=" : "ω2="), n(("w" + k + "Pressure").c_str()), t("×"),
+                                  r(("sW" + k).c_str()), t("/100="), r(("omega" + k).c_str()), t("N/cm")});
+        grid->addLayout(formula, at, 0);
+        grid->addLayout(kit.line({t(k == "1" ? "w1=" : "w2="), r(("omega" + k + "Copy").c_str()), t("-"),
+                                  r(("omegaCopyW" + k).c_str()), t("="), r(("w" + k).c_str()), t("N/cm")}),
+                        at, 1);
+    }
+    const char* const directs[] = {"directOmega", "directW1", "directW2"};
+    for (int k = 0; k < 3; ++k)
+        grid->addWidget(kit.number(directs[k], kLoadChars), k, 2);
+    grid->addLayout(
+        kit.line({kit.command("check"), kit.cells().check("direct", QStringLiteral("荷重直接入力"))}), 3, 0,
+        1, 3);
+    grid->setColumnStretch(3, 1);
+    return group;
+}
+
+QGridLayout* joints(ViewKit& kit) {
+    auto t = [&kit](const char* caption) { return kit.text(QString::fromUtf8(caption)); };
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(3);
+    grid->setVerticalSpacing(1);
+    grid->addWidget(t("N"), 0, 1);
+    grid->addWidget(t("N"), 0, 4);
+    const std::pair<const char*, const char*> rows[] = {{"②垂木-軒桁接合部", "girderJoint"},
+                                                        {"③垂木-母屋接合部", "purlinJoint"},
+                                                        {"④母屋-束接合部", "strutJoint"}};
+    int row = 0;
+    for (const auto& [caption, prefix] : rows) {
+        const std::string p = prefix;
+        // The hardware editor's panel stands above each list, on the row of the line before.
+        auto* editor = kit.idle((p + "Editor").c_str(), QStringLiteral("金物"));
+        colourButton(editor, "yellow");
+        grid->addWidget(editor, row, 3);
+        ++row;
+        grid->addWidget(t(caption), row, 0);
+        grid->addWidget(kit.result(p + "R", kForceChars), row, 1);
+        grid->addWidget(kit.sign(p + "Sign"), row, 2);
+        grid->addWidget(kit.names(p + "Hardware", kit.widthFor(12)), row, 3);
+        grid->addWidget(kit.number(p + "Capacity", 6), row, 4);
+        grid->addWidget(t("→"), row, 5);
+        grid->addWidget(kit.result(p + "Verdict", 6), row, 6);
+    }
+    grid->setColumnStretch(7, 1);
+    return grid;
+}
+
+} // namespace
+
+QWidget* makeEavesView(Page& page, QWidget* parent) {
+    auto* body = new QWidget(parent);
+    body->setObjectName(QStringLiteral("eavesView"));
+    ViewKit kit(page, body, ViewKit::Metrics{0, 2});
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(4, 4, 4, 4);
+    column->setSpacing(2);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(basicInput(kit, body), 1);
+    top->addWidget(kit.sidePanel({"write", "new", "calc"}));
+    column->addLayout(top);
+    column->addWidget(loadGroup(kit, body));
+
+    auto t = [&kit](const char* caption) { return kit.text(QString::fromUtf8(caption)); };
+    column->addLayout(kit.line({t("短期許容曲げ応力度   sfb=2/3×"), kit.result("fbCopy", 6), t("="),
+                                kit.result("sfb", 6), t("N/c㎡")}));
+    column->addLayout(kit.stressLine(QStringLiteral("①垂木曲げ"), *page.row<BendingRow>("bend")));
+    column->addLayout(joints(kit));
+    column->addStretch();
+    return body;
+}
+
+} // namespace ritora
