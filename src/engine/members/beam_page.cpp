@@ -1,6 +1,8 @@
 // The shared cells, end-shear switch, calculation and formula texts of the beam pages.
 #include "members/beam_page.h"
 
+#include "sheets/sheet.h"
+
 #include "app/colour.h"
 #include "app/program.h"
 #include "app/rules.h"
@@ -427,6 +429,36 @@ std::string BeamPage::shearText(int c, const char* lead) const {
                "=" + row.stress.text() + row.verdictText();
     return lead + symbol + "×(3/2)/Ae=" + row.q.text() + "×(3/2)/" + row.ae.text() + "=" + row.stress.text() +
            row.verdictText();
+}
+
+void BeamPage::writeResultLines(SheetWriter& w, const char* snowLongCaption) const {
+    const bool shear = shearChecked();
+    w.line(" 許容応力度");
+    w.line(bendAllowanceText(0, nullptr));
+    w.line(bendAllowanceText(1, nullptr));
+    w.line(bendAllowanceText(2, snowLongCaption));
+    w.empty();
+    if (shear) {
+        for (int c = 0; c < 3; ++c)
+            w.line(shearAllowanceText(c));
+        w.empty();
+    }
+    w.line(" 曲げ");
+    w.line(bendingText(0, "・長期："));
+    w.line(bendingText(1, "・積雪時短期："));
+    w.line(bendingText(2, "・積雪時長期："));
+    w.empty();
+    w.line(" たわみ");
+    w.line(deflectionText(0, "・長期："));
+    w.line(deflectionText(1, "・積雪時短期："));
+    w.line(deflectionText(2, "・積雪時長期："));
+    if (shear) {
+        w.empty();
+        w.line(" せん断");
+        w.line(shearText(0, "・長期："));
+        w.line(shearText(1, "・積雪時短期："));
+        w.line(shearText(2, "・積雪時長期："));
+    }
 }
 
 } // namespace ritora

@@ -13,6 +13,8 @@
 
 namespace ritora {
 
+class SheetWriter;
+
 struct BeamPageShape {
     const LoadDialogShape& dialog;
     int limitRow;  // the deflection-limit grid's row: 5, 6, 7
@@ -67,6 +69,10 @@ protected:
     std::string deflectionText(int c, const char* lead) const;
     // "・長期：LQ×α/Ae=…" with the α cell, or "…LQ×(3/2)/Ae=…" without.
     std::string shearText(int c, const char* lead) const;
+    // The sheet from its allowances on: bending (the snow long-term line under its page's
+    // caption) and, with the end shear check, shear allowances; the three moments, deflections
+    // and, with the check, shears.
+    void writeResultLines(SheetWriter& w, const char* snowLongCaption) const;
 
     std::array<BendingRow*, 3> m_bend{};
     std::array<DeflectionRow*, 3> m_defl{};

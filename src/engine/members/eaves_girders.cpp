@@ -101,32 +101,7 @@ void EavesGirderPage::writeSheet() {
         if (!strip.empty())
             w.line("  " + strip);
     w.empty();
-    w.line(" 許容応力度");
-    w.line(bendAllowanceText(0, nullptr));
-    w.line(bendAllowanceText(1, nullptr));
-    w.line(bendAllowanceText(2, "・積雪時長期：SLfb=1.1/3×1.3×"));
-    w.empty();
-    if (shear) {
-        for (int c = 0; c < 3; ++c)
-            w.line(shearAllowanceText(c));
-        w.empty();
-    }
-    w.line(" 曲げ");
-    w.line(bendingText(0, "・長期："));
-    w.line(bendingText(1, "・積雪時短期："));
-    w.line(bendingText(2, "・積雪時長期："));
-    w.empty();
-    w.line(" たわみ");
-    w.line(deflectionText(0, "・長期："));
-    w.line(deflectionText(1, "・積雪時短期："));
-    w.line(deflectionText(2, "・積雪時長期："));
-    if (shear) {
-        w.empty();
-        w.line(" せん断");
-        w.line(shearText(0, "・長期："));
-        w.line(shearText(1, "・積雪時短期："));
-        w.line(shearText(2, "・積雪時長期："));
-    }
+    writeResultLines(w, "・積雪時長期：SLfb=1.1/3×1.3×");
 }
 
 std::optional<ReportRequest> EavesGirderPage::composeReport() {
