@@ -209,29 +209,58 @@ TEST_F(EavesTest, GuardedStopsKeepWhatWasWritten) {
     }
 }
 
-TEST_F(EavesTest, SpacingNeverEnteredStopsAfterJointThree) {
-    cell("species").choose(0);
-    setAll({{"pitch", "30"},
-            {"width", "4.5"},
-            {"height", "6"},
-            {"overhang", "60"},
-            {"l1", "90"},
-            {"l2", "91"},
-            {"strutSpacing", "182"},
-            {"roofWeight", "600"},
-            {"w1Pressure", "1600"},
-            {"w2Pressure", "800"}});
-    page().run("calc");
+// A spacing that did not read, or none since start, stops the check where ＠ is first used:
+// at ω with the computed loads, at the rafters per strut with the direct loads. A spacing of 0
+// reads and stops at the same place by its division.
+TEST_F(EavesTest, SpacingThatDidNotReadStopsWhereItIsFirstUsed) {
+    const struct {
+        const char* name;
+        const char* spacing; // nullptr: never entered
+        bool direct;
+        const char* omega;
+        const char* bend;
+        const char* purlin;
+    } cases[] = {
+        {"never entered, computed loads", nullptr, false, "", "M", "Ｒ"},
+        {"letters, computed loads", "abc", false, "", "M", "Ｒ"},
+        {"never entered, direct loads", nullptr, true, "", "11808", "133.8"},
+        {"zero, computed loads", "0", false, "0", "0", "0"},
+    };
+    for (const auto& c : cases) {
+        program = startProgram();
+        ui.messages.clear();
+        cell("species").choose(0);
+        setAll({{"pitch", "30"},
+                {"width", "4.5"},
+                {"height", "6"},
+                {"overhang", "60"},
+                {"l1", "90"},
+                {"l2", "91"},
+                {"strutSpacing", "182"},
+                {"roofWeight", "600"},
+                {"w1Pressure", "1600"},
+                {"w2Pressure", "800"},
+                {"directW1", "4.92"},
+                {"directW2", "1.28"}});
+        if (c.spacing)
+            set("spacing", c.spacing);
+        cell("direct").setChecked(c.direct);
+        page().run("calc");
+        EXPECT_EQ(ui.messages, Lines{notFilled}) << c.name;
+        EXPECT_EQ(text("z"), "27") << c.name;
+        EXPECT_EQ(text("omega"), c.omega) << c.name;
+        EXPECT_EQ(text("bendM"), c.bend) << c.name;
+        EXPECT_EQ(text("purlinJointR"), c.purlin) << c.name;
+        EXPECT_EQ(text("strutJointR"), "Ｒ") << c.name;
+        EXPECT_EQ(text("strutJointVerdict"), "判定") << c.name;
+    }
+    // The load recompute on a page whose spacing never read: the guard's message, no loads.
+    program = startProgram();
+    ui.messages.clear();
+    setAll({{"roofWeight", "600"}, {"w1Pressure", "1600"}, {"w2Pressure", "800"}});
+    page().run("check");
     EXPECT_EQ(ui.messages, Lines{notFilled});
-    expectTexts({{"omega", "0"},
-                 {"omega1", "0"},
-                 {"omega2", "0"},
-                 {"w1", "0"},
-                 {"bendM", "0"},
-                 {"purlinJointR", "0"},
-                 {"purlinJointVerdict", "OK"},
-                 {"strutJointR", "Ｒ"},
-                 {"strutJointVerdict", "判定"}});
+    EXPECT_EQ(text("omega"), "");
 }
 
 TEST_F(EavesTest, PitchAndSpacingReactions) {

@@ -168,20 +168,22 @@ void EavesPage::spacingChanged() {
         return;
     const auto value = readNumber(t);
     if (!value) {
+        m_spacing.spoil();
         conversionError(program(), t);
         return;
     }
-    m_spacing = *value;
+    m_spacing.set(*value);
     for (const char* name : {"sOmega", "sW1", "sW2"})
-        show(cell(name), ext(m_spacing) / 100);
+        show(cell(name), ext(m_spacing.value()) / 100);
 }
 
 // ω, ω1 and ω2 from the pressures and the stored ＠ and cos θ, each half-up to 2 decimals.
 void EavesPage::showLoads() {
+    const double spacing = m_spacing.use();
     show(cell("omega"),
-         roundHalfUp(stored(finite(ext(num(cell("roofWeight"))) * m_cos * m_spacing / 10000)), 2));
-    show(cell("omega1"), roundHalfUp(stored(finite(ext(num(cell("w1Pressure"))) * m_spacing / 10000)), 2));
-    show(cell("omega2"), roundHalfUp(stored(finite(ext(num(cell("w2Pressure"))) * m_spacing / 10000)), 2));
+         roundHalfUp(stored(finite(ext(num(cell("roofWeight"))) * m_cos * spacing / 10000)), 2));
+    show(cell("omega1"), roundHalfUp(stored(finite(ext(num(cell("w1Pressure"))) * spacing / 10000)), 2));
+    show(cell("omega2"), roundHalfUp(stored(finite(ext(num(cell("w2Pressure"))) * spacing / 10000)), 2));
 }
 
 void EavesPage::copyLoads() {
@@ -204,7 +206,10 @@ void EavesPage::recomputeLoads() {
     } catch (const CalcFault& fault) {
         const std::string what = fault.what();
         const std::string prefix = "not a number: ";
-        conversionError(program(), what.starts_with(prefix) ? what.substr(prefix.size()) : what);
+        if (what.starts_with(prefix))
+            conversionError(program(), what.substr(prefix.size()));
+        else
+            program().ui().message(std::string(kNotFilled)); // ＠ did not read
     }
 }
 
@@ -258,7 +263,7 @@ void EavesPage::check() {
 
     // The rafters one strut carries: whole rafters only.
     JointRow& strutJoint = *m_joints[2];
-    const long double n = truncWhole(strut / m_spacing);
+    const long double n = truncWhole(strut / m_spacing.use());
     show(strutJoint.force, roundHalfUp(stored(finite(n * m_r2)), 1));
     stressVerdict(num(strutJoint.force), num(strutJoint.capacity), strutJoint.sign, strutJoint.verdict);
 }

@@ -3,6 +3,7 @@
 
 #include "app/page.h"
 #include "app/rows.h"
+#include "app/rules.h"
 
 #include <string>
 #include <vector>
@@ -35,7 +36,7 @@ public:
     std::optional<ReportRequest> composeReport() override;
 
     // Working values of the last calculation and of the reactions.
-    double spacing() const { return m_spacing; }
+    double spacing() const { return m_spacing.value(); }
     double cosPitch() const { return m_cos; }
     double z() const { return m_z; }
     double w1() const { return m_w1; }
@@ -72,8 +73,10 @@ private:
 
     JointRow* m_joints[3] = {};
 
+    // ＠ as the spacing change stored it; a spacing that did not read, or none since start,
+    // stops the calculation where ＠ is first used instead of judging with a zero ＠.
+    WorkingValue m_spacing;
     // Working values, doubles as the original's variables were; 0 after start.
-    double m_spacing = 0;
     double m_cos = 0;
     double m_z = 0;
     double m_w1 = 0;

@@ -27,6 +27,7 @@ constexpr int kLoadChars = 5;
 // three rows fit the tab.
 constexpr int kShownChars = 4;
 constexpr int kForceChars = 7;
+constexpr int kPanelHeight = 16;
 
 void colourButton(QPushButton* button, const char* colour) {
     button->setStyleSheet(QStringLiteral("background-color: %1;").arg(QLatin1String(colour)));
@@ -118,9 +119,11 @@ QGridLayout* joints(ViewKit& kit) {
     int row = 0;
     for (const auto& [caption, prefix] : rows) {
         const std::string p = prefix;
-        // The hardware editor's panel stands above each list, on the row of the line before.
+        // The hardware editor's panel stands above each list, on a row of its own.
         auto* editor = kit.idle((p + "Editor").c_str(), QStringLiteral("金物"));
         colourButton(editor, "yellow");
+        // Low, so that the three panels over their lists leave the page within its tab.
+        editor->setFixedHeight(kPanelHeight);
         grid->addWidget(editor, row, 3);
         ++row;
         grid->addWidget(t(caption), row, 0);
@@ -130,6 +133,7 @@ QGridLayout* joints(ViewKit& kit) {
         grid->addWidget(kit.number(p + "Capacity", 6), row, 4);
         grid->addWidget(t("→"), row, 5);
         grid->addWidget(kit.result(p + "Verdict", 6), row, 6);
+        ++row;
     }
     grid->setColumnStretch(7, 1);
     return grid;
