@@ -212,19 +212,24 @@ TEST_F(EavesTest, GuardedStopsKeepWhatWasWritten) {
 // A spacing that did not read, or none since start, stops the check where ＠ is first used:
 // at ω with the computed loads, at the rafters per strut with the direct loads. A spacing of 0
 // reads and stops at the same place by its division.
-TEST_F(EavesTest, SpacingThatDidNotReadStopsWhereItIsFirstUsed) {
+// With no ＠ read since start the check runs on 0 and stops at the strut joint, which divides
+// by it; a ＠ that does not read after one that did stops the check where ＠ is first used.
+TEST_F(EavesTest, SpacingThatDidNotReadStopsTheCheck) {
     const struct {
         const char* name;
+        const char* before;  // nullptr: no spacing read first
         const char* spacing; // nullptr: never entered
         bool direct;
+        std::vector<std::string> messages;
         const char* omega;
         const char* bend;
         const char* purlin;
     } cases[] = {
-        {"never entered, computed loads", nullptr, false, "", "M", "Ｒ"},
-        {"letters, computed loads", "abc", false, "", "M", "Ｒ"},
-        {"never entered, direct loads", nullptr, true, "", "11808", "133.8"},
-        {"zero, computed loads", "0", false, "0", "0", "0"},
+        {"never entered, computed loads", nullptr, nullptr, false, {notFilled}, "0", "0", "0"},
+        {"letters, computed loads", nullptr, "abc", false, {notFilled}, "0", "0", "0"},
+        {"never entered, direct loads", nullptr, nullptr, true, {notFilled}, "", "11808", "133.8"},
+        {"zero, computed loads", nullptr, "0", false, {notFilled}, "0", "0", "0"},
+        {"letters after a spacing that read", "45.5", "abc", false, {notFilled}, "", "M", "Ｒ"},
     };
     for (const auto& c : cases) {
         program = startProgram();
@@ -242,11 +247,13 @@ TEST_F(EavesTest, SpacingThatDidNotReadStopsWhereItIsFirstUsed) {
                 {"w2Pressure", "800"},
                 {"directW1", "4.92"},
                 {"directW2", "1.28"}});
+        if (c.before)
+            set("spacing", c.before);
         if (c.spacing)
             set("spacing", c.spacing);
         cell("direct").setChecked(c.direct);
         page().run("calc");
-        EXPECT_EQ(ui.messages, Lines{notFilled}) << c.name;
+        EXPECT_EQ(ui.messages, c.messages) << c.name;
         EXPECT_EQ(text("z"), "27") << c.name;
         EXPECT_EQ(text("omega"), c.omega) << c.name;
         EXPECT_EQ(text("bendM"), c.bend) << c.name;
@@ -254,13 +261,13 @@ TEST_F(EavesTest, SpacingThatDidNotReadStopsWhereItIsFirstUsed) {
         EXPECT_EQ(text("strutJointR"), "Ｒ") << c.name;
         EXPECT_EQ(text("strutJointVerdict"), "判定") << c.name;
     }
-    // The load recompute on a page whose spacing never read: the guard's message, no loads.
+    // The load recompute on a page whose spacing never read: loads on a ＠ of 0.
     program = startProgram();
     ui.messages.clear();
     setAll({{"roofWeight", "600"}, {"w1Pressure", "1600"}, {"w2Pressure", "800"}});
     page().run("check");
-    EXPECT_EQ(ui.messages, Lines{notFilled});
-    EXPECT_EQ(text("omega"), "");
+    EXPECT_EQ(ui.messages, Lines{});
+    EXPECT_EQ(text("omega"), "0");
 }
 
 TEST_F(EavesTest, PitchAndSpacingReactions) {

@@ -26,8 +26,9 @@ std::vector<fs::path> spacingCases() {
         if (!entry.is_regular_file() || name.find(".out.") != std::string::npos ||
             p.extension().string().size() < 2)
             continue;
+        // The eaves page's own check already stops, at its strut joint, when no ＠ ever read.
         if (const PageEntry* page = pageForExtension(p.extension().string().substr(1)))
-            if (page->id != PageId::BasicData)
+            if (page->id != PageId::BasicData && page->id != PageId::Eaves)
                 cases.push_back(p);
     }
     std::sort(cases.begin(), cases.end());

@@ -62,6 +62,8 @@ public:
     double use() const;
     // The value as it stands, for the texts that print it.
     double value() const { return m_value; }
+    // Whether the cell's last text read as a number.
+    bool read() const { return m_read; }
 
 private:
     double m_value = 0;

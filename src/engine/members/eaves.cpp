@@ -162,6 +162,14 @@ void EavesPage::pitchChanged() {
     m_cos = stored(std::cos(ext(*theta) * std::numbers::pi_v<long double> / 180));
 }
 
+double EavesPage::spacingInUse() const {
+    // With no ＠ read since start the check runs on 0 and stops at the strut joint, which
+    // divides by it; a ＠ that did not read after one that did must not judge with the old one.
+    if (!m_spacing.read() && m_spacing.value() == 0)
+        return 0;
+    return m_spacing.use();
+}
+
 void EavesPage::spacingChanged() {
     const std::string& t = text("spacing");
     if (t.empty())
@@ -179,7 +187,7 @@ void EavesPage::spacingChanged() {
 
 // ω, ω1 and ω2 from the pressures and the stored ＠ and cos θ, each half-up to 2 decimals.
 void EavesPage::showLoads() {
-    const double spacing = m_spacing.use();
+    const double spacing = spacingInUse();
     show(cell("omega"),
          roundHalfUp(stored(finite(ext(num(cell("roofWeight"))) * m_cos * spacing / 10000)), 2));
     show(cell("omega1"), roundHalfUp(stored(finite(ext(num(cell("w1Pressure"))) * spacing / 10000)), 2));
@@ -263,7 +271,7 @@ void EavesPage::check() {
 
     // The rafters one strut carries: whole rafters only.
     JointRow& strutJoint = *m_joints[2];
-    const long double n = truncWhole(strut / m_spacing.use());
+    const long double n = truncWhole(strut / spacingInUse());
     show(strutJoint.force, roundHalfUp(stored(finite(n * m_r2)), 1));
     stressVerdict(num(strutJoint.force), num(strutJoint.capacity), strutJoint.sign, strutJoint.verdict);
 }

@@ -76,6 +76,8 @@ private:
     // ＠ as the spacing change stored it; a spacing that did not read, or none since start,
     // stops the calculation where ＠ is first used instead of judging with a zero ＠.
     WorkingValue m_spacing;
+    // ＠ for the loads and the strut joint.
+    double spacingInUse() const;
     // Working values, doubles as the original's variables were; 0 after start.
     double m_cos = 0;
     double m_z = 0;
