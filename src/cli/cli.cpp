@@ -7,6 +7,9 @@
 #include "cli/revision_diff.h"
 #include "gui/start_folder.h"
 
+#include <QString>
+#include <QtGlobal>
+
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -96,6 +99,16 @@ std::string usage() {
 
 void out(const std::string& text) {
     std::fwrite(text.data(), 1, text.size(), stdout);
+}
+
+// The command line's stderr carries the program's own messages only; Qt's remarks about
+// its environment (a missing XDG_RUNTIME_DIR, fonts) are no concern of the user's.
+void quietQt(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtFatalMsg) {
+        const std::string line = text.toStdString() + "\n";
+        std::fwrite(line.data(), 1, line.size(), stderr);
+        std::abort();
+    }
 }
 
 // The start folder of calc, report and diff; nothing (said on stderr) when the user's folder
@@ -230,6 +243,7 @@ int reportCommand(char* programName, const std::vector<std::string>& args) {
 } // namespace
 
 int runCommandLine(int argc, char** argv) {
+    qInstallMessageHandler(quietQt);
     if (argc < 2)
         return usageError("no command");
     const std::string command = argv[1];

@@ -114,16 +114,6 @@ std::vector<ReportPage> composeSet(const ReportOptions& options, bool printAnswe
     return pages;
 }
 
-// The command line's stderr carries the program's own messages only; Qt's remarks about
-// its environment (a missing XDG_RUNTIME_DIR, fonts) are no concern of the user's.
-void quietQt(QtMsgType type, const QMessageLogContext&, const QString& text) {
-    if (type == QtFatalMsg) {
-        const std::string line = text.toStdString() + "\n";
-        std::fwrite(line.data(), 1, line.size(), stderr);
-        std::abort();
-    }
-}
-
 bool writePdf(const std::vector<ReportPage>& pages, const std::string& pdf) {
     QString error;
     if (writeReportPdf(pages, QString::fromStdString(pdf), &error))
@@ -139,7 +129,6 @@ Outcome writeReport(char* programName, const ReportOptions& options) {
     // Fonts and the PDF painter need a platform, not a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(quietQt);
     int argc = 1;
     char* argv[] = {programName, nullptr};
     QGuiApplication app(argc, argv);

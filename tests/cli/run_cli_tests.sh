@@ -274,14 +274,17 @@ else
 fi
 
 # Only the program's own messages on stderr, whatever the environment lacks.
-checks=$((checks + 1))
-(cd "$start" && env -u XDG_RUNTIME_DIR -u DISPLAY "$ritora" report ok.nda -o quiet.pdf) >"$tmp/out" 2>"$tmp/err"
-if [[ -s $tmp/err ]]; then
-    fail "report says nothing on stderr without XDG_RUNTIME_DIR"
-    sed 's/^/    stderr: /' "$tmp/err"
-else
-    pass "report says nothing on stderr without XDG_RUNTIME_DIR"
-fi
+for args in "report ok.nda -o quiet.pdf" "calc ok.nda" "report --dump ok.nda"; do
+    checks=$((checks + 1))
+    # shellcheck disable=SC2086
+    (cd "$start" && env -u XDG_RUNTIME_DIR -u DISPLAY "$ritora" $args) >"$tmp/out" 2>"$tmp/err"
+    if [[ -s $tmp/err ]]; then
+        fail "$args says nothing on stderr without XDG_RUNTIME_DIR"
+        sed 's/^/    stderr: /' "$tmp/err"
+    else
+        pass "$args says nothing on stderr without XDG_RUNTIME_DIR"
+    fi
+done
 
 # Two writers of one name at once: the target is always one whole result, no run fails.
 checks=$((checks + 1))
