@@ -727,6 +727,142 @@ private slots:
         QCOMPARE(watchdog.pending(), 0);
     }
 
+    // Eaves whose uplift pressures come from the wind dialog: "風圧力ω" shows the dialog with
+    // the eaves band, its w1 and w2 reach the page on "OK", then the check, sheet, file and open.
+    void eavesJob() {
+        test::StartFolder folder;
+        writeLines(folder.data("jyusyu.txt"), {"すぎ　無等級材,17.7,13.5,22.2,1.8,7000"});
+        writeLines(folder.data("kana.txt"), {"ひねり金物(ST-12),3.4,ZN40×5本", "かすがい(C120),2.1,-",
+                                             "羽子板ボルト(SB・F2),7.5,ボルトM12"});
+        DialogWatchdog watchdog;
+        Run run(folder.path());
+        QVERIFY(QTest::qWaitForWindowExposed(run.window.get()));
+        const int p = tabIndex(PageId::Eaves);
+        run.showPage(p);
+        run.choose(p, "species", 0);
+        QCOMPARE(run.on<QLineEdit>(p, "fb")->text(), QStringLiteral("2220"));
+        const std::pair<const char*, const char*> typed[] = {{"pitch", "30"},       {"width", "4.5"},
+                                                             {"height", "6"},       {"overhang", "60"},
+                                                             {"spacing", "45.5"},   {"l1", "90"},
+                                                             {"l2", "91"},          {"strutSpacing", "182"},
+                                                             {"roofWeight", "600"}, {"location", "2階 北面"}};
+        for (const auto& [cell, text] : typed)
+            run.type(p, cell, QString::fromUtf8(text));
+
+        QPushButton* wind = run.on<QPushButton>(p, "wind");
+        QCOMPARE(wind->text(), QStringLiteral("風圧力ω"));
+        QTest::mouseClick(wind, Qt::LeftButton);
+        QDialog* dialog = windDialog();
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->isVisible());
+        QVERIFY(dialog->findChild<QWidget*>("eavesBand")->isVisible());
+        QVERIFY(!dialog->findChild<QWidget*>("columnBand")->isVisible());
+        QCOMPARE(dialog->findChild<QLineEdit*>("pitch")->text(), QStringLiteral("30"));
+        typeInto(dialog, "buildingHeight", QStringLiteral("28"));
+        typeInto(dialog, "eavesHeight", QStringLiteral("22"));
+        typeInto(dialog, "vo", QStringLiteral("34"));
+        typeInto(dialog, "z2", QStringLiteral("3"));
+        chooseIn(dialog, "roughness", 0);
+        pressIn(dialog, "calc");
+        // Category Ⅰ, H = (28+22)/2 = 25: Gf = (1 − 15/30) × 0.2 + 1.8 = 1.9, Er = 1.7 × 0.1^0.1
+        // = 1.3504 → 1.35, E = 1.8225 × 1.9 = 3.46275 → 3.46, q = 0.6 × 3.46 × 34² = 2399.856
+        // → 2399.86; Z2 = 3 ≤ 5: kz = (5/25)^0.2 = 0.725 → 0.72; θ = 30: Cf2 = 0.3, term −0.7,
+        // Cf1 = 0.576 + 0.3 = 0.876 → 0.88, w1 = 2111.877 → 2111.9, w2 = 719.958 → 720.
+        const std::pair<const char*, const char*> windResults[] = {
+            {"meanHeight", "25"},  {"er", "1.35"},   {"gf", "1.9"},       {"e", "3.46"},
+            {"voCopy", "34"},      {"q", "2399.86"}, {"kz2", "0.72"},     {"kz2Copy", "0.72"},
+            {"pitchTerm", "-0.7"}, {"cf1", "0.88"},  {"cf1Copy", "0.88"}, {"eavesQ1", "2399.86"},
+            {"w1", "2111.9"},      {"cf2", "0.3"},   {"cf2Copy", "0.3"},  {"eavesQ2", "2399.86"},
+            {"w2", "720"}};
+        for (const auto& [cell, text] : windResults)
+            QCOMPARE(named(cell, shownIn(dialog, cell)), named(cell, text));
+        pressIn(dialog, "ok");
+        QTRY_VERIFY(!dialog->isVisible());
+        QCOMPARE(run.on<QLineEdit>(p, "w1Pressure")->text(), QStringLiteral("2111.9"));
+        QCOMPARE(run.on<QLineEdit>(p, "w2Pressure")->text(), QStringLiteral("720"));
+
+        run.press(p, "calc");
+        // By hand, c = cos30° = 0.866025: ω = 600 × c × 0.455/100 = 2.3642 → 2.36,
+        // ω1 = 2111.9 × 0.455/100 = 9.6091 → 9.61, ω2 = 720 × 0.455/100 = 3.276 → 3.28,
+        // w1 = 9.61 − 2.36 = 7.25, w2 = 3.28 − 2.36 = 0.92; M = 3600 × 7.25/(2 × 0.75) = 17400,
+        // σ = 17400/27 = 644.44 → 644.4, 644.4/1480 = 43.54 → 43.5 %;
+        // R1 = 0.92 × 90/(2c) + 7.25 × 60/c + 7.25 × 3600/(2c × 90) = 47.80 + 502.29 + 167.43
+        // = 717.53 → 717.5; R2 = 0.92 × 181/(2c) = 96.14 → 96.1; Int(182/45.5) = 4, R3 = 384.4.
+        const std::pair<const char*, const char*> results[] = {{"z", "27"},
+                                                               {"omega", "2.36"},
+                                                               {"omega1", "9.61"},
+                                                               {"omega2", "3.28"},
+                                                               {"w1", "7.25"},
+                                                               {"w2", "0.92"},
+                                                               {"sfb", "1480"},
+                                                               {"bendM", "17400"},
+                                                               {"bendSigma", "644.4"},
+                                                               {"bendSign", "≦"},
+                                                               {"bendVerdict", "43.5%"},
+                                                               {"girderJointR", "717.5"},
+                                                               {"girderJointSign", "≦"},
+
+                                                               {"girderJointVerdict", "OK"},
+                                                               {"purlinJointR", "96.1"},
+                                                               {"purlinJointVerdict", "OK"},
+                                                               {"strutJointR", "384.4"},
+
+                                                               {"strutJointVerdict", "OK"}};
+        for (const auto& [cell, text] : results)
+            QCOMPARE(named(cell, run.shown(p, cell)), named(cell, text));
+        QCOMPARE(run.on<QLineEdit>(p, "girderJointCapacity")->text(), QStringLiteral("2100"));
+        QCOMPARE(run.on<QLineEdit>(p, "strutJointCapacity")->text(), QStringLiteral("3400"));
+
+        run.press(p, "write");
+        const QStringList pane = run.paneLines();
+        for (const QString& line :
+             {QStringLiteral("○軒、けらば：2階 北面"), QStringLiteral("・ω=600×cos30°×0.455/100=2.36N/cm"),
+              QStringLiteral("・ω1=2111.9×0.455/100=9.61N/cm　w1=9.61-2.36=7.25N/cm"),
+              QStringLiteral("・ω2=720×0.455/100=3.28N/cm　w2=3.28-2.36=0.92N/cm"),
+              QStringLiteral("　M=7.25×60^2/{2×(cos30°)^2}=17400Ncm"),
+              QStringLiteral("　　M/Z=17400/27=644.4N/c㎡≦1480N/c㎡→43.5%"),
+              QStringLiteral("　Ｒ=0.92×90/(2×cos30°)+7.25×60/cos30°+7.25×60^2/(2×cos30°×90)=717.5N"),
+              QStringLiteral("　Ｒ=0.92×90/(2×cos30°)+0.92×91/(2×cos30°)=96.1N"),
+              QStringLiteral("　Ｒ=96.1×182/45.5=384.4N")})
+            QVERIFY2(pane.contains(line), qPrintable(line));
+        QCOMPARE(pane.last(), QStringLiteral("　　≦3400N(ひねり金物(ST-12))→OK"));
+
+        const QString file = QString::fromStdString((folder.path() / "eaves.nok").string());
+        QString offered;
+        watchdog.expect("saveDialog", [&offered, file](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            QVERIFY(dialog);
+            offered = dialog->nameFilters().join(u';');
+            DialogWatchdog::choose(file)(w);
+        });
+        run.fileCommand(QStringLiteral("名前を付けて保存"));
+        QCOMPARE(offered, QStringLiteral("ノキ(*.nok)"));
+        const QByteArray bytes = fileBytes(file);
+        QCOMPARE(bytes.count("\r\n"), 92);
+        QCOMPARE(bytes.count('\n'), 92);
+        // The pressures as the dialog gave them, each before its own load.
+        QVERIFY(bytes.contains("\r\n2.36\r\n2111.9\r\n"));
+        QVERIFY(bytes.contains("\r\n7.25\r\n720\r\n"));
+        QVERIFY(bytes.contains("\r\n17400\r\n27\r\n644.4\r\n"));
+
+        const QStringList calculated = pageState(run.page(p));
+        run.press(p, "new");
+        QCOMPARE(run.shown(p, "girderJointR"), QStringLiteral("Ｒ"));
+        QCOMPARE(run.on<QLineEdit>(p, "w1Pressure")->text(), QStringLiteral("2111.9"));
+        QCOMPARE(run.on<QLineEdit>(p, "spacing")->text(), QString());
+        watchdog.expect("openDialog", DialogWatchdog::choose(file));
+        run.fileCommand(QStringLiteral("開く(&O)"));
+        QCOMPARE(pageState(run.page(p)), calculated);
+        QCOMPARE(dialog->findChild<QLineEdit*>("vo")->text(), QStringLiteral("34"));
+        QCOMPARE(dialog->findChild<QComboBox*>("roughness")->currentIndex(), 0);
+
+        watchdog.expect("questionBox", DialogWatchdog::click(QMessageBox::Yes));
+        run.window->close();
+        QVERIFY(!run.window->isVisible());
+        QCOMPARE(watchdog.unexpected(), QStringList{});
+        QCOMPARE(watchdog.pending(), 0);
+    }
+
     // A rafter checked through the window, its eaves-tip panel switched in and out, its sheet
     // written, saved and opened again after the page's new.
     void rafterJob() { roofMemberJob(PageId::Rafters); }
