@@ -142,6 +142,51 @@ DialogWatchdog::Answer outputTo(const QString& caption) {
     };
 }
 
+// The wind pressure dialog, found among the top-level windows once its page opened it.
+QDialog* windDialog() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == u"kaze")
+            return qobject_cast<QDialog*>(w);
+    return nullptr;
+}
+
+// Types over one of the dialog's inputs as a user does.
+void typeInto(QDialog* dialog, const char* name, const QString& text) {
+    auto* edit = dialog->findChild<QLineEdit*>(QString::fromLatin1(name));
+    if (!edit)
+        qFatal("no %s in the dialog", name);
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    test::typeText(edit, text);
+}
+
+QString shownIn(QDialog* dialog, const char* name) {
+    auto* label = dialog->findChild<QLabel*>(QString::fromLatin1(name));
+    if (!label)
+        qFatal("no %s in the dialog", name);
+    return label->text();
+}
+
+// Picks a line of one of the dialog's lists from its opened popup.
+void chooseIn(QDialog* dialog, const char* name, int line) {
+    auto* combo = dialog->findChild<QComboBox*>(QString::fromLatin1(name));
+    QVERIFY2(combo && line < combo->count(), name);
+    combo->showPopup();
+    QAbstractItemView* list = combo->view();
+    QTRY_VERIFY(list->isVisible());
+    const QRect item = list->visualRect(list->model()->index(line, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+    QTRY_VERIFY(!list->isVisible());
+    QCOMPARE(combo->currentIndex(), line);
+}
+
+void pressIn(QDialog* dialog, const char* name) {
+    auto* button = dialog->findChild<QPushButton*>(QString::fromLatin1(name));
+    if (!button)
+        qFatal("no %s in the dialog", name);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
 constexpr int kJoistPage = 1;
 constexpr int kSmallBeamPage = tabIndex(PageId::SmallBeams);
 constexpr int kBasic = tabIndex(PageId::BasicData);
@@ -509,6 +554,311 @@ private slots:
 
         watchdog.expect("questionBox", DialogWatchdog::click(QMessageBox::Yes));
         run.window->close();
+        QCOMPARE(watchdog.unexpected(), QStringList{});
+        QCOMPARE(watchdog.pending(), 0);
+    }
+
+    // A column whose wind pressure comes from the wind dialog: the orange "風圧力w" shows the
+    // dialog with the column band, its w reaches the page on "OK", then the check, its sheet,
+    // data file and the file opened again after the page's new.
+    void columnJob() {
+        test::StartFolder folder;
+        writeLines(folder.data("jyusyu.txt"), {"すぎ　無等級材,17.7,13.5,22.2,1.8,7000"});
+        writeLines(folder.data("dodai.txt"), {"ひのき,780,", "べいつが,600,"});
+        DialogWatchdog watchdog;
+        Run run(folder.path());
+        QVERIFY(QTest::qWaitForWindowExposed(run.window.get()));
+        const int p = tabIndex(PageId::Columns);
+        run.showPage(p);
+        run.choose(p, "species", 0);
+        run.choose(p, "sillSpecies", 0);
+        QCOMPARE(run.on<QLineEdit>(p, "fc")->text(), QStringLiteral("1770"));
+        QCOMPARE(run.on<QLineEdit>(p, "fcv")->text(), QStringLiteral("780"));
+        QCOMPARE(run.on<QComboBox>(p, "depth")->currentText(), QStringLiteral("12.0"));
+        QCOMPARE(run.on<QComboBox>(p, "width")->currentText(), QStringLiteral("12.0"));
+        const std::pair<const char*, const char*> typed[] = {{"lk", "300"},
+                                                             {"pitch", "30"},
+                                                             {"tenonDepth", "3"},
+                                                             {"tenonWidth", "9"},
+                                                             {"longRoof", "600"},
+                                                             {"longBeamCeiling", "300"},
+                                                             {"snowShortRoof", "600"},
+                                                             {"snowShortBeamCeiling", "300"},
+                                                             {"snowShortSnow", "600"},
+                                                             {"snowLongRoof", "600"},
+                                                             {"snowLongBeamCeiling", "300"},
+                                                             {"snowLongSnow", "420"},
+                                                             {"bendFloorG", "1200"},
+                                                             {"bendFloorP", "1300"},
+                                                             {"horizFloorG", "1200"},
+                                                             {"horizFloorP", "600"},
+                                                             {"wallOuter", "400"},
+                                                             {"wallFrame", "150"},
+                                                             {"wallInner", "300"},
+                                                             {"roofArea", "3.3"},
+                                                             {"floorArea", "3.3"},
+                                                             {"wallArea", "5.46"},
+                                                             {"windWidth", "1.82"},
+                                                             {"nh", "1500"},
+                                                             {"location", "1階 X2Y3"}};
+        for (const auto& [cell, text] : typed)
+            run.type(p, cell, QString::fromUtf8(text));
+        QCOMPARE(run.shown(p, "longPitch"), QStringLiteral("30"));
+
+        QPushButton* wind = run.on<QPushButton>(p, "wind");
+        QCOMPARE(wind->text(), QStringLiteral("風圧力w"));
+        QTest::mouseClick(wind, Qt::LeftButton);
+        QDialog* dialog = windDialog();
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->isVisible());
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("風圧力計算"));
+        QVERIFY(dialog->findChild<QWidget*>("columnBand")->isVisible());
+        QVERIFY(!dialog->findChild<QWidget*>("eavesBand")->isVisible());
+        // The page's pitch, and the dialog's own starting Vo and added term.
+        QCOMPARE(dialog->findChild<QLineEdit*>("pitch")->text(), QStringLiteral("30"));
+        QCOMPARE(dialog->findChild<QLineEdit*>("vo")->text(), QStringLiteral("30"));
+        QCOMPARE(dialog->findChild<QLineEdit*>("addedTerm")->text(), QStringLiteral("0.2"));
+        typeInto(dialog, "buildingHeight", QStringLiteral("8"));
+        typeInto(dialog, "eavesHeight", QStringLiteral("6"));
+        typeInto(dialog, "z1", QStringLiteral("5"));
+        chooseIn(dialog, "roughness", 2);
+        QCOMPARE(dialog->findChild<QPushButton*>("calc")->text(), QStringLiteral("計  算"));
+        pressIn(dialog, "calc");
+        // H = (8+6)/2 = 7 > Zb 5 (category Ⅲ): Er = 1.7 × (7/450)^0.2 = 0.739 → 0.74, Gf 2.5,
+        // E = 0.74² × 2.5 = 1.369 → 1.37, q = 0.6 × 1.37 × 30² = 739.8; Z1 = 5 is not above Zb:
+        // kz = (5/7)^0.4 = 0.874 → 0.87, Cf = 0.8 × 0.87 + 0.2 = 0.896 → 0.9, w = 665.82 → 665.8.
+        const std::pair<const char*, const char*> windResults[] = {
+            {"meanHeight", "7"}, {"er", "0.74"},    {"gf", "2.5"},        {"e", "1.37"},
+            {"voCopy", "30"},    {"q", "739.8"},    {"kz1", "0.87"},      {"kz1Copy", "0.87"},
+            {"cf", "0.9"},       {"cfCopy", "0.9"}, {"columnQ", "739.8"}, {"w", "665.8"}};
+        for (const auto& [cell, text] : windResults)
+            QCOMPARE(named(cell, shownIn(dialog, cell)), named(cell, text));
+        pressIn(dialog, "ok");
+        QTRY_VERIFY(!dialog->isVisible());
+        QCOMPARE(run.on<QLineEdit>(p, "windPressure")->text(), QStringLiteral("665.8"));
+
+        run.press(p, "calc");
+        // By hand: Z = 12 × 12²/6 = 288, A = 144, Ae = 144 − 3 × 9 = 117, i = √12 → 3.5,
+        // λ = 300/3.5 → 85.7, Fk = (1.3 − 0.857) × 1770 → 784.1; T_RL = 600/cos30° + 300 → 992.8,
+        // N_RL = 992.8 × 3.3 → 3276.2; q_w = 665.8 × 1.82/100 = 12.118 → 12.1,
+        // M = 300² × 12.1/8 = 136125; LN = 3276.2 + 8250 + 4641 = 16167.2, 16167.2/144 → 112.3,
+        // 112.3/287.5 → 39.1 %; v = 16377.2/(522.7 × 144) + 136125/(1480 × 288) → 0.5, 50 %;
+        // embedment 117 × 286 = 33462, 16167.2/33462 → 48.3 %.
+        const std::pair<const char*, const char*> results[] = {{"z", "288"},
+                                                               {"a", "144"},
+                                                               {"ae", "117"},
+                                                               {"gyration", "3.5"},
+                                                               {"lambda", "85.7"},
+                                                               {"fk", "784.1"},
+                                                               {"longUnit", "992.8"},
+                                                               {"snowShortUnit", "1592.8"},
+                                                               {"wallTotal", "850"},
+                                                               {"lfk", "287.5"},
+                                                               {"sfk", "522.7"},
+                                                               {"sfb", "1480"},
+                                                               {"lfcv", "286"},
+                                                               {"bkLongN", "16167.2"},
+                                                               {"bkLongSigma", "112.3"},
+                                                               {"bkLongSign", "≦"},
+                                                               {"bkLongVerdict", "39.1%"},
+                                                               {"bkLongCap", "33462"},
+                                                               {"bkLongEmbVerdict", "48.3%"},
+                                                               {"bkSnowShortVerdict", "30.1%"},
+                                                               {"bkSnowLongCap", "43500.6"},
+                                                               {"bkHorizEmbVerdict", "29.4%"},
+                                                               {"windN", "16377.2"},
+                                                               {"windM", "136125"},
+                                                               {"windV", "0.5"},
+                                                               {"windSign", "≦"},
+                                                               {"windVerdict", "50%"}};
+        for (const auto& [cell, text] : results)
+            QCOMPARE(named(cell, run.shown(p, cell)), named(cell, text));
+        QCOMPARE(run.on<QLineEdit>(p, "qw")->text(), QStringLiteral("12.1"));
+        QCOMPARE(run.on<QLabel>(p, "windVerdict")->palette().color(QPalette::WindowText), QColor(Qt::blue));
+
+        run.press(p, "write");
+        const QStringList pane = run.paneLines();
+        for (const QString& line :
+             {QStringLiteral("○柱：1階 X2Y3"), QStringLiteral("  Fk=1770×(1.3-0.01×85.7)=784.1N/c㎡"),
+              QStringLiteral("  水平時軸力(1.82m): 1500N、  風圧力 665.8N/㎡"),
+              QStringLiteral("・風圧力作用：N=3276.2+8250+4641+600×0.35=16377.2N"),
+              QStringLiteral("・長期：LN/A=16167.2/144=112.3N/c㎡≦287.5N/c㎡→39.1%"),
+              QStringLiteral("　　　　　めりこみ 16167.2≦33462→48.3%"),
+              QStringLiteral("16377.2/(144×522.7)+136125/(288×1480)=0.5≦1→50%")})
+            QVERIFY2(pane.contains(line), qPrintable(line));
+        QCOMPARE(pane.last(), QStringLiteral("16377.2/(144×522.7)+136125/(288×1480)=0.5≦1→50%"));
+
+        const QString file = QString::fromStdString((folder.path() / "column.hsr").string());
+        QString offered;
+        watchdog.expect("saveDialog", [&offered, file](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            QVERIFY(dialog);
+            offered = dialog->nameFilters().join(u';');
+            DialogWatchdog::choose(file)(w);
+        });
+        run.fileCommand(QStringLiteral("名前を付けて保存"));
+        QCOMPARE(offered, QStringLiteral("ハシラ(*.hsr)"));
+        const QByteArray bytes = fileBytes(file);
+        QCOMPARE(bytes.count("\r\n"), 150);
+        QCOMPARE(bytes.count('\n'), 150);
+        // w after the wall loads; the forces, q_w and the dialog's building height further on.
+        QVERIFY(bytes.contains("\r\n850\r\n665.8\r\n"));
+        QVERIFY(bytes.contains("\r\n1.82\r\n1500\r\n784.1\r\n287.5\r\n"));
+        QVERIFY(bytes.contains("\r\n286,416,371.8,520,33462,48672,43500.6,60840\r\n16167.2\r\n"));
+
+        const QStringList calculated = pageState(run.page(p));
+        run.press(p, "new");
+        QCOMPARE(run.on<QLineEdit>(p, "windPressure")->text(), QString());
+        QCOMPARE(run.shown(p, "bkLongVerdict"), QStringLiteral("判定"));
+        QCOMPARE(run.shown(p, "windM"), QStringLiteral("M"));
+        QCOMPARE(run.on<QLineEdit>(p, "fcv")->text(), QStringLiteral("780"));
+        watchdog.expect("openDialog", DialogWatchdog::choose(file));
+        run.fileCommand(QStringLiteral("開く(&O)"));
+        QCOMPARE(pageState(run.page(p)), calculated);
+        QCOMPARE(run.on<QLineEdit>(p, "windPressure")->text(), QStringLiteral("665.8"));
+        // The dialog's inputs came back with the file.
+        QCOMPARE(dialog->findChild<QLineEdit*>("buildingHeight")->text(), QStringLiteral("8"));
+        QCOMPARE(dialog->findChild<QComboBox*>("roughness")->currentIndex(), 2);
+
+        watchdog.expect("questionBox", DialogWatchdog::click(QMessageBox::Yes));
+        run.window->close();
+        QVERIFY(!run.window->isVisible());
+        QCOMPARE(watchdog.unexpected(), QStringList{});
+        QCOMPARE(watchdog.pending(), 0);
+    }
+
+    // Eaves whose uplift pressures come from the wind dialog: "風圧力ω" shows the dialog with
+    // the eaves band, its w1 and w2 reach the page on "OK", then the check, sheet, file and open.
+    void eavesJob() {
+        test::StartFolder folder;
+        writeLines(folder.data("jyusyu.txt"), {"すぎ　無等級材,17.7,13.5,22.2,1.8,7000"});
+        writeLines(folder.data("kana.txt"), {"ひねり金物(ST-12),3.4,ZN40×5本", "かすがい(C120),2.1,-",
+                                             "羽子板ボルト(SB・F2),7.5,ボルトM12"});
+        DialogWatchdog watchdog;
+        Run run(folder.path());
+        QVERIFY(QTest::qWaitForWindowExposed(run.window.get()));
+        const int p = tabIndex(PageId::Eaves);
+        run.showPage(p);
+        run.choose(p, "species", 0);
+        QCOMPARE(run.on<QLineEdit>(p, "fb")->text(), QStringLiteral("2220"));
+        const std::pair<const char*, const char*> typed[] = {{"pitch", "30"},       {"width", "4.5"},
+                                                             {"height", "6"},       {"overhang", "60"},
+                                                             {"spacing", "45.5"},   {"l1", "90"},
+                                                             {"l2", "91"},          {"strutSpacing", "182"},
+                                                             {"roofWeight", "600"}, {"location", "2階 北面"}};
+        for (const auto& [cell, text] : typed)
+            run.type(p, cell, QString::fromUtf8(text));
+
+        QPushButton* wind = run.on<QPushButton>(p, "wind");
+        QCOMPARE(wind->text(), QStringLiteral("風圧力ω"));
+        QTest::mouseClick(wind, Qt::LeftButton);
+        QDialog* dialog = windDialog();
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->isVisible());
+        QVERIFY(dialog->findChild<QWidget*>("eavesBand")->isVisible());
+        QVERIFY(!dialog->findChild<QWidget*>("columnBand")->isVisible());
+        QCOMPARE(dialog->findChild<QLineEdit*>("pitch")->text(), QStringLiteral("30"));
+        typeInto(dialog, "buildingHeight", QStringLiteral("28"));
+        typeInto(dialog, "eavesHeight", QStringLiteral("22"));
+        typeInto(dialog, "vo", QStringLiteral("34"));
+        typeInto(dialog, "z2", QStringLiteral("3"));
+        chooseIn(dialog, "roughness", 0);
+        pressIn(dialog, "calc");
+        // Category Ⅰ, H = (28+22)/2 = 25: Gf = (1 − 15/30) × 0.2 + 1.8 = 1.9, Er = 1.7 × 0.1^0.1
+        // = 1.3504 → 1.35, E = 1.8225 × 1.9 = 3.46275 → 3.46, q = 0.6 × 3.46 × 34² = 2399.856
+        // → 2399.86; Z2 = 3 ≤ 5: kz = (5/25)^0.2 = 0.725 → 0.72; θ = 30: Cf2 = 0.3, term −0.7,
+        // Cf1 = 0.576 + 0.3 = 0.876 → 0.88, w1 = 2111.877 → 2111.9, w2 = 719.958 → 720.
+        const std::pair<const char*, const char*> windResults[] = {
+            {"meanHeight", "25"},  {"er", "1.35"},   {"gf", "1.9"},       {"e", "3.46"},
+            {"voCopy", "34"},      {"q", "2399.86"}, {"kz2", "0.72"},     {"kz2Copy", "0.72"},
+            {"pitchTerm", "-0.7"}, {"cf1", "0.88"},  {"cf1Copy", "0.88"}, {"eavesQ1", "2399.86"},
+            {"w1", "2111.9"},      {"cf2", "0.3"},   {"cf2Copy", "0.3"},  {"eavesQ2", "2399.86"},
+            {"w2", "720"}};
+        for (const auto& [cell, text] : windResults)
+            QCOMPARE(named(cell, shownIn(dialog, cell)), named(cell, text));
+        pressIn(dialog, "ok");
+        QTRY_VERIFY(!dialog->isVisible());
+        QCOMPARE(run.on<QLineEdit>(p, "w1Pressure")->text(), QStringLiteral("2111.9"));
+        QCOMPARE(run.on<QLineEdit>(p, "w2Pressure")->text(), QStringLiteral("720"));
+
+        run.press(p, "calc");
+        // By hand, c = cos30° = 0.866025: ω = 600 × c × 0.455/100 = 2.3642 → 2.36,
+        // ω1 = 2111.9 × 0.455/100 = 9.6091 → 9.61, ω2 = 720 × 0.455/100 = 3.276 → 3.28,
+        // w1 = 9.61 − 2.36 = 7.25, w2 = 3.28 − 2.36 = 0.92; M = 3600 × 7.25/(2 × 0.75) = 17400,
+        // σ = 17400/27 = 644.44 → 644.4, 644.4/1480 = 43.54 → 43.5 %;
+        // R1 = 0.92 × 90/(2c) + 7.25 × 60/c + 7.25 × 3600/(2c × 90) = 47.80 + 502.29 + 167.43
+        // = 717.53 → 717.5; R2 = 0.92 × 181/(2c) = 96.14 → 96.1; Int(182/45.5) = 4, R3 = 384.4.
+        const std::pair<const char*, const char*> results[] = {{"z", "27"},
+                                                               {"omega", "2.36"},
+                                                               {"omega1", "9.61"},
+                                                               {"omega2", "3.28"},
+                                                               {"w1", "7.25"},
+                                                               {"w2", "0.92"},
+                                                               {"sfb", "1480"},
+                                                               {"bendM", "17400"},
+                                                               {"bendSigma", "644.4"},
+                                                               {"bendSign", "≦"},
+                                                               {"bendVerdict", "43.5%"},
+                                                               {"girderJointR", "717.5"},
+                                                               {"girderJointSign", "≦"},
+
+                                                               {"girderJointVerdict", "OK"},
+                                                               {"purlinJointR", "96.1"},
+                                                               {"purlinJointVerdict", "OK"},
+                                                               {"strutJointR", "384.4"},
+
+                                                               {"strutJointVerdict", "OK"}};
+        for (const auto& [cell, text] : results)
+            QCOMPARE(named(cell, run.shown(p, cell)), named(cell, text));
+        QCOMPARE(run.on<QLineEdit>(p, "girderJointCapacity")->text(), QStringLiteral("2100"));
+        QCOMPARE(run.on<QLineEdit>(p, "strutJointCapacity")->text(), QStringLiteral("3400"));
+
+        run.press(p, "write");
+        const QStringList pane = run.paneLines();
+        for (const QString& line :
+             {QStringLiteral("○軒、けらば：2階 北面"), QStringLiteral("・ω=600×cos30°×0.455/100=2.36N/cm"),
+              QStringLiteral("・ω1=2111.9×0.455/100=9.61N/cm　w1=9.61-2.36=7.25N/cm"),
+              QStringLiteral("・ω2=720×0.455/100=3.28N/cm　w2=3.28-2.36=0.92N/cm"),
+              QStringLiteral("　M=7.25×60^2/{2×(cos30°)^2}=17400Ncm"),
+              QStringLiteral("　　M/Z=17400/27=644.4N/c㎡≦1480N/c㎡→43.5%"),
+              QStringLiteral("　Ｒ=0.92×90/(2×cos30°)+7.25×60/cos30°+7.25×60^2/(2×cos30°×90)=717.5N"),
+              QStringLiteral("　Ｒ=0.92×90/(2×cos30°)+0.92×91/(2×cos30°)=96.1N"),
+              QStringLiteral("　Ｒ=96.1×182/45.5=384.4N")})
+            QVERIFY2(pane.contains(line), qPrintable(line));
+        QCOMPARE(pane.last(), QStringLiteral("　　≦3400N(ひねり金物(ST-12))→OK"));
+
+        const QString file = QString::fromStdString((folder.path() / "eaves.nok").string());
+        QString offered;
+        watchdog.expect("saveDialog", [&offered, file](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            QVERIFY(dialog);
+            offered = dialog->nameFilters().join(u';');
+            DialogWatchdog::choose(file)(w);
+        });
+        run.fileCommand(QStringLiteral("名前を付けて保存"));
+        QCOMPARE(offered, QStringLiteral("ノキ(*.nok)"));
+        const QByteArray bytes = fileBytes(file);
+        QCOMPARE(bytes.count("\r\n"), 92);
+        QCOMPARE(bytes.count('\n'), 92);
+        // The pressures as the dialog gave them, each before its own load.
+        QVERIFY(bytes.contains("\r\n2.36\r\n2111.9\r\n"));
+        QVERIFY(bytes.contains("\r\n7.25\r\n720\r\n"));
+        QVERIFY(bytes.contains("\r\n17400\r\n27\r\n644.4\r\n"));
+
+        const QStringList calculated = pageState(run.page(p));
+        run.press(p, "new");
+        QCOMPARE(run.shown(p, "girderJointR"), QStringLiteral("Ｒ"));
+        QCOMPARE(run.on<QLineEdit>(p, "w1Pressure")->text(), QStringLiteral("2111.9"));
+        QCOMPARE(run.on<QLineEdit>(p, "spacing")->text(), QString());
+        watchdog.expect("openDialog", DialogWatchdog::choose(file));
+        run.fileCommand(QStringLiteral("開く(&O)"));
+        QCOMPARE(pageState(run.page(p)), calculated);
+        QCOMPARE(dialog->findChild<QLineEdit*>("vo")->text(), QStringLiteral("34"));
+        QCOMPARE(dialog->findChild<QComboBox*>("roughness")->currentIndex(), 0);
+
+        watchdog.expect("questionBox", DialogWatchdog::click(QMessageBox::Yes));
+        run.window->close();
+        QVERIFY(!run.window->isVisible());
         QCOMPARE(watchdog.unexpected(), QStringList{});
         QCOMPARE(watchdog.pending(), 0);
     }

@@ -67,7 +67,7 @@ void followVisibility(QWidget* band, Cell& cell) {
 QWidget* makeWindDialogView(Form& form, QWidget* parent) {
     auto& model = dynamic_cast<WindDialog&>(form);
     auto* window = new WindDialogWindow(model, parent);
-    window->setObjectName(QStringLiteral("windDialog"));
+    window->setObjectName(QStringLiteral("kaze"));
     window->setWindowTitle(QStringLiteral("風圧力計算"));
     ViewKit kit(form, window);
     auto* column = new QVBoxLayout(window);
