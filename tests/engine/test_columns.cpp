@@ -392,7 +392,8 @@ TEST_F(ColumnTest, NewKeepsTheMaterialsAndLoadsAndGivesBackTheSymbols) {
                  {"windN", "N"},
                  {"windM", "M"},
                  {"windV", ""},
-                 {"windSign", ""}});
+                 {"windSign", ""},
+                 {"windVerdict", "判定"}});
     EXPECT_FALSE(cell("direct").checked());
     EXPECT_FALSE(cell("nRoofLong").enabled());
     EXPECT_EQ(cell("bkLongVerdict").fontColour(), colour::blue);

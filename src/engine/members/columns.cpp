@@ -203,8 +203,7 @@ ColumnPage::ColumnPage(Program& program, const PageEntry& entry) : Page(program,
                "horizFloorP",
                "wallOuter",
                "wallFrame",
-               "wallInner",
-               "windVerdict"});
+               "wallInner"});
 
     uniform::followSpecies(*this, {{3, "fb"}, {1, "fc"}, {5, "e"}});
     Cell& sill = cell("sillSpecies");
