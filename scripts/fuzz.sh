@@ -22,6 +22,8 @@ cp data/*.txt "$seeds/table_line/"
 cp data/kihon.txt "$seeds/fixed_basic_data/"
 n=0
 for input in tests/golden/*/*.*; do
+    # Inputs only: not the expected outputs, nor a case's folder of tables laid over data/.
+    [[ -f $input ]] || continue
     case $input in *.sheet.txt | *.report.txt | *.actual | *.out.*) continue ;; esac
     ext=${input##*.}
     { printf '%s\n' "$ext"; cat "$input"; } >"$seeds/member_file/$((n++))"
