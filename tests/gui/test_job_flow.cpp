@@ -95,6 +95,21 @@ struct Run {
     }
 };
 
+// "名前を付けて保存" answered with the file: the name and filters the dialog offered,
+// "*.nda|ネダ(*.nda)".
+QString saveAs(Run& run, DialogWatchdog& watchdog, const QString& file) {
+    QString offered;
+    watchdog.expect("saveDialog", [&offered, file](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        QVERIFY(dialog);
+        offered =
+            dialog->findChild<QLineEdit*>("fileNameEdit")->text() + u'|' + dialog->nameFilters().join(u';');
+        DialogWatchdog::choose(file)(w);
+    });
+    run.fileCommand(QStringLiteral("名前を付けて保存"));
+    return offered;
+}
+
 // Every named widget's shown state on a page: what a restore must bring back.
 QStringList pageState(QWidget* page) {
     QStringList state;
@@ -313,16 +328,7 @@ private slots:
 
         // Saved as a joist data file: code page 932, CR LF.
         const QString file = QString::fromStdString((folder.path() / "joist.nda").string());
-        QString offered;
-        watchdog.expect("saveDialog", [&offered, file](QWidget* w) {
-            auto* dialog = qobject_cast<QFileDialog*>(w);
-            QVERIFY(dialog);
-            offered = dialog->findChild<QLineEdit*>("fileNameEdit")->text() + u'|' +
-                      dialog->nameFilters().join(u';');
-            DialogWatchdog::choose(file)(w);
-        });
-        run.fileCommand(QStringLiteral("名前を付けて保存"));
-        QCOMPARE(offered, QStringLiteral("*.nda|ネダ(*.nda)"));
+        QCOMPARE(saveAs(run, watchdog, file), QStringLiteral("*.nda|ネダ(*.nda)"));
         const QByteArray bytes = fileBytes(file);
         QCOMPARE(bytes.count("\r\n"), 38);
         QCOMPARE(bytes.count('\n'), 38);
@@ -441,15 +447,7 @@ private slots:
             QVERIFY2(pane.contains(line), qPrintable(line));
 
         const QString file = QString::fromStdString((folder.path() / "beam.kbr").string());
-        QString offered;
-        watchdog.expect("saveDialog", [&offered, file](QWidget* w) {
-            auto* dialog = qobject_cast<QFileDialog*>(w);
-            QVERIFY(dialog);
-            offered = dialog->nameFilters().join(u';');
-            DialogWatchdog::choose(file)(w);
-        });
-        run.fileCommand(QStringLiteral("名前を付けて保存"));
-        QCOMPARE(offered, QStringLiteral("コバリ(*.kbr)"));
+        QCOMPARE(saveAs(run, watchdog, file), QStringLiteral("*.kbr|コバリ(*.kbr)"));
         const QByteArray bytes = fileBytes(file);
         QCOMPARE(bytes.count("\r\n"), 51);
         QVERIFY(bytes.contains("\r\n12.0\r\n21.0\r\n364\r\n91\r\nTrue\r\n12\r\n9\r\n793.8\r\n"));
@@ -689,15 +687,7 @@ private slots:
         QCOMPARE(pane.last(), QStringLiteral("16377.2/(144×522.7)+136125/(288×1480)=0.5≦1→50%"));
 
         const QString file = QString::fromStdString((folder.path() / "column.hsr").string());
-        QString offered;
-        watchdog.expect("saveDialog", [&offered, file](QWidget* w) {
-            auto* dialog = qobject_cast<QFileDialog*>(w);
-            QVERIFY(dialog);
-            offered = dialog->nameFilters().join(u';');
-            DialogWatchdog::choose(file)(w);
-        });
-        run.fileCommand(QStringLiteral("名前を付けて保存"));
-        QCOMPARE(offered, QStringLiteral("ハシラ(*.hsr)"));
+        QCOMPARE(saveAs(run, watchdog, file), QStringLiteral("*.hsr|ハシラ(*.hsr)"));
         const QByteArray bytes = fileBytes(file);
         QCOMPARE(bytes.count("\r\n"), 150);
         QCOMPARE(bytes.count('\n'), 150);
@@ -828,15 +818,7 @@ private slots:
         QCOMPARE(pane.last(), QStringLiteral("　　≦3400N(ひねり金物(ST-12))→OK"));
 
         const QString file = QString::fromStdString((folder.path() / "eaves.nok").string());
-        QString offered;
-        watchdog.expect("saveDialog", [&offered, file](QWidget* w) {
-            auto* dialog = qobject_cast<QFileDialog*>(w);
-            QVERIFY(dialog);
-            offered = dialog->nameFilters().join(u';');
-            DialogWatchdog::choose(file)(w);
-        });
-        run.fileCommand(QStringLiteral("名前を付けて保存"));
-        QCOMPARE(offered, QStringLiteral("ノキ(*.nok)"));
+        QCOMPARE(saveAs(run, watchdog, file), QStringLiteral("*.nok|ノキ(*.nok)"));
         const QByteArray bytes = fileBytes(file);
         QCOMPARE(bytes.count("\r\n"), 92);
         QCOMPARE(bytes.count('\n'), 92);
@@ -933,16 +915,7 @@ private:
 
         const QString extension = rafter ? QStringLiteral("tru") : QStringLiteral("moy");
         const QString file = QString::fromStdString((folder.path() / "member.").string()) + extension;
-        QString offered;
-        watchdog.expect("saveDialog", [&offered, file](QWidget* w) {
-            auto* dialog = qobject_cast<QFileDialog*>(w);
-            QVERIFY(dialog);
-            offered = dialog->findChild<QLineEdit*>("fileNameEdit")->text() + u'|' +
-                      dialog->nameFilters().join(u';');
-            DialogWatchdog::choose(file)(w);
-        });
-        run.fileCommand(QStringLiteral("名前を付けて保存"));
-        QCOMPARE(offered,
+        QCOMPARE(saveAs(run, watchdog, file),
                  rafter ? QStringLiteral("*.tru|タルキ(*.tru)") : QStringLiteral("*.moy|モヤ(*.moy)"));
         QCOMPARE(fileBytes(file).count("\r\n"), rafter ? 121 : 74);
 
