@@ -461,4 +461,30 @@ void BeamPage::writeResultLines(SheetWriter& w, const char* snowLongCaption) con
     }
 }
 
+void BeamPage::declareSidePanel() {
+    add(CellKind::Input, "location");
+    keepOnNew({"species", "fb", "fs", "e", "pitch"});
+    addCommand("write", "書込み(&W)", [this] { writeSheet(); });
+    addCommand("new", "新規", [this] { reset(); });
+    addCommand("calc", "計　算(&C)", [this] { calculate(); });
+}
+
+void BeamPage::addBasicInputLines(FileKind& k) const {
+    addTexts(k, {"species", "fb", "fs", "e", "width", "height", "span", "pitch"});
+    addFlag(k, "endShear");
+    addTexts(k, {"jointWidth", "jointHeight", "z", "i", "ae"});
+    addIndex(k, "notch");
+}
+
+void BeamPage::addAllowanceLines(FileKind& k) const {
+    for (int c = 0; c < 3; ++c)
+        addTexts(k, {fbCopy(c), fbAllow(c), fsCopy(c), fsAllow(c)});
+}
+
+void BeamPage::addUnitLoadLines(FileKind& k) const {
+    const std::string d = std::string(m_dialog->name()) + ".";
+    for (const auto& name : m_dialog->row<UnitLoadGroup>("units")->fileCells())
+        addTexts(k, {d + name});
+}
+
 } // namespace ritora

@@ -42,6 +42,14 @@ public:
 
 protected:
     void calculate();
+    virtual void writeSheet() = 0;
+    // "場所", what "新規" keeps, and the side panel's buttons.
+    void declareSidePanel();
+    // The data file's lines the three kinds share: the basic inputs (1-15), the allowance
+    // lines, and the dialog's unit-load group.
+    void addBasicInputLines(FileKind& k) const;
+    void addAllowanceLines(FileKind& k) const;
+    void addUnitLoadLines(FileKind& k) const;
     bool shearChecked() const { return cell("endShear").checked(); }
     const std::string& text(const std::string& name) const { return cell(name).text(); }
     const std::string& dialogText(const std::string& name) const { return m_dialog->cell(name).text(); }

@@ -14,18 +14,10 @@ const BeamPageShape kShape{eavesGirderDialogShape(), 6, false, false};
 
 EavesGirderPage::EavesGirderPage(Program& program, const PageEntry& entry)
     : BeamPage(program, entry, kShape) {
-    add(CellKind::Input, "location");
-    keepOnNew({"species", "fb", "fs", "e", "pitch"});
-
-    addCommand("write", "書込み(&W)", [this] { writeSheet(); });
-    addCommand("new", "新規", [this] { reset(); });
-    addCommand("calc", "計　算(&C)", [this] { calculate(); });
+    declareSidePanel();
 
     declareFile([this](FileKind& k) {
-        addTexts(k, {"species", "fb", "fs", "e", "width", "height", "span", "pitch"});
-        addFlag(k, "endShear");
-        addTexts(k, {"jointWidth", "jointHeight", "z", "i", "ae"});
-        addIndex(k, "notch");
+        addBasicInputLines(k);
         for (int i = 1; i <= 5; ++i)
             addTexts(k, {LoadDialog::slotName(i) + "Distance"});
         for (const char* load : {"Long", "SnowShort", "SnowLong"}) {
@@ -33,8 +25,7 @@ EavesGirderPage::EavesGirderPage(Program& program, const PageEntry& entry)
                 addTexts(k, {LoadDialog::slotName(i) + load});
             addTexts(k, {std::string("roof") + load, std::string("wall") + load});
         }
-        for (int c = 0; c < 3; ++c)
-            addTexts(k, {fbCopy(c), fbAllow(c), fsCopy(c), fsAllow(c)});
+        addAllowanceLines(k);
         for (const BendingRow* row : m_bend)
             addRow(k, *row);
         for (const DeflectionRow* row : m_defl)
@@ -45,8 +36,7 @@ EavesGirderPage::EavesGirderPage(Program& program, const PageEntry& entry)
         addColours(k, verdictCells());
 
         const std::string d = std::string(dialog().name()) + ".";
-        for (const auto& name : dialog().row<UnitLoadGroup>("units")->fileCells())
-            addTexts(k, {d + name});
+        addUnitLoadLines(k);
         for (const char* name : {"wallOuter", "wallFrame", "wallInner", "wallUnit"})
             addTexts(k, {d + name});
         for (int i = 1; i <= 5; ++i)

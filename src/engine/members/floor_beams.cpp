@@ -15,18 +15,10 @@ const char* const kUniform[] = {"roof", "wall", "floorBend", "floorDefl"};
 } // namespace
 
 FloorBeamPage::FloorBeamPage(Program& program, const PageEntry& entry) : BeamPage(program, entry, kShape) {
-    add(CellKind::Input, "location");
-    keepOnNew({"species", "fb", "fs", "e", "pitch"});
-
-    addCommand("write", "書込み(&W)", [this] { writeSheet(); });
-    addCommand("new", "新規", [this] { reset(); });
-    addCommand("calc", "計　算(&C)", [this] { calculate(); });
+    declareSidePanel();
 
     declareFile([this](FileKind& k) {
-        addTexts(k, {"species", "fb", "fs", "e", "width", "height", "span", "pitch"});
-        addFlag(k, "endShear");
-        addTexts(k, {"jointWidth", "jointHeight", "z", "i", "ae"});
-        addIndex(k, "notch");
+        addBasicInputLines(k);
         for (int i = 1; i <= 3; ++i)
             addTexts(k, {LoadDialog::slotName(i) + "Distance"});
         for (const char* load : {"Long", "SnowShort", "SnowLong"}) {
@@ -35,8 +27,7 @@ FloorBeamPage::FloorBeamPage(Program& program, const PageEntry& entry) : BeamPag
             for (const char* strip : kUniform)
                 addTexts(k, {std::string(strip) + load});
         }
-        for (int c = 0; c < 3; ++c)
-            addTexts(k, {fbCopy(c), fbAllow(c), fsCopy(c), fsAllow(c)});
+        addAllowanceLines(k);
         for (const BendingRow* row : m_bend)
             addRow(k, *row);
         for (const DeflectionRow* row : m_defl)
@@ -47,8 +38,7 @@ FloorBeamPage::FloorBeamPage(Program& program, const PageEntry& entry) : BeamPag
         addColours(k, verdictCells());
 
         const std::string d = std::string(dialog().name()) + ".";
-        for (const auto& name : dialog().row<UnitLoadGroup>("units")->fileCells())
-            addTexts(k, {d + name});
+        addUnitLoadLines(k);
         for (const char* line : {"floorBend", "floorDefl"})
             for (const char* name : {"Dead", "Live", "Unit"})
                 addTexts(k, {d + line + name});

@@ -14,7 +14,7 @@ public:
     std::optional<ReportRequest> composeReport() override;
 
 private:
-    void writeSheet();
+    void writeSheet() override;
     std::string roofStripText() const;
     std::string uniformText(const char* lead, const char* cell) const;
 };

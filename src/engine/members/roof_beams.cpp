@@ -14,18 +14,10 @@ const BeamPageShape kShape{roofBeamDialogShape(), 5, true, false};
 
 RoofBeamPage::RoofBeamPage(Program& program, const PageEntry& entry) : BeamPage(program, entry, kShape) {
     add(CellKind::Display, "sidePanel");
-    add(CellKind::Input, "location");
-    keepOnNew({"species", "fb", "fs", "e", "pitch"});
-
-    addCommand("write", "書込み(&W)", [this] { writeSheet(); });
-    addCommand("new", "新規", [this] { reset(); });
-    addCommand("calc", "計　算(&C)", [this] { calculate(); });
+    declareSidePanel();
 
     declareFile([this](FileKind& k) {
-        addTexts(k, {"species", "fb", "fs", "e", "width", "height", "span", "pitch"});
-        addFlag(k, "endShear");
-        addTexts(k, {"jointWidth", "jointHeight", "z", "i", "ae"});
-        addIndex(k, "notch");
+        addBasicInputLines(k);
         // The page had five slots once: the sixth and seventh share line 35 with slot 5's
         // snow long-term load.
         for (const char* load : {"Distance", "Long", "SnowShort"})
@@ -37,8 +29,7 @@ RoofBeamPage::RoofBeamPage(Program& program, const PageEntry& entry) : BeamPage(
                 {"slot5SnowLong", "slot6Distance", "slot6Long", "slot6SnowShort", "slot6SnowLong",
                  "slot7Distance", "slot7Long", "slot7SnowShort", "slot7SnowLong"},
                 "slot5SnowLong");
-        for (int c = 0; c < 3; ++c)
-            addTexts(k, {fbCopy(c), fbAllow(c), fsCopy(c), fsAllow(c)});
+        addAllowanceLines(k);
         for (const BendingRow* row : m_bend)
             addRow(k, *row);
         for (const DeflectionRow* row : m_defl)
@@ -52,8 +43,7 @@ RoofBeamPage::RoofBeamPage(Program& program, const PageEntry& entry) : BeamPage(
         addColours(k, verdictCells());
 
         const std::string d = std::string(dialog().name()) + ".";
-        for (const auto& name : dialog().row<UnitLoadGroup>("units")->fileCells())
-            addTexts(k, {d + name});
+        addUnitLoadLines(k);
         for (int i = 1; i <= 4; ++i)
             for (const auto& name : dialog().row<DialogSlot>(LoadDialog::slotName(i))->fileCells())
                 addTexts(k, {d + name});

@@ -13,7 +13,7 @@ public:
     std::optional<ReportRequest> composeReport() override;
 
 private:
-    void writeSheet();
+    void writeSheet() override;
 };
 
 Layout report6Layout();
