@@ -244,7 +244,8 @@ struct Columns {
 
 Columns columnsOf(const ViewKit& kit, const LoadDialogShape& shape) {
     const bool pairs = shape.floorSlots > 0;
-    return {pairs ? 1 : 2, kit.widthFor(kLoadChars) - (pairs ? 4 : 0), kit.widthFor(shape.floorStrip ? 4 : 5)};
+    return {pairs ? 1 : 2, kit.widthFor(kLoadChars) - (pairs ? 4 : 0),
+            kit.widthFor(shape.floorStrip ? 4 : 5)};
 }
 
 QGridLayout* slotTable(ViewKit& kit, const LoadDialog& dialog) {
@@ -292,7 +293,8 @@ QGridLayout* slotTable(ViewKit& kit, const LoadDialog& dialog) {
             width("壁", "wallWidth", 1);
         if (shape.floorStrip)
             ViewKit::tint(width("床", "floorWidth", 2), ViewKit::Tint::FloorSlot);
-        grid->addWidget(kit.text(QStringLiteral("等分布荷重")), 0, first, 1, column - first, Qt::AlignHCenter);
+        grid->addWidget(kit.text(QStringLiteral("等分布荷重")), 0, first, 1, column - first,
+                        Qt::AlignHCenter);
         grid->addWidget(kit.text(QStringLiteral("負担巾(m)")), 3, first, 1, column - first, Qt::AlignHCenter);
         // The load table's right margin.
         grid->setColumnMinimumWidth(column, kPanelMargin - columns.spacing);
@@ -346,7 +348,8 @@ QFrame* loadTable(ViewKit& kit, QWidget* body, const LoadDialog& dialog) {
         for (const auto& [caption, row, colour] :
              {std::tuple{"曲げ用", 1, "rgb(196,255,255)"}, {"たわみ用", 2, "rgb(255,255,170)"}}) {
             QLabel* label = onPanel(QString::fromUtf8(caption));
-            label->setStyleSheet(QStringLiteral("color: %1; font-size: 8pt").arg(QString::fromLatin1(colour)));
+            label->setStyleSheet(
+                QStringLiteral("color: %1; font-size: 8pt").arg(QString::fromLatin1(colour)));
             grid->addWidget(label, row, column);
         }
         ++column;
