@@ -235,7 +235,7 @@ QHBoxLayout* figureAndCalculator(ViewKit& kit, QWidget* body, LoadDialog& dialog
 
 // The floor beam's load table holds a column of pair labels more than the other dialogs' in the
 // same width: its columns stand a pixel apart and its slot cells are a little narrower, in the
-// slot table above it as well so that the slots stay one over the other.
+// slot table above it as well so that a slot's cells keep one width.
 struct Columns {
     int spacing;
     int slotWidth;
