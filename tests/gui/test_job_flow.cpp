@@ -472,88 +472,106 @@ private slots:
         QCOMPARE(watchdog.pending(), 0);
     }
 
-    // A roof beam whose loads come from its load dialog: "荷重入力" shows the dialog beside the
-    // window, its areas become the page's slot loads on "荷重計算" and "OK", then the check.
+    // A point-loaded beam whose loads come from its load dialog: "荷重入力" shows the dialog
+    // beside the window, its areas and widths become the page's loads on "荷重計算" and "OK",
+    // then the check, its sheet, its data file, and the file opened again with the dialog's
+    // cells and figure back. The unit loads, by the snow round-up: 600/cos 30° + 150 = 842.82
+    // → 842.9; + 1200 → 2042.9; + 360 → 1202.9; the wall 200 + 150 + 100 = 450; the floor
+    // 600 + 1800 = 2400 and 600 + 1300 = 1900.
     void roofBeamJob() {
-        test::StartFolder folder;
-        writeLines(folder.data("jyusyu.txt"), {"試験すぎ,17.7,13.5,22.2,1.8,7000"});
-        DialogWatchdog watchdog;
-        Run run(folder.path());
-        QVERIFY(QTest::qWaitForWindowExposed(run.window.get()));
-        auto& v = run.program.values();
-        v.e1 = 600;
-        v.e2 = 150;
-        v.e3 = 1200;
-        v.e4 = 360;
-        const int p = tabIndex(PageId::RoofBeams);
-        run.showPage(p);
-        run.choose(p, "species", 0);
-        run.choose(p, "height", 6);
-        run.type(p, "span", QStringLiteral("360"));
-        run.type(p, "pitch", QStringLiteral("30"));
-        run.type(p, "location", QStringLiteral("小屋 X2"));
+        // Slot 1: 4 ㎡ at 180 ㎝ of 360: 842.9 · 4 = 3371.6; LM = 180 · 3371.6/2 = 303444,
+        // Z = 12·24²/6 = 1152, Lσb = 263.41 → 263.4, 263.4/814 = 32.4 %.
+        beamJob({PageId::RoofBeams,
+                 "kobaka",
+                 "小屋梁荷重計算",
+                 {},
+                 {{"slot1Distance", "180"}, {"slot1Area", "4"}},
+                 {{"slot1Long", "3371.6"}, {"slot1SnowShort", "8171.6"}, {"slot1SnowLong", "4811.6"}},
+                 {165},
+                 false,
+                 {{"z", "1152"},
+                  {"bendLongM", "303444"},
+                  {"bendLongSigma", "263.4"},
+                  {"bendLongVerdict", "32.4%"}},
+                 {"○小屋梁：小屋 X2", "・長期用：600/cos30°+150=842.9N/㎡",
+                  "  1:距離 180㎝、長期 3371.6N、積雪短期 8171.6N、積雪長期 4811.6N"},
+                 "khr",
+                 "*.khr|コヤハリ(*.khr)",
+                 "fm1.txt"});
+    }
 
-        run.press(p, "loads");
-        QDialog* dialog = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == u"kobaka")
-                dialog = qobject_cast<QDialog*>(w);
-        QVERIFY(dialog);
-        QTRY_VERIFY(dialog->isVisible());
-        QCOMPARE(dialog->windowTitle(), QStringLiteral("小屋梁荷重計算"));
-        QVERIFY(!dialog->isModal());
-        auto shownIn = [dialog](const char* name) {
-            return dialog->findChild<QLabel*>(QString::fromLatin1(name))->text();
-        };
-        // 600/cos 30° + 150 = 842.82 → 842.9; + 1200 → 2042.9; + 360 → 1202.9.
-        QCOMPARE(shownIn("longUnit"), QStringLiteral("842.9"));
-        QCOMPARE(shownIn("snowShortUnit"), QStringLiteral("2042.9"));
-        QCOMPARE(shownIn("snowLongUnit"), QStringLiteral("1202.9"));
-        QCOMPARE(shownIn("span"), QStringLiteral("360 ㎝"));
-        for (const auto& [name, text] :
-             {std::pair{"slot1Distance", "180"}, {"slot1Area", "4"}, {"calcA", "2"}, {"calcB", "2"}}) {
-            QLineEdit* edit = dialog->findChild<QLineEdit*>(QString::fromLatin1(name));
-            edit->setFocus();
-            test::typeText(edit, QString::fromLatin1(text));
-        }
-        QTest::mouseClick(dialog->findChild<QPushButton*>("areaCalc"), Qt::LeftButton);
-        QTest::mouseClick(dialog->findChild<QPushButton*>("areaAdd"), Qt::LeftButton);
-        QCOMPARE(dialog->findChild<QPlainTextEdit*>("scratch")->toPlainText(), QStringLiteral("2×2=4"));
-        QTest::mouseClick(dialog->findChild<QPushButton*>("loads"), Qt::LeftButton);
-        QCOMPARE(dialog->findChild<QLineEdit*>("slot1Long")->text(), QStringLiteral("3371.6"));
-        // The figure in its own pixels: the beam from (50, 55) to (280, 70) in blue, the supports
-        // in red, and the arrow of slot 1 at 180·230/360 + 50 = 165 from y 20 down to 55.
-        const QImage figure = dialog->findChild<QWidget*>("figure")->grab().toImage();
-        QCOMPARE(figure.size(), QSize(330, 135));
-        QCOMPARE(figure.pixelColor(100, 62), QColor(Qt::blue));
-        QCOMPARE(figure.pixelColor(50, 85), QColor(Qt::red));
-        QCOMPARE(figure.pixelColor(280, 85), QColor(Qt::red));
-        QCOMPARE(figure.pixelColor(165, 30), QColor(Qt::red));
-        QCOMPARE(figure.pixelColor(175, 30), QColor(Qt::white));
-        QTest::mouseClick(dialog->findChild<QPushButton*>("ok"), Qt::LeftButton);
-        QTRY_VERIFY(!dialog->isVisible());
-        QCOMPARE(run.on<QLineEdit>(p, "slot1Long")->text(), QStringLiteral("3371.6"));
-        QCOMPARE(run.on<QLineEdit>(p, "slot1SnowShort")->text(), QStringLiteral("8171.6"));
-        QCOMPARE(run.on<QLineEdit>(p, "slot1SnowLong")->text(), QStringLiteral("4811.6"));
-        QCOMPARE(readLines(folder.data("fm1.txt")), std::vector<std::string>{"2×2=4"});
+    void eavesGirderJob() {
+        // Slot 1 as on the roof beam, widths 0.91 m of roof and 2.8 m of wall: 842.9 · 0.91/100
+        // = 7.67, 2042.9 · 0.0091 = 18.59, 1202.9 · 0.0091 = 10.946 → 10.95, 450 · 0.028 = 12.6
+        // in the wall cell and its two hidden copies; both widths draw the orange bar.
+        // LM = 303444 + (7.67 + 12.6) · 360²/8 = 631818, Lσb = 548.45 → 548.5, 67.4 %.
+        beamJob({PageId::EavesGirders,
+                 "nokika",
+                 "軒桁荷重計算",
+                 {{"wallUnit", "450"}},
+                 {{"slot1Distance", "180"}, {"slot1Area", "4"}, {"roofWidth", "0.91"}, {"wallWidth", "2.8"}},
+                 {{"slot1Long", "3371.6"},
+                  {"roofLong", "7.67"},
+                  {"roofSnowShort", "18.59"},
+                  {"roofSnowLong", "10.95"},
+                  {"wallLong", "12.6"},
+                  {"wallSnowShort", "12.6"},
+                  {"wallSnowLong", "12.6"}},
+                 {165},
+                 true,
+                 {{"z", "1152"},
+                  {"bendLongM", "631818"},
+                  {"bendLongSigma", "548.5"},
+                  {"bendLongVerdict", "67.4%"}},
+                 {"○軒桁：小屋 X2", "・壁：200+150+100=450N/㎡",
+                  "  6:長期 7.67N/㎝、積雪短期 18.59N/㎝、積雪長期 10.95N/㎝"},
+                 "nkt",
+                 "*.nkt|ノキケタ(*.nkt)",
+                 "fm2.txt"});
+    }
 
-        run.press(p, "calc");
-        // LM = 180 · 3371.6/2 = 303444, Z = 12·24²/6 = 1152, Lσb = 263.41 → 263.4, 263.4/814 = 32.4 %.
-        const std::pair<const char*, const char*> results[] = {
-            {"z", "1152"}, {"bendLongM", "303444"}, {"bendLongSigma", "263.4"}, {"bendLongVerdict", "32.4%"}};
-        for (const auto& [cell, text] : results)
-            QCOMPARE(named(cell, run.shown(p, cell)), named(cell, text));
-        run.press(p, "write");
-        const QStringList pane = run.paneLines();
-        for (const QString& line :
-             {QStringLiteral("○小屋梁：小屋 X2"), QStringLiteral("・長期用：600/cos30°+150=842.9N/㎡"),
-              QStringLiteral("  1:距離 180㎝、長期 3371.6N、積雪短期 8171.6N、積雪長期 4811.6N")})
-            QVERIFY2(pane.contains(line), qPrintable(line));
-
-        watchdog.expect("questionBox", DialogWatchdog::click(QMessageBox::Yes));
-        run.window->close();
-        QCOMPARE(watchdog.unexpected(), QStringList{});
-        QCOMPARE(watchdog.pending(), 0);
+    void floorBeamJob() {
+        // Roof slot 1: 1.82 ㎡ at 240 ㎝: 842.9 · 1.82 = 1534.078 → 1534.08, 3718.08, 2189.28.
+        // Floor slot 4: 2 ㎡ at 120 ㎝: 4800 for bending, 3800 for deflection. A floor width of
+        // 0.91 m alone: 21.84 and 17.29 N/㎝, the bar drawn, the roof and wall loads empty.
+        // Ordered by distance the floor load comes first: ΣRA = 4800·240/360 + 1534.08·120/360
+        // = 3711.36, M(120) = 445363.2 > M(240) = 314726.4; LM = 445363.2 + 21.84·360²/8
+        // = 799171.2, Lσb = 693.73 → 693.7, 85.2 %; SSM with the same floor load 4800:
+        // 120 · (3200 + 1239.36) + 353808 = 886531.2. Deflection with 3800 in place of 4800:
+        // D(120) = 3949301760, δ = D/(0.5·E·I) + 5·17.29·360⁴/(384·E·I·0.5) = 1.598 → 1.6 ㎝
+        // (E·I = 700000 · 13824), 1/225 > 1/300 → NG.
+        beamJob({PageId::FloorBeams,
+                 "yukaka",
+                 "床梁・胴差荷重計算",
+                 {{"floorBendUnit", "2400"}, {"floorDeflUnit", "1900"}},
+                 {{"slot1Distance", "240"},
+                  {"slot1Area", "1.82"},
+                  {"slot4Distance", "120"},
+                  {"slot4Area", "2"},
+                  {"floorWidth", "0.91"}},
+                 {{"slot1Long", "1534.08"},
+                  {"slot1SnowShort", "3718.08"},
+                  {"slot1SnowLong", "2189.28"},
+                  {"slot4Bend", "4800"},
+                  {"slot4Defl", "3800"},
+                  {"roofLong", ""},
+                  {"wallLong", ""},
+                  {"floorBendLong", "21.84"},
+                  {"floorBendSnowLong", "21.84"},
+                  {"floorDeflLong", "17.29"}},
+                 {203, 127},
+                 true,
+                 {{"bendLongM", "799171.2"},
+                  {"bendLongSigma", "693.7"},
+                  {"bendLongVerdict", "85.2%"},
+                  {"bendSnowShortM", "886531.2"},
+                  {"deflLongDelta", "1.6"},
+                  {"deflLongVerdict", "NG"}},
+                 {"○床梁・胴差：小屋 X2", "・曲げ用：600+1800=2400N/㎡",
+                  "  4:距離 120㎝、曲げ用 4800N、たわみ用 3800N", "  床 曲げ: 21.84N/㎝"},
+                 "yhr",
+                 "*.yhr|ユカハリ(*.yhr)",
+                 "fm3.txt"});
     }
 
     // A column whose wind pressure comes from the wind dialog: the orange "風圧力w" shows the
@@ -852,6 +870,147 @@ private slots:
     void purlinJob() { roofMemberJob(PageId::Purlins); }
 
 private:
+    // What one point-loaded beam's job types, and what it sees.
+    using Texts = std::vector<std::pair<const char*, const char*>>;
+    struct BeamJob {
+        PageId page;
+        const char* dialog;
+        const char* title;
+        Texts units;             // the dialog's own unit loads beside the roof's
+        Texts typed;             // into the dialog's slot table
+        Texts loads;             // what "荷重計算" shows, then "OK" copies into the page
+        std::vector<int> arrows; // x of each red arrow on the figure
+        bool bar;                // the orange bar of the uniform loads
+        Texts results;           // after "計　算(&C)"
+        std::vector<const char*> sheet;
+        const char* extension;
+        const char* offered; // what the save dialog offers
+        const char* scratch;
+    };
+
+    // The figure as the dialog shows it: the beam, the supports, the arrows and the bar at their
+    // pixels, and no arrow where none belongs.
+    static void checkFigure(QDialog* dialog, const BeamJob& job, bool arrows) {
+        const QImage figure = dialog->findChild<QWidget*>("figure")->grab().toImage();
+        QCOMPARE(figure.size(), QSize(330, 135));
+        QCOMPARE(figure.pixelColor(100, 62), QColor(Qt::blue));
+        QCOMPARE(figure.pixelColor(50, 85), QColor(Qt::red));
+        QCOMPARE(figure.pixelColor(280, 85), QColor(Qt::red));
+        for (int x : job.arrows)
+            QCOMPARE(figure.pixelColor(x, 30), arrows ? QColor(Qt::red) : QColor(Qt::white));
+        QCOMPARE(figure.pixelColor(100, 30), QColor(Qt::white));
+        QCOMPARE(figure.pixelColor(100, 50), job.bar && arrows ? QColor(255, 148, 96) : QColor(Qt::white));
+    }
+
+    static QDialog* showLoadDialog(Run& run, const BeamJob& job) {
+        run.press(tabIndex(job.page), "loads");
+        QDialog* dialog = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String(job.dialog))
+                dialog = qobject_cast<QDialog*>(w);
+        if (!dialog)
+            qFatal("no %s", job.dialog);
+        if (!QTest::qWaitFor([dialog] { return dialog->isVisible(); }))
+            qFatal("%s not shown", job.dialog);
+        return dialog;
+    }
+
+    void beamJob(const BeamJob& job) {
+        test::StartFolder folder;
+        writeLines(folder.data("jyusyu.txt"), {"試験すぎ,17.7,13.5,22.2,1.8,7000"});
+        DialogWatchdog watchdog;
+        Run run(folder.path());
+        QVERIFY(QTest::qWaitForWindowExposed(run.window.get()));
+        auto& v = run.program.values();
+        v.e1 = 600;
+        v.e2 = 150;
+        v.e3 = 1200;
+        v.e4 = 360;
+        v.e5 = 200;
+        v.e6 = 150;
+        v.e7 = 100;
+        v.e8 = 600;
+        v.e9 = 1800;
+        v.e10 = 1300;
+        const int p = tabIndex(job.page);
+        run.showPage(p);
+        run.choose(p, "species", 0);
+        run.choose(p, "height", 6);
+        run.type(p, "span", QStringLiteral("360"));
+        run.type(p, "pitch", QStringLiteral("30"));
+        run.type(p, "location", QStringLiteral("小屋 X2"));
+
+        QDialog* dialog = showLoadDialog(run, job);
+        QCOMPARE(dialog->windowTitle(), QString::fromUtf8(job.title));
+        QVERIFY(!dialog->isModal());
+        Texts units{{"longUnit", "842.9"},
+                    {"snowShortUnit", "2042.9"},
+                    {"snowLongUnit", "1202.9"},
+                    {"span", "360 ㎝"}};
+        units.insert(units.end(), job.units.begin(), job.units.end());
+        for (const auto& [cell, text] : units)
+            QCOMPARE(named(cell, shownIn(dialog, cell)), named(cell, text));
+        Texts typed{{"calcA", "2"}, {"calcB", "2"}};
+        typed.insert(typed.end(), job.typed.begin(), job.typed.end());
+        for (const auto& [cell, text] : typed)
+            typeInto(dialog, cell, QString::fromUtf8(text));
+        pressIn(dialog, "areaCalc");
+        pressIn(dialog, "areaAdd");
+        QCOMPARE(dialog->findChild<QPlainTextEdit*>("scratch")->toPlainText(), QStringLiteral("2×2=4"));
+        pressIn(dialog, "loads");
+        auto cellIn = [](QWidget* where, const char* cell) {
+            auto* edit = where->findChild<QLineEdit*>(QString::fromLatin1(cell));
+            return named(cell, edit ? edit->text() : QStringLiteral("(none)"));
+        };
+        for (const auto& [cell, text] : job.loads)
+            QCOMPARE(cellIn(dialog, cell), named(cell, text));
+        checkFigure(dialog, job, true);
+        pressIn(dialog, "ok");
+        QTRY_VERIFY(!dialog->isVisible());
+        for (const auto& [cell, text] : job.loads)
+            QCOMPARE(cellIn(run.page(p), cell), named(cell, text));
+        QCOMPARE(readLines(folder.data(job.scratch)), std::vector<std::string>{"2×2=4"});
+
+        run.press(p, "calc");
+        for (const auto& [cell, text] : job.results)
+            QCOMPARE(named(cell, run.shown(p, cell)), named(cell, text));
+        run.press(p, "write");
+        const QStringList pane = run.paneLines();
+        for (const char* line : job.sheet)
+            QVERIFY2(pane.contains(QString::fromUtf8(line)), line);
+
+        const QString file =
+            QString::fromStdString((folder.path() / "beam.").string()) + QString::fromLatin1(job.extension);
+        QCOMPARE(saveAs(run, watchdog, file), QString::fromUtf8(job.offered));
+
+        // The page's new and the dialog's "クリア" wipe both; the open brings back the page as it
+        // was calculated, the dialog's cells and, without "荷重計算", its arrows and bar.
+        const QStringList calculated = pageState(run.page(p));
+        run.press(p, "new");
+        QCOMPARE(run.shown(p, "bendLongM"), QStringLiteral("LM"));
+        dialog = showLoadDialog(run, job);
+        pressIn(dialog, "clear");
+        QCOMPARE(cellIn(dialog, "slot1Distance"), named("slot1Distance", ""));
+        checkFigure(dialog, job, false);
+        pressIn(dialog, "cancel");
+        QTRY_VERIFY(!dialog->isVisible());
+        watchdog.expect("openDialog", DialogWatchdog::choose(file));
+        run.fileCommand(QStringLiteral("開く(&O)"));
+        QCOMPARE(pageState(run.page(p)), calculated);
+        dialog = showLoadDialog(run, job);
+        for (const auto& [cell, text] : job.typed)
+            QCOMPARE(cellIn(dialog, cell), named(cell, text));
+        for (const auto& [cell, text] : job.loads)
+            QCOMPARE(cellIn(dialog, cell), named(cell, text));
+        checkFigure(dialog, job, true);
+        pressIn(dialog, "cancel");
+
+        watchdog.expect("questionBox", DialogWatchdog::click(QMessageBox::Yes));
+        run.window->close();
+        QCOMPARE(watchdog.unexpected(), QStringList{});
+        QCOMPARE(watchdog.pending(), 0);
+    }
+
     void roofMemberJob(PageId id) {
         test::StartFolder folder;
         writeLines(folder.data("jyusyu.txt"), {"試験すぎ,17.7,13.5,22.2,1.8,7000"});

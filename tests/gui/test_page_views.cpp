@@ -9,7 +9,12 @@
 #include "files/text_file.h"
 #include "gui/binding.h"
 #include "gui/pages/page_view_list.h"
+#include "gui/qt_ui.h"
 #include "gui/window.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QImage>
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -554,6 +559,76 @@ private slots:
                                 .arg(wanted.height())
                                 .arg(room.width())
                                 .arg(room.height())));
+    }
+
+    // A floor slot's two loads tell themselves apart on the floor beam page and in its dialog:
+    // the bending cell beside "曲げ用", the deflection cell beside "たわみ用", one "］" after the
+    // last pair spanning both, each load in its tint, and the uniform loads under their unit.
+    void floorPairsReadBesideTheirCells_data() {
+        QTest::addColumn<bool>("dialog");
+        QTest::newRow("floor beam page") << false;
+        QTest::newRow("floor beam load dialog") << true;
+    }
+    void floorPairsReadBesideTheirCells() {
+        QFETCH(bool, dialog);
+        Session session(tabIndex(PageId::FloorBeams));
+        QtUi shower;
+        QWidget* where = session.view;
+        if (dialog) {
+            shower.showDialog(*session.program->form("yukaka"));
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == u"yukaka" && w->isVisible())
+                    where = w;
+            QVERIFY(where != session.view);
+        }
+        QVERIFY(QTest::qWaitForWindowExposed(where->window()));
+        auto rectOf = [where](const QWidget* w) { return QRect(w->mapTo(where, QPoint()), w->size()); };
+        auto cell = [&](const char* name) {
+            auto* edit = where->findChild<QLineEdit*>(QString::fromLatin1(name));
+            if (!edit)
+                qFatal("no %s", name);
+            return rectOf(edit);
+        };
+        // The visible label of that text on the cell's line, right of it.
+        auto besideRight = [&](const QString& text, const QRect& of) {
+            for (QLabel* label : where->findChildren<QLabel*>())
+                if (label->isVisible() && label->text() == text) {
+                    const QRect r = rectOf(label);
+                    if (r.left() > of.right() && r.top() <= of.center().y() && r.bottom() >= of.center().y())
+                        return r;
+                }
+            return QRect();
+        };
+        const QRect bend = cell("slot6Bend");
+        const QRect defl = cell("slot6Defl");
+        QVERIFY(bend.bottom() < defl.top());
+        const QRect bracket = besideRight(QStringLiteral("］"), bend);
+        QVERIFY(bracket.isValid());
+        QVERIFY(bracket.top() <= bend.top() + 2 && bracket.bottom() >= defl.bottom() - 2);
+        const QRect bendLabel = besideRight(QStringLiteral("曲げ用"), bend);
+        const QRect deflLabel = besideRight(QStringLiteral("たわみ用"), defl);
+        QVERIFY(bendLabel.isValid() && deflLabel.isValid());
+        QVERIFY(bendLabel.left() > bracket.left() && deflLabel.left() > bracket.left());
+        // No other cell stands between a pair and its labels.
+        QVERIFY(bendLabel.right() < cell("roofLong").left());
+
+        const QImage shown = where->grab().toImage();
+        const std::pair<const char*, QColor> tints[] = {
+            {"slot4Distance", QColor(102, 255, 255)}, {"slot5Bend", QColor(196, 255, 255)},
+            {"slot4Defl", QColor(255, 255, 170)},     {"floorBendLong", QColor(196, 255, 255)},
+            {"floorDeflLong", QColor(255, 255, 170)}, {"slot3Long", QColor(Qt::white)}};
+        for (const auto& [name, colour] : tints)
+            QCOMPARE(QString::fromLatin1(name) + u' ' + shown.pixelColor(cell(name).center()).name(),
+                     QString::fromLatin1(name) + u' ' + colour.name());
+        if (dialog) {
+            QRect unit;
+            for (QLabel* label : where->findChildren<QLabel*>())
+                if (label->text() == u"(N/㎝)")
+                    unit = rectOf(label);
+            QVERIFY(unit.isValid());
+            QVERIFY(unit.bottom() < cell("roofLong").top());
+            QVERIFY(unit.right() >= cell("roofLong").left() && unit.left() <= cell("wallLong").right());
+        }
     }
 
     // A designer reaches every group of the basic-data page without scrolling at the window's

@@ -17,12 +17,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 namespace ritora {
 
 namespace {
 
 constexpr int kLoadChars = 6;
 constexpr int kUnitChars = 5;
+constexpr int kPanelMargin = 3;
 const char* const kCases[] = {"Long", "SnowShort", "SnowLong"};
 
 // The figure: 330 × 135 pixels, x to the right and y downward, as the dialog draws it.
@@ -230,21 +233,37 @@ QHBoxLayout* figureAndCalculator(ViewKit& kit, QWidget* body, LoadDialog& dialog
     return row;
 }
 
+// The floor beam's load table holds a column of pair labels more than the other dialogs' in the
+// same width: its columns stand a pixel apart and its slot cells are a little narrower, in the
+// slot table above it as well so that a slot's cells keep one width.
+struct Columns {
+    int spacing;
+    int slotWidth;
+    int uniformWidth;
+};
+
+Columns columnsOf(const ViewKit& kit, const LoadDialogShape& shape) {
+    const bool pairs = shape.floorSlots > 0;
+    return {pairs ? 1 : 2, kit.widthFor(kLoadChars) - (pairs ? 4 : 0),
+            kit.widthFor(shape.floorStrip ? 4 : 5)};
+}
+
 QGridLayout* slotTable(ViewKit& kit, const LoadDialog& dialog) {
     const LoadDialogShape& shape = dialog.shape();
+    const Columns columns = columnsOf(kit, shape);
     auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(2);
+    grid->setHorizontalSpacing(columns.spacing);
     grid->setVerticalSpacing(2);
     grid->addWidget(kit.text(QStringLiteral("距離(㎝)")), 1, 0);
     grid->addWidget(kit.text(QStringLiteral("負担面積(㎡)")), 2, 0);
     for (int i = 1; i <= dialog.slotCount(); ++i) {
         const std::string p = LoadDialog::slotName(i);
         grid->addWidget(kit.text(QString::number(i)), 0, i, Qt::AlignHCenter);
-        QLineEdit* distance = kit.number(p + "Distance", kLoadChars);
-        QLineEdit* area = kit.number(p + "Area", kLoadChars);
+        QLineEdit* distance = kit.numberOfWidth(p + "Distance", columns.slotWidth);
+        QLineEdit* area = kit.numberOfWidth(p + "Area", columns.slotWidth);
         if (dialog.isFloorSlot(i))
             for (QLineEdit* w : {distance, area})
-                w->setStyleSheet(QStringLiteral("background: rgb(102,255,255)"));
+                ViewKit::tint(w, ViewKit::Tint::FloorSlot);
         grid->addWidget(distance, 1, i);
         grid->addWidget(area, 2, i);
     }
@@ -255,81 +274,113 @@ QGridLayout* slotTable(ViewKit& kit, const LoadDialog& dialog) {
         grid->addWidget(explain, 3, 1, 1, 6);
     }
     if (shape.roofStrip || shape.wallStrip || shape.floorStrip) {
-        grid->addWidget(kit.text(QStringLiteral("等分布荷重 負担巾(m)")), 0, column, 1, 3);
-        auto width = [&](const char* title, const char* cell, bool floor) {
-            grid->addWidget(kit.text(QString::fromUtf8(title)), 1, column, Qt::AlignHCenter);
-            QLineEdit* w = kit.number(cell, 5);
-            if (floor)
-                w->setStyleSheet(QStringLiteral("background: rgb(102,255,255)"));
-            grid->addWidget(w, 2, column++);
+        // The uniform columns pushed right to stand over the load table's; the widths' label
+        // under them, where the floor beam's slot notes leave room.
+        grid->setColumnStretch(column++, 1);
+        const int first = column;
+        auto width = [&](const char* title, const char* cell, int span) {
+            grid->addWidget(kit.text(QString::fromUtf8(title)), 1, column, 1, span, Qt::AlignHCenter);
+            QLineEdit* w = kit.numberOfWidth(cell, columns.uniformWidth);
+            grid->addWidget(w, 2, column, 1, span, Qt::AlignHCenter);
+            for (int c = column; c < column + span; ++c)
+                grid->setColumnMinimumWidth(c, columns.uniformWidth);
+            column += span;
+            return w;
         };
         if (shape.roofStrip)
-            width("屋根", "roofWidth", false);
+            width("屋根", "roofWidth", 1);
         if (shape.wallStrip)
-            width("壁", "wallWidth", false);
+            width("壁", "wallWidth", 1);
         if (shape.floorStrip)
-            width("床", "floorWidth", true);
+            ViewKit::tint(width("床", "floorWidth", 2), ViewKit::Tint::FloorSlot);
+        grid->addWidget(kit.text(QStringLiteral("等分布荷重")), 0, first, 1, column - first,
+                        Qt::AlignHCenter);
+        grid->addWidget(kit.text(QStringLiteral("負担巾(m)")), 3, first, 1, column - first, Qt::AlignHCenter);
+        // The load table's right margin.
+        grid->setColumnMinimumWidth(column, kPanelMargin - columns.spacing);
     }
-    grid->setColumnStretch(column, 1);
     return grid;
 }
 
 QFrame* loadTable(ViewKit& kit, QWidget* body, const LoadDialog& dialog) {
     const LoadDialogShape& shape = dialog.shape();
+    const Columns columns = columnsOf(kit, shape);
     auto* panel = new QFrame(body);
     panel->setObjectName(QStringLiteral("loadTable"));
     panel->setStyleSheet(
         QStringLiteral("#loadTable { background: navy; } #loadTable > QLabel { color: white; }"));
     auto* grid = new QGridLayout(panel);
-    grid->setContentsMargins(4, 4, 4, 4);
-    grid->setHorizontalSpacing(2);
+    grid->setContentsMargins(kPanelMargin, 2, kPanelMargin, 4);
+    grid->setHorizontalSpacing(columns.spacing);
     grid->setVerticalSpacing(2);
-    const char* rows[] = {"長期(N)", "雪短期(N)", "雪長期(N)"};
-    for (int r = 0; r < 3; ++r) {
-        QLabel* l = kit.text(QString::fromUtf8(rows[r]));
+    auto onPanel = [&kit, panel](const QString& caption) {
+        QLabel* l = kit.text(caption);
         l->setParent(panel);
-        grid->addWidget(l, r, 0);
-    }
+        return l;
+    };
+    // Row 0 holds the unit over the uniform loads; the loads start a row below.
+    const char* rows[] = {"長期(N)", "雪短期(N)", "雪長期(N)"};
+    for (int r = 0; r < 3; ++r)
+        grid->addWidget(onPanel(QString::fromUtf8(rows[r])), r + 1, 0);
     for (int i = 1; i <= dialog.slotCount(); ++i) {
         const std::string p = LoadDialog::slotName(i);
         if (dialog.isFloorSlot(i)) {
-            QLineEdit* bend = kit.number(p + "Bend", kLoadChars);
-            bend->setStyleSheet(QStringLiteral("background: rgb(196,255,255)"));
+            QLineEdit* bend = kit.numberOfWidth(p + "Bend", columns.slotWidth);
+            ViewKit::tint(bend, ViewKit::Tint::Bending);
             bend->setToolTip(QStringLiteral("曲げ用"));
-            QLineEdit* defl = kit.number(p + "Defl", kLoadChars);
-            defl->setStyleSheet(QStringLiteral("background: rgb(255,255,170)"));
+            QLineEdit* defl = kit.numberOfWidth(p + "Defl", columns.slotWidth);
+            ViewKit::tint(defl, ViewKit::Tint::Deflection);
             defl->setToolTip(QStringLiteral("たわみ用"));
-            grid->addWidget(bend, 0, i);
-            grid->addWidget(defl, 1, i);
+            grid->addWidget(bend, 1, i);
+            grid->addWidget(defl, 2, i);
         } else {
             for (int c = 0; c < 3; ++c)
-                grid->addWidget(kit.number(p + kCases[c], kLoadChars), c, i);
+                grid->addWidget(kit.numberOfWidth(p + kCases[c], columns.slotWidth), c + 1, i);
         }
     }
     int column = dialog.slotCount() + 1;
+    if (shape.floorSlots > 0) {
+        // The pair's yellow bracket, and its labels in the tints of their cells.
+        QLabel* bracket = kit.bracket();
+        bracket->setParent(panel);
+        bracket->setStyleSheet(QStringLiteral("color: yellow"));
+        grid->addWidget(bracket, 1, column++, 2, 1);
+        for (const auto& [caption, row, colour] :
+             {std::tuple{"曲げ用", 1, "rgb(196,255,255)"}, {"たわみ用", 2, "rgb(255,255,170)"}}) {
+            QLabel* label = onPanel(QString::fromUtf8(caption));
+            label->setStyleSheet(
+                QStringLiteral("color: %1; font-size: 8pt").arg(QString::fromLatin1(colour)));
+            grid->addWidget(label, row, column);
+        }
+        ++column;
+    }
+    grid->setColumnStretch(column++, 1);
+    const int first = column;
     auto strip = [&](const std::string& p, bool allRows) {
         for (int c = 0; c < 3; ++c) {
-            QLineEdit* w = kit.number(p + kCases[c], shape.floorStrip ? 4 : 5);
-            grid->addWidget(w, c, column);
+            QLineEdit* w = kit.numberOfWidth(p + kCases[c], columns.uniformWidth);
+            grid->addWidget(w, c + 1, column);
             if (!allRows && c > 0)
                 w->setVisible(false);
         }
-        ++column;
+        return grid->itemAtPosition(1, column++)->widget();
     };
     if (shape.roofStrip)
         strip("roof", true);
     if (shape.wallStrip)
         strip("wall", false);
     if (shape.floorStrip) {
-        strip("floorBend", false);
-        strip("floorDefl", false);
+        ViewKit::tint(strip("floorBend", false), ViewKit::Tint::Bending);
+        ViewKit::tint(strip("floorDefl", false), ViewKit::Tint::Deflection);
     }
-    if (column > dialog.slotCount() + 1) {
-        QLabel* unit = kit.text(QStringLiteral("(N/㎝)"));
-        unit->setParent(panel);
-        grid->addWidget(unit, 3, column - 1);
+    // The unit over the uniform loads, beside the floor loads' sub-titles of the "床" above.
+    const int units = column - first - (shape.floorStrip ? 2 : 0);
+    if (units > 0)
+        grid->addWidget(onPanel(QStringLiteral("(N/㎝)")), 0, first, 1, units, Qt::AlignHCenter);
+    if (shape.floorStrip) {
+        grid->addWidget(onPanel(QStringLiteral("曲げ")), 0, column - 2, Qt::AlignHCenter);
+        grid->addWidget(onPanel(QStringLiteral("たわみ")), 0, column - 1, Qt::AlignHCenter);
     }
-    grid->setColumnStretch(column, 1);
     return panel;
 }
 

@@ -75,41 +75,56 @@ QGroupBox* loadGroup(ViewKit& kit, QWidget* body, const LoadDialog& dialog) {
     auto* group = new QGroupBox(QStringLiteral("荷重"), body);
     auto* grid = new QGridLayout(group);
     grid->setContentsMargins(4, 2, 4, 2);
-    grid->setHorizontalSpacing(2);
-    grid->setVerticalSpacing(kSpacing);
     const LoadDialogShape& shape = dialog.shape();
+    // The floor beam's pair labels take the room of a column more than the tab has: its columns
+    // stand a pixel apart instead of two, its slot cells are a little narrower.
+    const bool pairs = shape.floorSlots > 0;
+    grid->setHorizontalSpacing(pairs ? 1 : 2);
+    const int loadWidth = kit.widthFor(kLoadChars) - (pairs ? 3 : 0);
+    grid->setVerticalSpacing(kSpacing);
+    const int count = dialog.slotCount();
     const char* rowCaptions[] = {"距離(㎝)", "長期(N)", "雪短期(N)", "雪長期(N)"};
     for (int r = 0; r < 4; ++r)
         grid->addWidget(kit.text(QString::fromUtf8(rowCaptions[r])), r + 1, 0);
-    for (int i = 1; i <= dialog.slotCount(); ++i) {
+    for (int i = 1; i <= count; ++i) {
         const std::string p = LoadDialog::slotName(i);
         grid->addWidget(kit.text(QString::number(i)), 0, i, Qt::AlignHCenter);
-        QLineEdit* distance = kit.number(p + "Distance", kLoadChars);
+        QLineEdit* distance = kit.numberOfWidth(p + "Distance", loadWidth);
         grid->addWidget(distance, 1, i);
         if (dialog.isFloorSlot(i)) {
             // A floor point load: one value for bending and one for deflection.
-            distance->setStyleSheet(QStringLiteral("background: rgb(102,255,255)"));
-            QLineEdit* bend = kit.number(p + "Bend", kLoadChars);
-            bend->setStyleSheet(QStringLiteral("background: rgb(196,255,255)"));
+            ViewKit::tint(distance, ViewKit::Tint::FloorSlot);
+            QLineEdit* bend = kit.numberOfWidth(p + "Bend", loadWidth);
+            ViewKit::tint(bend, ViewKit::Tint::Bending);
             bend->setToolTip(QStringLiteral("曲げ用"));
-            QLineEdit* defl = kit.number(p + "Defl", kLoadChars);
-            defl->setStyleSheet(QStringLiteral("background: rgb(255,255,170)"));
+            QLineEdit* defl = kit.numberOfWidth(p + "Defl", loadWidth);
+            ViewKit::tint(defl, ViewKit::Tint::Deflection);
             defl->setToolTip(QStringLiteral("たわみ用"));
             grid->addWidget(bend, 2, i);
             grid->addWidget(defl, 3, i);
         } else {
             for (int c = 0; c < 3; ++c)
-                grid->addWidget(kit.number(p + kCases[c], kLoadChars), c + 2, i);
+                grid->addWidget(kit.numberOfWidth(p + kCases[c], loadWidth), c + 2, i);
         }
     }
-    int column = dialog.slotCount() + 1;
-    if (shape.floorSlots > 0) {
+    int column = count + 1;
+    if (pairs) {
         auto* explain = kit.text(QStringLiteral("1-3：屋根集中荷重\n4-6：床集中荷重"));
         explain->setStyleSheet(QStringLiteral("color: blue; font-size: 8pt"));
         grid->addWidget(explain, 5, 1, 1, 4);
+        // The pair's bracket and its two labels after the last floor slot, in the small type of
+        // the slot notes.
+        grid->addWidget(kit.bracket(), 2, column++, 2, 1);
+        for (const auto& [caption, row] : {std::pair{"曲げ用", 2}, {"たわみ用", 3}}) {
+            QLabel* label = kit.text(QString::fromUtf8(caption));
+            label->setStyleSheet(QStringLiteral("font-size: 8pt"));
+            grid->addWidget(label, row, column);
+        }
+        ++column;
     }
+    const int uniform = column;
     auto strip = [&](const QString& title, const std::string& p, bool allRows) {
-        grid->addWidget(kit.text(title), 0, column, Qt::AlignHCenter);
+        grid->addWidget(kit.text(title), shape.floorStrip ? 1 : 0, column, Qt::AlignHCenter);
         for (int c = 0; c < 3; ++c) {
             QLineEdit* w = kit.number(p + kCases[c], shape.floorStrip ? 4 : 5);
             grid->addWidget(w, c + 2, column);
@@ -117,19 +132,25 @@ QGroupBox* loadGroup(ViewKit& kit, QWidget* body, const LoadDialog& dialog) {
                 w->setVisible(false);
         }
         ++column;
+        return grid->itemAtPosition(2, column - 1)->widget();
     };
-    if (shape.roofStrip || shape.wallStrip || shape.floorStrip)
-        grid->addWidget(kit.text(QStringLiteral("等分布")), 1, dialog.slotCount() + 1, 1, 3);
     if (shape.roofStrip)
         strip(QStringLiteral("屋根"), "roof", true);
     if (shape.wallStrip)
         strip(QStringLiteral("壁"), "wall", false);
     if (shape.floorStrip) {
-        strip(QStringLiteral("曲げ"), "floorBend", false);
-        strip(QStringLiteral("たわみ"), "floorDefl", false);
-    }
-    if (column > dialog.slotCount() + 1)
+        ViewKit::tint(strip(QStringLiteral("曲げ"), "floorBend", false), ViewKit::Tint::Bending);
+        ViewKit::tint(strip(QStringLiteral("たわみ"), "floorDefl", false), ViewKit::Tint::Deflection);
+        // Headings over headings: "等分布" over the roof and wall, "床" over its two loads; the
+        // unit where the snow rows hide their wall and floor cells.
+        grid->addWidget(kit.text(QStringLiteral("等分布")), 0, uniform, 1, 2);
+        grid->addWidget(kit.text(QStringLiteral("床")), 0, column - 2, 1, 2, Qt::AlignHCenter);
+        grid->addWidget(kit.text(QStringLiteral("(N/㎝)")), 4, uniform + 1, 1, column - uniform - 1,
+                        Qt::AlignRight);
+    } else if (column > uniform) {
+        grid->addWidget(kit.text(QStringLiteral("等分布")), 1, uniform, 1, 3);
         grid->addWidget(kit.text(QStringLiteral("(N/㎝)")), 1, column - 1);
+    }
     grid->addWidget(kit.command("loads"), 5, column - 3, 1, 3);
     grid->setColumnStretch(column, 1);
     return group;

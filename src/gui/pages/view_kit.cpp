@@ -13,6 +13,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -47,6 +49,32 @@ void widenPopup(QComboBox* list) {
     QObject::connect(model, &QAbstractItemModel::dataChanged, view, fit);
     fit();
 }
+
+// A label's glyph, however tall its rows, would stay the size of its font: it is drawn scaled to
+// the label's height instead, and squeezed where it would pass the label's width.
+class BracketLabel : public QLabel {
+public:
+    BracketLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainterPath glyph;
+        glyph.addText(0, 0, font(), text());
+        const QRectF box = glyph.boundingRect();
+        const QRectF room = QRectF(rect()).adjusted(1, 1, -1, -1);
+        if (box.isEmpty() || room.isEmpty())
+            return;
+        const double sy = room.height() / box.height();
+        const double sx = std::min(sy, room.width() / box.width());
+        QTransform place;
+        place.translate(room.center().x() - box.width() * sx / 2, room.top());
+        place.scale(sx, sy);
+        place.translate(-box.left(), -box.top());
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillPath(place.map(glyph), palette().color(foregroundRole()));
+    }
+};
 
 } // namespace
 
@@ -123,6 +151,18 @@ QPushButton* ViewKit::idle(const char* name, const QString& caption, const QStri
 
 QLabel* ViewKit::text(const QString& caption) {
     return m_form.label(caption);
+}
+
+QLabel* ViewKit::bracket() {
+    auto* label = new BracketLabel(QStringLiteral("］"), body());
+    label->setFixedWidth(8);
+    return label;
+}
+
+void ViewKit::tint(QWidget* cell, Tint tint) {
+    static const char* const backgrounds[] = {"background: rgb(102,255,255)", "background: rgb(196,255,255)",
+                                              "background: rgb(255,255,170)"};
+    cell->setStyleSheet(QString::fromLatin1(backgrounds[static_cast<int>(tint)]));
 }
 
 void ViewKit::quantities(QGridLayout* grid, int firstRow, std::initializer_list<Quantity> rows) {

@@ -58,6 +58,13 @@ public:
     // A button whose dialog is not part of the program yet: it stays idle.
     QPushButton* idle(const char* name, const QString& caption, const QString& hint = {}, int width = 0);
     QLabel* text(const QString& caption);
+    // A tall "］" that joins the cells of the rows it spans: its glyph is drawn to its height.
+    QLabel* bracket();
+
+    // The tints that tell the floor point loads from the roof ones: cyan for a floor slot's
+    // distance and area, light cyan for a load for bending, light yellow for deflection.
+    enum class Tint { FloorSlot, Bending, Deflection };
+    static void tint(QWidget* cell, Tint tint);
 
     // A quantity of the basic inputs: its caption, its cell and its unit.
     struct Quantity {
