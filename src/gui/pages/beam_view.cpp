@@ -123,8 +123,12 @@ QGroupBox* loadGroup(ViewKit& kit, QWidget* body, const LoadDialog& dialog) {
         ++column;
     }
     const int uniform = column;
+    // Without floor loads the uniform columns go on with the slots' numbers: "6 屋根", "7 壁".
     auto strip = [&](const QString& title, const std::string& p, bool allRows) {
-        grid->addWidget(kit.text(title), shape.floorStrip ? 1 : 0, column, Qt::AlignHCenter);
+        const QString caption =
+            shape.floorStrip ? title
+                             : QString::number(column - uniform + count + 1) + QLatin1Char(' ') + title;
+        grid->addWidget(kit.text(caption), 1, column, Qt::AlignHCenter);
         for (int c = 0; c < 3; ++c) {
             QLineEdit* w = kit.number(p + kCases[c], shape.floorStrip ? 4 : 5);
             grid->addWidget(w, c + 2, column);
@@ -148,8 +152,11 @@ QGroupBox* loadGroup(ViewKit& kit, QWidget* body, const LoadDialog& dialog) {
         grid->addWidget(kit.text(QStringLiteral("(N/㎝)")), 4, uniform + 1, 1, column - uniform - 1,
                         Qt::AlignRight);
     } else if (column > uniform) {
-        grid->addWidget(kit.text(QStringLiteral("等分布")), 1, uniform, 1, 3);
-        grid->addWidget(kit.text(QStringLiteral("(N/㎝)")), 1, column - 1);
+        grid->addWidget(kit.text(QStringLiteral("等分布")), 0, uniform, 1, column - uniform,
+                        Qt::AlignHCenter);
+        for (int r = 2; r <= 4; ++r)
+            grid->addWidget(kit.text(QStringLiteral("(N/㎝)")), r, column);
+        ++column;
     }
     grid->addWidget(kit.command("loads"), 5, column - 3, 1, 3);
     grid->setColumnStretch(column, 1);
