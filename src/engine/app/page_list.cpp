@@ -2,6 +2,7 @@
 // and the factory of each page. A new page is its own files and one row here.
 #include "app/page.h"
 #include "loads/basic_data.h"
+#include "loads/table_editors.h"
 #include "members/columns.h"
 #include "members/eaves.h"
 #include "members/eaves_girders.h"
@@ -32,11 +33,29 @@ template <typename D> std::unique_ptr<Form> makeDialog(Program& program) {
     return std::make_unique<D>(program);
 }
 
+// One of the shared-design table editors, by its table.
+std::function<std::unique_ptr<Form>(Program&)> tableEditor(std::string_view table) {
+    for (const auto& entry : tableEditors())
+        if (entry.table == table)
+            return [&entry](Program& program) { return std::make_unique<TableEditor>(program, entry); };
+    throw std::logic_error("no table editor " + std::string(table));
+}
+
 } // namespace
 
 const std::vector<DialogEntry>& dialogTable() {
     static const std::vector<DialogEntry> table = {
+        {"yane", tableEditor("yane")},
+        {"yuhari", tableEditor("yuhari")},
+        {"ten", tableEditor("ten")},
+        {"yuka", tableEditor("yuka")},
+        {"kabe", tableEditor("kabe")},
+        {"jyusyu", tableEditor("jyusyu")},
+        {"tawa", makeDialog<LimitEditor>},
+        {"seki", tableEditor("seki")},
+        {"dodai", tableEditor("dodai")},
         {"kaze", makeDialog<WindDialog>},
+        {"kana", tableEditor("kana")},
     };
     return table;
 }
