@@ -44,9 +44,17 @@ TEST(TableGridRows, InsertAndDeleteOnTheSelection) {
          2,
          3,
          {"h,H", "1,a", "2,b", ",", ",", "3,c", "4,d"}},
-        {"a selection made upwards is the same rows", Insert, 3, 2, {"h,H", "1,a", "2,b", ",", ",", "3,c", "4,d"}},
+        {"a selection made upwards is the same rows",
+         Insert,
+         3,
+         2,
+         {"h,H", "1,a", "2,b", ",", ",", "3,c", "4,d"}},
         {"below the last row", Insert, 4, 4, {"h,H", "1,a", "2,b", "3,c", "4,d", ","}},
-        {"the header row selected: the new row comes first", Insert, 0, 0, {"h,H", ",", "1,a", "2,b", "3,c", "4,d"}},
+        {"the header row selected: the new row comes first",
+         Insert,
+         0,
+         0,
+         {"h,H", ",", "1,a", "2,b", "3,c", "4,d"}},
         {"rows 2 and 3 go, row 4 moves up", Delete, 2, 3, {"h,H", "1,a", "4,d"}},
         {"the last row", Delete, 4, 4, {"h,H", "1,a", "2,b", "3,c"}},
         {"every data row: one empty row stays", Delete, 1, 4, {"h,H", ","}},
@@ -59,7 +67,8 @@ TEST(TableGridRows, InsertAndDeleteOnTheSelection) {
         grid.assign({{"h", "H"}, {"1", "a"}, {"2", "b"}, {"3", "c"}, {"4", "d"}});
         grid.select(c.top, c.bottom);
         int reshaped = 0;
-        grid.addObserver([&reshaped](const TableGrid&, TableGrid::Change change) { reshaped += change.row < 0; });
+        grid.addObserver(
+            [&reshaped](const TableGrid&, TableGrid::Change change) { reshaped += change.row < 0; });
         if (c.op == Insert)
             grid.insertRows();
         else
@@ -98,7 +107,8 @@ protected:
 };
 
 TEST_F(TableEditors, CreationShowsTheHeaderAndTheTableLines) {
-    EXPECT_EQ(gridLines(editor("yane").grid()), (Lines{"種別,重量(N/㎡),備考", "瓦,640,令84条", "鉄板,200,", "スレート,300,備考"}));
+    EXPECT_EQ(gridLines(editor("yane").grid()),
+              (Lines{"種別,重量(N/㎡),備考", "瓦,640,令84条", "鉄板,200,", "スレート,300,備考"}));
     // The sill table's third column has no header.
     const TableGrid& sill = editor("dodai").grid();
     EXPECT_EQ(sill.line(0), "樹種,Fcv(N/c㎡),");
@@ -125,7 +135,8 @@ TEST_F(TableEditors, OkWritesTheFileAndRefillsTheListsAsTyped) {
 
     EXPECT_EQ(bytesOf(folder.data("yane.txt")),
               toCp932("瓦,640,令84条\r\n新,瓦,500,試験\r\n鉄板,200,\r\nスレート,300,備考\r\n"));
-    EXPECT_EQ(program.table("yane").lines(), (Lines{"瓦,640,令84条", "新,瓦,500,試験", "鉄板,200,", "スレート,300,備考"}));
+    EXPECT_EQ(program.table("yane").lines(),
+              (Lines{"瓦,640,令84条", "新,瓦,500,試験", "鉄板,200,", "スレート,300,備考"}));
     EXPECT_EQ(cell("basic.roofName").items(), (Lines{"瓦", "新,瓦", "鉄板", "スレート"}));
     EXPECT_EQ(cell("basic.roofName").text(), "");
     EXPECT_EQ(cell("basic.roofWeight").text(), "");
@@ -255,9 +266,10 @@ TEST_F(TableEditors, RestoreThenCancelOrOk) {
     tawa.run("ok");
     EXPECT_EQ(pageGrid(), defaults);
     EXPECT_EQ(program.table("tawa").lines(), defaults);
-    EXPECT_EQ(bytesOf(folder.data("tawa.txt")), toCp932("1/300,-,-\r\n1/200,1/150,1/200\r\n1/200,1/150,1/200\r\n"
-                                                        "1/300,-,-\r\n1/200,1/150,1/200\r\n1/200,1/150,1/200\r\n"
-                                                        "1/300,1/225,1/300\r\n"));
+    EXPECT_EQ(bytesOf(folder.data("tawa.txt")),
+              toCp932("1/300,-,-\r\n1/200,1/150,1/200\r\n1/200,1/150,1/200\r\n"
+                      "1/300,-,-\r\n1/200,1/150,1/200\r\n1/200,1/150,1/200\r\n"
+                      "1/300,1/225,1/300\r\n"));
     EXPECT_EQ(ui.dialogsClosed, (Lines{"tawa", "tawa"}));
 }
 
@@ -294,13 +306,13 @@ TEST_F(TableEditors, PageButtonsOpenTheirEditors) {
         const char* command;
         const char* editor;
     } cases[] = {
-        {"basic", "roofEditor", "yane"},         {"basic", "roofBeamEditor", "yuhari"},
-        {"basic", "floorBeamEditor", "yuhari"},  {"basic", "roofCeilingEditor", "ten"},
-        {"basic", "floorCeilingEditor", "ten"},  {"basic", "floorEditor", "yuka"},
-        {"basic", "wallEditor", "kabe"},         {"basic", "liveEditor", "seki"},
-        {"basic", "speciesEditor", "jyusyu"},    {"basic", "limitEditor", "tawa"},
-        {"columns", "sillEditor", "dodai"},      {"eaves", "girderJointEditor", "kana"},
-        {"eaves", "purlinJointEditor", "kana"},  {"eaves", "strutJointEditor", "kana"},
+        {"basic", "roofEditor", "yane"},        {"basic", "roofBeamEditor", "yuhari"},
+        {"basic", "floorBeamEditor", "yuhari"}, {"basic", "roofCeilingEditor", "ten"},
+        {"basic", "floorCeilingEditor", "ten"}, {"basic", "floorEditor", "yuka"},
+        {"basic", "wallEditor", "kabe"},        {"basic", "liveEditor", "seki"},
+        {"basic", "speciesEditor", "jyusyu"},   {"basic", "limitEditor", "tawa"},
+        {"columns", "sillEditor", "dodai"},     {"eaves", "girderJointEditor", "kana"},
+        {"eaves", "purlinJointEditor", "kana"}, {"eaves", "strutJointEditor", "kana"},
     };
     for (const auto& c : cases) {
         ui.dialogsShown.clear();

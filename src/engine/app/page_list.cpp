@@ -45,17 +45,17 @@ std::function<std::unique_ptr<Form>(Program&)> tableEditor(std::string_view tabl
 
 const std::vector<DialogEntry>& dialogTable() {
     static const std::vector<DialogEntry> table = {
-        {"yane", tableEditor("yane")},
-        {"yuhari", tableEditor("yuhari")},
-        {"ten", tableEditor("ten")},
-        {"yuka", tableEditor("yuka")},
-        {"kabe", tableEditor("kabe")},
-        {"jyusyu", tableEditor("jyusyu")},
-        {"tawa", makeDialog<LimitEditor>},
-        {"seki", tableEditor("seki")},
-        {"dodai", tableEditor("dodai")},
-        {"kaze", makeDialog<WindDialog>},
-        {"kana", tableEditor("kana")},
+        {"yane", tableEditor("yane")},     // 屋根材編集
+        {"yuhari", tableEditor("yuhari")}, // 梁桁編集
+        {"ten", tableEditor("ten")},       // 天井材編集
+        {"yuka", tableEditor("yuka")},     // 床材編集
+        {"kabe", tableEditor("kabe")},     // 壁材編集
+        {"jyusyu", tableEditor("jyusyu")}, // 樹種編集
+        {"tawa", makeDialog<LimitEditor>}, // たわみ制限編集
+        {"seki", tableEditor("seki")},     // 積載荷重編集
+        {"dodai", tableEditor("dodai")},   // 土台樹種編集
+        {"kaze", makeDialog<WindDialog>},  // 風圧力計算
+        {"kana", tableEditor("kana")},     // 接合金物短期許容耐力
     };
     return table;
 }

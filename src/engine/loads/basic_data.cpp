@@ -123,11 +123,16 @@ BasicDataPage::BasicDataPage(Program& program, const PageEntry& entry) : Page(pr
         const char* caption;
         const char* editor;
     } editors[] = {
-        {"roofEditor", "屋根", "yane"},          {"roofBeamEditor", "梁桁", "yuhari"},
-        {"roofCeilingEditor", "天井", "ten"},    {"floorEditor", "床", "yuka"},
-        {"floorBeamEditor", "梁桁", "yuhari"},   {"floorCeilingEditor", "天井", "ten"},
-        {"wallEditor", "壁", "kabe"},            {"liveEditor", "編集", "seki"},
-        {"speciesEditor", "樹種編集", "jyusyu"}, {"limitEditor", "変　更", "tawa"},
+        {"roofEditor", "屋根", "yane"},
+        {"roofBeamEditor", "梁桁", "yuhari"},
+        {"roofCeilingEditor", "天井", "ten"},
+        {"floorEditor", "床", "yuka"},
+        {"floorBeamEditor", "梁桁", "yuhari"},
+        {"floorCeilingEditor", "天井", "ten"},
+        {"wallEditor", "壁", "kabe"},
+        {"liveEditor", "編集", "seki"},
+        {"speciesEditor", "樹種編集", "jyusyu"},
+        {"limitEditor", "変　更", "tawa"},
     };
     for (const auto& e : editors)
         addCommand(e.command, e.caption, [this, editor = e.editor] { this->program().showDialog(editor); });

@@ -29,7 +29,12 @@ std::vector<std::string> headerFields(std::string_view header) {
 const std::vector<TableEditorEntry>& tableEditors() {
     static const std::vector<TableEditorEntry> table = {
         {"yane", "屋根材編集", "種別,重量(N/㎡),備考", 3, "", {"basic.roofWeight"}},
-        {"yuhari", "梁桁編集", "種別,重量(N/㎡),備考", 3, "", {"basic.roofBeamWeight", "basic.floorBeamWeight"}},
+        {"yuhari",
+         "梁桁編集",
+         "種別,重量(N/㎡),備考",
+         3,
+         "",
+         {"basic.roofBeamWeight", "basic.floorBeamWeight"}},
         {"ten",
          "天井材編集",
          "種別,重量(N/㎡),備考",
@@ -57,8 +62,7 @@ const std::vector<TableEditorEntry>& tableEditors() {
     return table;
 }
 
-GridDialog::GridDialog(Program& program, std::string name, std::string caption, std::string note,
-                       int columns)
+GridDialog::GridDialog(Program& program, std::string name, std::string caption, std::string note, int columns)
     : Form(program, std::move(name)), m_caption(std::move(caption)), m_note(std::move(note)),
       m_grid(columns) {
     m_grid.setRows(1);
@@ -122,7 +126,8 @@ void TableEditor::accept() {
         close();
 }
 
-LimitEditor::LimitEditor(Program& program) : GridDialog(program, "tawa", "たわみ制限編集", "", kLimitColumns) {
+LimitEditor::LimitEditor(Program& program)
+    : GridDialog(program, "tawa", "たわみ制限編集", "", kLimitColumns) {
     addCommand("restore", "元に戻す", [this] { restoreDefaults(); });
     addCommand("ok", "OK", [this] { accept(); });
     addCommand("cancel", "キャンセル", [this] { cancel(); });
@@ -165,7 +170,8 @@ void LimitEditor::restoreDefaults() {
     }
     for (int r = 1; r < rows; ++r)
         for (int c = 1; c < kLimitColumns; ++c)
-            grid().setText(r, c, defaults()[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)]);
+            grid().setText(r, c,
+                           defaults()[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)]);
 }
 
 void LimitEditor::copyToPage() {

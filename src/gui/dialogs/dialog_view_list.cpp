@@ -13,6 +13,7 @@ const std::vector<DialogView>& dialogViewList() {
         {"nokika", makeLoadDialogView},
         {"yukaka", makeLoadDialogView},
         {"kaze", makeWindDialogView},
+        // The table editors.
         {"yane", makeTableEditorView},
         {"yuhari", makeTableEditorView},
         {"ten", makeTableEditorView},

@@ -22,8 +22,10 @@ namespace ritora {
 
 namespace {
 
-constexpr int kNameWidth = 180;
-constexpr int kValueWidth = 72;
+constexpr int kNameWidth = 160;
+constexpr int kValueWidth = 64;
+constexpr int kMaxWidth = 280;
+constexpr int kPadding = 8;
 constexpr int kRowHeight = 20;
 constexpr int kVisibleRows = 12;
 // The headers are left empty: thin strips to drag a column's or a row's size and to select rows.
@@ -60,14 +62,19 @@ public:
     GridView(TableGrid& grid, QWidget* parent) : QTableWidget(parent), m_grid(grid) {
         setObjectName(QStringLiteral("grid"));
         setColumnCount(grid.columns());
+        setHorizontalHeaderLabels(QStringList(grid.columns(), QString()));
         horizontalHeader()->setFixedHeight(kHandle);
         verticalHeader()->setFixedWidth(kHandle);
         verticalHeader()->setDefaultSectionSize(kRowHeight);
         horizontalHeader()->setDefaultSectionSize(kValueWidth);
-        setColumnWidth(0, kNameWidth);
         setSelectionMode(QAbstractItemView::ContiguousSelection);
         setWordWrap(false);
         showGrid(grid);
+        // Wide enough for the header and the longest text, as the grid opens first.
+        resizeColumnsToContents();
+        for (int c = 0; c < grid.columns(); ++c)
+            setColumnWidth(
+                c, std::clamp(columnWidth(c) + kPadding, c == 0 ? kNameWidth : kValueWidth, kMaxWidth));
         grid.addObserver([self = QPointer<GridView>(this)](const TableGrid& g, TableGrid::Change change) {
             if (!self)
                 return;
@@ -83,10 +90,18 @@ public:
         connect(this, &QTableWidget::itemSelectionChanged, this, [this] { selectionToModel(); });
     }
 
+    int contentWidth() const {
+        int width = 0;
+        for (int c = 0; c < columnCount(); ++c)
+            width += columnWidth(c);
+        return width;
+    }
+
 private:
     void showGrid(const TableGrid& grid) {
         m_showing = true;
         setRowCount(grid.rows());
+        setVerticalHeaderLabels(QStringList(grid.rows(), QString()));
         for (int r = 0; r < grid.rows(); ++r)
             for (int c = 0; c < grid.columns(); ++c) {
                 QTableWidgetItem* it = item(r, c);
@@ -145,9 +160,9 @@ QWidget* makeTableEditorView(Form& form, QWidget* parent) {
         column->addWidget(note);
     }
     auto* grid = new GridView(model.grid(), window);
-    const int columns = model.grid().columns();
-    grid->setFixedSize(kHandle + kNameWidth + (columns - 1) * kValueWidth +
-                           grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * grid->frameWidth() + 2,
+    grid->setFixedSize(kHandle + grid->contentWidth() +
+                           grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * grid->frameWidth() +
+                           2,
                        kHandle + kVisibleRows * kRowHeight + 2 * grid->frameWidth());
     column->addWidget(grid);
 

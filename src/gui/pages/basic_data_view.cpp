@@ -97,19 +97,19 @@ QGroupBox* deadLoads(Builder& b, QWidget* body) {
     auto* roof = new QGridLayout;
     roof->setSpacing(kSpacing);
     row(roof, 0, 0,
-        {b.editor("roofEditor", QStringLiteral("屋根材編集")),
-         b.text(QStringLiteral("(")), b.name("roofName"), b.number("roofWeight")});
+        {b.editor("roofEditor", QStringLiteral("屋根材編集")), b.text(QStringLiteral("(")),
+         b.name("roofName"), b.number("roofWeight")});
     roof->addLayout(
         b.line({b.text(QStringLiteral("+ もや")), b.number("purlin", kShortWidth),
                 b.text(QStringLiteral(")")), b.text(QStringLiteral("×1/cos")),
                 b.number("roofPitch", kShortWidth), b.text(QStringLiteral("°=")), b.result("roofTerm")}),
         0, 4);
     row(roof, 1, 0,
-        {b.editor("roofBeamEditor", QStringLiteral("梁桁編集")),
-         b.text(QStringLiteral("+")), b.name("roofBeamName"), b.number("roofBeamWeight")});
+        {b.editor("roofBeamEditor", QStringLiteral("梁桁編集")), b.text(QStringLiteral("+")),
+         b.name("roofBeamName"), b.number("roofBeamWeight")});
     row(roof, 2, 0,
-        {b.editor("roofCeilingEditor", QStringLiteral("天井材編集")),
-         b.text(QStringLiteral("+")), b.name("roofCeilingName"), b.number("roofCeilingWeight")});
+        {b.editor("roofCeilingEditor", QStringLiteral("天井材編集")), b.text(QStringLiteral("+")),
+         b.name("roofCeilingName"), b.number("roofCeilingWeight")});
     roof->addLayout(
         b.line({b.text(QStringLiteral("=")), b.result("roofTotal"), b.text(QStringLiteral("N/㎡"))}), 2, 4);
     // The roof's "(" and "+" column is as wide as the walls' captions, so the two blocks line up.
@@ -134,18 +134,18 @@ QGroupBox* deadLoads(Builder& b, QWidget* body) {
     auto* floor = new QGridLayout;
     floor->setSpacing(kSpacing);
     row(floor, 0, 0,
-        {b.editor("floorEditor", QStringLiteral("床材編集")), nullptr,
-         b.name("floor1Name"), b.number("floor1Weight")});
+        {b.editor("floorEditor", QStringLiteral("床材編集")), nullptr, b.name("floor1Name"),
+         b.number("floor1Weight")});
     row(floor, 1, 0,
         {nullptr, b.text(QStringLiteral("+")), b.name("floor2Name"), b.number("floor2Weight"),
          b.text(QStringLiteral("=")), b.result("floorSubtotal")});
     row(floor, 2, 0,
-        {b.editor("floorBeamEditor", QStringLiteral("梁桁編集")),
-         b.text(QStringLiteral("+")), b.name("floorBeamName"), b.number("floorBeamWeight")});
+        {b.editor("floorBeamEditor", QStringLiteral("梁桁編集")), b.text(QStringLiteral("+")),
+         b.name("floorBeamName"), b.number("floorBeamWeight")});
     row(floor, 3, 0,
-        {b.editor("floorCeilingEditor", QStringLiteral("天井材編集")),
-         b.text(QStringLiteral("+")), b.name("floorCeilingName"), b.number("floorCeilingWeight"),
-         b.text(QStringLiteral("=")), b.result("floorTotal"), b.text(QStringLiteral("N/㎡"))});
+        {b.editor("floorCeilingEditor", QStringLiteral("天井材編集")), b.text(QStringLiteral("+")),
+         b.name("floorCeilingName"), b.number("floorCeilingWeight"), b.text(QStringLiteral("=")),
+         b.result("floorTotal"), b.text(QStringLiteral("N/㎡"))});
     floor->addWidget(b.editor("wallEditor"), 4, 0);
     const std::pair<const char*, const char*> wallRows[] = {
         {"外", "wallOuter"}, {"軸", "wallFrame"}, {"内", "wallInner"}};
@@ -256,8 +256,7 @@ QGroupBox* limits(Builder& b, Program& program, QWidget* body) {
     auto* note = b.text(QStringLiteral("長期では、クリープを考慮してヤング係数を50％にしています。"));
     note->setWordWrap(true);
     box->addWidget(note, 0, 1, Qt::AlignTop);
-    box->addWidget(b.editor("limitEditor", {}, 56), 1, 1,
-                   Qt::AlignLeft | Qt::AlignBottom);
+    box->addWidget(b.editor("limitEditor", {}, 56), 1, 1, Qt::AlignLeft | Qt::AlignBottom);
     box->setColumnStretch(1, 1);
     return group;
 }
