@@ -78,9 +78,10 @@ public:
         grid.addObserver([self = QPointer<GridView>(this)](const TableGrid& g, TableGrid::Change change) {
             if (!self)
                 return;
-            if (change.row < 0)
+            if (change.row < 0) {
                 self->showGrid(g);
-            else
+                self->showSelection();
+            } else
                 self->showCell(change.row, change.column);
         });
         connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
@@ -88,6 +89,7 @@ public:
                 m_grid.setText(item->row(), item->column(), fromQt(item->text()));
         });
         connect(this, &QTableWidget::itemSelectionChanged, this, [this] { selectionToModel(); });
+        showSelection();
     }
 
     int contentWidth() const {
@@ -122,6 +124,16 @@ private:
             it->setText(text);
             m_showing = false;
         }
+    }
+    // The rows the row commands act on are always the ones shown selected.
+    void showSelection() {
+        if (rowCount() == 0)
+            return;
+        const int column = std::max(currentColumn(), 0);
+        const int top = m_grid.top();
+        const int bottom = m_grid.bottom();
+        setCurrentCell(top, column);
+        setRangeSelected(QTableWidgetSelectionRange(top, column, bottom, column), true);
     }
     void selectionToModel() {
         const auto ranges = selectedRanges();
