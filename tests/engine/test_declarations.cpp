@@ -4,6 +4,7 @@
 #include "app/rows.h"
 #include "files/member_file.h"
 #include "loads/basic_data.h"
+#include "loads/table_editors.h"
 #include "report/layout.h"
 #include "scripted_ui.h"
 #include "start_folder.h"
@@ -99,6 +100,16 @@ TEST_F(Declarations, EveryChoiceListNamesACellAndATable) {
             EXPECT_TRUE(page->findCell(source.cell)) << page->name() << "." << source.cell;
             EXPECT_NO_THROW(program.table(source.table)) << source.table;
         }
+}
+
+TEST_F(Declarations, EveryTableEditorNamesItsTableItsListsAndItsCells) {
+    for (const auto& entry : tableEditors()) {
+        EXPECT_NO_THROW(program.table(entry.table)) << entry.table;
+        EXPECT_TRUE(dynamic_cast<const TableEditor*>(program.form(entry.table))) << entry.table;
+        EXPECT_FALSE(program.choiceLists(entry.table).empty()) << entry.table << " fills no list";
+        for (const char* name : entry.emptied)
+            EXPECT_TRUE(program.findCell(name)) << entry.table << " empties " << name;
+    }
 }
 
 } // namespace

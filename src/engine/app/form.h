@@ -78,6 +78,9 @@ public:
         throw std::logic_error("no row " + std::string(prefix) + " on " + m_name);
     }
 
+    // The program's start is done, its tables read: a dialog takes from them what it shows.
+    virtual void afterStart() {}
+
     // Every cell not kept back to its declared state, in declaration order (its reactions
     // run as the user's edits would), and the verdicts blue.
     void restoreStart();

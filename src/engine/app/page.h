@@ -6,6 +6,7 @@
 #include "app/page_id.h"
 #include "files/member_file.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,7 +40,7 @@ struct PageEntry {
 // A dialog model the program keeps for the whole run: its name and its factory.
 struct DialogEntry {
     const char* name; // "kaze"
-    std::unique_ptr<Form> (*make)(Program& program);
+    std::function<std::unique_ptr<Form>(Program& program)> make;
 };
 // The dialogs in the order the program creates them.
 const std::vector<DialogEntry>& dialogTable();

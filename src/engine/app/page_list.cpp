@@ -2,6 +2,7 @@
 // and the factory of each page. A new page is its own files and one row here.
 #include "app/page.h"
 #include "loads/basic_data.h"
+#include "loads/table_editors.h"
 #include "members/columns.h"
 #include "members/eaves.h"
 #include "members/eaves_girders.h"
@@ -32,11 +33,29 @@ template <typename D> std::unique_ptr<Form> makeDialog(Program& program) {
     return std::make_unique<D>(program);
 }
 
+// One of the shared-design table editors, by its table.
+std::function<std::unique_ptr<Form>(Program&)> tableEditor(std::string_view table) {
+    for (const auto& entry : tableEditors())
+        if (entry.table == table)
+            return [&entry](Program& program) { return std::make_unique<TableEditor>(program, entry); };
+    throw std::logic_error("no table editor " + std::string(table));
+}
+
 } // namespace
 
 const std::vector<DialogEntry>& dialogTable() {
     static const std::vector<DialogEntry> table = {
-        {"kaze", makeDialog<WindDialog>},
+        {"yane", tableEditor("yane")},     // 屋根材編集
+        {"yuhari", tableEditor("yuhari")}, // 梁桁編集
+        {"ten", tableEditor("ten")},       // 天井材編集
+        {"yuka", tableEditor("yuka")},     // 床材編集
+        {"kabe", tableEditor("kabe")},     // 壁材編集
+        {"jyusyu", tableEditor("jyusyu")}, // 樹種編集
+        {"tawa", makeDialog<LimitEditor>}, // たわみ制限編集
+        {"seki", tableEditor("seki")},     // 積載荷重編集
+        {"dodai", tableEditor("dodai")},   // 土台樹種編集
+        {"kaze", makeDialog<WindDialog>},  // 風圧力計算
+        {"kana", tableEditor("kana")},     // 接合金物短期許容耐力
     };
     return table;
 }

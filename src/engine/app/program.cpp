@@ -117,6 +117,13 @@ void Program::addDialog(std::unique_ptr<Form> dialog) {
     m_dialogs.push_back(std::move(dialog));
 }
 
+void Program::showDialog(std::string_view name) {
+    Form* dialog = form(name);
+    if (!dialog)
+        throw std::logic_error("no dialog " + std::string(name));
+    m_ui.showDialog(*dialog);
+}
+
 int beamPageNumber(PageId id) {
     switch (id) {
     case PageId::RoofBeams:
@@ -133,6 +140,9 @@ int beamPageNumber(PageId id) {
 void Program::start(const StartTables* tables) {
     createWindow(tables);
     fillChoiceLists();
+    // The dialogs are created after the window, from the lists it read.
+    for (auto& d : m_dialogs)
+        d->afterStart();
 }
 
 StartTables Program::readTables(const std::filesystem::path& startFolder) {
@@ -214,9 +224,23 @@ void Program::createWindow(const StartTables* tables) {
 }
 
 void Program::fillChoiceLists() {
-    for (auto& p : m_pages)
+    for (const auto& t : m_tables)
+        fillChoiceLists(t.name());
+}
+
+std::vector<Cell*> Program::choiceLists(std::string_view table) const {
+    std::vector<Cell*> lists;
+    for (const auto& p : m_pages)
         for (const auto& source : p->choiceSources())
-            p->cell(source.cell).setItems(table(source.table).names());
+            if (source.table == table)
+                lists.push_back(&p->cell(source.cell));
+    return lists;
+}
+
+void Program::fillChoiceLists(std::string_view table) {
+    const auto& names = this->table(table).names();
+    for (Cell* list : choiceLists(table))
+        list->setItems(names);
 }
 
 void Program::showPage(PageId id) {

@@ -65,6 +65,10 @@ public:
 
     RefTable& table(std::string_view name);
     const std::vector<RefTable>& tables() const { return m_tables; }
+    // The choice lists the pages fill from the table, in page order.
+    std::vector<Cell*> choiceLists(std::string_view table) const;
+    // Those lists' items: the table's names.
+    void fillChoiceLists(std::string_view table);
     // Re-reads a table for a lookup on a choice and writes the chosen line's fields.
     bool lookUp(std::string_view table, int lineIndex, const std::vector<FieldTarget>& targets);
 
@@ -74,6 +78,8 @@ public:
     Cell& grid(int row, int column);
     // Rows shown: the header and one per line of the limit table. Rows 1..7 always exist.
     int gridRows() const { return m_gridRows; }
+    // Whether grid(row, …) exists: rows 0..7, and one per line of a longer limit table.
+    bool hasGridRow(int row) const { return row >= 0 && row < static_cast<int>(m_grid.size()); }
     // "window.jobName", "grid.r1c2", or a form's cell "joists.bendG"; nothing when the name
     // points nowhere (a page not built yet).
     Cell* findCell(std::string_view name) const;
@@ -84,6 +90,9 @@ public:
     Form* form(std::string_view name) const;
     // A dialog model the program keeps for the whole run, reachable by its name.
     void addDialog(std::unique_ptr<Form> dialog);
+    // Shows a dialog by its name without blocking the window; an unknown name is a
+    // programming error.
+    void showDialog(std::string_view name);
     PageId currentPage() const { return m_currentPage; }
     Page& current() const { return page(m_currentPage); }
     void showPage(PageId id);

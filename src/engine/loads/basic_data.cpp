@@ -117,6 +117,25 @@ BasicDataPage::BasicDataPage(Program& program, const PageEntry& entry) : Page(pr
     addCommand("fix", "ﾃﾞｰﾀ固定", [this] { fix(); });
     addCommand("clear", "ﾃﾞｰﾀｸﾘｱ", [this] { clear(); });
     addCommand("write", "書込み(&W)", [this] { writeSheet(); });
+    // The table editors' buttons: the roof's and the floor's beams and ceilings share one each.
+    const struct {
+        const char* command;
+        const char* caption;
+        const char* editor;
+    } editors[] = {
+        {"roofEditor", "屋根", "yane"},
+        {"roofBeamEditor", "梁桁", "yuhari"},
+        {"roofCeilingEditor", "天井", "ten"},
+        {"floorEditor", "床", "yuka"},
+        {"floorBeamEditor", "梁桁", "yuhari"},
+        {"floorCeilingEditor", "天井", "ten"},
+        {"wallEditor", "壁", "kabe"},
+        {"liveEditor", "編集", "seki"},
+        {"speciesEditor", "樹種編集", "jyusyu"},
+        {"limitEditor", "変　更", "tawa"},
+    };
+    for (const auto& e : editors)
+        addCommand(e.command, e.caption, [this, editor = e.editor] { this->program().showDialog(editor); });
 
     // The unit weight of general areas is fixed; the fix button's face is the window's state.
     notStored({"unitGeneral", "fixButton"});

@@ -220,6 +220,7 @@ ColumnPage::ColumnPage(Program& program, const PageEntry& entry) : Page(program,
     addCommand("wind", "風圧力w", [this] {
         dynamic_cast<WindDialog&>(*this->program().form("kaze")).openFrom(PageId::Columns);
     });
+    addCommand("sillEditor", "土台樹種", [this] { this->program().showDialog("dodai"); });
     addCommand("write", "書込み(&W)", [this] { writeSheet(); });
     addCommand("new", "新規", [this] { reset(); });
     addCommand("calc", "計　算(&C)", [this] { calculate(); });

@@ -109,6 +109,9 @@ EavesPage::EavesPage(Program& program, const PageEntry& entry) : Page(program, e
 
     addCommand("wind", "風圧力ω",
                [this] { dynamic_cast<WindDialog&>(*this->program().form("kaze")).openFrom(PageId::Eaves); });
+    for (const auto& joint : kJoints)
+        addCommand(std::string(joint.prefix) + "Editor", "金物",
+                   [this] { this->program().showDialog("kana"); });
     addCommand("check", "変更確認", [this] { recomputeLoads(); });
     addCommand("write", "書込み(&W)", [this] { writeSheet(); });
     addCommand("new", "新規", [this] { reset(); });

@@ -5,6 +5,7 @@ namespace ritora {
 
 QWidget* makeLoadDialogView(Form& dialog, QWidget* parent);
 QWidget* makeWindDialogView(Form& form, QWidget* parent);
+QWidget* makeTableEditorView(Form& form, QWidget* parent);
 
 const std::vector<DialogView>& dialogViewList() {
     static const std::vector<DialogView> list = {
@@ -12,6 +13,17 @@ const std::vector<DialogView>& dialogViewList() {
         {"nokika", makeLoadDialogView},
         {"yukaka", makeLoadDialogView},
         {"kaze", makeWindDialogView},
+        // The table editors.
+        {"yane", makeTableEditorView},
+        {"yuhari", makeTableEditorView},
+        {"ten", makeTableEditorView},
+        {"yuka", makeTableEditorView},
+        {"kabe", makeTableEditorView},
+        {"jyusyu", makeTableEditorView},
+        {"tawa", makeTableEditorView},
+        {"seki", makeTableEditorView},
+        {"dodai", makeTableEditorView},
+        {"kana", makeTableEditorView},
     };
     return list;
 }

@@ -45,10 +45,12 @@ public:
     QLabel* result(const char* cell, int width = kNumberWidth) { return m_kit.resultOfWidth(cell, width); }
     QLabel* text(const QString& caption) { return m_kit.text(caption); }
     QPushButton* command(const char* name) { return m_kit.command(name); }
-    // The table editors are separate dialogs; until they exist their buttons stay idle.
-    QPushButton* editor(const char* name, const QString& caption, const QString& hint = {},
-                        int width = kEditorWidth) {
-        return m_kit.idle(name, caption, hint, width);
+    // A table editor's button; its caption is the command's.
+    QPushButton* editor(const char* name, const QString& hint = {}, int width = kEditorWidth) {
+        QPushButton* button = m_kit.command(name);
+        button->setToolTip(hint);
+        button->setFixedWidth(width);
+        return button;
     }
     QHBoxLayout* line(std::initializer_list<QWidget*> widgets) { return m_kit.line(widgets); }
     void describe(const char* cell, const char* name) { m_kit.describe(cell, QString::fromUtf8(name)); }
@@ -95,19 +97,19 @@ QGroupBox* deadLoads(Builder& b, QWidget* body) {
     auto* roof = new QGridLayout;
     roof->setSpacing(kSpacing);
     row(roof, 0, 0,
-        {b.editor("roofEditor", QStringLiteral("屋根"), QStringLiteral("屋根材編集")),
-         b.text(QStringLiteral("(")), b.name("roofName"), b.number("roofWeight")});
+        {b.editor("roofEditor", QStringLiteral("屋根材編集")), b.text(QStringLiteral("(")),
+         b.name("roofName"), b.number("roofWeight")});
     roof->addLayout(
         b.line({b.text(QStringLiteral("+ もや")), b.number("purlin", kShortWidth),
                 b.text(QStringLiteral(")")), b.text(QStringLiteral("×1/cos")),
                 b.number("roofPitch", kShortWidth), b.text(QStringLiteral("°=")), b.result("roofTerm")}),
         0, 4);
     row(roof, 1, 0,
-        {b.editor("roofBeamEditor", QStringLiteral("梁桁"), QStringLiteral("梁桁編集")),
-         b.text(QStringLiteral("+")), b.name("roofBeamName"), b.number("roofBeamWeight")});
+        {b.editor("roofBeamEditor", QStringLiteral("梁桁編集")), b.text(QStringLiteral("+")),
+         b.name("roofBeamName"), b.number("roofBeamWeight")});
     row(roof, 2, 0,
-        {b.editor("roofCeilingEditor", QStringLiteral("天井"), QStringLiteral("天井材編集")),
-         b.text(QStringLiteral("+")), b.name("roofCeilingName"), b.number("roofCeilingWeight")});
+        {b.editor("roofCeilingEditor", QStringLiteral("天井材編集")), b.text(QStringLiteral("+")),
+         b.name("roofCeilingName"), b.number("roofCeilingWeight")});
     roof->addLayout(
         b.line({b.text(QStringLiteral("=")), b.result("roofTotal"), b.text(QStringLiteral("N/㎡"))}), 2, 4);
     // The roof's "(" and "+" column is as wide as the walls' captions, so the two blocks line up.
@@ -132,19 +134,19 @@ QGroupBox* deadLoads(Builder& b, QWidget* body) {
     auto* floor = new QGridLayout;
     floor->setSpacing(kSpacing);
     row(floor, 0, 0,
-        {b.editor("floorEditor", QStringLiteral("床"), QStringLiteral("床材編集")), nullptr,
-         b.name("floor1Name"), b.number("floor1Weight")});
+        {b.editor("floorEditor", QStringLiteral("床材編集")), nullptr, b.name("floor1Name"),
+         b.number("floor1Weight")});
     row(floor, 1, 0,
         {nullptr, b.text(QStringLiteral("+")), b.name("floor2Name"), b.number("floor2Weight"),
          b.text(QStringLiteral("=")), b.result("floorSubtotal")});
     row(floor, 2, 0,
-        {b.editor("floorBeamEditor", QStringLiteral("梁桁"), QStringLiteral("梁桁編集")),
-         b.text(QStringLiteral("+")), b.name("floorBeamName"), b.number("floorBeamWeight")});
+        {b.editor("floorBeamEditor", QStringLiteral("梁桁編集")), b.text(QStringLiteral("+")),
+         b.name("floorBeamName"), b.number("floorBeamWeight")});
     row(floor, 3, 0,
-        {b.editor("floorCeilingEditor", QStringLiteral("天井"), QStringLiteral("天井材編集")),
-         b.text(QStringLiteral("+")), b.name("floorCeilingName"), b.number("floorCeilingWeight"),
-         b.text(QStringLiteral("=")), b.result("floorTotal"), b.text(QStringLiteral("N/㎡"))});
-    floor->addWidget(b.editor("wallEditor", QStringLiteral("壁")), 4, 0);
+        {b.editor("floorCeilingEditor", QStringLiteral("天井材編集")), b.text(QStringLiteral("+")),
+         b.name("floorCeilingName"), b.number("floorCeilingWeight"), b.text(QStringLiteral("=")),
+         b.result("floorTotal"), b.text(QStringLiteral("N/㎡"))});
+    floor->addWidget(b.editor("wallEditor"), 4, 0);
     const std::pair<const char*, const char*> wallRows[] = {
         {"外", "wallOuter"}, {"軸", "wallFrame"}, {"内", "wallInner"}};
     int wallRow = 4;
@@ -166,7 +168,7 @@ QGroupBox* liveLoads(Builder& b, QWidget* body) {
     auto* grid = tight(new QGridLayout(group));
     // As wide as the longest caption under it.
     grid->addWidget(b.name("useName", 90), 0, 0);
-    grid->addWidget(b.editor("liveEditor", QStringLiteral("編集")), 0, 1);
+    grid->addWidget(b.editor("liveEditor"), 0, 1);
     const std::pair<const char*, const char*> uses[] = {
         {"根太、床の小梁用", "liveJoist"}, {"床の大梁胴差用", "liveBeam"}, {"たわみ検討用", "liveDefl"}};
     int useRow = 1;
@@ -254,8 +256,7 @@ QGroupBox* limits(Builder& b, Program& program, QWidget* body) {
     auto* note = b.text(QStringLiteral("長期では、クリープを考慮してヤング係数を50％にしています。"));
     note->setWordWrap(true);
     box->addWidget(note, 0, 1, Qt::AlignTop);
-    box->addWidget(b.editor("limitEditor", QStringLiteral("変　更"), {}, 56), 1, 1,
-                   Qt::AlignLeft | Qt::AlignBottom);
+    box->addWidget(b.editor("limitEditor", {}, 56), 1, 1, Qt::AlignLeft | Qt::AlignBottom);
     box->setColumnStretch(1, 1);
     return group;
 }
@@ -291,7 +292,7 @@ QWidget* makeBasicDataView(Page& page, QWidget* parent) {
     bindFace(fix, page.cell("fixButton"));
     for (QPushButton* w : {b.command("calc"), fix, b.command("clear"), b.command("write")})
         buttons->addWidget(w);
-    buttons->addWidget(b.editor("speciesEditor", QStringLiteral("樹種編集"), {}, 64));
+    buttons->addWidget(b.editor("speciesEditor", {}, 64));
     buttons->addStretch();
     column->addLayout(buttons);
 

@@ -33,7 +33,8 @@ QGroupBox* basicInput(ViewKit& kit, QWidget* body) {
     grid->setVerticalSpacing(1);
     grid->addWidget(kit.text(QStringLiteral("柱樹種")), 0, 0);
     grid->addWidget(kit.names("species", kit.widthFor(16)), 0, 1, 1, 4);
-    auto* sillPanel = kit.idle("sillEditor", QStringLiteral("土台樹種"), {}, kit.widthFor(9));
+    QPushButton* sillPanel = kit.command("sillEditor");
+    sillPanel->setFixedWidth(kit.widthFor(9));
     colourButton(sillPanel, "yellow");
     grid->addWidget(sillPanel, 0, 5);
     grid->addWidget(kit.names("sillSpecies", kit.widthFor(11)), 0, 6, 1, 3);

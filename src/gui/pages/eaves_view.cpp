@@ -120,7 +120,7 @@ QGridLayout* joints(ViewKit& kit) {
     for (const auto& [caption, prefix] : rows) {
         const std::string p = prefix;
         // The hardware editor's panel stands above each list, on a row of its own.
-        auto* editor = kit.idle((p + "Editor").c_str(), QStringLiteral("金物"));
+        QPushButton* editor = kit.command(p + "Editor");
         colourButton(editor, "yellow");
         // Low, so that the three panels over their lists leave the page within its tab.
         editor->setFixedHeight(kPanelHeight);

@@ -1,0 +1,325 @@
+// The table editors: rows inserted and deleted on a selection, OK writing the table back and
+// refilling the pages' lists, Cancel, the deflection limits' restore, and a failed write.
+#include "app/program.h"
+#include "files/text_file.h"
+#include "loads/table_editors.h"
+#include "scripted_ui.h"
+#include "start_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+namespace ritora {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// Every row of the grid as a table line, the header row first.
+Lines gridLines(const TableGrid& grid) {
+    Lines lines;
+    for (int r = 0; r < grid.rows(); ++r)
+        lines.push_back(grid.line(r));
+    return lines;
+}
+
+std::string bytesOf(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(TableGridRows, InsertAndDeleteOnTheSelection) {
+    enum Op { Insert, Delete };
+    const struct {
+        const char* name;
+        Op op;
+        int top;
+        int bottom;
+        Lines expected;
+    } cases[] = {
+        {"rows 2 and 3 selected: two empty rows as 3 and 4, the old row 3 becomes row 5",
+         Insert,
+         2,
+         3,
+         {"h,H", "1,a", "2,b", ",", ",", "3,c", "4,d"}},
+        {"a selection made upwards is the same rows",
+         Insert,
+         3,
+         2,
+         {"h,H", "1,a", "2,b", ",", ",", "3,c", "4,d"}},
+        {"below the last row", Insert, 4, 4, {"h,H", "1,a", "2,b", "3,c", "4,d", ","}},
+        {"the header row selected: the new row comes first",
+         Insert,
+         0,
+         0,
+         {"h,H", ",", "1,a", "2,b", "3,c", "4,d"}},
+        {"rows 2 and 3 go, row 4 moves up", Delete, 2, 3, {"h,H", "1,a", "4,d"}},
+        {"the last row", Delete, 4, 4, {"h,H", "1,a", "2,b", "3,c"}},
+        {"every data row: one empty row stays", Delete, 1, 4, {"h,H", ","}},
+        {"a selection from the header row keeps the header", Delete, 0, 2, {"h,H", "3,c", "4,d"}},
+        {"the whole grid: the header and one empty row", Delete, 0, 4, {"h,H", ","}},
+        {"a selection past the last row stops at it", Delete, 3, 9, {"h,H", "1,a", "2,b"}},
+    };
+    for (const auto& c : cases) {
+        TableGrid grid(2);
+        grid.assign({{"h", "H"}, {"1", "a"}, {"2", "b"}, {"3", "c"}, {"4", "d"}});
+        grid.select(c.top, c.bottom);
+        int reshaped = 0;
+        grid.addObserver(
+            [&reshaped](const TableGrid&, TableGrid::Change change) { reshaped += change.row < 0; });
+        if (c.op == Insert)
+            grid.insertRows();
+        else
+            grid.deleteRows();
+        EXPECT_EQ(gridLines(grid), c.expected) << c.name;
+        EXPECT_EQ(reshaped, 1) << c.name << ": the view is told once";
+    }
+}
+
+class TableEditors : public ::testing::Test {
+protected:
+    TableEditors() {
+        writeLines(folder.data("yane.txt"), {"瓦,640,令84条", "鉄板,200,", "スレート,300,備考"});
+        writeLines(folder.data("tawa.txt"), Lines(7, "1/250,1/250,1/250"));
+        program.start();
+    }
+
+    GridDialog& editor(const char* name) {
+        auto* dialog = dynamic_cast<GridDialog*>(program.form(name));
+        if (!dialog)
+            throw std::logic_error(std::string("no editor ") + name);
+        return *dialog;
+    }
+    Cell& cell(const char* name) { return *program.findCell(name); }
+    // Each list's items, so that a test sees a name twice or missing.
+    std::vector<Lines> itemsOf(const char* table) {
+        std::vector<Lines> items;
+        for (const Cell* list : program.choiceLists(table))
+            items.push_back(list->items());
+        return items;
+    }
+
+    test::StartFolder folder;
+    test::ScriptedUi ui;
+    Program program{ui, folder.path()};
+};
+
+TEST_F(TableEditors, CreationShowsTheHeaderAndTheTableLines) {
+    EXPECT_EQ(gridLines(editor("yane").grid()),
+              (Lines{"種別,重量(N/㎡),備考", "瓦,640,令84条", "鉄板,200,", "スレート,300,備考"}));
+    // The sill table's third column has no header.
+    const TableGrid& sill = editor("dodai").grid();
+    EXPECT_EQ(sill.line(0), "樹種,Fcv(N/c㎡),");
+    EXPECT_EQ(sill.rows(), static_cast<int>(program.table("dodai").lines().size()) + 1);
+    EXPECT_EQ(editor("jyusyu").note(), "N/m㎡");
+    // The limits take the member names and the headers of the basic-data page's grid.
+    const TableGrid& limits = editor("tawa").grid();
+    EXPECT_EQ(limits.line(0), " 部 位,長期50%E,雪短期100%E,雪長期100%E");
+    EXPECT_EQ(limits.line(7), "⑦床梁・胴差,1/250,1/250,1/250");
+    EXPECT_EQ(limits.rows(), 8);
+}
+
+TEST_F(TableEditors, OkWritesTheFileAndRefillsTheListsAsTyped) {
+    GridDialog& yane = editor("yane");
+    yane.grid().select(1, 1);
+    yane.run("insert");
+    // A name with a comma is saved as typed and splits only when the file is read again.
+    yane.grid().setText(2, 0, "新,瓦");
+    yane.grid().setText(2, 1, "500");
+    yane.grid().setText(2, 2, "試験");
+    cell("basic.roofName").choose(0);
+    ASSERT_EQ(cell("basic.roofWeight").text(), "640");
+    yane.run("ok");
+
+    EXPECT_EQ(bytesOf(folder.data("yane.txt")),
+              toCp932("瓦,640,令84条\r\n新,瓦,500,試験\r\n鉄板,200,\r\nスレート,300,備考\r\n"));
+    EXPECT_EQ(program.table("yane").lines(),
+              (Lines{"瓦,640,令84条", "新,瓦,500,試験", "鉄板,200,", "スレート,300,備考"}));
+    EXPECT_EQ(cell("basic.roofName").items(), (Lines{"瓦", "新,瓦", "鉄板", "スレート"}));
+    EXPECT_EQ(cell("basic.roofName").text(), "");
+    EXPECT_EQ(cell("basic.roofWeight").text(), "");
+    EXPECT_EQ(ui.dialogsClosed, Lines{"yane"});
+    EXPECT_EQ(ui.errors, Lines{});
+
+    // Read again, the line's fields shift: the remark falls past the grid's columns.
+    yane.run("cancel");
+    EXPECT_EQ(yane.grid().line(2), "新,瓦,500");
+    Program next(ui, folder.path());
+    next.start();
+    EXPECT_EQ(next.findCell("basic.roofName")->items(), (Lines{"瓦", "新", "鉄板", "スレート"}));
+}
+
+TEST_F(TableEditors, OkEmptiesTheListsTextsAndTheTablesCells) {
+    const struct {
+        const char* editor;
+        Lines lists;
+        Lines emptied;
+        Lines kept; // filled from the table only on a choice
+    } cases[] = {
+        {"yuhari",
+         {"basic.roofBeamName", "basic.floorBeamName"},
+         {"basic.roofBeamWeight", "basic.floorBeamWeight"},
+         {"basic.roofWeight"}},
+        {"ten",
+         {"basic.roofCeilingName", "basic.floorCeilingName"},
+         {"basic.roofCeilingWeight", "basic.floorCeilingWeight"},
+         {}},
+        {"yuka", {"basic.floor1Name", "basic.floor2Name"}, {"basic.floor1Weight", "basic.floor2Weight"}, {}},
+        {"kabe",
+         {"basic.wallOuterName", "basic.wallFrameName", "basic.wallInnerName"},
+         {"basic.wallOuterWeight", "basic.wallFrameWeight", "basic.wallInnerWeight"},
+         {}},
+        {"seki", {"basic.useName"}, {"basic.liveJoist", "basic.liveBeam", "basic.liveDefl"}, {}},
+        {"jyusyu",
+         {"joists.species", "rafters.species", "purlins.species", "smallBeams.species", "roofBeams.species",
+          "eavesGirders.species", "floorBeams.species", "columns.species", "eaves.species"},
+         {},
+         {"joists.fb", "columns.fc", "eaves.e"}},
+        {"dodai", {"columns.sillSpecies"}, {"columns.fcv"}, {"columns.fc"}},
+        {"kana",
+         {"eaves.girderJointHardware", "eaves.purlinJointHardware", "eaves.strutJointHardware"},
+         {},
+         {"eaves.girderJointCapacity"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<Cell*> lists;
+        for (const auto& name : c.lists) {
+            lists.push_back(&cell(name.c_str()));
+            lists.back()->setText("選んだ名");
+        }
+        for (const auto* names : {&c.emptied, &c.kept})
+            for (const auto& name : *names)
+                cell(name.c_str()).setText("123");
+        GridDialog& dialog = editor(c.editor);
+        dialog.grid().setText(1, 0, "改名");
+        dialog.run("ok");
+
+        Lines names;
+        for (int r = 1; r < dialog.grid().rows(); ++r)
+            names.push_back(dialog.grid().text(r, 0));
+        EXPECT_EQ(names.front(), "改名") << c.editor;
+        EXPECT_EQ(program.table(c.editor).lines().front().rfind("改名,", 0), 0u) << c.editor;
+        EXPECT_EQ(program.choiceLists(c.editor), lists) << c.editor;
+        for (const Cell* list : lists) {
+            EXPECT_EQ(list->items(), names) << c.editor << ": " << list->name();
+            EXPECT_EQ(list->text(), "") << c.editor << ": " << list->name();
+        }
+        for (const auto& name : c.emptied)
+            EXPECT_EQ(cell(name.c_str()).text(), "") << c.editor << ": " << name;
+        for (const auto& name : c.kept)
+            EXPECT_EQ(cell(name.c_str()).text(), "123") << c.editor << ": " << name;
+    }
+    EXPECT_EQ(ui.errors, Lines{});
+}
+
+TEST_F(TableEditors, DeletingEveryRowWritesOneEmptyLine) {
+    GridDialog& yane = editor("yane");
+    yane.grid().select(1, 3);
+    yane.run("delete");
+    yane.run("ok");
+    EXPECT_EQ(bytesOf(folder.data("yane.txt")), ",,\r\n");
+    EXPECT_EQ(cell("basic.roofName").items(), Lines{""});
+}
+
+TEST_F(TableEditors, CancelRestoresTheGridAndLeavesTheListsAlone) {
+    GridDialog& yane = editor("yane");
+    const Lines before = gridLines(yane.grid());
+    const auto lists = itemsOf("yane");
+    cell("basic.roofName").choose(1);
+    yane.grid().setText(0, 0, "見出し");
+    yane.grid().setText(1, 0, "変更");
+    yane.grid().select(1, 2);
+    yane.run("insert");
+    yane.run("cancel");
+    EXPECT_EQ(gridLines(yane.grid()), before);
+    EXPECT_EQ(itemsOf("yane"), lists);
+    EXPECT_EQ(cell("basic.roofName").text(), "鉄板");
+    EXPECT_EQ(ui.dialogsClosed, Lines{"yane"});
+    // An OK without edits after it refills each list with each name once.
+    yane.run("ok");
+    EXPECT_EQ(itemsOf("yane"), lists);
+}
+
+TEST_F(TableEditors, RestoreThenCancelOrOk) {
+    GridDialog& tawa = editor("tawa");
+    const auto pageGrid = [this] {
+        Lines rows;
+        for (int r = 1; r <= 7; ++r)
+            rows.push_back(program.grid(r, 1).text() + "," + program.grid(r, 2).text() + "," +
+                           program.grid(r, 3).text());
+        return rows;
+    };
+    const Lines defaults = {"1/300,-,-",         "1/200,1/150,1/200", "1/200,1/150,1/200", "1/300,-,-",
+                            "1/200,1/150,1/200", "1/200,1/150,1/200", "1/300,1/225,1/300"};
+    const Lines fixture(7, "1/250,1/250,1/250");
+
+    tawa.run("restore");
+    EXPECT_EQ(pageGrid(), fixture) << "nothing reaches the page before OK";
+    tawa.run("cancel");
+    EXPECT_EQ(tawa.grid().line(1), "①根太,1/250,1/250,1/250");
+    EXPECT_EQ(pageGrid(), fixture);
+    EXPECT_EQ(readLines(folder.data("tawa.txt")), fixture);
+
+    tawa.run("restore");
+    tawa.run("ok");
+    EXPECT_EQ(pageGrid(), defaults);
+    EXPECT_EQ(program.table("tawa").lines(), defaults);
+    EXPECT_EQ(bytesOf(folder.data("tawa.txt")),
+              toCp932("1/300,-,-\r\n1/200,1/150,1/200\r\n1/200,1/150,1/200\r\n"
+                      "1/300,-,-\r\n1/200,1/150,1/200\r\n1/200,1/150,1/200\r\n"
+                      "1/300,1/225,1/300\r\n"));
+    EXPECT_EQ(ui.dialogsClosed, (Lines{"tawa", "tawa"}));
+}
+
+TEST_F(TableEditors, AFailedWriteShowsTheMessageAndKeepsTheRefilledLists) {
+    std::filesystem::remove(folder.data("yane.txt"));
+    std::filesystem::create_directory(folder.data("yane.txt"));
+    GridDialog& yane = editor("yane");
+    yane.grid().setText(1, 0, "新しい瓦");
+    yane.run("ok");
+    EXPECT_EQ(ui.errors, Lines{folder.data("yane.txt").string() + ": " + std::strerror(EISDIR)});
+    EXPECT_EQ(cell("basic.roofName").items(), (Lines{"新しい瓦", "鉄板", "スレート"}));
+    EXPECT_EQ(program.table("yane").lines().front(), "新しい瓦,640,令84条");
+    // The dialog stays open over the edits.
+    EXPECT_EQ(ui.dialogsClosed, Lines{});
+}
+
+TEST_F(TableEditors, OkWritesIntoTheStartFolderWhereverTheDirectoryWent) {
+    for (const bool changesDirectory : {true, false}) {
+        program.setChangesDirectory(changesDirectory);
+        test::StartFolder elsewhere;
+        const std::string before = bytesOf(elsewhere.data("yane.txt"));
+        GridDialog& yane = editor("yane");
+        yane.grid().setText(1, 2, changesDirectory ? "窓から" : "コマンドから");
+        yane.run("ok");
+        EXPECT_EQ(readLines(folder.data("yane.txt")).front(), "瓦,640," + yane.grid().text(1, 2));
+        EXPECT_EQ(bytesOf(elsewhere.data("yane.txt")), before);
+        EXPECT_EQ(std::filesystem::current_path(), changesDirectory ? folder.path() : elsewhere.path());
+    }
+}
+
+TEST_F(TableEditors, PageButtonsOpenTheirEditors) {
+    const struct {
+        const char* page;
+        const char* command;
+        const char* editor;
+    } cases[] = {
+        {"basic", "roofEditor", "yane"},        {"basic", "roofBeamEditor", "yuhari"},
+        {"basic", "floorBeamEditor", "yuhari"}, {"basic", "roofCeilingEditor", "ten"},
+        {"basic", "floorCeilingEditor", "ten"}, {"basic", "floorEditor", "yuka"},
+        {"basic", "wallEditor", "kabe"},        {"basic", "liveEditor", "seki"},
+        {"basic", "speciesEditor", "jyusyu"},   {"basic", "limitEditor", "tawa"},
+        {"columns", "sillEditor", "dodai"},     {"eaves", "girderJointEditor", "kana"},
+        {"eaves", "purlinJointEditor", "kana"}, {"eaves", "strutJointEditor", "kana"},
+    };
+    for (const auto& c : cases) {
+        ui.dialogsShown.clear();
+        EXPECT_TRUE(program.form(c.page)->run(c.command)) << c.page << "." << c.command;
+        EXPECT_EQ(ui.dialogsShown, Lines{c.editor}) << c.page << "." << c.command;
+    }
+}
+
+} // namespace
+} // namespace ritora
