@@ -242,6 +242,15 @@ TEST_F(TableEditors, CancelRestoresTheGridAndLeavesTheListsAlone) {
     EXPECT_EQ(itemsOf("yane"), lists);
 }
 
+TEST_F(TableEditors, LimitCancelKeepsTheLimitsOfAnOpenedHouse) {
+    GridDialog& tawa = editor("tawa");
+    program.grid(2, 1).setText("1/400"); // as a basic-data file restores it
+    tawa.grid().setText(2, 1, "1/100");
+    tawa.run("cancel");
+    EXPECT_EQ(program.grid(2, 1).text(), "1/400");
+    EXPECT_EQ(tawa.grid().text(2, 1), "1/250");
+}
+
 TEST_F(TableEditors, RestoreThenCancelOrOk) {
     GridDialog& tawa = editor("tawa");
     const auto pageGrid = [this] {

@@ -193,9 +193,10 @@ void LimitEditor::accept() {
         close();
 }
 
+// The page's grid is left alone: a house opened since the start holds limits of its own, and a
+// cancel must not trade them for the table's.
 void LimitEditor::cancel() {
     reload();
-    copyToPage();
     close();
 }
 
