@@ -15,11 +15,21 @@ enum class Icon { None, Information, Warning, Error, Question };
 // What Yes does. A question whose Yes throws work away defaults to No, so that Enter keeps it.
 enum class YesMeans { Proceed, Discard };
 
-// A file dialog's start name ("*.nda") and filter ("ネダ(*.nda)|*.nda").
 // The explanatory figures: one for each member kind in the small figure dialog, numbered as
 // the member pages (①根太 … ⑧柱), and the four-panel figure of the eaves and verges.
-enum class Figure { Joists = 1, Rafters, Purlins, SmallBeams, RoofBeams, EavesGirders, FloorBeams, Columns, Eaves };
+enum class Figure {
+    Joists = 1,
+    Rafters,
+    Purlins,
+    SmallBeams,
+    RoofBeams,
+    EavesGirders,
+    FloorBeams,
+    Columns,
+    Eaves
+};
 
+// A file dialog's start name ("*.nda") and filter ("ネダ(*.nda)|*.nda").
 struct FileChoice {
     std::string fileName;
     std::string filter;

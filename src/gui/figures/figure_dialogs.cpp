@@ -82,7 +82,8 @@ QString objectNameOf(Figure figure) {
 // Shown first in the middle of the screen; afterwards where the user left it.
 void present(QDialog* dialog, bool first) {
     if (first) {
-        QScreen* screen = dialog->parentWidget() ? dialog->parentWidget()->screen() : QGuiApplication::primaryScreen();
+        QScreen* screen =
+            dialog->parentWidget() ? dialog->parentWidget()->screen() : QGuiApplication::primaryScreen();
         if (screen) {
             QRect frame = dialog->frameGeometry();
             frame.moveCenter(screen->availableGeometry().center());

@@ -8,6 +8,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -45,8 +46,8 @@ public:
             left = px.x();
         else if (align & Qt::AlignRight)
             left = px.x() - w;
-        const Qt::Alignment horizontal = align & Qt::AlignHorizontal_Mask ? align & Qt::AlignHorizontal_Mask
-                                                                           : Qt::AlignHCenter;
+        const Qt::Alignment horizontal =
+            align & Qt::AlignHorizontal_Mask ? align & Qt::AlignHorizontal_Mask : Qt::AlignHCenter;
         m_p.drawText(QRectF(left, px.y() - h / 2, w, h), static_cast<int>(horizontal | Qt::AlignVCenter), s);
         m_p.restore();
     }
@@ -165,7 +166,8 @@ double degreesOf(double tangent) {
 }
 
 // Uniform load along a horizontal member in elevation, symbol at its right end.
-void pressing(const Sketch& s, double x0, double x1, double top, double bottom, int count, const QString& symbol) {
+void pressing(const Sketch& s, double x0, double x1, double top, double bottom, int count,
+              const QString& symbol) {
     s.load(QPointF(x0, bottom), QPointF(x1, bottom), QPointF(0, top - bottom), count, true);
     s.text(QPointF(x1 + 1.5, top + 1), symbol, Qt::AlignLeft);
 }
@@ -396,11 +398,17 @@ void purlinStruts(const Sketch& s) {
 
 void eaves(QPainter& p) {
     const Sketch s(p);
-    void (*const panels[])(const Sketch&) = {overhang, reactions, twoSpans, purlinStruts};
-    for (int i = 0; i < 4; ++i) {
+    // Two panels a row, each of a small figure's grid.
+    const std::array<std::pair<void (*)(const Sketch&), QPointF>, 4> panels = {{
+        {overhang, QPointF(0, 0)},
+        {reactions, QPointF(90, 0)},
+        {twoSpans, QPointF(0, 50)},
+        {purlinStruts, QPointF(90, 50)},
+    }};
+    for (const auto& [panel, origin] : panels) {
         p.save();
-        p.translate((i % 2) * 90, (i / 2) * 50);
-        panels[i](s);
+        p.translate(origin);
+        panel(s);
         p.restore();
     }
     p.setPen(QPen(Qt::lightGray, 0.25));
