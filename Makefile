@@ -19,10 +19,12 @@ build: setup
 	cmake --preset dev
 	cmake --build --preset dev
 
-# The program looks for its tables in ./data, so it runs in a working folder holding a copy.
+# The program looks for its tables in ./data and its help in ./help, so it runs in a working
+# folder holding a copy of both.
 run: build
 	mkdir -p out/run
 	[ -d out/run/data ] || cp -r data out/run/data
+	[ -d out/run/help ] || cp -r help out/run/help
 	cd out/run && ../../build/dev/ritora
 
 test: build

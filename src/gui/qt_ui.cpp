@@ -65,6 +65,14 @@ void QtUi::closeDialog(Form& dialog) {
         found->second->hide();
 }
 
+void QtUi::showFigure(Figure figure) {
+    m_figures.showFigure(figure, m_parent);
+}
+
+void QtUi::showReadme() {
+    m_figures.showReadme(m_parent);
+}
+
 void QtUi::message(const std::string& text) {
     QMessageBox box(QMessageBox::NoIcon, kProgramName, toQt(text), QMessageBox::Ok, m_parent);
     box.setObjectName(QStringLiteral("messageBox"));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/user_interface.h"
+#include "gui/figures/figure_dialogs.h"
 
 #include <QFont>
 #include <QPointer>
@@ -45,6 +46,9 @@ public:
     void showReport(const ReportPage& page) override;
     void showDialog(Form& dialog) override;
     void closeDialog(Form& dialog) override;
+    void showFigure(Figure figure) override;
+    // The readme is the window's alone: the engine never asks for it.
+    void showReadme();
     std::string clipboardText() override;
     void setClipboardText(const std::string& text) override;
     void clearClipboard() override;
@@ -57,6 +61,7 @@ private:
     std::vector<DialogView> m_dialogViews;
     // Built once and kept, so a dialog shows again as the user left it.
     std::map<std::string, QPointer<QWidget>> m_dialogs;
+    FigureDialogs m_figures;
 };
 
 } // namespace ritora

@@ -74,7 +74,7 @@ QPushButton* skyBlueButton(const QString& text, QWidget* parent) {
 
 } // namespace
 
-QWidget* makeTopPage(QWidget* parent) {
+QWidget* makeTopPage(QWidget* parent, const TopPageActions& actions) {
     auto* panel = new QWidget(parent);
     panel->setObjectName(QStringLiteral("topPage"));
     panel->setAutoFillBackground(true);
@@ -100,8 +100,10 @@ QWidget* makeTopPage(QWidget* parent) {
     auto* readme = skyBlueButton(QStringLiteral("readme"), panel);
     readme->setObjectName(QStringLiteral("readme"));
     readme->setGeometry(460, 24, 100, 28);
+    if (actions.showReadme)
+        QObject::connect(readme, &QPushButton::clicked, readme, actions.showReadme);
 
-    // Laid over the picture near the member each one explains; the figures come later.
+    // Laid over the picture near the member each one explains.
     static constexpr std::array<const char*, 8> kMembers = {"①根太",   "②垂木", "③もや・棟木", "④床の小梁",
                                                             "⑤小屋梁", "⑥軒桁", "⑦床梁・胴差", "⑧柱"};
     static constexpr std::array<QPoint, 8> kPlaces = {QPoint(200, 330), QPoint(110, 110), QPoint(300, 90),
@@ -112,6 +114,9 @@ QWidget* makeTopPage(QWidget* parent) {
         button->setObjectName(QStringLiteral("member%1").arg(i + 1));
         button->move(kPlaces[i]);
         button->adjustSize();
+        if (actions.showFigure)
+            QObject::connect(button, &QPushButton::clicked, button,
+                             [show = actions.showFigure, i] { show(static_cast<Figure>(i + 1)); });
     }
     return panel;
 }

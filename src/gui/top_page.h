@@ -1,11 +1,21 @@
 // The start page: a coloured panel with a picture, the product label and the member buttons.
 #pragma once
 
+#include "app/user_interface.h"
+
+#include <functional>
+
 class QWidget;
 
 namespace ritora {
 
-// The readme button is named "readme", the member buttons "member1" … "member8".
-QWidget* makeTopPage(QWidget* parent);
+struct TopPageActions {
+    std::function<void(Figure)> showFigure;
+    std::function<void()> showReadme;
+};
+
+// The readme button is named "readme", the member buttons "member1" … "member8"; each
+// member button shows the figure of its number.
+QWidget* makeTopPage(QWidget* parent, const TopPageActions& actions);
 
 } // namespace ritora

@@ -85,7 +85,7 @@ private:
 
 } // namespace
 
-MainWindow::MainWindow(Program& program, QtUi* ui) : m_program(program) {
+MainWindow::MainWindow(Program& program, QtUi* ui) : m_program(program), m_ui(ui) {
     setObjectName(QStringLiteral("mainWindow"));
     QFont font(QStringLiteral("IPAPGothic"));
     font.setPixelSize(12);
@@ -162,7 +162,16 @@ void MainWindow::ensurePageBuilt(int index) {
     m_built[index] = true;
     QWidget* holder = m_tabs->widget(index);
     const PageId id = pageAt(index);
-    QWidget* view = id == PageId::Top ? makeTopPage(holder) : makePageView(m_program.page(id), holder);
+    QWidget* view = nullptr;
+    if (id == PageId::Top) {
+        TopPageActions actions;
+        actions.showFigure = [this](Figure figure) { m_program.ui().showFigure(figure); };
+        if (m_ui)
+            actions.showReadme = [ui = m_ui] { ui->showReadme(); };
+        view = makeTopPage(holder, actions);
+    } else {
+        view = makePageView(m_program.page(id), holder);
+    }
     holder->layout()->addWidget(view);
     finishView(view);
 }

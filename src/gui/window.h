@@ -3,6 +3,7 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@ class QAction;
 class QLineEdit;
 class QPlainTextEdit;
 class QToolBar;
+class QUrl;
 
 namespace ritora {
 
@@ -26,6 +28,8 @@ public:
     ~MainWindow() override;
 
     Program& program() const { return m_program; }
+    // What opens the help file; the desktop's browser unless a test looks instead.
+    void setUrlOpener(std::function<bool(const QUrl&)> open) { m_openUrl = std::move(open); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -47,6 +51,8 @@ private:
     void dataFileShown(const std::string& path, bool saved);
 
     Program& m_program;
+    QtUi* m_ui = nullptr;
+    std::function<bool(const QUrl&)> m_openUrl;
     PageTabs* m_tabs = nullptr;
     std::vector<bool> m_built;
     QPlainTextEdit* m_text = nullptr;

@@ -2,6 +2,7 @@
 #include "app/program.h"
 #include "gui/binding.h"
 #include "gui/dialog_title.h"
+#include "gui/figures/help_file.h"
 #include "gui/text_pane_view.h"
 #include "gui/tool_icons.h"
 #include "gui/window.h"
@@ -167,9 +168,10 @@ void MainWindow::exitCommand() {
 }
 
 void MainWindow::helpCommand() {
-    const QFileInfo file(toQt((m_program.startFolder() / "help" / "help.htm").string()));
-    if (file.exists())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
+    if (m_openUrl)
+        openHelpFile(m_openUrl);
+    else
+        openHelpFile([](const QUrl& url) { return QDesktopServices::openUrl(url); });
 }
 
 void MainWindow::aboutCommand() {

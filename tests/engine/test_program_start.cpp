@@ -6,10 +6,12 @@
 #include "scripted_ui.h"
 #include "start_folder.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <optional>
 
 namespace ritora {
 namespace {
@@ -155,6 +157,43 @@ TEST_F(ProgramStart, ClosingAsksOnlyForAModifiedPaneAndEmptiesTheClipboard) {
     EXPECT_TRUE(program.confirmExit());
     EXPECT_EQ(ui.questions, (Lines{"本当に終了してもよろしいですか？", "本当に終了してもよろしいですか？"}));
     EXPECT_EQ(ui.discarding, Lines{}) << "the exit question itself discards nothing";
+}
+
+// Each member page's "説明図" asks for the figure of its own number (the Top page's ①…⑧), the
+// eaves page for its own figure; the other pages have none.
+TEST_F(ProgramStart, EachMemberPageAsksForItsFigure) {
+    Program program(ui, fs::current_path());
+    program.start();
+    const std::vector<std::pair<PageId, std::optional<int>>> cases = {
+        {PageId::BasicData, std::nullopt},
+        {PageId::Joists, 1},
+        {PageId::Rafters, 2},
+        {PageId::Purlins, 3},
+        {PageId::SmallBeams, 4},
+        {PageId::RoofBeams, 5},
+        {PageId::EavesGirders, 6},
+        {PageId::FloorBeams, 7},
+        {PageId::Columns, 8},
+        {PageId::Eaves, static_cast<int>(Figure::Eaves)},
+        {PageId::Chart, std::nullopt},
+        {PageId::Top, std::nullopt},
+    };
+    ASSERT_EQ(cases.size(), program.pages().size());
+    for (const auto& [id, figure] : cases) {
+        Page& page = program.page(id);
+        ui.figuresShown.clear();
+        EXPECT_EQ(page.run("figure"), figure.has_value()) << page.caption();
+        if (!figure)
+            continue;
+        ASSERT_EQ(ui.figuresShown.size(), 1U) << page.caption();
+        EXPECT_EQ(static_cast<int>(ui.figuresShown.front()), *figure) << page.caption();
+        const auto& commands = page.commands();
+        const auto button = std::find_if(commands.begin(), commands.end(),
+                                         [](const Form::Command& c) { return c.name == "figure"; });
+        ASSERT_NE(button, commands.end());
+        EXPECT_EQ(button->caption, "説明図");
+    }
+    EXPECT_EQ(ui.dialogsShown, Lines{}) << "a figure is no dialog model";
 }
 
 } // namespace

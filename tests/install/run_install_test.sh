@@ -60,19 +60,21 @@ check "calc from an empty folder answers the worked example (exit $status)" \
     test "$status" = 1 -a "$(cat "$tmp/out")" = "$answer"
 [[ $status == 1 ]] || sed 's/^/    stderr: /' "$tmp/err"
 check "the user's folder is seeded with the shipped tables" same_tables "$user/data"
+check "the user's folder is seeded with the shipped help" cmp -s "$source/help/help.htm" "$user/help/help.htm"
 check "version from any folder" test "$(run "$home" "$tmp/empty" --version)" = 0
 check "version names the program" grep -Eq '^ritora [0-9.]+ \(09s\)$' "$tmp/out"
 
-# A table edited by the user outlives a later install and start; a help folder installed later
-# is added beside it.
+# A table edited by the user outlives a later install and start; a help folder the user lost
+# comes back from the installed one.
 printf 'テスト材,10,10,10,1,5000\r\n' | iconv -f UTF-8 -t CP932 >>"$user/data/jyusyu.txt"
 cp "$user/data/jyusyu.txt" "$tmp/edited.txt"
 install_prefix
-mkdir -p "$prefix/share/ritora/help" && echo '<p>help</p>' >"$prefix/share/ritora/help/help.htm"
+rm -r "$user/help"
 status=$(run "$home" "$tmp/empty" calc worked_example.nda)
 check "a second start answers the same (exit $status)" test "$status" = 1 -a "$(cat "$tmp/out")" = "$answer"
 check "an edited table is not overwritten" cmp -s "$tmp/edited.txt" "$user/data/jyusyu.txt"
-check "a help folder installed later is copied" cmp -s "$prefix/share/ritora/help/help.htm" "$user/help/help.htm"
+check "installs the help in share/ritora/help" cmp -s "$source/help/help.htm" "$prefix/share/ritora/help/help.htm"
+check "a missing help folder is copied again" cmp -s "$source/help/help.htm" "$user/help/help.htm"
 
 # A folder holding data/ is the start folder: the user's folder is not even made.
 new_folder "$tmp/local" && cp -r "$source/data" "$tmp/local/data"

@@ -4,6 +4,7 @@
 
 #include "app/form.h"
 #include "app/page_id.h"
+#include "app/user_interface.h"
 #include "files/member_file.h"
 
 #include <functional>
@@ -44,6 +45,9 @@ struct DialogEntry {
 };
 // The dialogs in the order the program creates them.
 const std::vector<DialogEntry>& dialogTable();
+
+// The explanatory figure of a member page ("説明図"), nothing for the other pages.
+std::optional<Figure> figureOf(PageId id);
 
 // Every page in tab order: the one list that names them.
 const std::vector<PageEntry>& pageTable();

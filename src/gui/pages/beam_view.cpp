@@ -64,7 +64,7 @@ QGroupBox* basicInput(ViewKit& kit, QWidget* body, bool roundLog) {
     notch->layout()->setContentsMargins(4, 0, 4, 2);
     notch->layout()->setSpacing(kSpacing);
     side->addWidget(notch);
-    QPushButton* figure = kit.idle("figure", QStringLiteral("説明図"));
+    QPushButton* figure = kit.command("figure");
     figure->setFixedHeight(kRowHeight);
     side->addWidget(figure);
     outer->addLayout(side);

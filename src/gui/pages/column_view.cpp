@@ -75,7 +75,9 @@ QGroupBox* basicInput(ViewKit& kit, QWidget* body) {
         grid->addWidget(kit.result(cell, 7), at, 11);
         ++at;
     }
-    grid->addWidget(kit.idle("figure", QStringLiteral("説明図"), {}, kit.widthFor(7)), 6, 0, 1, 3);
+    QPushButton* figure = kit.command("figure");
+    figure->setFixedWidth(kit.widthFor(7));
+    grid->addWidget(figure, 6, 0, 1, 3);
     grid->setColumnStretch(12, 1);
     return group;
 }

@@ -40,7 +40,7 @@ QGroupBox* basicInput(ViewKit& kit, QWidget* body) {
     grid->setVerticalSpacing(2);
     grid->addWidget(kit.text(QStringLiteral("樹種")), 0, 0);
     grid->addWidget(kit.names("species", kit.widthFor(16)), 0, 1, 1, 4);
-    grid->addWidget(kit.idle("figure", QStringLiteral("説明図")), 0, 5);
+    grid->addWidget(kit.command("figure"), 0, 5);
     // Values of four digits and a decimal: the group and the side panel fit the tab side by side.
     const std::array<std::array<const char*, 3>, 11> quantities = {{{"Fb", "fb", "N/c㎡"},
                                                                     {"E", "e", "N/c㎡"},

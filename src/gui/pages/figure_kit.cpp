@@ -22,6 +22,22 @@ void arrowHead(QPainter& p, QPointF tip, QPointF from) {
 
 } // namespace
 
+void beam(QPainter& p, const QPolygonF& outline) {
+    p.save();
+    p.setPen(QPen(Qt::black, 0.35));
+    p.setBrush(kTimber);
+    p.drawPolygon(outline);
+    p.restore();
+}
+
+void arrow(QPainter& p, QPointF from, QPointF tip) {
+    p.save();
+    p.setBrush(p.pen().color());
+    p.drawLine(from, tip);
+    arrowHead(p, tip, from);
+    p.restore();
+}
+
 void dimension(QPainter& p, QPointF a, QPointF b) {
     p.drawLine(a, b);
     arrowHead(p, a, b);

@@ -12,6 +12,10 @@ namespace ritora::figure {
 
 inline const QColor kTimber(235, 215, 170);
 
+// A member in elevation or section: timber colour under a black outline.
+void beam(QPainter& p, const QPolygonF& outline);
+// A load arrow from the tail to the tip, its head at the tip.
+void arrow(QPainter& p, QPointF from, QPointF tip);
 // A dimension line with arrow heads at both ends.
 void dimension(QPainter& p, QPointF a, QPointF b);
 // The outline of the area, hatched with the pen's colour at the given step.

@@ -35,8 +35,7 @@ QGroupBox* basicInput(ViewKit& kit, QWidget* body) {
                     {"屋根勾配", "pitch", "°"},
                     {"Z", "z", "cm³", ViewKit::Quantity::Computed},
                     {"I", "i", "cm⁴", ViewKit::Quantity::Computed}});
-    // The explanatory figure is a dialog of its own, not built yet.
-    grid->addWidget(kit.idle("figure", QStringLiteral("説明図")), 5, 3, 1, 3);
+    grid->addWidget(kit.command("figure"), 5, 3, 1, 3);
     grid->setColumnStretch(6, 1);
     return group;
 }

@@ -39,8 +39,7 @@ QGroupBox* basicInput(ViewKit& kit, QWidget* body) {
                     {"I", "i", "cm⁴", ViewKit::Quantity::Computed},
                     {"L=", "slope", "㎝", ViewKit::Quantity::Computed}});
     grid->addWidget(kit.cells().radio("sy", QStringLiteral("システム係数 sy")), 0, 6, 4, 1);
-    // The explanatory figure is a dialog of its own, not built yet.
-    grid->addWidget(kit.idle("figure", QStringLiteral("説明図")), 4, 6);
+    grid->addWidget(kit.command("figure"), 4, 6);
     grid->setColumnStretch(7, 1);
     return group;
 }

@@ -70,8 +70,7 @@ QGroupBox* basicInput(ViewKit& kit, QWidget* body) {
         ++index;
     }
     grid->addWidget(kit.cells().radio("notch", QStringLiteral("欠損低減")), 0, 6, 3, 1);
-    // The explanatory figure is a dialog of its own, not built yet.
-    grid->addWidget(kit.idle("figure", QStringLiteral("説明図")), 3, 6);
+    grid->addWidget(kit.command("figure"), 3, 6);
 
     // The end-shear check and the end joint it needs.
     auto* joint = new QHBoxLayout;

@@ -1,0 +1,307 @@
+// The explanatory figure dialogs, the readme and the help file command, as a user meets them.
+#include "gui_fixture.h"
+
+#include "app/page_id.h"
+#include "app/program.h"
+#include "gui/page_tabs.h"
+#include "gui/qt_ui.h"
+#include "gui/window.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <memory>
+
+using namespace ritora;
+using ritora::test::DialogWatchdog;
+
+namespace {
+
+struct Session {
+    test::StartFolder folder;
+    DialogWatchdog watchdog;
+    QtUi ui;
+    Program program{ui, folder.path()};
+    std::unique_ptr<MainWindow> window;
+
+    Session() {
+        window = std::make_unique<MainWindow>(program, &ui);
+        program.start();
+        window->show();
+    }
+    PageTabs* tabs() const { return window->findChild<PageTabs*>("pages"); }
+    // Shows the page by its tab and presses the named button on it.
+    void press(int page, const QString& button) const {
+        QTest::mouseClick(tabs(), Qt::LeftButton, {}, tabs()->tabRect(page).center());
+        QCOMPARE(tabs()->currentIndex(), page);
+        auto* b = tabs()->widget(page)->findChild<QPushButton*>(button);
+        QVERIFY2(b, qPrintable(button));
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    void pressTop(const QString& button) const { press(tabIndex(PageId::Top), button); }
+    QList<QDialog*> dialogs(const char* name) const { return window->findChildren<QDialog*>(name); }
+    QDialog* dialog(const char* name) const {
+        const QList<QDialog*> found = dialogs(name);
+        return found.size() == 1 ? found.front() : nullptr;
+    }
+};
+
+// The figures of the small dialog that are shown.
+QStringList visibleFigures(const QDialog* dialog) {
+    QStringList shown;
+    for (int i = 1; i <= 8; ++i) {
+        const auto* picture = dialog->findChild<QWidget*>(QStringLiteral("figure%1").arg(i));
+        if (picture && picture->isVisible())
+            shown << picture->objectName();
+    }
+    return shown;
+}
+
+int nonWhitePixels(const QImage& image) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
+    return count;
+}
+
+} // namespace
+
+class FiguresTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // A page's "説明図" or a Top button, after another figure was shown: the one small dialog
+    // shows the asked figure and no other.
+    void memberFigure_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("figure");
+        const int pages[] = {tabIndex(PageId::Joists),     tabIndex(PageId::Rafters),
+                             tabIndex(PageId::Purlins),    tabIndex(PageId::SmallBeams),
+                             tabIndex(PageId::RoofBeams),  tabIndex(PageId::EavesGirders),
+                             tabIndex(PageId::FloorBeams), tabIndex(PageId::Columns)};
+        for (int i = 0; i < 8; ++i) {
+            QTest::addRow("説明図 on page %d shows figure %d", pages[i], i + 1)
+                << pages[i] << QStringLiteral("figure") << i + 1;
+            QTest::addRow("Top button %d shows figure %d", i + 1, i + 1)
+                << tabIndex(PageId::Top) << QStringLiteral("member%1").arg(i + 1) << i + 1;
+        }
+    }
+    void memberFigure() {
+        QFETCH(int, page);
+        QFETCH(QString, button);
+        QFETCH(int, figure);
+        Session s;
+        QVERIFY(QTest::qWaitForWindowExposed(s.window.get()));
+        QVERIFY2(s.dialogs("figureDialog").isEmpty(), "built on first showing, not at start");
+
+        const int before = figure == 1 ? 8 : 1;
+        s.pressTop(QStringLiteral("member%1").arg(before));
+        s.press(page, button);
+
+        QDialog* dialog = s.dialog("figureDialog");
+        QVERIFY(dialog);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->isModal(), false);
+        QCOMPARE(visibleFigures(dialog), QStringList{QStringLiteral("figure%1").arg(figure)});
+        QVERIFY(s.dialogs("eavesFigureDialog").isEmpty());
+        QCOMPARE(s.watchdog.unexpected(), QStringList{});
+    }
+
+    // The dialogs' fixed client sizes, pictures at their places with the hand cursor, and a
+    // "close" default button that hides the dialog; showing again brings back the same one.
+    void dialogShapes_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("dialogName");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QSize>("client");
+        QTest::addColumn<QRect>("place");
+        QTest::addRow("small figure dialog")
+            << tabIndex(PageId::RoofBeams) << QStringLiteral("figure") << QStringLiteral("figureDialog")
+            << QStringLiteral("figure5") << QSize(384, 267) << QRect(12, 12, 360, 200);
+        QTest::addRow("eaves figure dialog")
+            << tabIndex(PageId::Eaves) << QStringLiteral("figure") << QStringLiteral("eavesFigureDialog")
+            << QStringLiteral("figure9") << QSize(726, 442) << QRect(3, 3, 720, 400);
+    }
+    void dialogShapes() {
+        QFETCH(int, page);
+        QFETCH(QString, button);
+        QFETCH(QString, dialogName);
+        QFETCH(QString, picture);
+        QFETCH(QSize, client);
+        QFETCH(QRect, place);
+        Session s;
+        s.press(page, button);
+        QDialog* dialog = s.dialog(qPrintable(dialogName));
+        QVERIFY(dialog);
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("説明図"));
+        QCOMPARE(dialog->size(), client);
+        QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
+        auto* shown = dialog->findChild<QWidget*>(picture);
+        QVERIFY(shown);
+        QVERIFY(shown->isVisible());
+        QCOMPARE(shown->geometry(), place);
+        QCOMPARE(shown->cursor().shape(), Qt::PointingHandCursor);
+
+        auto* close = dialog->findChild<QPushButton*>("close");
+        QVERIFY(close);
+        QVERIFY(close->isDefault());
+        QVERIFY(close->geometry().right() > client.width() * 3 / 4);
+        QVERIFY(close->geometry().bottom() > place.bottom());
+        QTest::mouseClick(close, Qt::LeftButton);
+        QVERIFY(!dialog->isVisible());
+        s.press(page, button);
+        QCOMPARE(s.dialog(qPrintable(dialogName)), dialog);
+        QVERIFY(dialog->isVisible());
+    }
+
+    // A double-click puts the picture the user sees on the clipboard, at its own size.
+    void doubleClickCopies_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("dialogName");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("other");
+        QTest::addRow("figure 5") << tabIndex(PageId::RoofBeams) << QStringLiteral("figureDialog")
+                                  << QStringLiteral("figure5") << QSize(360, 200)
+                                  << QStringLiteral("figure1");
+        QTest::addRow("eaves figure") << tabIndex(PageId::Eaves) << QStringLiteral("eavesFigureDialog")
+                                      << QStringLiteral("figure9") << QSize(720, 400) << QString();
+    }
+    void doubleClickCopies() {
+        QFETCH(int, page);
+        QFETCH(QString, dialogName);
+        QFETCH(QString, picture);
+        QFETCH(QSize, size);
+        QFETCH(QString, other);
+        Session s;
+        QGuiApplication::clipboard()->clear();
+        s.press(page, QStringLiteral("figure"));
+        QDialog* dialog = s.dialog(qPrintable(dialogName));
+        QVERIFY(dialog);
+        auto* shown = dialog->findChild<QWidget*>(picture);
+        QVERIFY(shown);
+        QTest::mouseDClick(shown, Qt::LeftButton);
+
+        const QImage copied = QGuiApplication::clipboard()->image();
+        QCOMPARE(copied.deviceIndependentSize(), QSizeF(size));
+        const QImage seen = shown->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(copied.convertToFormat(QImage::Format_RGB32), seen);
+        QVERIFY2(nonWhitePixels(copied) > size.width() * size.height() / 50, "a drawing, not a blank");
+        if (!other.isEmpty()) {
+            const QImage another = dialog->findChild<QWidget*>(other)->grab().toImage();
+            QVERIFY2(another.convertToFormat(QImage::Format_RGB32) != seen, "each figure its own drawing");
+        }
+    }
+
+    // The readme: its whole text, read only but selectable, and its scroll position kept.
+    void readme() {
+        Session s;
+        QVERIFY(s.dialogs("readmeDialog").isEmpty());
+        s.pressTop(QStringLiteral("readme"));
+        QDialog* dialog = s.dialog("readmeDialog");
+        QVERIFY(dialog);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("readme"));
+        QCOMPARE(dialog->size(), QSize(574, 366));
+        auto* text = dialog->findChild<QPlainTextEdit*>("readmeText");
+        QVERIFY(text);
+        QCOMPARE(text->size(), QSize(566, 320));
+        QVERIFY(text->isReadOnly());
+        QVERIFY(text->textInteractionFlags().testFlag(Qt::TextSelectableByKeyboard));
+        QCOMPARE(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(text->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+
+        QFile resource(QStringLiteral(":/ritora/readme.txt"));
+        QVERIFY(resource.open(QIODevice::ReadOnly));
+        const QString expected = QString::fromUtf8(resource.readAll());
+        QCOMPARE(text->toPlainText().size(), expected.size());
+        QCOMPARE(text->toPlainText(), expected);
+        QVERIFY(text->document()->blockCount() >= 150);
+        QVERIFY(text->toPlainText().contains(QStringLiteral("建築基準法施行令")));
+
+        // Typing changes nothing; the keys select, and the selection copies.
+        text->setFocus();
+        QTest::keyClicks(text, "x");
+        QCOMPARE(text->toPlainText(), expected);
+        QTest::keyClick(text, Qt::Key_End, Qt::ShiftModifier);
+        QVERIFY(text->textCursor().hasSelection());
+        text->copy();
+        QCOMPARE(QGuiApplication::clipboard()->text(), text->textCursor().selectedText());
+
+        QScrollBar* bar = text->verticalScrollBar();
+        bar->setValue(bar->maximum() / 2);
+        const int at = bar->value();
+        QVERIFY(at > 0);
+        QTest::mouseClick(dialog->findChild<QPushButton*>("close"), Qt::LeftButton);
+        QVERIFY(!dialog->isVisible());
+        s.pressTop(QStringLiteral("readme"));
+        QCOMPARE(s.dialog("readmeDialog"), dialog);
+        QCOMPARE(bar->value(), at);
+    }
+
+    // "ヘルプ(&H)" asks for help/help.htm of the current directory at that moment, as an
+    // absolute file URL, and with no such file asks nothing and says nothing.
+    void help_data() {
+        QTest::addColumn<bool>("inStartFolder");
+        QTest::addColumn<bool>("elsewhere");
+        QTest::addColumn<bool>("moveAway");
+        QTest::addColumn<bool>("opens");
+        QTest::addRow("no help folder: nothing") << false << false << false << false;
+        QTest::addRow("help in the start folder: its file URL") << true << false << false << true;
+        QTest::addRow("current directory moved to one with help: that one") << false << true << true << true;
+        QTest::addRow("current directory moved to one without help: nothing")
+            << true << false << true << false;
+    }
+    void help() {
+        QFETCH(bool, inStartFolder);
+        QFETCH(bool, elsewhere);
+        QFETCH(bool, moveAway);
+        QFETCH(bool, opens);
+        Session s;
+        QTemporaryDir other;
+        QVERIFY(other.isValid());
+        auto put = [](const QString& folder) {
+            QVERIFY(QDir(folder).mkpath(QStringLiteral("help")));
+            QFile file(folder + QStringLiteral("/help/help.htm"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("<p>help</p>");
+        };
+        if (inStartFolder)
+            put(QDir::currentPath());
+        if (elsewhere)
+            put(other.path());
+        if (moveAway)
+            QVERIFY(QDir::setCurrent(other.path()));
+        const QString expected = QDir::current().absoluteFilePath(QStringLiteral("help/help.htm"));
+
+        QList<QUrl> asked;
+        s.window->setUrlOpener([&asked](const QUrl& url) {
+            asked << url;
+            return true;
+        });
+        auto* action = s.window->findChild<QAction*>("help");
+        QVERIFY(action);
+        action->trigger();
+        QTest::qWait(50);
+        QVERIFY(QDir::setCurrent(QString::fromStdString(s.folder.path().string())));
+
+        QCOMPARE(asked, opens ? QList<QUrl>{QUrl::fromLocalFile(expected)} : QList<QUrl>{});
+        if (opens)
+            QVERIFY(QFileInfo(asked.front().toLocalFile()).isAbsolute());
+        QCOMPARE(s.watchdog.seen(), QStringList{});
+    }
+};
+
+RITORA_GUI_TEST_MAIN(FiguresTest)
+#include "test_figures.moc"
