@@ -17,6 +17,7 @@ Cell& Form::add(CellKind kind, std::string name, std::string text) {
     if (findCell(name))
         throw std::logic_error("duplicate cell " + name + " on " + m_name);
     m_cells.push_back(std::make_unique<Cell>(kind, std::move(name), std::move(text)));
+    m_cells.back()->logChangesIn(&m_program.changeLog());
     return *m_cells.back();
 }
 
@@ -73,6 +74,20 @@ void Form::restoreStart() {
             c->restoreStart();
     for (Cell* v : m_verdicts)
         v->setFontColour(colour::blue);
+}
+
+} // namespace ritora
+
+namespace ritora {
+
+void Form::keepHeld() {
+    for (auto& held : m_held)
+        held->keep();
+}
+
+void Form::backToHeld() {
+    for (auto& held : m_held)
+        held->restore();
 }
 
 } // namespace ritora
