@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace ritora {
@@ -135,6 +136,8 @@ private:
     Program& m_program;
     std::string m_name;
     std::vector<std::unique_ptr<Cell>> m_cells;
+    // The cells by name: files, push routes and calculations look cells up by name all the time.
+    std::unordered_map<std::string_view, Cell*> m_byName;
     std::vector<const Cell*> m_kept;
     std::vector<Command> m_commands;
     std::vector<ChoiceSource> m_choiceSources;
