@@ -23,12 +23,11 @@ struct FileResult {
     Outcome outcome = Outcome::Ok;
 };
 
-FileResult calcOne(const std::string& file, const CalcOptions& options, const StartTables& tables,
+FileResult calcOne(const std::string& file, const CalcOptions& options, StartedProgram& started,
                    bool duplicateOutput) {
     FileResult result;
     try {
-        MemberRun run(file, options.startFolder, &tables, &result.err,
-                      options.basic ? &*options.basic : nullptr);
+        MemberRun run(file, started, &result.err, options.basic ? &*options.basic : nullptr);
         if (!run.open()) {
             result.outcome = Outcome::Failed;
             if (options.json)
@@ -62,7 +61,8 @@ FileResult calcOne(const std::string& file, const CalcOptions& options, const St
             }
         }
     } catch (const std::exception& e) {
-        // Whatever one file does, the files after it are still calculated.
+        // Whatever one file does, the files after it are still calculated, on a new start.
+        started.discard();
         complainAbout(file, e.what(), &result.err);
         result.outcome = Outcome::Failed;
         if (options.json)
@@ -107,6 +107,7 @@ Outcome calcFiles(const CalcOptions& options) {
     std::size_t next = 0;
 
     auto worker = [&] {
+        StartedProgram started(options.startFolder, &tables);
         std::vector<FileResult> results;
         for (;;) {
             std::size_t first;
@@ -122,7 +123,7 @@ Outcome calcFiles(const CalcOptions& options) {
             }
             results.clear();
             for (std::size_t index = first; index < last; ++index)
-                results.push_back(calcOne(options.files[index], options, tables, duplicate[index]));
+                results.push_back(calcOne(options.files[index], options, started, duplicate[index]));
             {
                 std::lock_guard lock(mutex);
                 for (std::size_t index = first; index < last; ++index) {

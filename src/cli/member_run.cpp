@@ -45,18 +45,46 @@ std::string knownExtensions(const char* separator) {
     return list;
 }
 
+StartedProgram::StartedProgram(std::filesystem::path startFolder, const StartTables* tables)
+    : m_startFolder(std::move(startFolder)), m_tables(tables) {}
+
+StartedProgram::~StartedProgram() = default;
+
+bool StartedProgram::ready(const std::string& file, std::string* stderrSink) {
+    if (m_program && m_reusable) {
+        m_program->backToStart();
+        *m_ui = CliUi();
+        m_ui->context = file;
+        m_ui->sink = stderrSink;
+        return true;
+    }
+    m_program.reset();
+    m_ui = std::make_unique<CliUi>();
+    m_ui->context = file;
+    m_ui->sink = stderrSink;
+    m_program = std::make_unique<Program>(*m_ui, m_startFolder);
+    // The program states of a batch share the process: none moves its current directory.
+    m_program->setChangesDirectory(false);
+    m_program->start(m_tables);
+    // A start that said something says it again for every file: only a silent one is kept.
+    m_reusable = m_ui->said.empty() && m_ui->errors.empty() && m_program->keepStart();
+    return m_ui->errors.empty();
+}
+
 MemberRun::MemberRun(const std::string& file, const std::filesystem::path& startFolder,
                      const StartTables* tables, std::string* stderrSink, const std::string* basicFile)
-    : m_file(file), m_basicFile(basicFile), m_program(m_ui, startFolder) {
-    m_ui.context = file;
-    m_ui.sink = stderrSink;
-    // The program states of a batch share the process: none moves its current directory.
-    m_program.setChangesDirectory(false);
-    const std::size_t before = m_ui.errors.size();
-    m_program.start(tables);
-    m_started = m_ui.errors.size() == before;
-    m_saidAtStart = m_ui.said.size();
+    : MemberRun(file, std::make_unique<StartedProgram>(startFolder, tables), nullptr, stderrSink, basicFile) {
 }
+
+MemberRun::MemberRun(const std::string& file, StartedProgram& started, std::string* stderrSink,
+                     const std::string* basicFile)
+    : MemberRun(file, nullptr, &started, stderrSink, basicFile) {}
+
+MemberRun::MemberRun(const std::string& file, std::unique_ptr<StartedProgram>&& own, StartedProgram* shared,
+                     std::string* stderrSink, const std::string* basicFile)
+    : m_own(std::move(own)), m_start(shared ? *shared : *m_own), m_file(file), m_basicFile(basicFile),
+      m_started(m_start.ready(file, stderrSink)), m_ui(*m_start.m_ui), m_program(*m_start.m_program),
+      m_saidAtStart(m_ui.said.size()) {}
 
 bool MemberRun::open() {
     if (!m_started)

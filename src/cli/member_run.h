@@ -5,6 +5,7 @@
 #include "cli/cli_ui.h"
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,32 @@ std::string knownExtensions(const char* separator);
 bool checkBasicData(const std::string& file, const std::filesystem::path& startFolder,
                     const StartTables* tables);
 
+// The program one thread of a batch calculates its files on: started once, and taken back to
+// that start before each file after the first. Where it cannot go back (a form that does not
+// name what it holds, a start that said something, a file that threw) every file gets a new
+// start, as without it.
+class StartedProgram {
+public:
+    StartedProgram(std::filesystem::path startFolder, const StartTables* tables);
+    ~StartedProgram();
+    StartedProgram(const StartedProgram&) = delete;
+    StartedProgram& operator=(const StartedProgram&) = delete;
+
+    // The next file throws, or may leave the program anywhere: it is not taken back.
+    void discard() { m_reusable = false; }
+
+private:
+    friend class MemberRun;
+    // The program at its start, its user speaking for the file; false when the start failed.
+    bool ready(const std::string& file, std::string* stderrSink);
+
+    std::filesystem::path m_startFolder;
+    const StartTables* m_tables;
+    std::unique_ptr<CliUi> m_ui;
+    std::unique_ptr<Program> m_program;
+    bool m_reusable = false;
+};
+
 class MemberRun {
 public:
     // A new program started in the current folder: tables loaded, fixed basic data restored
@@ -33,6 +60,9 @@ public:
     // before the member file, in place of the fixed basic data.
     MemberRun(const std::string& file, const std::filesystem::path& startFolder,
               const StartTables* tables = nullptr, std::string* stderrSink = nullptr,
+              const std::string* basicFile = nullptr);
+    // The same on a batch thread's program, taken back to its start.
+    MemberRun(const std::string& file, StartedProgram& started, std::string* stderrSink = nullptr,
               const std::string* basicFile = nullptr);
 
     // Shows the page of the file's kind and reads the file into it as the open command does;
@@ -63,13 +93,17 @@ public:
     CliUi& ui() { return m_ui; }
 
 private:
+    MemberRun(const std::string& file, std::unique_ptr<StartedProgram>&& own, StartedProgram* shared,
+              std::string* stderrSink, const std::string* basicFile);
     bool openBasicData();
 
+    std::unique_ptr<StartedProgram> m_own;
+    StartedProgram& m_start;
     std::string m_file;
     const std::string* m_basicFile;
-    CliUi m_ui;
-    Program m_program;
-    bool m_started = false;
+    bool m_started;
+    CliUi& m_ui;
+    Program& m_program;
     std::size_t m_saidAtStart = 0;
     bool m_calculated = false;
 };

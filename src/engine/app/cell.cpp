@@ -3,6 +3,8 @@
 
 #include "app/rules.h"
 
+#include <stdexcept>
+
 namespace ritora {
 
 Cell::Cell(CellKind kind, std::string name, std::string text)
@@ -50,6 +52,7 @@ void Cell::restoreStart() {
 
 void Cell::setItems(std::vector<std::string> items) {
     m_items = std::move(items);
+    m_itemsChanged = true;
     if (m_index >= static_cast<int>(m_items.size()))
         m_index = -1;
     notify();
@@ -119,7 +122,41 @@ void Cell::addObserver(Observer observer) {
     m_observers.push_back(std::move(observer));
 }
 
+CellState Cell::state() const {
+    return {m_text, m_items, m_index, m_checked, m_enabled, m_visible, m_background, m_fontColour};
+}
+
+void Cell::keepState() {
+    m_kept = std::make_unique<CellState>(state());
+    m_logged = false;
+    m_itemsChanged = false;
+}
+
+void Cell::backToKept() {
+    if (!m_kept)
+        throw std::logic_error("cell " + m_name + " has no kept state");
+    const CellState& kept = *m_kept;
+    m_text = kept.text;
+    // A list's items are the tables' names, seldom changed after the start: copied only then.
+    if (m_itemsChanged)
+        m_items = kept.items;
+    m_index = kept.index;
+    m_checked = kept.checked;
+    m_enabled = kept.enabled;
+    m_visible = kept.visible;
+    m_background = kept.background;
+    m_fontColour = kept.fontColour;
+    m_logged = false;
+    m_itemsChanged = false;
+    for (const auto& observer : m_observers)
+        observer(*this);
+}
+
 void Cell::notify() {
+    if (m_log && !m_logged) {
+        m_logged = true;
+        m_log->push_back(this);
+    }
     for (const auto& observer : m_observers)
         observer(*this);
 }

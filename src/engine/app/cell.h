@@ -4,12 +4,26 @@
 #include "app/colour.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace ritora {
 
 enum class CellKind { Input, Choice, Display, Check, Radio };
+
+// Everything of a cell that changes after its declaration.
+struct CellState {
+    std::string text;
+    std::vector<std::string> items;
+    int index = -1;
+    bool checked = false;
+    bool enabled = true;
+    bool visible = true;
+    Colour background = 0;
+    Colour fontColour = 0;
+    bool operator==(const CellState&) const = default;
+};
 
 // A cell holds what its widget shows. Setting a text, ticking a box or choosing an item runs
 // the cell's reaction exactly as the user's action would, and only when the state changes.
@@ -72,6 +86,15 @@ public:
     // The front end's view of the cell; called after every change of state.
     void addObserver(Observer observer);
 
+    // The cell's state as it stands, and that state put back as it was, no reaction run.
+    CellState state() const;
+    // From now on, the first change of state after each keepState() or backToKept() puts the
+    // cell on the log once, so that only changed cells need to go back.
+    void logChangesIn(std::vector<Cell*>* log) { m_log = log; }
+    void keepState();
+    // Back to the kept state; a cell kept never keeps what it has.
+    void backToKept();
+
 private:
     void notify();
 
@@ -89,6 +112,10 @@ private:
     Colour m_background;
     Colour m_fontColour = colour::windowText;
     std::vector<Observer> m_observers;
+    std::vector<Cell*>* m_log = nullptr;
+    bool m_logged = false;
+    bool m_itemsChanged = false;
+    std::unique_ptr<CellState> m_kept;
 };
 
 } // namespace ritora

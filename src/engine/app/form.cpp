@@ -14,9 +14,12 @@ Form::Form(Program& program, std::string name) : m_program(program), m_name(std:
 Form::~Form() = default;
 
 Cell& Form::add(CellKind kind, std::string name, std::string text) {
-    if (findCell(name))
-        throw std::logic_error("duplicate cell " + name + " on " + m_name);
-    m_cells.push_back(std::make_unique<Cell>(kind, std::move(name), std::move(text)));
+    auto cell = std::make_unique<Cell>(kind, std::move(name), std::move(text));
+    // The key views the cell's own name, which lives as long as the cell.
+    if (!m_byName.emplace(cell->name(), cell.get()).second)
+        throw std::logic_error("duplicate cell " + cell->name() + " on " + m_name);
+    cell->logChangesIn(&m_program.changeLog());
+    m_cells.push_back(std::move(cell));
     return *m_cells.back();
 }
 
@@ -26,10 +29,8 @@ void Form::keepOnNew(std::initializer_list<const char*> names) {
 }
 
 Cell* Form::findCell(std::string_view name) const {
-    for (const auto& c : m_cells)
-        if (c->name() == name)
-            return c.get();
-    return nullptr;
+    const auto it = m_byName.find(name);
+    return it == m_byName.end() ? nullptr : it->second;
 }
 
 Cell& Form::cell(std::string_view name) const {
@@ -73,6 +74,20 @@ void Form::restoreStart() {
             c->restoreStart();
     for (Cell* v : m_verdicts)
         v->setFontColour(colour::blue);
+}
+
+} // namespace ritora
+
+namespace ritora {
+
+void Form::keepHeld() {
+    for (auto& held : m_held)
+        held->keep();
+}
+
+void Form::backToHeld() {
+    for (auto& held : m_held)
+        held->restore();
 }
 
 } // namespace ritora

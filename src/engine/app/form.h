@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace ritora {
@@ -85,6 +86,13 @@ public:
     // run as the user's edits would), and the verdicts blue.
     void restoreStart();
 
+    // Whether the form named what it keeps beside its cells (holds()): only a program whose
+    // forms all did can be taken back to its start in place of a new one.
+    bool namesWhatItHolds() const { return m_namesHeld; }
+    // Puts aside the members named by holds(), and puts them back.
+    void keepHeld();
+    void backToHeld();
+
 protected:
     Cell& add(CellKind kind, std::string name, std::string text = {});
     // "新規" leaves these cells as they are (species, strengths, pushed loads).
@@ -93,6 +101,15 @@ protected:
     void fillFrom(std::string cell, std::string table);
     void addVerdict(Cell& verdict) { m_verdicts.push_back(&verdict); }
     void notStored(std::initializer_list<const char*> names);
+    // The members beside the cells that a calculation, a reaction or a hook may change (the
+    // working values, the last calculation's figures). Every class of form calls it once in
+    // its constructor, with no members when it has none; a derived class with members of its
+    // own names them too. Members fixed at construction (cell and row pointers) need not be
+    // named.
+    template <typename... T> void holds(T&... members) {
+        m_namesHeld = true;
+        (m_held.push_back(std::make_unique<HeldValue<T>>(members)), ...);
+    }
 
     // The row shapes keep their cells here and the form's verdicts in declaration order.
     template <typename Row, typename... Args> Row& declareRow(std::string prefix, Args&&... args) {
@@ -106,15 +123,32 @@ protected:
 private:
     friend struct RowBase;
 
+    struct Held {
+        virtual ~Held() = default;
+        virtual void keep() = 0;
+        virtual void restore() = 0;
+    };
+    template <typename T> struct HeldValue final : Held {
+        explicit HeldValue(T& member) : at(member), kept(member) {}
+        void keep() override { kept = at; }
+        void restore() override { at = kept; }
+        T& at;
+        T kept;
+    };
+
     Program& m_program;
     std::string m_name;
     std::vector<std::unique_ptr<Cell>> m_cells;
+    // The cells by name: files, push routes and calculations look cells up by name all the time.
+    std::unordered_map<std::string_view, Cell*> m_byName;
     std::vector<const Cell*> m_kept;
     std::vector<Command> m_commands;
     std::vector<ChoiceSource> m_choiceSources;
     std::vector<Cell*> m_verdicts;
     std::vector<std::string> m_unstored;
     std::vector<std::unique_ptr<RowBase>> m_rows;
+    std::vector<std::unique_ptr<Held>> m_held;
+    bool m_namesHeld = false;
 };
 
 inline Cell& RowBase::add(Form& form, CellKind kind, std::string name, std::string text) {

@@ -22,7 +22,7 @@ namespace {
 // A page whose checks are not part of the program yet: its caption and an empty body.
 class StandInPage : public Page {
 public:
-    using Page::Page;
+    StandInPage(Program& program, const PageEntry& entry) : Page(program, entry) { holds(); }
 };
 
 template <typename P> std::unique_ptr<Page> make(Program& program, const PageEntry& entry) {

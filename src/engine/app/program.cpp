@@ -49,11 +49,14 @@ Program::Program(UserInterface& ui, std::filesystem::path startFolder)
     clock = localDateTime;
     for (const char* name : kTableNames)
         m_tables.emplace_back(name);
+    m_jobName->logChangesIn(&m_changeLog);
     m_grid.resize(8);
     for (int r = 0; r < 8; ++r)
-        for (int c = 0; c < 4; ++c)
+        for (int c = 0; c < 4; ++c) {
             m_grid[r][c] = std::make_unique<Cell>(CellKind::Display,
                                                   "grid.r" + std::to_string(r) + "c" + std::to_string(c));
+            m_grid[r][c]->logChangesIn(&m_changeLog);
+        }
     for (const auto& entry : pageTable())
         m_pages.push_back(entry.make(*this, entry));
     for (const auto& entry : dialogTable())
@@ -66,6 +69,66 @@ void Program::returnToStartFolder() const {
     // A failure leaves the directory where it is; the file access then reports its own error.
     if (m_changesDirectory)
         (void)::chdir(m_startFolder.c_str());
+}
+
+bool Program::keepStart() {
+    auto forms = [this](auto&& each) {
+        for (auto& p : m_pages)
+            each(*p);
+        for (auto& d : m_dialogs)
+            each(*d);
+    };
+    bool named = true;
+    forms([&](Form& f) { named = named && f.namesWhatItHolds(); });
+    if (!named)
+        return false;
+    auto cells = [this, &forms](auto&& each) {
+        each(*m_jobName);
+        for (auto& row : m_grid)
+            for (auto& c : row)
+                each(*c);
+        forms([&](Form& f) {
+            for (auto& c : f.cells())
+                each(*c);
+        });
+    };
+    cells([](Cell& c) { c.keepState(); });
+    forms([](Form& f) { f.keepHeld(); });
+    m_changeLog.clear();
+    m_kept =
+        std::make_unique<KeptStart>(KeptStart{m_values, m_window, m_textPane.contents(), m_tables,
+                                              m_grid.size(), m_gridRows, m_currentPage, m_currentDataFile});
+    return true;
+}
+
+void Program::backToStart() {
+    if (!m_kept)
+        throw std::logic_error("the program's start was not kept");
+    const KeptStart& kept = *m_kept;
+    // The grid grows only at the start.
+    if (m_grid.size() != kept.gridSize)
+        throw std::logic_error("the deflection-limit grid changed its size after the start");
+    for (Cell* c : m_changeLog)
+        c->backToKept();
+    m_changeLog.clear();
+    for (auto& p : m_pages)
+        p->backToHeld();
+    for (auto& d : m_dialogs)
+        d->backToHeld();
+    m_values = kept.values;
+    m_window.width = kept.window.width;
+    m_window.height = kept.window.height;
+    m_window.outerWidth = kept.window.outerWidth;
+    m_window.outerHeight = kept.window.outerHeight;
+    m_window.caption = kept.window.caption;
+    m_window.changed();
+    m_textPane.setContents(kept.textPane);
+    for (std::size_t i = 0; i < m_tables.size(); ++i)
+        if (m_tables[i].version() != kept.tables[i].version())
+            m_tables[i] = kept.tables[i];
+    m_gridRows = kept.gridRows;
+    m_currentPage = kept.currentPage;
+    m_currentDataFile = kept.currentDataFile;
 }
 
 RefTable& Program::table(std::string_view name) {
@@ -201,9 +264,11 @@ void Program::createWindow(const StartTables* tables) {
     m_grid.resize(std::max<std::size_t>(limits.size() + 1, 8));
     for (std::size_t r = 0; r < m_grid.size(); ++r)
         for (int c = 0; c < 4; ++c)
-            if (!m_grid[r][c])
+            if (!m_grid[r][c]) {
                 m_grid[r][c] = std::make_unique<Cell>(CellKind::Display,
                                                       "grid.r" + std::to_string(r) + "c" + std::to_string(c));
+                m_grid[r][c]->logChangesIn(&m_changeLog);
+            }
     for (std::size_t r = 0; r < limits.size(); ++r) {
         const auto fields = splitFields(limits[r]);
         for (int c = 1; c <= 3; ++c) {

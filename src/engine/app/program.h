@@ -59,6 +59,16 @@ public:
     // that shares its process with others (the command line's threads) leaves it alone.
     void setChangesDirectory(bool changes) { m_changesDirectory = changes; }
 
+    // The started state put aside, so that the program can go back to it after a file in place
+    // of a new program's start (the command line's batch). False when it cannot: a form that
+    // does not name what it holds beside its cells (Form::holds).
+    bool keepStart();
+    // Every cell changed since, every form's held members, the window-level values, the text
+    // pane, the tables read again, the current page and data file: as keepStart() found them.
+    void backToStart();
+    // The cells changed since the start was kept, each once.
+    std::vector<Cell*>& changeLog() { return m_changeLog; }
+
     WindowValues& values() { return m_values; }
     WindowState& window() { return m_window; }
     TextPane& textPane() { return m_textPane; }
@@ -86,6 +96,7 @@ public:
 
     Page& page(PageId id) const { return *m_pages.at(static_cast<std::size_t>(tabIndex(id))); }
     const std::vector<std::unique_ptr<Page>>& pages() const { return m_pages; }
+    const std::vector<std::unique_ptr<Form>>& dialogs() const { return m_dialogs; }
     // The pages and dialogs by name.
     Form* form(std::string_view name) const;
     // A dialog model the program keeps for the whole run, reachable by its name.
@@ -130,7 +141,20 @@ private:
     // tm1..tm3: a data file of a point-loaded beam page was opened (or its open dialog shown).
     void markOpened();
 
+    struct KeptStart {
+        WindowValues values;
+        WindowState window;
+        TextPane::Contents textPane;
+        std::vector<RefTable> tables;
+        std::size_t gridSize = 0;
+        int gridRows = 0;
+        PageId currentPage = PageId::Top;
+        std::string currentDataFile;
+    };
+
     UserInterface& m_ui;
+    std::vector<Cell*> m_changeLog;
+    std::unique_ptr<KeptStart> m_kept;
     std::filesystem::path m_startFolder;
     bool m_changesDirectory = true;
     WindowValues m_values;

@@ -47,6 +47,7 @@ const char* const kSpeciesLists[] = {"joists.species",     "rafters.species",   
 } // namespace
 
 BasicDataPage::BasicDataPage(Program& program, const PageEntry& entry) : Page(program, entry) {
+    holds(m_restoring);
     // Roof block.
     // The captions are the page's words for each input: its block's button or row, then its own.
     add(CellKind::Choice, "roofName").setCaption("屋根");

@@ -60,12 +60,14 @@ std::vector<std::string> splitFields(std::string_view line) {
 void RefTable::setLines(std::vector<std::string> lines) {
     m_lines = std::move(lines);
     m_namesKnown = false;
+    ++m_version;
 }
 
 void RefTable::setLines(std::vector<std::string> lines, std::vector<std::string> names) {
     m_lines = std::move(lines);
     m_names = std::move(names);
     m_namesKnown = true;
+    ++m_version;
 }
 
 const std::vector<std::string>& RefTable::names() const {

@@ -1,6 +1,7 @@
 // Reference tables of the data folder: comma-separated lines held in hidden lists.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -34,6 +35,9 @@ public:
     // Reads the file again into the list; on a failure the list is left empty and FileError
     // propagates.
     void load(const std::filesystem::path& startFolder);
+    // Counts the contents set: a program going back to its start copies back only a table
+    // that was read again.
+    std::uint64_t version() const { return m_version; }
 
 private:
     std::string m_name;
@@ -41,6 +45,7 @@ private:
     // Split once per content: every choice list of the table shows the same names.
     mutable std::vector<std::string> m_names;
     mutable bool m_namesKnown = false;
+    std::uint64_t m_version = 0;
 };
 
 // The tables as a start reads them, once for many program states of one start folder (the

@@ -66,6 +66,7 @@ GridDialog::GridDialog(Program& program, std::string name, std::string caption, 
     : Form(program, std::move(name)), m_caption(std::move(caption)), m_note(std::move(note)),
       m_grid(columns) {
     m_grid.setRows(1);
+    holds(m_grid);
 }
 
 bool GridDialog::writeTable(const RefTable& table) {

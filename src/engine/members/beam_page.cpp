@@ -41,6 +41,8 @@ std::string BeamPage::fsAllow(int c) {
 
 BeamPage::BeamPage(Program& program, const PageEntry& entry, const BeamPageShape& shape)
     : Page(program, entry), m_shape(shape) {
+    holds(m_forces, m_slots, m_deflectionSlots, m_uniformRoof, m_uniformWall, m_uniformFloorBend,
+          m_uniformFloorDefl, m_c, m_z, m_i, m_l);
     auto dialog = std::make_unique<LoadDialog>(program, shape.dialog);
     m_dialog = dialog.get();
     program.addDialog(std::move(dialog));

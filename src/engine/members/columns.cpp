@@ -116,6 +116,7 @@ void BucklingRow::showSymbols() {
 }
 
 ColumnPage::ColumnPage(Program& program, const PageEntry& entry) : Page(program, entry) {
+    holds(m_z, m_i, m_a, m_fk, m_cos, m_nrl, m_nrss, m_nrsl, m_nfb, m_nfh, m_nw, m_qw);
     // 基本入力
     add(CellKind::Choice, "species");
     fillFrom("species", "jyusyu");

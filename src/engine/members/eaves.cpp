@@ -57,6 +57,7 @@ std::string JointRow::text() const {
 }
 
 EavesPage::EavesPage(Program& program, const PageEntry& entry) : Page(program, entry) {
+    holds(m_spacing, m_cos, m_z, m_w1, m_w2, m_a, m_r2);
     // 基本入力
     add(CellKind::Choice, "species");
     fillFrom("species", "jyusyu");

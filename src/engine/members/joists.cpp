@@ -11,6 +11,7 @@
 namespace ritora {
 
 JoistPage::JoistPage(Program& program, const PageEntry& entry) : Page(program, entry) {
+    holds(m_s, m_z, m_i, m_l, m_wb, m_wd);
     // 基本入力
     add(CellKind::Choice, "species").setCaption("樹種");
     fillFrom("species", "jyusyu");

@@ -80,6 +80,7 @@ const LoadDialogShape& floorBeamDialogShape() {
 
 LoadDialog::LoadDialog(Program& program, const LoadDialogShape& shape)
     : Form(program, shape.name), m_shape(shape) {
+    holds(m_figure, m_areas, m_cosine, m_span, m_widthRoof, m_widthWall, m_widthFloor, m_changed);
     m_units = &declareRow<UnitLoadGroup>("units");
     if (shape.floorLines) {
         for (const char* line : {"floorBend", "floorDefl"}) {

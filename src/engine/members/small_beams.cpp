@@ -23,6 +23,7 @@ constexpr int kLimitRow = 4;
 } // namespace
 
 SmallBeamPage::SmallBeamPage(Program& program, const PageEntry& entry) : Page(program, entry) {
+    holds(m_k, m_s, m_z, m_i, m_l, m_wb, m_wd, m_lfb, m_lfs);
     // 基本入力
     add(CellKind::Choice, "species").setCaption("樹種");
     fillFrom("species", "jyusyu");

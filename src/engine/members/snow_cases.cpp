@@ -34,7 +34,9 @@ std::vector<const RowBase*> ResultPanel::rows() const {
     return {bend[0], bend[1], bend[2], defl[0], defl[1], defl[2]};
 }
 
-SnowCasePage::SnowCasePage(Program& program, const PageEntry& entry) : Page(program, entry) {}
+SnowCasePage::SnowCasePage(Program& program, const PageEntry& entry) : Page(program, entry) {
+    holds(m_s, m_c, m_z, m_i, m_l, m_w, m_withSy, m_thetaCells, m_loadRowCells);
+}
 
 void SnowCasePage::declareLoadRows(bool cosSquared) {
     auto row = [this](CellKind kind, std::string name) {

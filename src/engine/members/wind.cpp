@@ -74,6 +74,7 @@ const std::vector<const char*>& WindDialog::eavesBand() {
 }
 
 WindDialog::WindDialog(Program& program) : Form(program, "kaze") {
+    holds(m_active, m_zb, m_zg, m_alpha, m_gf, m_pitchTerm);
     m_block = &declareRow<WindBlock>("wind");
     cell(WindBlock::kIndexCell).setItems(roughnessItems());
     addCommand("clear", "クリア", [this] { clear(); });

@@ -158,6 +158,16 @@ void TextPane::updatePasteEnabled() {
     changed();
 }
 
+void TextPane::setContents(const Contents& contents) {
+    m_lines = contents.lines;
+    m_modified = contents.modified;
+    m_selStart = contents.selStart;
+    m_selEnd = contents.selEnd;
+    m_fileName = contents.fileName;
+    m_pasteEnabled = contents.pasteEnabled;
+    changed();
+}
+
 void TextPane::changed() {
     if (onChange)
         onChange();

@@ -50,6 +50,20 @@ public:
     bool pasteEnabled() const { return m_pasteEnabled; }
     void updatePasteEnabled();
 
+    // Everything of the pane that commands change, put aside and put back.
+    struct Contents {
+        std::vector<std::string> lines;
+        bool modified = false;
+        std::size_t selStart = 0;
+        std::size_t selEnd = 0;
+        std::string fileName;
+        bool pasteEnabled = false;
+    };
+    Contents contents() const {
+        return {m_lines, m_modified, m_selStart, m_selEnd, m_fileName, m_pasteEnabled};
+    }
+    void setContents(const Contents& contents);
+
     // Called after the engine changed the text, the selection or the paste state.
     std::function<void()> onChange;
     // Called instead of onChange after appendLine, with the line, so that a front end can add
