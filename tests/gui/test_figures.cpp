@@ -1,5 +1,5 @@
 // The explanatory figure dialogs, the readme and the help file command, as a user meets them.
-#include "gui_fixture.h"
+#include "window_session.h"
 
 #include "app/page_id.h"
 #include "app/program.h"
@@ -25,19 +25,7 @@ using ritora::test::DialogWatchdog;
 
 namespace {
 
-struct Session {
-    test::StartFolder folder;
-    DialogWatchdog watchdog;
-    QtUi ui;
-    Program program{ui, folder.path()};
-    std::unique_ptr<MainWindow> window;
-
-    Session() {
-        window = std::make_unique<MainWindow>(program, &ui);
-        program.start();
-        window->show();
-    }
-    PageTabs* tabs() const { return window->findChild<PageTabs*>("pages"); }
+struct Session : test::WindowSession {
     // Shows the page by its tab and presses the named button on it.
     void press(int page, const QString& button) const {
         QTest::mouseClick(tabs(), Qt::LeftButton, {}, tabs()->tabRect(page).center());

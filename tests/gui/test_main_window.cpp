@@ -1,5 +1,5 @@
 // Main window: start-up state, caption following the pages, the close question, text files.
-#include "gui_fixture.h"
+#include "window_session.h"
 
 #include "app/page.h"
 #include "app/program.h"
@@ -33,19 +33,7 @@ using ritora::test::DialogWatchdog;
 namespace {
 
 // One window over a fresh program state in its own start folder.
-struct Session {
-    test::StartFolder folder;
-    DialogWatchdog watchdog;
-    QtUi ui;
-    Program program{ui, folder.path()};
-    std::unique_ptr<MainWindow> window;
-
-    Session() {
-        window = std::make_unique<MainWindow>(program, &ui);
-        program.start();
-        window->show();
-    }
-    PageTabs* tabs() const { return window->findChild<PageTabs*>("pages"); }
+struct Session : test::WindowSession {
     QPlainTextEdit* pane() const { return window->findChild<QPlainTextEdit*>("textPane"); }
     void trigger(const char* action) const {
         QAction* a = window->findChild<QAction*>(action);
