@@ -1,17 +1,12 @@
-// The batch of `ritora calc`: ordered output from parallel files, memory bounded.
+// The batch of `ritora calc`: each file's answer, sheet and written file, in the files' order.
 #include "cli/batch.h"
 
 #include "cli/json_result.h"
+#include "cli/ordered_runs.h"
 
-#include <algorithm>
-#include <atomic>
-#include <condition_variable>
 #include <cstdio>
-#include <deque>
 #include <filesystem>
-#include <mutex>
 #include <set>
-#include <thread>
 
 namespace ritora::cli {
 
@@ -91,79 +86,18 @@ Outcome calcFiles(const CalcOptions& options) {
     if (options.basic && !checkBasicData(*options.basic, options.startFolder, &tables))
         return Outcome::Failed;
 
-    unsigned threads = options.threads ? options.threads : std::max(1u, std::thread::hardware_concurrency());
-    threads = static_cast<unsigned>(std::min<std::size_t>(threads, std::max<std::size_t>(count, 1)));
-    // Files go to the threads in runs, so that they meet at the lock once a run, not once a
-    // file; results wait for their turn to be written, and a window of runs ahead bounds the
-    // memory.
-    const std::size_t run = std::clamp<std::size_t>(count / (16 * static_cast<std::size_t>(threads)), 1, 64);
-    const std::size_t window = 4 * static_cast<std::size_t>(threads) * run;
-
-    std::mutex mutex;
-    std::condition_variable ready;
-    std::condition_variable room;
-    std::deque<std::optional<FileResult>> pending; // results from index `written` on
-    std::size_t written = 0;
-    std::size_t next = 0;
-
-    auto worker = [&] {
-        StartedProgram started(options.startFolder, &tables);
-        std::vector<FileResult> results;
-        for (;;) {
-            std::size_t first;
-            std::size_t last;
-            {
-                std::unique_lock lock(mutex);
-                room.wait(lock, [&] { return next >= count || next < written + window; });
-                if (next >= count)
-                    return;
-                first = next;
-                last = std::min(count, next + run);
-                next = last;
-            }
-            results.clear();
-            for (std::size_t index = first; index < last; ++index)
-                results.push_back(calcOne(options.files[index], options, started, duplicate[index]));
-            {
-                std::lock_guard lock(mutex);
-                for (std::size_t index = first; index < last; ++index) {
-                    const std::size_t slot = index - written;
-                    if (pending.size() <= slot)
-                        pending.resize(slot + 1);
-                    pending[slot] = std::move(results[index - first]);
-                }
-            }
-            ready.notify_one();
-        }
-    };
-
-    std::vector<std::thread> pool;
-    for (unsigned t = 0; t < threads; ++t)
-        pool.emplace_back(worker);
-
     Outcome status = Outcome::Ok;
-    std::vector<FileResult> readyResults;
-    while (written < count) {
-        readyResults.clear();
-        {
-            std::unique_lock lock(mutex);
-            ready.wait(lock, [&] { return !pending.empty() && pending.front(); });
-            while (!pending.empty() && pending.front()) {
-                readyResults.push_back(std::move(*pending.front()));
-                pending.pop_front();
-                ++written;
-            }
-        }
-        room.notify_all();
-        for (const auto& result : readyResults) {
+    runInOrder<FileResult>(
+        count, options.threads, options.startFolder, tables,
+        [&](std::size_t index, StartedProgram& started) {
+            return calcOne(options.files[index], options, started, duplicate[index]);
+        },
+        [&](const FileResult& result) {
             write(stderr, result.err);
             write(stdout, result.out);
             status = worse(status, result.outcome);
-        }
-        std::fflush(stdout);
-    }
-    for (auto& t : pool)
-        t.join();
+        },
+        [] { std::fflush(stdout); });
     return status;
 }
 

@@ -30,9 +30,9 @@ std::string usage() {
            "  ritora                                     start the window\n"
            "  ritora calc [--sheet | --json] [--loads] [--out DIR] [-j N] [--basic HOUSE.khn] FILE...\n"
            "                                             calculate member data files\n"
-           "  ritora report [--basic HOUSE.khn] FILE... -o OUT.pdf\n"
+           "  ritora report [-j N] [--basic HOUSE.khn] FILE... -o OUT.pdf\n"
            "                                             calculate the files and write their A4 reports\n"
-           "  ritora report [--basic HOUSE.khn] --dump FILE...\n"
+           "  ritora report [-j N] [--basic HOUSE.khn] --dump FILE...\n"
            "                                             calculate the files and print their report pages\n"
            "  ritora diff OLD NEW                        what changed between two revisions of a file\n"
            "  ritora kinds                               list the member data file kinds\n"
@@ -62,8 +62,8 @@ std::string usage() {
            "             dialog as \"荷重入力\" shows it, then its \"荷重計算\" and \"OK\": the page's\n"
            "             slots take the loads of the areas and widths the file's dialog holds\n"
            "  --out DIR  write each file after the calculation into DIR under its own name\n"
-           "  -j N       calculate N files at once (default: one per processor core); the output\n"
-           "             is the same, in the order of the files\n"
+           "  -j N       (calc and report) work on N files at once (default: one per processor\n"
+           "             core); the output is the same, in the order of the files\n"
            "  --basic HOUSE.khn  (calc and report) re-check against revised basic data: after the\n"
            "             fresh start HOUSE.khn is opened and calculated on the basic-data page in place\n"
            "             of the fixed basic data; after each member file is opened, the basic data's\n"
@@ -136,6 +136,26 @@ bool parseThreads(const std::string& text, unsigned& threads) {
     return threads > 0;
 }
 
+bool isThreadsOption(const std::string& a) {
+    return a == "-j" || a == "--jobs" || (a.starts_with("-j") && a.size() > 2);
+}
+
+// The thread count of "-j N", "--jobs N" or "-jN" at args[i] (i moves past a separate
+// number); the usage error's text when the number is missing or wrong.
+std::optional<std::string> readThreads(const std::vector<std::string>& args, std::size_t& i,
+                                       unsigned& threads) {
+    const std::string& a = args[i];
+    if (a == "-j" || a == "--jobs") {
+        if (i + 1 >= args.size() || !parseThreads(args[i + 1], threads))
+            return a + " needs a number of threads";
+        ++i;
+        return std::nullopt;
+    }
+    if (!parseThreads(a.substr(2), threads))
+        return a + ": not a number of threads";
+    return std::nullopt;
+}
+
 int calcCommand(const std::vector<std::string>& args) {
     CalcOptions options;
     bool optionsEnd = false;
@@ -153,13 +173,9 @@ int calcCommand(const std::vector<std::string>& args) {
             if (i + 1 >= args.size())
                 return usageError("--out needs a folder");
             options.outDir = args[++i];
-        } else if (!optionsEnd && (a == "-j" || a == "--jobs")) {
-            if (i + 1 >= args.size() || !parseThreads(args[i + 1], options.threads))
-                return usageError(a + " needs a number of threads");
-            ++i;
-        } else if (!optionsEnd && a.starts_with("-j") && a.size() > 2) {
-            if (!parseThreads(a.substr(2), options.threads))
-                return usageError(a + ": not a number of threads");
+        } else if (!optionsEnd && isThreadsOption(a)) {
+            if (const auto wrong = readThreads(args, i, options.threads))
+                return usageError(*wrong);
         } else if (!optionsEnd && a.starts_with("--out=")) {
             options.outDir = a.substr(6);
         } else if (!optionsEnd && a == "--basic") {
@@ -214,6 +230,9 @@ int reportCommand(char* programName, const std::vector<std::string>& args) {
             options.basic = args[++i];
         } else if (a.starts_with("--basic=")) {
             options.basic = a.substr(8);
+        } else if (isThreadsOption(a)) {
+            if (const auto wrong = readThreads(args, i, options.threads))
+                return usageError(*wrong);
         } else if (a.starts_with("-") && a != "-") {
             return usageError("unknown option " + a);
         } else {

@@ -3,6 +3,7 @@
 #include "cli/cli_report.h"
 
 #include "cli/member_run.h"
+#include "cli/ordered_runs.h"
 #include "gui/report/report_output.h"
 #include "report/layout.h"
 #include "report/summary.h"
@@ -27,14 +28,14 @@ std::string footerOf(Program& program) {
 }
 
 // Opens and calculates the file, then composes its page's report; nothing (said on stderr)
-// when the file, the calculation or the report is missing. The answer line goes to stdout
-// only on request, so that the dump's stdout is the page alone.
-std::optional<ReportPage> composePage(MemberRun& run, bool printAnswer) {
+// when the file, the calculation or the report is missing. The answer line is added to
+// `answer` only on request, so that the dump's stdout is the page alone.
+std::optional<ReportPage> composePage(MemberRun& run, std::string* answer) {
     if (!run.open())
         return std::nullopt;
     const bool calculated = run.calculate();
-    if (printAnswer)
-        out(run.answerLine() + "\n");
+    if (answer)
+        *answer += run.answerLine() + "\n";
     if (!calculated) {
         run.ui().complain("no report: the calculation did not run to its end");
         return std::nullopt;
@@ -71,9 +72,40 @@ SummaryEntry summaryOf(const std::string& file, MemberRun& run) {
     return entry;
 }
 
-// Every file of the set on a fresh start of its own, the tables read once: the summary pages,
-// then the report page of each file that has one, numbered through. Nothing when the basic
-// data does not calculate: the set is not written.
+// One file of a set as its thread leaves it: what it said, its summary line and its page.
+struct SetResult {
+    std::string out;
+    std::string err;
+    Outcome outcome = Outcome::Ok;
+    SummaryEntry entry;
+    std::optional<ReportPage> page;
+    std::string footer;
+};
+
+SetResult composeMember(const std::string& file, StartedProgram& started, const std::string* basic,
+                        bool printAnswers) {
+    SetResult result;
+    try {
+        MemberRun run(file, started, &result.err, basic);
+        result.page = composePage(run, printAnswers ? &result.out : nullptr);
+        result.outcome = result.page ? run.outcome() : Outcome::Failed;
+        result.entry = summaryOf(file, run);
+        result.footer = footerOf(run.program());
+    } catch (const std::exception& e) {
+        // One file's fault leaves the rest of the set to be written, on a new start.
+        started.discard();
+        complainAbout(file, e.what(), &result.err);
+        result.entry = SummaryEntry{};
+        result.entry.file = file;
+        result.entry.stopped = e.what();
+        result.outcome = Outcome::Failed;
+    }
+    return result;
+}
+
+// Every file of the set on its thread's program taken back to the start, the tables read
+// once: the summary pages, then the report page of each file that has one, numbered through.
+// Nothing when the basic data does not calculate: the set is not written.
 std::vector<ReportPage> composeSet(const ReportOptions& options, bool printAnswers, Outcome& status) {
     const StartTables tables = Program::readTables(options.startFolder);
     const std::vector<std::string>& files = options.files;
@@ -85,25 +117,22 @@ std::vector<ReportPage> composeSet(const ReportOptions& options, bool printAnswe
     std::vector<SummaryEntry> entries;
     std::vector<ReportPage> reports;
     std::string footer;
-    for (const auto& file : files) {
-        try {
-            MemberRun run(file, options.startFolder, &tables, nullptr, basic);
-            auto page = composePage(run, printAnswers);
-            status = worse(status, page ? run.outcome() : Outcome::Failed);
-            entries.push_back(summaryOf(file, run));
-            if (page)
-                reports.push_back(std::move(*page));
-            footer = footerOf(run.program());
-        } catch (const std::exception& e) {
-            // One file's fault leaves the rest of the set to be written.
-            complainAbout(file, e.what());
-            SummaryEntry entry;
-            entry.file = file;
-            entry.stopped = e.what();
-            entries.push_back(std::move(entry));
-            status = Outcome::Failed;
-        }
-    }
+    runInOrder<SetResult>(
+        files.size(), options.threads, options.startFolder, tables,
+        [&](std::size_t index, StartedProgram& started) {
+            return composeMember(files[index], started, basic, printAnswers);
+        },
+        [&](SetResult& result) {
+            std::fwrite(result.err.data(), 1, result.err.size(), stderr);
+            out(result.out);
+            status = worse(status, result.outcome);
+            entries.push_back(std::move(result.entry));
+            if (result.page)
+                reports.push_back(std::move(*result.page));
+            if (!result.footer.empty())
+                footer = std::move(result.footer);
+        },
+        [] { std::fflush(stdout); });
     std::vector<std::string> notes;
     if (basic)
         notes.push_back("基本データ：" + *basic);
@@ -144,7 +173,9 @@ Outcome writeReport(char* programName, const ReportOptions& options) {
     if (options.basic && !checkBasicData(*options.basic, options.startFolder, nullptr))
         return Outcome::Failed;
     MemberRun run(file, options.startFolder, nullptr, nullptr, options.basic ? &*options.basic : nullptr);
-    const auto page = composePage(run, true);
+    std::string answer;
+    const auto page = composePage(run, &answer);
+    out(answer);
     if (!page)
         return Outcome::Failed;
     QString error;
@@ -169,7 +200,7 @@ Outcome dumpReport(const ReportOptions& options) {
         return Outcome::Failed;
     MemberRun run(options.files.front(), options.startFolder, nullptr, nullptr,
                   options.basic ? &*options.basic : nullptr);
-    const auto page = composePage(run, false);
+    const auto page = composePage(run, nullptr);
     if (!page)
         return Outcome::Failed;
     out(pageText(*page));

@@ -17,6 +17,8 @@ struct ReportOptions {
     std::string pdf;
     // Revised basic data every file is checked against (--basic).
     std::optional<std::string> basic;
+    // Files composed at once; 0: as many as the machine has cores. The document is the same.
+    unsigned threads = 0;
 };
 
 // Starts, opens and calculates each file as calc does, then writes the page's report to the

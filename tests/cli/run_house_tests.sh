@@ -262,6 +262,13 @@ for ((i = 0; i < 24; i++)); do mix+=(h63.nda plain.kbr empty_width.nda missing.n
 run "$tmp/one" "$tmp/one.err" calc --json -j 1 "${mix[@]}" >/dev/null
 run "$tmp/many" "$tmp/many.err" calc --json -j 8 "${mix[@]}" >/dev/null
 check "--json on eight threads answers as on one" eval 'cmp -s "$tmp/one" "$tmp/many" && (($(wc -l <"$tmp/one") == 96))'
+# The set's document on eight threads: the same pages, summary lines and messages, in order.
+one_status=$(run "$tmp/one" "$tmp/one.err" report --dump -j 1 "${mix[@]}" house.khn)
+many_status=$(run "$tmp/many" "$tmp/many.err" report --dump -j 8 "${mix[@]}" house.khn)
+normaliseFooter <"$tmp/one" >"$tmp/one.page"
+normaliseFooter <"$tmp/many" >"$tmp/many.page"
+check "report on eight threads composes the document one thread does" eval \
+    'cmp -s "$tmp/one.page" "$tmp/many.page" && cmp -s "$tmp/one.err" "$tmp/many.err" && [[ $one_status == "$many_status" && $one_status == 2 ]] && (($(grep -c "^page" "$tmp/one") > 49))'
 status=$(run "$tmp/out" "$tmp/err" calc --json --sheet h63.nda)
 check "--json with --sheet is a usage error" test "$status" = 2 -a ! -s "$tmp/out"
 
