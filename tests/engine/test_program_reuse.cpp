@@ -2,6 +2,7 @@
 #include "app/program.h"
 #include "files/text_file.h"
 #include "loads/basic_data.h"
+#include "loads/table_editors.h"
 #include "members/beam_page.h"
 #include "scripted_ui.h"
 #include "start_folder.h"
@@ -229,6 +230,22 @@ TEST_F(ProgramReuse, EveryInputInAnyOrderGivesWhatANewStartGives) {
         steps.push_back({next});
     }
     runReused(steps);
+}
+
+// The editors' grids are held too, though no file touches them: copied back only when edited.
+TEST_F(ProgramReuse, AnEditedTableGridGoesBackToItsStart) {
+    test::ScriptedUi ui;
+    auto p = started(ui);
+    ASSERT_TRUE(p->keepStart());
+    auto& yane = dynamic_cast<GridDialog&>(*p->form("yane"));
+    const std::string first = yane.grid().line(1);
+    yane.grid().select(1, 1);
+    yane.grid().insertRows();
+    yane.grid().setText(2, 0, "試験瓦");
+    p->backToStart();
+    EXPECT_EQ(yane.grid().line(1), first);
+    EXPECT_NE(yane.grid().line(2), "試験瓦,,");
+    EXPECT_EQ(yane.grid().rows(), static_cast<int>(p->table("yane").lines().size()) + 1);
 }
 
 TEST_F(ProgramReuse, AStartThatCannotBeKeptRefusesToGoBack) {

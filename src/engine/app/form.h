@@ -131,7 +131,13 @@ private:
     template <typename T> struct HeldValue final : Held {
         explicit HeldValue(T& member) : at(member), kept(member) {}
         void keep() override { kept = at; }
-        void restore() override { at = kept; }
+        void restore() override {
+            // A member that tells its revision is copied back only when it changed.
+            if constexpr (requires(const T& t) { t.revision(); })
+                if (at.revision() == kept.revision())
+                    return;
+            at = kept;
+        }
         T& at;
         T kept;
     };

@@ -14,20 +14,20 @@ void TableGrid::setText(int row, int column, const std::string& text) {
     if (cell == text)
         return;
     cell = text;
-    notify({row, column});
+    changed({row, column});
 }
 
 void TableGrid::assign(std::vector<std::vector<std::string>> rows) {
     for (auto& row : rows)
         row.resize(static_cast<std::size_t>(m_columns));
     m_cells = std::move(rows);
-    notify({});
+    changed({});
 }
 
 void TableGrid::setRows(int rows) {
     m_cells.resize(static_cast<std::size_t>(std::max(rows, 0)),
                    std::vector<std::string>(static_cast<std::size_t>(m_columns)));
-    notify({});
+    changed({});
 }
 
 std::string TableGrid::line(int row) const {
@@ -43,6 +43,7 @@ std::string TableGrid::line(int row) const {
 void TableGrid::select(int top, int bottom) {
     m_top = std::min(top, bottom);
     m_bottom = std::max(top, bottom);
+    ++m_revision;
 }
 
 int TableGrid::top() const {
@@ -60,7 +61,7 @@ void TableGrid::insertRows() {
     const int n = bottom() - t + 1;
     m_cells.insert(m_cells.begin() + t + 1, static_cast<std::size_t>(n),
                    std::vector<std::string>(static_cast<std::size_t>(m_columns)));
-    notify({});
+    changed({});
 }
 
 void TableGrid::deleteRows() {
@@ -78,7 +79,24 @@ void TableGrid::deleteRows() {
     } else {
         m_cells.erase(m_cells.begin() + t, m_cells.begin() + b + 1);
     }
+    changed({});
+}
+
+TableGrid& TableGrid::operator=(const TableGrid& other) {
+    if (this == &other)
+        return *this;
+    m_columns = other.m_columns;
+    m_cells = other.m_cells;
+    m_top = other.m_top;
+    m_bottom = other.m_bottom;
+    m_revision = other.m_revision;
     notify({});
+    return *this;
+}
+
+void TableGrid::changed(Change change) {
+    ++m_revision;
+    notify(change);
 }
 
 void TableGrid::notify(Change change) const {

@@ -2,6 +2,7 @@
 // selected, and the row insertion and deletion that act on that selection.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,6 +19,13 @@ public:
     using Observer = std::function<void(const TableGrid&, Change)>;
 
     explicit TableGrid(int columns) : m_columns(columns) {}
+    TableGrid(const TableGrid& other) = default;
+    // The other's rows, selection and revision; the observers stay this grid's own, and hear of it.
+    TableGrid& operator=(const TableGrid& other);
+
+    // Changes with every edit of the rows or the selection: a copy whose revision is still the
+    // grid's holds the same rows.
+    std::uint64_t revision() const { return m_revision; }
 
     int rows() const { return static_cast<int>(m_cells.size()); }
     int columns() const { return m_columns; }
@@ -44,12 +52,15 @@ public:
     void addObserver(Observer observer) { m_observers.push_back(std::move(observer)); }
 
 private:
+    // Every edit: a new revision, then the observers.
+    void changed(Change change);
     void notify(Change change) const;
 
     int m_columns;
     std::vector<std::vector<std::string>> m_cells;
     int m_top = 1;
     int m_bottom = 1;
+    std::uint64_t m_revision = 0;
     std::vector<Observer> m_observers;
 };
 
