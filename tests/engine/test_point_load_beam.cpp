@@ -160,6 +160,8 @@ const ClosedFormCase kClosedForms[] = {
     {"2·a₁ ≠ a₂", {slot(120, 4000), slot(241, 4000)}, false},
     {"unequal long-term loads", {slot(120, 4000), slot(240, 4001)}, false},
     {"unequal snow loads do not matter", {slot(120, 4000, 1, 2), slot(240, 4000, 3, 4)}, true},
+    // 2·0 = 0, but loads without distances stand nowhere on the beam: no deflection from them.
+    {"two equal loads without distances", {slot(0, 4000), slot(0, 4000)}, false},
 };
 
 TEST(PointLoadBeamClosedForm, AppliesExactlyWhenItsThreeConditionsHold) {

@@ -51,7 +51,9 @@ bool twoLoadForm(const std::vector<Slot>& slots) {
     for (std::size_t i = 2; i < slots.size(); ++i)
         if (slots[i].distance != 0)
             return false;
-    return ext(2.0) * slots[0].distance == slots[1].distance && slots[0].load[Long] == slots[1].load[Long];
+    // Slots without a distance take no part in anything, so two of them form no pair either.
+    return slots[0].distance != 0 && ext(2.0) * slots[0].distance == slots[1].distance &&
+           slots[0].load[Long] == slots[1].load[Long];
 }
 
 void deflections(double span, const std::vector<Slot>& slots, Forces& forces) {
