@@ -255,7 +255,9 @@ QGridLayout* slotTable(ViewKit& kit, const LoadDialog& dialog) {
     grid->setHorizontalSpacing(columns.spacing);
     grid->setVerticalSpacing(2);
     grid->addWidget(kit.text(QStringLiteral("距離(㎝)")), 1, 0);
-    grid->addWidget(kit.text(QStringLiteral("負担面積(㎡)")), 2, 0);
+    // The floor beam's row is the shorter "面積(㎡)".
+    grid->addWidget(
+        kit.text(shape.floorSlots > 0 ? QStringLiteral("面積(㎡)") : QStringLiteral("負担面積(㎡)")), 2, 0);
     for (int i = 1; i <= dialog.slotCount(); ++i) {
         const std::string p = LoadDialog::slotName(i);
         grid->addWidget(kit.text(QString::number(i)), 0, i, Qt::AlignHCenter);
