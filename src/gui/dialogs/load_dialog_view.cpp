@@ -271,9 +271,13 @@ QGridLayout* slotTable(ViewKit& kit, const LoadDialog& dialog) {
     }
     int column = dialog.slotCount() + 1;
     if (shape.floorSlots > 0) {
-        QLabel* explain = kit.text(QStringLiteral("1-3：屋根集中荷重  4-6：床集中荷重"));
-        explain->setStyleSheet(QStringLiteral("color: blue; font-size: 8pt"));
-        grid->addWidget(explain, 3, 1, 1, 6);
+        int first = 1;
+        for (const QString& note : {QStringLiteral("1-3：屋根集中荷重"), QStringLiteral("4-6：床集中荷重")}) {
+            QLabel* label = kit.text(note);
+            label->setStyleSheet(QStringLiteral("color: blue; font-size: 8pt"));
+            grid->addWidget(label, 3, first, 1, 3);
+            first += 3;
+        }
     }
     if (shape.roofStrip || shape.wallStrip || shape.floorStrip) {
         // The uniform columns pushed right to stand over the load table's; the widths' label
