@@ -9,6 +9,9 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
+
+#include <algorithm>
 
 using namespace ritora;
 
@@ -20,14 +23,19 @@ private slots:
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QString>("title");
-        QTest::newRow("roof beam") << "kobaka" << QSize(505, 466) << QStringLiteral("小屋梁荷重計算");
-        QTest::newRow("eaves girder") << "nokika" << QSize(562, 496) << QStringLiteral("軒桁荷重計算");
-        QTest::newRow("floor beam") << "yukaka" << QSize(592, 536) << QStringLiteral("床梁・胴差荷重計算");
+        QTest::addColumn<QStringList>("captions");
+        QTest::newRow("roof beam") << "kobaka" << QSize(505, 466) << QStringLiteral("小屋梁荷重計算")
+                                   << QStringList{"負担面積(㎡)"};
+        QTest::newRow("eaves girder")
+            << "nokika" << QSize(562, 496) << QStringLiteral("軒桁荷重計算") << QStringList{"負担面積(㎡)"};
+        QTest::newRow("floor beam") << "yukaka" << QSize(592, 536) << QStringLiteral("床梁・胴差荷重計算")
+                                    << QStringList{"面積(㎡)", "1-3：屋根集中荷重", "4-6：床集中荷重"};
     }
     void viewFitsItsClientArea() {
         QFETCH(QString, dialog);
         QFETCH(QSize, size);
         QFETCH(QString, title);
+        QFETCH(QStringList, captions);
         test::StartFolder folder;
         test::ScriptedUi ui;
         Program program(ui, folder.path());
@@ -48,6 +56,11 @@ private slots:
         QVERIFY2(wanted.width() <= size.width() && wanted.height() <= size.height(),
                  qPrintable(QStringLiteral("wants %1x%2").arg(wanted.width()).arg(wanted.height())));
         QCOMPARE(shown->findChild<QWidget*>("figure")->size(), QSize(330, 135));
+        const auto labels = shown->findChildren<QLabel*>();
+        for (const QString& caption : captions)
+            QVERIFY2(
+                std::any_of(labels.begin(), labels.end(), [&](QLabel* l) { return l->text() == caption; }),
+                qPrintable(caption));
         // Esc is "キャンセル": the dialog hides, nothing is copied.
         QTest::keyClick(shown, Qt::Key_Escape);
         QTRY_VERIFY(!shown->isVisible());

@@ -249,6 +249,10 @@ private slots:
             << QStringList{};
         QTest::newRow("purlin page") << tabIndex(PageId::Purlins)
                                      << roofMember + QStringList{"長さ", "屋根勾配", "/cos"} << QStringList{};
+        QTest::newRow("floor beam page, its two slot notes")
+            << tabIndex(PageId::FloorBeams) << QStringList{"1-3：屋根集中荷重", "4-6：床集中荷重", "曲げ用",
+                                                           "たわみ用",          "荷重入力",        "欠損低減"}
+            << QStringList{};
         QTest::newRow("small-beam page") << tabIndex(PageId::SmallBeams)
                                          << QStringList{"基本入力",
                                                         "樹種",

@@ -255,7 +255,9 @@ QGridLayout* slotTable(ViewKit& kit, const LoadDialog& dialog) {
     grid->setHorizontalSpacing(columns.spacing);
     grid->setVerticalSpacing(2);
     grid->addWidget(kit.text(QStringLiteral("距離(㎝)")), 1, 0);
-    grid->addWidget(kit.text(QStringLiteral("負担面積(㎡)")), 2, 0);
+    // The floor beam's row is the shorter "面積(㎡)".
+    grid->addWidget(
+        kit.text(shape.floorSlots > 0 ? QStringLiteral("面積(㎡)") : QStringLiteral("負担面積(㎡)")), 2, 0);
     for (int i = 1; i <= dialog.slotCount(); ++i) {
         const std::string p = LoadDialog::slotName(i);
         grid->addWidget(kit.text(QString::number(i)), 0, i, Qt::AlignHCenter);
@@ -269,9 +271,13 @@ QGridLayout* slotTable(ViewKit& kit, const LoadDialog& dialog) {
     }
     int column = dialog.slotCount() + 1;
     if (shape.floorSlots > 0) {
-        QLabel* explain = kit.text(QStringLiteral("1-3：屋根集中荷重  4-6：床集中荷重"));
-        explain->setStyleSheet(QStringLiteral("color: blue; font-size: 8pt"));
-        grid->addWidget(explain, 3, 1, 1, 6);
+        int first = 1;
+        for (const QString& note : {QStringLiteral("1-3：屋根集中荷重"), QStringLiteral("4-6：床集中荷重")}) {
+            QLabel* label = kit.text(note);
+            label->setStyleSheet(QStringLiteral("color: blue; font-size: 8pt"));
+            grid->addWidget(label, 3, first, 1, 3);
+            first += 3;
+        }
     }
     if (shape.roofStrip || shape.wallStrip || shape.floorStrip) {
         // The uniform columns pushed right to stand over the load table's; the widths' label

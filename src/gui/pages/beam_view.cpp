@@ -109,9 +109,16 @@ QGroupBox* loadGroup(ViewKit& kit, QWidget* body, const LoadDialog& dialog) {
     }
     int column = count + 1;
     if (pairs) {
-        auto* explain = kit.text(QStringLiteral("1-3：屋根集中荷重\n4-6：床集中荷重"));
-        explain->setStyleSheet(QStringLiteral("color: blue; font-size: 8pt"));
-        grid->addWidget(explain, 5, 1, 1, 4);
+        auto* notes = new QWidget(group);
+        auto* stacked = new QVBoxLayout(notes);
+        stacked->setContentsMargins(0, 0, 0, 0);
+        stacked->setSpacing(0);
+        for (const QString& note : {QStringLiteral("1-3：屋根集中荷重"), QStringLiteral("4-6：床集中荷重")}) {
+            QLabel* label = kit.text(note);
+            label->setStyleSheet(QStringLiteral("color: blue; font-size: 8pt"));
+            stacked->addWidget(label);
+        }
+        grid->addWidget(notes, 5, 1, 1, 4);
         // The pair's bracket and its two labels after the last floor slot, in the small type of
         // the slot notes.
         grid->addWidget(kit.bracket(), 2, column++, 2, 1);
