@@ -471,6 +471,8 @@ TEST_F(BasicData, UserChoiceChangesUndoTheFixedColour) {
         {"typing into a list", [](BasicDataPage& b) { b.cell("useName").setText("事務所"); },
          colour::buttonFace},
         {"typing into an input", [](BasicDataPage& b) { b.cell("roofWeight").setText("500"); }, colour::pink},
+        {"an editor's OK emptying the lists it refills",
+         [](BasicDataPage& b) { b.program().form("yane")->run("ok"); }, colour::pink},
     };
     for (const auto& c : cases) {
         Program& p = start();

@@ -189,6 +189,12 @@ double BasicDataPage::value(const char* name) const {
     throw CalcFault("'" + t + "' は有効な浮動小数点数ではありません");
 }
 
+void BasicDataPage::writeLists(const std::function<void()>& write) {
+    m_restoring = true;
+    write();
+    m_restoring = false;
+}
+
 void BasicDataPage::resetFixButton() {
     cell("fixButton").setBackground(colour::buttonFace);
 }

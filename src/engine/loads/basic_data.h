@@ -3,6 +3,7 @@
 
 #include "app/page.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,9 @@ public:
     // recomputing: a member file opened after a calculation takes the loads it would have
     // received. False when a text did not read (shown as the calculation shows it).
     bool pushCalculated();
+    // Texts the program writes into the page's lists (a table editor's OK empties them) are no
+    // change of the user's: the fix button keeps its face.
+    void writeLists(const std::function<void()>& write);
 
     // The cells of the fixed basic data file after its state word, in file order.
     static const std::vector<std::string>& fixedCells();
@@ -64,7 +68,8 @@ private:
     // The cell's number; a CalcFault whose text is the platform's conversion message.
     double value(const char* name) const;
 
-    // Restoring at start writes choice texts without touching the fix button's colour.
+    // The restore at start and the editors write choice texts without touching the fix button's
+    // colour.
     bool m_restoring = false;
 };
 

@@ -4,6 +4,7 @@
 #include "app/program.h"
 #include "app/user_interface.h"
 #include "files/text_file.h"
+#include "loads/basic_data.h"
 #include "loads/ref_table.h"
 
 namespace ritora {
@@ -116,8 +117,14 @@ void TableEditor::accept() {
         names.push_back(grid().text(r, 0));
     }
     table.setLines(std::move(lines), std::move(names));
-    for (Cell* list : program().choiceLists(m_entry.table))
-        list->setText("");
+    const auto emptyLists = [this] {
+        for (Cell* list : program().choiceLists(m_entry.table))
+            list->setText("");
+    };
+    if (auto* basic = dynamic_cast<BasicDataPage*>(program().form("basic")))
+        basic->writeLists(emptyLists);
+    else
+        emptyLists();
     for (const char* name : m_entry.emptied)
         if (Cell* c = program().findCell(name))
             c->setText("");
