@@ -615,6 +615,16 @@ TEST_F(ColumnTest, DataFileHoldsTheDialogAndReadsBackByteForByte) {
     const auto again = folder.path() / "c2.hsr";
     ASSERT_TRUE(program->writeMemberFile(again.string()));
     EXPECT_EQ(bytesOf(again), bytes);
+
+    // A file with no category leaves the list showing nothing, whatever it showed before.
+    Cell& category = program->form("kaze")->cell(WindBlock::kIndexCell);
+    program->form("kaze")->run("clear");
+    const auto none = folder.path() / "c3.hsr";
+    ASSERT_TRUE(program->writeMemberFile(none.string()));
+    category.choose(1);
+    ASSERT_TRUE(program->readMemberFile(none.string()));
+    EXPECT_EQ(category.index(), -1);
+    EXPECT_EQ(category.text(), "");
 }
 
 TEST_F(ColumnTest, ReportComposesTheWorkedColumn) {

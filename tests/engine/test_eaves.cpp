@@ -318,6 +318,14 @@ TEST_F(EavesTest, ShowingThePageChoosesDefaultHardwareOnce) {
     EXPECT_EQ(text("girderJointHardware"), "羽子板ボルト(SB・F2)");
     EXPECT_EQ(text("girderJointCapacity"), "7500");
     EXPECT_EQ(program->window().caption, "Ritora - [軒、けらば]");
+
+    // Showing reads the table again for the lookup only: the lists keep the names of the start.
+    writeLines(folder.data("kana.txt"), {"新金物A,1.1,-", "新金物B,5,-", "新金物C,6,-"});
+    set("purlinJointHardware", "");
+    program->showPage(PageId::Top);
+    program->showPage(PageId::Eaves);
+    expectTexts({{"purlinJointHardware", "かすがい(C120)"}, {"purlinJointCapacity", "5000"}});
+    EXPECT_EQ(cell("strutJointHardware").items().front(), "ひねり金物(ST-12)");
 }
 
 TEST_F(EavesTest, NewKeepsMaterialsLoadsAndHardware) {

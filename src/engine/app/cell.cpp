@@ -71,9 +71,11 @@ void Cell::choose(int index) {
         return;
     }
     m_index = index;
-    const bool textChanged = index >= 0 && m_items[index] != m_text;
+    // No line chosen shows nothing, as a list set to no choice does.
+    const std::string chosen = index >= 0 ? m_items[index] : std::string();
+    const bool textChanged = chosen != m_text;
     if (textChanged)
-        m_text = m_items[index];
+        m_text = chosen;
     notify();
     if (textChanged && onChange)
         onChange();

@@ -147,9 +147,9 @@ void EavesPage::onShow() {
         program().ui().error(e.what());
         return;
     }
+    // The lists keep the names they were filled with; only the lookup takes the file as it is.
     for (int k = 0; k < 3; ++k) {
         Cell& hardware = m_joints[k]->hardware;
-        hardware.setItems(kana.names());
         if (hardware.text().empty())
             hardware.choose(kJoints[k].defaultLine);
     }
