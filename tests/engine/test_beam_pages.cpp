@@ -239,6 +239,8 @@ TEST(BeamFiles, EachKindHasItsLineCountAndRoundTrips) {
             for (const auto& c : form->cells())
                 if (c->kind() == CellKind::Input || c->kind() == CellKind::Display)
                     c->setText("v" + std::to_string(++n));
+        // No span: open draws no arrow, so the distances need not be numbers.
+        page.cell("span").setText("");
         const auto path = folder.path() / ("beam." + std::string(page.entry().extension));
         ASSERT_TRUE(program->writeMemberFile(path.string()));
         const Lines lines = readLines(path);

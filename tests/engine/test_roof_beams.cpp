@@ -467,6 +467,8 @@ TEST_F(RoofBeamTest, DataFileRoundTripsByteForByte) {
     for (const auto& c : dialog().cells())
         if (c->kind() == CellKind::Input || c->kind() == CellKind::Display)
             c->setText("d" + std::to_string(++n));
+    // No span: open draws no arrow, so the distances need not be numbers.
+    set("span", "");
     cell("endShear").setChecked(true);
     cell("notch").choose(1);
     cell("bendLongVerdict").setFontColour(colour::red);
@@ -570,6 +572,35 @@ TEST_F(RoofBeamTest, OpenDrawsTheDialogArrowsOverTheStrip) {
     EXPECT_EQ(dialog().figure().arrows, (std::vector<int>{165, 280}));
     EXPECT_FALSE(dialog().figure().bar);
     EXPECT_EQ(program->values().drawingSpan, 460);
+}
+
+// A span or distance that is no number ends the open at the figure: the file is read and
+// current, the arrows before it stay, and the page's marker is not set.
+TEST_F(RoofBeamTest, OpenEndsAtAFigureValueThatIsNoNumber) {
+    const struct {
+        const char* name;
+        const char* span;
+        const char* distance2;
+        std::vector<int> arrows;
+    } cases[] = {
+        {"span", "abc", "115", {}},
+        {"second distance", "460", "x", {165}},
+    };
+    for (const auto& c : cases) {
+        program = startProgram();
+        set("span", c.span);
+        dcell("slot1Distance").setText("230");
+        dcell("slot2Distance").setText(c.distance2);
+        const auto path = folder.path() / "figure.khr";
+        ASSERT_TRUE(program->writeMemberFile(path.string()));
+        program = startProgram();
+        ui.errors.clear();
+        program->readMemberFile(path.string());
+        EXPECT_EQ(ui.errors.size(), 1u) << c.name;
+        EXPECT_EQ(dialog().figure().arrows, c.arrows) << c.name;
+        EXPECT_EQ(program->currentDataFile(), path.string()) << c.name;
+        EXPECT_EQ(program->values().tm[0], "") << c.name;
+    }
 }
 
 const Lines kSheet = {

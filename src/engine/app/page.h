@@ -81,8 +81,8 @@ public:
             return m_sharedFile;
         return m_fileKind.lines.empty() ? nullptr : &m_fileKind;
     }
-    // After a member data file was read into the page.
-    virtual void afterOpen() {}
+    // After a member data file was read into the page; false when it stopped with a message.
+    virtual bool afterOpen() { return true; }
     // The report of the page, if it has one.
     virtual std::optional<ReportRequest> composeReport() { return std::nullopt; }
 

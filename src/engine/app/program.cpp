@@ -338,8 +338,9 @@ bool Program::readMemberFile(const std::string& path) {
         return false;
     }
     m_currentDataFile = path;
-    current().afterOpen();
-    markOpened();
+    // A figure value that is no number ends the command there, before the page's marker.
+    if (current().afterOpen())
+        markOpened();
     if (onDataFile)
         onDataFile(path, false);
     return true;

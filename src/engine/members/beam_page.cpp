@@ -115,18 +115,18 @@ void BeamPage::onCreate() {
     m_dialog->create();
 }
 
-void BeamPage::afterOpen() {
+bool BeamPage::afterOpen() {
     const Cell& span = cell("span");
     double& drawing = program().values().drawingSpan;
     if (!span.text().empty()) {
         const auto value = readNumber(span.text());
         if (!value) {
             program().ui().error("'" + span.text() + "' は有効な浮動小数点数ではありません");
-            return;
+            return false;
         }
         drawing = *value;
     }
-    m_dialog->drawAfterOpen(drawing);
+    return m_dialog->drawAfterOpen(drawing);
 }
 
 void BeamPage::endShearTicked() {

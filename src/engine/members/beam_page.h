@@ -27,7 +27,7 @@ public:
     BeamPage(Program& program, const PageEntry& entry, const BeamPageShape& shape);
 
     void onCreate() override;
-    void afterOpen() override;
+    bool afterOpen() override;
 
     LoadDialog& dialog() const { return *m_dialog; }
     // The names of the case-wise cells: "Long", "SnowShort", "SnowLong".

@@ -448,7 +448,7 @@ void LoadDialog::areaAdd() {
     list.setText(list.text().empty() ? line : list.text() + "\n" + line);
 }
 
-void LoadDialog::drawAfterOpen(double drawingSpan) {
+bool LoadDialog::drawAfterOpen(double drawingSpan) {
     const bool roof = m_shape.roofStrip && !cell("roofWidth").text().empty();
     const bool wall = m_shape.wallStrip && !cell("wallWidth").text().empty();
     const bool floor = m_shape.floorStrip && !cell("floorWidth").text().empty();
@@ -459,7 +459,7 @@ void LoadDialog::drawAfterOpen(double drawingSpan) {
     }
     // With no span ever loaded the arrows have no place: none are drawn.
     if (drawingSpan == 0)
-        return;
+        return true;
     try {
         for (int i = 1; i <= slotCount(); ++i) {
             const Cell& distance = cell(slotName(i) + "Distance");
@@ -468,8 +468,10 @@ void LoadDialog::drawAfterOpen(double drawingSpan) {
         }
     } catch (const ConversionFailed& f) {
         program().ui().error(f.message);
+        return false;
     } catch (const CalcFault&) {
     }
+    return true;
 }
 
 } // namespace ritora

@@ -67,8 +67,8 @@ public:
 
     const LoadFigure& figure() const { return m_figure; }
     // Open's follow-up on the page: the bar where a width is given, an arrow at every slot
-    // with a distance, over the strip as it stands.
-    void drawAfterOpen(double drawingSpan);
+    // with a distance, over the strip as it stands; false when a distance is no number.
+    bool drawAfterOpen(double drawingSpan);
 
     // The view's: repaint the figure; hide the dialog.
     std::function<void()> onFigureChanged;
