@@ -5,6 +5,7 @@
 
 #include "app/program.h"
 #include "gui/qt_ui.h"
+#include "gui/start_style.h"
 #include "gui/window.h"
 
 #include <QApplication>
@@ -28,6 +29,7 @@ bool useJapaneseQt(QApplication& app) {
 
 int runWindow(QApplication& app, const std::filesystem::path& startFolder) {
     useJapaneseQt(app);
+    QApplication::setStyle(new StartStyle);
     // No display name: Qt would append it to every caption ("Ritora - [基本データ] — Ritora").
     QApplication::setApplicationName(QStringLiteral("Ritora"));
     QCoreApplication::setApplicationVersion(QStringLiteral(RITORA_VERSION));
