@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QThreadPool>
 #include <QTranslator>
 
 namespace ritora {
@@ -37,6 +38,13 @@ int runWindow(QApplication& app, const std::filesystem::path& startFolder) {
     Program program(ui, startFolder);
     MainWindow window(program, &ui);
     program.start();
+    // Qt splits each tall fill of a paint among the global pool's threads, starting another
+    // thread for each part while the pool has room: the first frame would start a dozen threads
+    // for fills of a few microseconds. One until that frame is on screen, then Qt's own number.
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int threads = pool->maxThreadCount();
+    pool->setMaxThreadCount(1);
+    afterFirstFrame(&window, [pool, threads] { pool->setMaxThreadCount(threads); });
     exitAfterFirstFrameIfAsked(&window);
     window.show();
     return app.exec();

@@ -14,7 +14,8 @@ class StartStyleTest : public QObject {
 private slots:
     void laterPicturesAreTheBaseStylesOwn_data() {
         QTest::addColumn<int>("which");
-        QTest::newRow("a horizontal bar's extension button") << int(QStyle::SP_ToolBarHorizontalExtensionButton);
+        QTest::newRow("a horizontal bar's extension button")
+            << int(QStyle::SP_ToolBarHorizontalExtensionButton);
         QTest::newRow("a vertical bar's extension button") << int(QStyle::SP_ToolBarVerticalExtensionButton);
         QTest::newRow("a picture the style hands on at once") << int(QStyle::SP_MessageBoxWarning);
     }
