@@ -1,5 +1,5 @@
-// Quitting after the first frame: a paint of the window's widgets is part of one repaint pass,
-// so a zero timer started at the first of them runs once the whole frame is done.
+// After the first frame: a paint of the window's widgets is part of one repaint pass, so a zero
+// timer started at the first of them runs once the whole frame is done.
 #include "gui/first_frame.h"
 
 #include <QApplication>
@@ -14,17 +14,22 @@ namespace {
 
 class FirstFrame : public QObject {
 public:
-    explicit FirstFrame(QWidget* window) : QObject(window), m_window(window) {
+    FirstFrame(QWidget* window, std::function<void()> then)
+        : QObject(window), m_window(window), m_then(std::move(then)) {
         qApp->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override {
-        if (!m_seen && event->type() == QEvent::Paint) {
+        if (event->type() == QEvent::Paint && !m_seen) {
             auto* widget = qobject_cast<QWidget*>(object);
             if (widget && widget->window() == m_window) {
                 m_seen = true;
-                QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+                qApp->removeEventFilter(this);
+                QTimer::singleShot(0, this, [this] {
+                    m_then();
+                    deleteLater();
+                });
             }
         }
         return false;
@@ -32,14 +37,19 @@ protected:
 
 private:
     QPointer<QWidget> m_window;
+    std::function<void()> m_then;
     bool m_seen = false;
 };
 
 } // namespace
 
+void afterFirstFrame(QWidget* window, std::function<void()> then) {
+    new FirstFrame(window, std::move(then));
+}
+
 void exitAfterFirstFrameIfAsked(QWidget* window) {
     if (qEnvironmentVariable("RITORA_EXIT_AFTER_FIRST_FRAME") == QLatin1String("1"))
-        new FirstFrame(window);
+        afterFirstFrame(window, [] { QCoreApplication::exit(0); });
 }
 
 } // namespace ritora

@@ -5,11 +5,13 @@
 
 #include "app/program.h"
 #include "gui/qt_ui.h"
+#include "gui/start_style.h"
 #include "gui/window.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QThreadPool>
 #include <QTranslator>
 
 namespace ritora {
@@ -28,6 +30,7 @@ bool useJapaneseQt(QApplication& app) {
 
 int runWindow(QApplication& app, const std::filesystem::path& startFolder) {
     useJapaneseQt(app);
+    QApplication::setStyle(new StartStyle);
     // No display name: Qt would append it to every caption ("Ritora - [基本データ] — Ritora").
     QApplication::setApplicationName(QStringLiteral("Ritora"));
     QCoreApplication::setApplicationVersion(QStringLiteral(RITORA_VERSION));
@@ -35,6 +38,13 @@ int runWindow(QApplication& app, const std::filesystem::path& startFolder) {
     Program program(ui, startFolder);
     MainWindow window(program, &ui);
     program.start();
+    // Qt splits each tall fill of a paint among the global pool's threads, starting another
+    // thread for each part while the pool has room: the first frame would start a dozen threads
+    // for fills of a few microseconds. One until that frame is on screen, then Qt's own number.
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int threads = pool->maxThreadCount();
+    pool->setMaxThreadCount(1);
+    afterFirstFrame(&window, [pool, threads] { pool->setMaxThreadCount(threads); });
     exitAfterFirstFrameIfAsked(&window);
     window.show();
     return app.exec();

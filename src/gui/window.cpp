@@ -110,7 +110,11 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::buildCentre() {
-    auto* splitter = new QSplitter(Qt::Horizontal);
+    // Built inside the window from the start: a tree built apart measures its texts in the
+    // application's font first and loads that font and its fallbacks for nothing.
+    auto* holder = new EdgeHolder(this);
+    holder->setObjectName(QStringLiteral("centre"));
+    auto* splitter = new QSplitter(Qt::Horizontal, holder);
     splitter->setObjectName(QStringLiteral("mainSplitter"));
     splitter->setHandleWidth(2);
 
@@ -148,8 +152,6 @@ void MainWindow::buildCentre() {
     splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({591, 338});
-    auto* holder = new EdgeHolder(this);
-    holder->setObjectName(QStringLiteral("centre"));
     holder->hold(splitter);
     setCentralWidget(holder);
 

@@ -142,6 +142,10 @@ void MainWindow::buildControlBar() {
     names->toggleViewAction()->setVisible(false);
     auto* jobName = new QLineEdit(names);
     jobName->setObjectName(QStringLiteral("jobName"));
+    // Its own copy of the window's font: the bar takes the field out of the window for a moment
+    // when adding it and when closing, and a field that only inherits would lay its text out
+    // again in the application's font, loading that font and its fallbacks for nothing.
+    jobName->setFont(font());
     jobName->setMinimumWidth(240);
     bind(jobName, p.jobName());
     names->addWidget(jobName);
