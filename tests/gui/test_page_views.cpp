@@ -249,6 +249,43 @@ private slots:
             << QStringList{};
         QTest::newRow("purlin page") << tabIndex(PageId::Purlins)
                                      << roofMember + QStringList{"長さ", "屋根勾配", "/cos"} << QStringList{};
+        QTest::newRow("roof beam page") << tabIndex(PageId::RoofBeams)
+                                        << QStringList{"基本入力",
+                                                       "Fb=",
+                                                       "Fs=",
+                                                       "E=",
+                                                       "巾",
+                                                       "高さ",
+                                                       "長さ",
+                                                       "屋根勾配",
+                                                       "端部せん断検定",
+                                                       "端部仕口",
+                                                       "欠損低減",
+                                                       "中間に欠き込みなし",
+                                                       "中間に片面欠き込み",
+                                                       "中間に両面欠き込み",
+                                                       "Z=",
+                                                       "I=",
+                                                       "Ae=",
+                                                       "説明図",
+                                                       "荷重",
+                                                       "距離(㎝)",
+                                                       "長期(N)",
+                                                       "雪短期(N)",
+                                                       "雪長期(N)",
+                                                       "荷重入力",
+                                                       "長期許容応力度",
+                                                       "積雪時短期許容応力度",
+                                                       "積雪時長期許容応力度",
+                                                       "SSfb=2/3×0.8×",
+                                                       "SLfs=1.1/3×1.3×",
+                                                       "積雪時長期たわみ",
+                                                       "積雪長期せん断",
+                                                       "場所",
+                                                       "書込み(&W)",
+                                                       "新規",
+                                                       "計　算(&C)"}
+                                        << QStringList{"丸太の場合高さを無記入", "せん断検討時の有効断面積"};
         QTest::newRow("floor beam page, its two slot notes")
             << tabIndex(PageId::FloorBeams) << QStringList{"1-3：屋根集中荷重", "4-6：床集中荷重", "曲げ用",
                                                            "たわみ用",          "荷重入力",        "欠損低減"}
