@@ -536,24 +536,48 @@ private slots:
 
     // Value cells show the longest values the tables and real members give, whole: E to seven
     // digits, moments to six, loads and stresses to four, each with a decimal part.
+    void memberValueCellsFitLongValues_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("values");
+        QTest::newRow("joists") << tabIndex(PageId::Joists)
+                                << QStringList{"e=1000000.0",        "fb=2670.5",        "span=1234.5",
+                                               "bendG=1234.5",       "bendS=0.9091",     "directBend=123.45",
+                                               "bendM=207616.5",     "bendSigma=1234.5", "bendAllow=1017.5",
+                                               "bendVerdict=100.1%", "deflN=12345",      "deflLimit=1/300",
+                                               "z=1234.5",           "i=123456.7",       "lfb=12345.6",
+                                               "bendW=123.45"};
+        // The dialogs' loads carry two decimals.
+        QTest::newRow("roof beams") << tabIndex(PageId::RoofBeams)
+                                    << QStringList{"e=1000000",
+                                                   "span=727.5",
+                                                   "pitch=24.2",
+                                                   "z=4556.3",
+                                                   "i=102515.6",
+                                                   "slot1Distance=727.5",
+                                                   "slot7SnowShort=3072.37"};
+        QTest::newRow("eaves girders")
+            << tabIndex(PageId::EavesGirders)
+            << QStringList{"slot5Long=3072.37", "roofSnowShort=20.43", "wallLong=12.6"};
+        QTest::newRow("floor beams") << tabIndex(PageId::FloorBeams)
+                                     << QStringList{"slot6Bend=10800", "slot6Defl=8550",
+                                                    "floorBendLong=43.68", "floorDeflLong=34.58",
+                                                    "roofLong=7.67"};
+    }
     void memberValueCellsFitLongValues() {
-        Session s(tabIndex(PageId::Joists));
-        const struct {
-            const char* cell;
-            const char* value;
-        } cases[] = {{"e", "1000000.0"},        {"fb", "2670.5"},        {"span", "1234.5"},
-                     {"bendG", "1234.5"},       {"bendS", "0.9091"},     {"directBend", "123.45"},
-                     {"bendM", "207616.5"},     {"bendSigma", "1234.5"}, {"bendAllow", "1017.5"},
-                     {"bendVerdict", "100.1%"}, {"deflN", "12345"},      {"deflLimit", "1/300"},
-                     {"z", "1234.5"},           {"i", "123456.7"},       {"lfb", "12345.6"},
-                     {"bendW", "123.45"}};
-        for (const auto& c : cases) {
-            QWidget* w = s.view->findChild<QWidget*>(QString::fromLatin1(c.cell));
-            QVERIFY2(w, c.cell);
+        QFETCH(int, page);
+        QFETCH(QStringList, values);
+        Session s(page);
+        for (const QString& c : values) {
+            const QString cell = c.section(u'=', 0, 0);
+            QWidget* w = s.view->findChild<QWidget*>(cell);
+            QVERIFY2(w, qPrintable(cell));
             const int frame = qobject_cast<QLineEdit*>(w) ? 4 : 0;
-            QVERIFY2(w->fontMetrics().horizontalAdvance(QString::fromLatin1(c.value)) <=
-                         w->contentsRect().width() - frame,
-                     c.cell);
+            const int wanted = w->fontMetrics().horizontalAdvance(c.section(u'=', 1));
+            QVERIFY2(wanted <= w->contentsRect().width() - frame,
+                     qPrintable(QStringLiteral("%1 wants %2 in %3")
+                                    .arg(c)
+                                    .arg(wanted)
+                                    .arg(w->contentsRect().width() - frame)));
         }
     }
 

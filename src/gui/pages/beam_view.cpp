@@ -36,10 +36,10 @@ QGroupBox* basicInput(ViewKit& kit, QWidget* body, bool roundLog) {
     lines->addLayout(kit.line({kit.names("species", kit.widthFor(20))}));
     // The list has no caption of its own on these pages.
     kit.describe("species", QStringLiteral("樹種"));
-    lines->addLayout(kit.line({kit.text(QStringLiteral("Fb=")), kit.number("fb", kSizeChars),
-                               kit.text(QStringLiteral("Fs=")), kit.number("fs", kSizeChars),
-                               kit.text(QStringLiteral("E=")), kit.number("e", kLoadChars),
-                               kit.text(QStringLiteral("N/c㎡"))}));
+    lines->addLayout(
+        kit.line({kit.text(QStringLiteral("Fb=")), kit.number("fb", kSizeChars),
+                  kit.text(QStringLiteral("Fs=")), kit.number("fs", kSizeChars),
+                  kit.text(QStringLiteral("E=")), kit.number("e"), kit.text(QStringLiteral("N/c㎡"))}));
     QComboBox* width = kit.cells().choice("width");
     QComboBox* height = kit.cells().choice("height");
     for (QComboBox* list : {width, height})
