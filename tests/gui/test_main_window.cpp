@@ -420,6 +420,9 @@ private slots:
                            "unitHeavy=多雪"};
         QTest::newRow("joists") << 1 << QStringList{"species>fb>e>width>height>span>spacing>sy.0"}
                                 << QStringList{"species=樹種", "fb=Fb", "width=巾", "location=場所"};
+        QTest::newRow("roof beams: the pitch after the span")
+            << tabIndex(PageId::RoofBeams) << QStringList{"species>fb>fs>e>width>height>span>pitch>endShear"}
+            << QStringList{"species=樹種", "span=長さ", "pitch=屋根勾配"};
     }
     void tabWalksThePageAndEachCellSaysWhatItHolds() {
         QFETCH(int, page);

@@ -249,6 +249,43 @@ private slots:
             << QStringList{};
         QTest::newRow("purlin page") << tabIndex(PageId::Purlins)
                                      << roofMember + QStringList{"長さ", "屋根勾配", "/cos"} << QStringList{};
+        QTest::newRow("roof beam page") << tabIndex(PageId::RoofBeams)
+                                        << QStringList{"基本入力",
+                                                       "Fb=",
+                                                       "Fs=",
+                                                       "E=",
+                                                       "巾",
+                                                       "高さ",
+                                                       "長さ",
+                                                       "屋根勾配",
+                                                       "端部せん断検定",
+                                                       "端部仕口",
+                                                       "欠損低減",
+                                                       "中間に欠き込みなし",
+                                                       "中間に片面欠き込み",
+                                                       "中間に両面欠き込み",
+                                                       "Z=",
+                                                       "I=",
+                                                       "Ae=",
+                                                       "説明図",
+                                                       "荷重",
+                                                       "距離(㎝)",
+                                                       "長期(N)",
+                                                       "雪短期(N)",
+                                                       "雪長期(N)",
+                                                       "荷重入力",
+                                                       "長期許容応力度",
+                                                       "積雪時短期許容応力度",
+                                                       "積雪時長期許容応力度",
+                                                       "SSfb=2/3×0.8×",
+                                                       "SLfs=1.1/3×1.3×",
+                                                       "積雪時長期たわみ",
+                                                       "積雪長期せん断",
+                                                       "場所",
+                                                       "書込み(&W)",
+                                                       "新規",
+                                                       "計　算(&C)"}
+                                        << QStringList{"丸太の場合高さを無記入", "せん断検討時の有効断面積"};
         QTest::newRow("floor beam page, its two slot notes")
             << tabIndex(PageId::FloorBeams) << QStringList{"1-3：屋根集中荷重", "4-6：床集中荷重", "曲げ用",
                                                            "たわみ用",          "荷重入力",        "欠損低減"}
@@ -499,24 +536,48 @@ private slots:
 
     // Value cells show the longest values the tables and real members give, whole: E to seven
     // digits, moments to six, loads and stresses to four, each with a decimal part.
+    void memberValueCellsFitLongValues_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("values");
+        QTest::newRow("joists") << tabIndex(PageId::Joists)
+                                << QStringList{"e=1000000.0",        "fb=2670.5",        "span=1234.5",
+                                               "bendG=1234.5",       "bendS=0.9091",     "directBend=123.45",
+                                               "bendM=207616.5",     "bendSigma=1234.5", "bendAllow=1017.5",
+                                               "bendVerdict=100.1%", "deflN=12345",      "deflLimit=1/300",
+                                               "z=1234.5",           "i=123456.7",       "lfb=12345.6",
+                                               "bendW=123.45"};
+        // The dialogs' loads carry two decimals.
+        QTest::newRow("roof beams") << tabIndex(PageId::RoofBeams)
+                                    << QStringList{"e=1000000",
+                                                   "span=727.5",
+                                                   "pitch=24.2",
+                                                   "z=4556.3",
+                                                   "i=102515.6",
+                                                   "slot1Distance=727.5",
+                                                   "slot7SnowShort=3072.37"};
+        QTest::newRow("eaves girders")
+            << tabIndex(PageId::EavesGirders)
+            << QStringList{"slot5Long=3072.37", "roofSnowShort=20.43", "wallLong=12.6"};
+        QTest::newRow("floor beams") << tabIndex(PageId::FloorBeams)
+                                     << QStringList{"slot6Bend=10800", "slot6Defl=8550",
+                                                    "floorBendLong=43.68", "floorDeflLong=34.58",
+                                                    "roofLong=7.67"};
+    }
     void memberValueCellsFitLongValues() {
-        Session s(tabIndex(PageId::Joists));
-        const struct {
-            const char* cell;
-            const char* value;
-        } cases[] = {{"e", "1000000.0"},        {"fb", "2670.5"},        {"span", "1234.5"},
-                     {"bendG", "1234.5"},       {"bendS", "0.9091"},     {"directBend", "123.45"},
-                     {"bendM", "207616.5"},     {"bendSigma", "1234.5"}, {"bendAllow", "1017.5"},
-                     {"bendVerdict", "100.1%"}, {"deflN", "12345"},      {"deflLimit", "1/300"},
-                     {"z", "1234.5"},           {"i", "123456.7"},       {"lfb", "12345.6"},
-                     {"bendW", "123.45"}};
-        for (const auto& c : cases) {
-            QWidget* w = s.view->findChild<QWidget*>(QString::fromLatin1(c.cell));
-            QVERIFY2(w, c.cell);
+        QFETCH(int, page);
+        QFETCH(QStringList, values);
+        Session s(page);
+        for (const QString& c : values) {
+            const QString cell = c.section(u'=', 0, 0);
+            QWidget* w = s.view->findChild<QWidget*>(cell);
+            QVERIFY2(w, qPrintable(cell));
             const int frame = qobject_cast<QLineEdit*>(w) ? 4 : 0;
-            QVERIFY2(w->fontMetrics().horizontalAdvance(QString::fromLatin1(c.value)) <=
-                         w->contentsRect().width() - frame,
-                     c.cell);
+            const int wanted = w->fontMetrics().horizontalAdvance(c.section(u'=', 1));
+            QVERIFY2(wanted <= w->contentsRect().width() - frame,
+                     qPrintable(QStringLiteral("%1 wants %2 in %3")
+                                    .arg(c)
+                                    .arg(wanted)
+                                    .arg(w->contentsRect().width() - frame)));
         }
     }
 

@@ -28,32 +28,42 @@ const char* const kCases[] = {"Long", "SnowShort", "SnowLong"};
 QGroupBox* basicInput(ViewKit& kit, QWidget* body, bool roundLog) {
     auto* group = new QGroupBox(QStringLiteral("基本入力"), body);
     auto* outer = new QHBoxLayout(group);
-    outer->setContentsMargins(4, 2, 4, 2);
-    outer->setSpacing(4);
+    // Tight margins: the size line holds the span and the pitch with their units in the tab's width.
+    outer->setContentsMargins(3, 2, 3, 2);
+    outer->setSpacing(2);
     auto* lines = new QVBoxLayout;
     lines->setSpacing(kSpacing);
-    // The pitch is read by the load dialog only; it sits beside the species to keep the page narrow.
-    lines->addLayout(kit.line({kit.names("species", kit.widthFor(20)), kit.text(QStringLiteral("屋根勾配")),
-                               kit.number("pitch", 4), kit.text(QStringLiteral("°"))}));
-    lines->addLayout(kit.line({kit.text(QStringLiteral("Fb=")), kit.number("fb", kSizeChars),
-                               kit.text(QStringLiteral("Fs=")), kit.number("fs", kSizeChars),
-                               kit.text(QStringLiteral("E=")), kit.number("e", kLoadChars),
-                               kit.text(QStringLiteral("N/c㎡"))}));
+    lines->addLayout(kit.line({kit.names("species", kit.widthFor(20))}));
+    // The list has no caption of its own on these pages.
+    kit.describe("species", QStringLiteral("樹種"));
+    lines->addLayout(
+        kit.line({kit.text(QStringLiteral("Fb=")), kit.number("fb", kSizeChars),
+                  kit.text(QStringLiteral("Fs=")), kit.number("fs", kSizeChars),
+                  kit.text(QStringLiteral("E=")), kit.number("e"), kit.text(QStringLiteral("N/c㎡"))}));
     QComboBox* width = kit.cells().choice("width");
     QComboBox* height = kit.cells().choice("height");
     for (QComboBox* list : {width, height})
         list->setFixedSize(kit.widthFor(4) + 18, kRowHeight);
     if (roundLog)
         height->setToolTip(QStringLiteral("丸太の場合高さを無記入"));
-    lines->addLayout(kit.line({kit.text(QStringLiteral("巾")), width, kit.text(QStringLiteral("高さ")),
-                               height, kit.text(QStringLiteral("長さ")), kit.number("span", 5)}));
+    QHBoxLayout* sizes = kit.line({kit.text(QStringLiteral("巾")), width, kit.text(QStringLiteral("高さ")),
+                                   height, kit.text(QStringLiteral("長さ")), kit.number("span", 5),
+                                   kit.text(QStringLiteral("㎝")), kit.text(QStringLiteral("屋根勾配")),
+                                   kit.number("pitch", 4), kit.text(QStringLiteral("°"))});
+    // The span's unit would touch the pitch's caption.
+    sizes->insertSpacing(7, 3);
+    lines->addLayout(sizes);
     lines->addLayout(kit.line({kit.cells().check("endShear", QStringLiteral("端部せん断検定")),
                                kit.text(QStringLiteral("端部仕口")), kit.number("jointWidth", 4),
                                kit.text(QStringLiteral("×")), kit.number("jointHeight", 4),
                                kit.text(QStringLiteral("㎝"))}));
-    lines->addLayout(
-        kit.line({kit.text(QStringLiteral("Z=")), kit.result("z", 7), kit.text(QStringLiteral("I=")),
-                  kit.result("i", 8), kit.text(QStringLiteral("Ae=")), kit.result("ae", 6)}));
+    QHBoxLayout* section =
+        kit.line({kit.text(QStringLiteral("Z=")), kit.result("z", 7), kit.text(QStringLiteral("㎝³")),
+                  kit.text(QStringLiteral("I=")), kit.result("i", 8), kit.text(QStringLiteral("㎝⁴")),
+                  kit.text(QStringLiteral("Ae=")), kit.result("ae", 6), kit.text(QStringLiteral("c㎡"))});
+    section->insertSpacing(6, 4);
+    section->insertSpacing(3, 4);
+    lines->addLayout(section);
     body->findChild<QLabel*>(QStringLiteral("ae"))->setToolTip(QStringLiteral("せん断検討時の有効断面積"));
     outer->addLayout(lines);
 
@@ -61,7 +71,7 @@ QGroupBox* basicInput(ViewKit& kit, QWidget* body, bool roundLog) {
     side->setSpacing(kSpacing);
     QGroupBox* notch = kit.cells().radio("notch", QStringLiteral("欠損低減"));
     // The group's own margins would make it taller than the five lines beside it.
-    notch->layout()->setContentsMargins(4, 0, 4, 2);
+    notch->layout()->setContentsMargins(2, 0, 2, 2);
     notch->layout()->setSpacing(kSpacing);
     side->addWidget(notch);
     QPushButton* figure = kit.command("figure");
