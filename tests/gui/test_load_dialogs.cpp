@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 
 #include <algorithm>
 
@@ -61,6 +62,11 @@ private slots:
             QVERIFY2(
                 std::any_of(labels.begin(), labels.end(), [&](QLabel* l) { return l->text() == caption; }),
                 qPrintable(caption));
+        // A slot's load of two decimals shows whole, in the floor beam's narrower cells too.
+        auto* load = shown->findChild<QLineEdit*>("slot1Long");
+        QVERIFY(load);
+        QVERIFY(load->fontMetrics().horizontalAdvance(QStringLiteral("3072.37")) <=
+                load->contentsRect().width() - 4);
         // Esc is "キャンセル": the dialog hides, nothing is copied.
         QTest::keyClick(shown, Qt::Key_Escape);
         QTRY_VERIFY(!shown->isVisible());

@@ -559,7 +559,8 @@ private slots:
             << tabIndex(PageId::EavesGirders)
             << QStringList{"slot5Long=3072.37", "roofSnowShort=20.43", "wallLong=12.6"};
         QTest::newRow("floor beams") << tabIndex(PageId::FloorBeams)
-                                     << QStringList{"slot6Bend=10800", "slot6Defl=8550",
+                                     << QStringList{"slot1Long=3072.37",   "slot3SnowLong=3072.37",
+                                                    "slot4Bend=10771.2",   "slot6Defl=8550",
                                                     "floorBendLong=43.68", "floorDeflLong=34.58",
                                                     "roofLong=7.67"};
     }

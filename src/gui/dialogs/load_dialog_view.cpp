@@ -240,12 +240,20 @@ struct Columns {
     int spacing;
     int slotWidth;
     int uniformWidth;
+    bool narrowed;
 };
 
 Columns columnsOf(const ViewKit& kit, const LoadDialogShape& shape) {
     const bool pairs = shape.floorSlots > 0;
-    return {pairs ? 1 : 2, kit.widthFor(kLoadChars) - (pairs ? 4 : 0),
-            kit.widthFor(shape.floorStrip ? 4 : 5)};
+    return {pairs ? 1 : 2, kit.widthFor(kLoadChars) - (pairs ? 4 : 0), kit.widthFor(shape.floorStrip ? 4 : 5),
+            pairs};
+}
+
+QLineEdit* slotCell(ViewKit& kit, const std::string& name, const Columns& columns) {
+    QLineEdit* cell = kit.numberOfWidth(name, columns.slotWidth);
+    if (columns.narrowed)
+        ViewKit::closeUp(cell);
+    return cell;
 }
 
 QGridLayout* slotTable(ViewKit& kit, const LoadDialog& dialog) {
@@ -261,8 +269,8 @@ QGridLayout* slotTable(ViewKit& kit, const LoadDialog& dialog) {
     for (int i = 1; i <= dialog.slotCount(); ++i) {
         const std::string p = LoadDialog::slotName(i);
         grid->addWidget(kit.text(QString::number(i)), 0, i, Qt::AlignHCenter);
-        QLineEdit* distance = kit.numberOfWidth(p + "Distance", columns.slotWidth);
-        QLineEdit* area = kit.numberOfWidth(p + "Area", columns.slotWidth);
+        QLineEdit* distance = slotCell(kit, p + "Distance", columns);
+        QLineEdit* area = slotCell(kit, p + "Area", columns);
         if (dialog.isFloorSlot(i))
             for (QLineEdit* w : {distance, area})
                 ViewKit::tint(w, ViewKit::Tint::FloorSlot);
@@ -331,17 +339,17 @@ QFrame* loadTable(ViewKit& kit, QWidget* body, const LoadDialog& dialog) {
     for (int i = 1; i <= dialog.slotCount(); ++i) {
         const std::string p = LoadDialog::slotName(i);
         if (dialog.isFloorSlot(i)) {
-            QLineEdit* bend = kit.numberOfWidth(p + "Bend", columns.slotWidth);
+            QLineEdit* bend = slotCell(kit, p + "Bend", columns);
             ViewKit::tint(bend, ViewKit::Tint::Bending);
             bend->setToolTip(QStringLiteral("曲げ用"));
-            QLineEdit* defl = kit.numberOfWidth(p + "Defl", columns.slotWidth);
+            QLineEdit* defl = slotCell(kit, p + "Defl", columns);
             ViewKit::tint(defl, ViewKit::Tint::Deflection);
             defl->setToolTip(QStringLiteral("たわみ用"));
             grid->addWidget(bend, 1, i);
             grid->addWidget(defl, 2, i);
         } else {
             for (int c = 0; c < 3; ++c)
-                grid->addWidget(kit.numberOfWidth(p + kCases[c], columns.slotWidth), c + 1, i);
+                grid->addWidget(slotCell(kit, p + kCases[c], columns), c + 1, i);
         }
     }
     int column = dialog.slotCount() + 1;

@@ -91,6 +91,12 @@ QGroupBox* loadGroup(ViewKit& kit, QWidget* body, const LoadDialog& dialog) {
     const bool pairs = shape.floorSlots > 0;
     grid->setHorizontalSpacing(pairs ? 1 : 2);
     const int loadWidth = kit.widthFor(kLoadChars) - (pairs ? 3 : 0);
+    auto slotCell = [&](const std::string& name) {
+        QLineEdit* w = kit.numberOfWidth(name, loadWidth);
+        if (pairs)
+            ViewKit::closeUp(w);
+        return w;
+    };
     grid->setVerticalSpacing(kSpacing);
     const int count = dialog.slotCount();
     const char* rowCaptions[] = {"距離(㎝)", "長期(N)", "雪短期(N)", "雪長期(N)"};
@@ -99,22 +105,22 @@ QGroupBox* loadGroup(ViewKit& kit, QWidget* body, const LoadDialog& dialog) {
     for (int i = 1; i <= count; ++i) {
         const std::string p = LoadDialog::slotName(i);
         grid->addWidget(kit.text(QString::number(i)), 0, i, Qt::AlignHCenter);
-        QLineEdit* distance = kit.numberOfWidth(p + "Distance", loadWidth);
+        QLineEdit* distance = slotCell(p + "Distance");
         grid->addWidget(distance, 1, i);
         if (dialog.isFloorSlot(i)) {
             // A floor point load: one value for bending and one for deflection.
             ViewKit::tint(distance, ViewKit::Tint::FloorSlot);
-            QLineEdit* bend = kit.numberOfWidth(p + "Bend", loadWidth);
+            QLineEdit* bend = slotCell(p + "Bend");
             ViewKit::tint(bend, ViewKit::Tint::Bending);
             bend->setToolTip(QStringLiteral("曲げ用"));
-            QLineEdit* defl = kit.numberOfWidth(p + "Defl", loadWidth);
+            QLineEdit* defl = slotCell(p + "Defl");
             ViewKit::tint(defl, ViewKit::Tint::Deflection);
             defl->setToolTip(QStringLiteral("たわみ用"));
             grid->addWidget(bend, 2, i);
             grid->addWidget(defl, 3, i);
         } else {
             for (int c = 0; c < 3; ++c)
-                grid->addWidget(kit.numberOfWidth(p + kCases[c], loadWidth), c + 2, i);
+                grid->addWidget(slotCell(p + kCases[c]), c + 2, i);
         }
     }
     int column = count + 1;

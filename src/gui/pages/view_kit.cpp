@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFont>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -157,6 +158,12 @@ QLabel* ViewKit::bracket() {
     auto* label = new BracketLabel(QStringLiteral("］"), body());
     label->setFixedWidth(8);
     return label;
+}
+
+void ViewKit::closeUp(QWidget* cell) {
+    QFont font = cell->font();
+    font.setLetterSpacing(QFont::AbsoluteSpacing, -0.6);
+    cell->setFont(font);
 }
 
 void ViewKit::tint(QWidget* cell, Tint tint) {

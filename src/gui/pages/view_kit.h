@@ -65,6 +65,9 @@ public:
     // distance and area, light cyan for a load for bending, light yellow for deflection.
     enum class Tint { FloorSlot, Bending, Deflection };
     static void tint(QWidget* cell, Tint tint);
+    // A cell narrowed to fit the floor beam's extra column still shows a load of two decimals
+    // ("3072.37") whole: its digits stand a little closer.
+    static void closeUp(QWidget* cell);
 
     // A quantity of the basic inputs: its caption, its cell and its unit.
     struct Quantity {
