@@ -418,8 +418,18 @@ private slots:
         QTest::mouseClick(run.on<QRadioButton>(p, "notch.1"), Qt::LeftButton);
         QLineEdit* jointWidth = run.on<QLineEdit>(p, "jointWidth");
         QVERIFY(!jointWidth->isEnabled());
+        // The two shear lines' captions grey and return with their cells.
+        QList<QLabel*> shearCaptions;
+        for (QLabel* label : run.page(p)->findChildren<QLabel*>())
+            if (label->text() == u"長期許容せん断応力度" || label->text() == u"端部せん断")
+                shearCaptions << label;
+        QCOMPARE(shearCaptions.size(), 2);
+        for (QLabel* label : shearCaptions)
+            QVERIFY(!label->isEnabled());
         QTest::mouseClick(run.on<QCheckBox>(p, "endShear"), Qt::LeftButton);
         QVERIFY(jointWidth->isEnabled());
+        for (QLabel* label : shearCaptions)
+            QVERIFY(label->isEnabled());
         const std::pair<const char*, const char*> typed[] = {
             {"span", "364"},      {"spacing", "91"},    {"bendG", "920"},
             {"bendP", "1800"},    {"deflG", "920"},     {"deflP", "600"},

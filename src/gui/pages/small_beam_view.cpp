@@ -1,5 +1,6 @@
 // The floor small-beam page's view: basic inputs with the notch and end-joint cells, the load
 // rows, the two allowances and the bending, deflection and end-shear lines.
+#include "app/cell.h"
 #include "app/page.h"
 #include "app/rows.h"
 #include "gui/pages/floor_loads.h"
@@ -12,8 +13,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <vector>
 
 namespace ritora {
 
@@ -96,6 +100,25 @@ QGroupBox* basicInput(ViewKit& kit, QWidget* body) {
     return group;
 }
 
+// A line's captions are greyed while the cell is disabled: its cells keep their own text colours,
+// so the captions are what tells a switched-off shear line from a live one.
+QHBoxLayout* enabledWith(ViewKit& kit, QHBoxLayout* line, const std::string& cell) {
+    std::vector<QPointer<QLabel>> captions;
+    for (int i = 0; i < line->count(); ++i)
+        if (auto* label = qobject_cast<QLabel*>(line->itemAt(i)->widget());
+            label && label->objectName().isEmpty())
+            captions.emplace_back(label);
+    auto follow = [captions](const Cell& c) {
+        for (const QPointer<QLabel>& label : captions)
+            if (label)
+                label->setEnabled(c.enabled());
+    };
+    Cell& c = kit.form().cell(cell);
+    follow(c);
+    c.addObserver(follow);
+    return line;
+}
+
 } // namespace
 
 QWidget* makeSmallBeamView(Page& page, QWidget* parent) {
@@ -117,13 +140,16 @@ QWidget* makeSmallBeamView(Page& page, QWidget* parent) {
         kit.line({kit.text(QStringLiteral("長期許容曲げ応力度")), kit.text(QStringLiteral("Lfb=1.1/3×")),
                   kit.result("fbCopy"), kit.text(QStringLiteral("=")), kit.result("lfb"),
                   kit.text(QStringLiteral("N/c㎡"))}));
-    column->addLayout(
+    column->addLayout(enabledWith(
+        kit,
         kit.line({kit.text(QStringLiteral("長期許容せん断応力度")), kit.text(QStringLiteral("Lfs=1.1/3×")),
                   kit.result("fsCopy"), kit.text(QStringLiteral("=")), kit.result("lfs"),
-                  kit.text(QStringLiteral("N/c㎡"))}));
+                  kit.text(QStringLiteral("N/c㎡"))}),
+        "lfs"));
     column->addLayout(kit.stressLine(QStringLiteral("長期曲げ"), *page.row<BendingRow>("bend")));
     column->addLayout(kit.deflectionLine(QStringLiteral("長期たわみ"), *page.row<DeflectionRow>("defl")));
-    column->addLayout(kit.shearLine(QStringLiteral("端部せん断"), *page.row<ShearRow>("shear")));
+    const ShearRow& shear = *page.row<ShearRow>("shear");
+    column->addLayout(enabledWith(kit, kit.shearLine(QStringLiteral("端部せん断"), shear), shear.q.name()));
     column->addStretch();
     return body;
 }
