@@ -323,6 +323,43 @@ private slots:
                                                         "新規",
                                                         "計　算(&C)"}
                                          << QStringList{"せん断検討時の有効断面積"};
+        QTest::newRow("column page, the allowances in full")
+            << tabIndex(PageId::Columns)
+            << QStringList{"柱樹種",
+                           "土台樹種",
+                           "ホゾ : タテ",
+                           "負担面積・幅",
+                           "荷重",
+                           "直接入力",
+                           "軸組",
+                           "風圧力w",
+                           "(N/㎝)",
+                           "長期許容応力度　　  　 　Lfk=1.1/3×",
+                           "積雪時短期許容応力度　SSfk=2/3×0.8×",
+                           "積雪時長期許容応力度　SLfk=1.1/3×1.3×",
+                           "水平力作用許容応力度　Sfk=2/3×",
+                           "N/c㎡、曲げ Sfb=2/3×",
+                           "めりこみ許容応力度fcv(N/c㎡)",
+                           "積雪短",
+                           "積雪長",
+                           "水平力",
+                           "めりこみ(Ae×Fcv)",
+                           "風圧力作用"}
+            << QStringList{};
+        QTest::newRow("eaves page") << tabIndex(PageId::Eaves)
+                                    << QStringList{"軒の出",
+                                                   "軒桁から次の母屋距離",
+                                                   "次の母屋距離",
+                                                   "束間隔",
+                                                   "風圧力ω",
+                                                   "荷重直接入力",
+                                                   "短期許容曲げ応力度   sfb=2/3×",
+                                                   "①垂木曲げ",
+                                                   "②垂木-軒桁接合部",
+                                                   "③垂木-母屋接合部",
+                                                   "④母屋-束接合部",
+                                                   "金物"}
+                                    << QStringList{};
         QTest::newRow("basic-data page")
             << 0
             << QStringList{"固定荷重Ｇ",

@@ -111,9 +111,9 @@ QWidget* makeWindDialogView(Form& form, QWidget* parent) {
     QFrame* columnBand = blueBand(window);
     columnBand->setObjectName(QStringLiteral("columnBand"));
     auto* columnLines = new QVBoxLayout(columnBand);
-    columnLines->addLayout(
-        kit.line({kit.text(QStringLiteral("当該部分の地盤面からの高さ")), kit.number("z1", kHeightChars),
-                  kit.text(QStringLiteral("m  kz=")), kit.result("kz1", kFactorChars)}));
+    columnLines->addLayout(kit.line({kit.text(QStringLiteral("当該部分の地盤面からの高さ")),
+                                     kit.number("z1", kHeightChars), kit.text(QStringLiteral("m")),
+                                     kit.text(QStringLiteral("kz=")), kit.result("kz1", kFactorChars)}));
     columnLines->addLayout(kit.line({kit.text(QStringLiteral("Cf=0.8×")), kit.result("kz1Copy", kFactorChars),
                                      kit.text(QStringLiteral("+")), kit.number("addedTerm", kFactorChars),
                                      kit.text(QStringLiteral("=")), kit.result("cf", kFactorChars)}));
@@ -127,9 +127,9 @@ QWidget* makeWindDialogView(Form& form, QWidget* parent) {
     QFrame* eavesBand = blueBand(window);
     eavesBand->setObjectName(QStringLiteral("eavesBand"));
     auto* eavesLines = new QVBoxLayout(eavesBand);
-    eavesLines->addLayout(
-        kit.line({kit.text(QStringLiteral("当該部分の地盤面からの高さ")), kit.number("z2", kHeightChars),
-                  kit.text(QStringLiteral("m  kz=")), kit.result("kz2", kFactorChars)}));
+    eavesLines->addLayout(kit.line({kit.text(QStringLiteral("当該部分の地盤面からの高さ")),
+                                    kit.number("z2", kHeightChars), kit.text(QStringLiteral("m")),
+                                    kit.text(QStringLiteral("kz=")), kit.result("kz2", kFactorChars)}));
     eavesLines->addLayout(kit.line({kit.text(QStringLiteral("Cf1=0.8×")), kit.result("kz2Copy", kFactorChars),
                                     kit.text(QStringLiteral("+")), kit.result("pitchTerm", kFactorChars),
                                     kit.text(QStringLiteral("+1.0 =")), kit.result("cf1", kFactorChars)}));

@@ -13,6 +13,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <array>
+#include <string_view>
+
 namespace ritora {
 
 namespace {
@@ -20,6 +23,11 @@ namespace {
 constexpr int kSizeChars = 6;
 constexpr int kLoadChars = 5;
 constexpr int kPitchChars = 3;
+// Inputs of four digits and a decimal; E runs to seven digits.
+constexpr int kInputChars = 6;
+constexpr int kSectionChars = 6;
+// Allowable stresses run to "944.0": the band's lines fit the tab at this width.
+constexpr int kAllowChars = 5;
 
 void colourButton(QPushButton* button, const char* colour) {
     button->setStyleSheet(QStringLiteral("background-color: %1;").arg(QLatin1String(colour)));
@@ -29,7 +37,7 @@ QGroupBox* basicInput(ViewKit& kit, QWidget* body) {
     auto* group = new QGroupBox(QStringLiteral("基本入力"), body);
     auto* grid = new QGridLayout(group);
     grid->setContentsMargins(4, 2, 4, 2);
-    grid->setHorizontalSpacing(4);
+    grid->setHorizontalSpacing(3);
     grid->setVerticalSpacing(1);
     grid->addWidget(kit.text(QStringLiteral("柱樹種")), 0, 0);
     grid->addWidget(kit.names("species", kit.widthFor(16)), 0, 1, 1, 4);
@@ -59,7 +67,7 @@ QGroupBox* basicInput(ViewKit& kit, QWidget* body) {
             w = kit.cells().choice(c.cell);
             w->setFixedWidth(kit.widthFor(kSizeChars));
         } else {
-            w = kit.number(c.cell, 7);
+            w = kit.number(c.cell, std::string_view(c.cell) == "e" ? 7 : kInputChars);
         }
         grid->addWidget(w, row, column + 1);
         grid->addWidget(kit.text(QString::fromUtf8(c.unit)), row, column + 2);
@@ -67,18 +75,24 @@ QGroupBox* basicInput(ViewKit& kit, QWidget* body) {
     }
     // The section values in a third column beside the inputs, so that the group is hardly
     // taller than its inputs.
-    const std::pair<const char*, const char*> shown[] = {
-        {"Z", "z"}, {"I", "i"}, {"A", "a"}, {"Ae", "ae"}, {"i", "gyration"}, {"λ", "lambda"}, {"Fk", "fk"}};
+    const std::array<std::array<const char*, 3>, 7> shown = {{{"Z", "z", "cm³"},
+                                                              {"I", "i", "cm⁴"},
+                                                              {"A", "a", "c㎡"},
+                                                              {"Ae", "ae", "c㎡"},
+                                                              {"i", "gyration", ""},
+                                                              {"λ", "lambda", ""},
+                                                              {"Fk", "fk", "N/ｃ㎡"}}};
     int at = 0;
-    for (const auto& [caption, cell] : shown) {
+    for (const auto& [caption, cell, unit] : shown) {
         grid->addWidget(kit.text(QString::fromUtf8(caption)), at, 10);
-        grid->addWidget(kit.result(cell, 7), at, 11);
+        grid->addWidget(kit.result(cell, kSectionChars), at, 11);
+        grid->addWidget(kit.text(QString::fromUtf8(unit)), at, 12);
         ++at;
     }
     QPushButton* figure = kit.command("figure");
     figure->setFixedWidth(kit.widthFor(7));
     grid->addWidget(figure, 6, 0, 1, 3);
-    grid->setColumnStretch(12, 1);
+    grid->setColumnStretch(13, 1);
     return group;
 }
 
@@ -101,10 +115,12 @@ QGroupBox* loadGroup(ViewKit& kit, QWidget* body) {
         grid->addLayout(l, row, 1);
         grid->addWidget(kit.result(line + "Unit", kLoadChars), row, 2);
     };
-    grid->addWidget(t("負担面積・幅"), 0, 3, 1, 2);
-    auto* direct = kit.cells().check("direct", QStringLiteral("荷重"));
-    direct->setToolTip(QStringLiteral("直接入力"));
-    grid->addWidget(direct, 0, 2);
+    grid->addWidget(t("負担面積・幅"), 0, 3, Qt::AlignBottom);
+    auto* directHead = new QVBoxLayout;
+    directHead->setSpacing(0);
+    directHead->addWidget(kit.cells().check("direct", QStringLiteral("荷重")));
+    directHead->addWidget(t("直接入力"));
+    grid->addLayout(directHead, 0, 4);
     roof(1, "屋根 長期", "long", false);
     roof(2, "積雪短期", "snowShort", true);
     roof(3, "積雪長期", "snowLong", true);
@@ -119,8 +135,9 @@ QGroupBox* loadGroup(ViewKit& kit, QWidget* body) {
         ++row;
     }
     grid->addWidget(t("壁"), 6, 0);
-    grid->addLayout(
-        kit.line({t("外"), n("wallOuter"), t("+ 軸組"), n("wallFrame"), t("+ 内"), n("wallInner")}), 6, 1);
+    grid->addLayout(kit.line({t("外"), n("wallOuter"), t("+"), t("軸組"), n("wallFrame"), t("+"), t("内"),
+                              n("wallInner")}),
+                    6, 1);
     grid->addWidget(kit.result("wallTotal", kLoadChars), 6, 2);
     grid->addWidget(t("水平時軸力"), 7, 0);
     QPushButton* wind = kit.command("wind");
@@ -128,7 +145,7 @@ QGroupBox* loadGroup(ViewKit& kit, QWidget* body) {
     grid->addLayout(kit.line({n("nh"), t("N"), wind, n("windPressure"), t("N/㎡")}), 7, 1);
     // The recompute button and the direct box share the header line of the area column.
     grid->addWidget(kit.idle("change", QStringLiteral("変更確認"), {}, kit.widthFor(9)), 0, 1,
-                    Qt::AlignRight);
+                    Qt::AlignRight | Qt::AlignBottom);
     const std::pair<int, const char*> areas[] = {
         {3, "roofArea"}, {5, "floorArea"}, {6, "wallArea"}, {7, "windWidth"}};
     for (const auto& [r, cell] : areas)
@@ -139,7 +156,8 @@ QGroupBox* loadGroup(ViewKit& kit, QWidget* body) {
         {7, "qw"}};
     for (const auto& [r, cell] : directs)
         grid->addWidget(kit.number(cell, 5), r, 4);
-    grid->setColumnStretch(5, 1);
+    grid->addWidget(t("(N/㎝)"), 7, 5);
+    grid->setColumnStretch(6, 1);
     return group;
 }
 
@@ -151,42 +169,51 @@ QWidget* makeColumnView(Page& page, QWidget* parent) {
     ViewKit kit(page, body, ViewKit::Metrics{17, 2});
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(4, 4, 4, 4);
-    column->setSpacing(2);
+    column->setSpacing(1);
 
+    // The side panel beside the basic inputs only: the load rows take the page's whole width.
     auto* top = new QHBoxLayout;
-    auto* inputs = new QVBoxLayout;
-    inputs->addWidget(basicInput(kit, body));
-    inputs->addWidget(loadGroup(kit, body));
-    top->addLayout(inputs, 1);
+    top->addWidget(basicInput(kit, body), 1);
     top->addWidget(kit.sidePanel({"write", "new", "calc"}));
     column->addLayout(top);
+    column->addWidget(loadGroup(kit, body));
 
     auto t = [&kit](const char* caption) { return kit.text(QString::fromUtf8(caption)); };
     const struct {
         const char* caption;
         const char* fk;
+        const char* equals;
         const char* result;
-    } allowances[] = {{"長期 Lfk=1.1/3×", "fkLong", "lfk"},
-                      {"積雪短期 SSfk=2/3×0.8×", "fkSnowShort", "ssfk"},
-                      {"積雪長期 SLfk=1.1/3×1.3×", "fkSnowLong", "slfk"}};
+    } allowances[] = {{"長期許容応力度　　  　 　Lfk=1.1/3×", "fkLong", " =", "lfk"},
+                      {"積雪時短期許容応力度　SSfk=2/3×0.8×", "fkSnowShort", "=", "ssfk"},
+                      {"積雪時長期許容応力度　SLfk=1.1/3×1.3×", "fkSnowLong", "=", "slfk"}};
     auto* band = new QGridLayout;
+    band->setHorizontalSpacing(2);
     band->setVerticalSpacing(1);
     int bandRow = 0;
     for (const auto& a : allowances) {
-        band->addWidget(t(a.caption), bandRow / 2, (bandRow % 2) * 4);
-        band->addWidget(kit.result(a.fk, 6), bandRow / 2, (bandRow % 2) * 4 + 1);
-        band->addWidget(t("="), bandRow / 2, (bandRow % 2) * 4 + 2);
-        band->addWidget(kit.result(a.result, 6), bandRow / 2, (bandRow % 2) * 4 + 3);
+        int c = 0;
+        for (QWidget* w :
+             {t(a.caption), kit.result(a.fk, 6), t(a.equals), kit.result(a.result, kAllowChars), t("N/c㎡")})
+            band->addWidget(w, bandRow, c++);
         ++bandRow;
     }
-    band->setColumnStretch(8, 1);
+    // The embedment allowances beside the first three lines, their heads over the cells.
+    band->addWidget(t("めりこみ許容応力度fcv(N/c㎡)"), 0, 6, 1, 4);
+    const std::pair<const char*, const char*> embedment[] = {
+        {"長期", "lfcv"}, {"積雪短", "ssfcv"}, {"積雪長", "slfcv"}, {"水平力", "sfcv"}};
+    int fcvColumn = 6;
+    for (const auto& [head, cell] : embedment) {
+        band->addWidget(t(head), 1, fcvColumn, Qt::AlignBottom);
+        band->addWidget(kit.result(cell, kAllowChars), 2, fcvColumn);
+        ++fcvColumn;
+    }
+    band->setColumnStretch(10, 1);
     column->addLayout(band);
-    column->addLayout(kit.line({t("水平力 Sfk=2/3×"), kit.result("fkHoriz", 6), t("="), kit.result("sfk", 6),
-                                t("N/c㎡、曲げ Sfb=2/3×"), kit.result("fbCopy", 6), t("="),
-                                kit.result("sfb", 6), t("N/c㎡")}));
-    column->addLayout(kit.line({t("めりこみ許容応力度fcv(N/c㎡) 長期"), kit.result("lfcv", 6), t("積雪短"),
-                                kit.result("ssfcv", 6), t("積雪長"), kit.result("slfcv", 6), t("水平力"),
-                                kit.result("sfcv", 6)}));
+    column->addLayout(
+        kit.line({t("水平力作用許容応力度　Sfk=2/3×"), kit.result("fkHoriz", 6), t("="),
+                  kit.result("sfk", kAllowChars), t("N/c㎡、曲げ Sfb=2/3×"),
+                  kit.result("fbCopy", kAllowChars), t("="), kit.result("sfb", kAllowChars), t("N/c㎡")}));
 
     const std::pair<const char*, const char*> lines[] = {{"長期座屈", "bkLong"},
                                                          {"積雪短期座屈", "bkSnowShort"},
@@ -195,6 +222,9 @@ QWidget* makeColumnView(Page& page, QWidget* parent) {
     auto* results = new QGridLayout;
     results->setHorizontalSpacing(3);
     results->setVerticalSpacing(1);
+    const std::pair<int, const char*> units[] = {{1, "N"}, {3, "c㎡"}, {5, "N/c㎡"}, {7, "N/c㎡"}};
+    for (const auto& [c, unit] : units)
+        results->addWidget(t(unit), 0, c);
     results->addWidget(t("めりこみ(Ae×Fcv)"), 0, 9, 1, 3);
     int row = 1;
     for (const auto& [caption, p] : lines) {

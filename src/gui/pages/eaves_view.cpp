@@ -82,15 +82,18 @@ QGroupBox* loadGroup(ViewKit& kit, QWidget* body) {
     grid->addLayout(kit.line({t("ω=("), n("roofWeight"), t("×cos"), kit.result("pitchCopy", 3), t("°)×"),
                               r("sOmega"), t("/100 ="), r("omega"), t("N/cm")}),
                     0, 0);
-    // The dialog's panel over the ω1 row's sum, where the ω row leaves room.
+    // The dialog's panel leads the ω1 row, whose pressure it fills.
     QPushButton* wind = kit.command("wind");
     colourButton(wind, "orange");
-    grid->addLayout(kit.line({wind}), 0, 1);
+    // No wider than its caption: with it the ω1 row is the widest line of the page.
+    wind->setFixedWidth(wind->fontMetrics().horizontalAdvance(wind->text()) + 12);
     for (const char* row : {"1", "2"}) {
         const std::string k = row;
         const int at = k == "1" ? 1 : 2;
         auto* formula = kit.line({t(k == "1" ? "ω1=" : "ω2="), n(("w" + k + "Pressure").c_str()), t("×"),
                                   r(("sW" + k).c_str()), t("/100="), r(("omega" + k).c_str()), t("N/cm")});
+        if (k == "1")
+            formula->insertWidget(0, wind);
         grid->addLayout(formula, at, 0);
         grid->addLayout(kit.line({t(k == "1" ? "w1=" : "w2="), r(("omega" + k + "Copy").c_str()), t("-"),
                                   r(("omegaCopyW" + k).c_str()), t("="), r(("w" + k).c_str()), t("N/cm")}),
