@@ -391,8 +391,8 @@ TEST_F(RoofBeamDialogTest, LoadsFromAreasWithArrowsHalvesToEven) {
     EXPECT_EQ(dialog().figure().arrows, (std::vector<int>{50, 52, 110, 50}));
 
     // OK copies the 28 slot cells, sets f1 from the snow long-term cell, selects the page and
-    // writes the scratch list.
-    dcell("scratch").setText("3.6×2.5=9\n1.8×2=3.6");
+    // writes the scratch list (a line break at its end is no line of its own).
+    dcell("scratch").setText("3.6×2.5=9\n1.8×2=3.6\n");
     program->showPage(PageId::Joists);
     bool closed = false;
     dialog().onClose = [&closed] { closed = true; };

@@ -413,7 +413,9 @@ void LoadDialog::ok() {
         std::size_t start = 0;
         for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
             lines.push_back(text.substr(start, end - start));
-        lines.push_back(text.substr(start));
+        // A list's lines: the break that ends the last one opens none.
+        if (start < text.size())
+            lines.push_back(text.substr(start));
     }
     try {
         writeLines(program().startFolder() / m_shape.scratchFile, lines);
