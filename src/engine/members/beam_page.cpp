@@ -433,6 +433,32 @@ std::string BeamPage::shearText(int c, const char* lead) const {
            row.verdictText();
 }
 
+void BeamPage::addResultParameters(ReportRequest& r, const std::string& prefix, int first,
+                                   const ResultWording& wording) const {
+    const bool shear = shearChecked();
+    int n = first;
+    auto p = [&](std::string value, bool shearLine = false) {
+        r.parameters.emplace_back(prefix + std::to_string(n++), shearLine && !shear ? std::string() : value);
+    };
+    p(bendAllowanceText(0, nullptr));
+    p(bendAllowanceText(1, nullptr));
+    p(bendAllowanceText(2, wording.snowLongAllowance));
+    p(shearAllowanceText(0), true);
+    const std::string snowShort = shearAllowanceText(1);
+    p(wording.snowShortShearAllowanceDot ? snowShort : snowShort.substr(std::string("・").size()), true);
+    p(shearAllowanceText(2), true);
+    p(bendingText(0, "・長期："));
+    p(bendingText(1, "・積雪時短期："));
+    p(bendingText(2, wording.snowLongBending));
+    p(deflectionText(0, "・長期："));
+    p(deflectionText(1, "・積雪時短期："));
+    p(deflectionText(2, "・積雪時長期："));
+    p("せん断", true);
+    p(shearText(0, wording.longShear), true);
+    p(shearText(1, "・積雪時短期："), true);
+    p(shearText(2, "・積雪時長期："), true);
+}
+
 void BeamPage::writeResultLines(SheetWriter& w, const char* snowLongCaption) const {
     const bool shear = shearChecked();
     w.line(" 許容応力度");

@@ -82,6 +82,19 @@ protected:
     // and, with the check, shears.
     void writeResultLines(SheetWriter& w, const char* snowLongCaption) const;
 
+    // Where a report's result lines word themselves otherwise than the usual ones.
+    struct ResultWording {
+        const char* snowLongAllowance = "・積雪時長期曲げ：SLfb=1.1/3×1.3×";
+        bool snowShortShearAllowanceDot = true;
+        const char* snowLongBending = "・積雪時長期：";
+        const char* longShear = "・長期：";
+    };
+    // The report's parameters from its allowances on, numbered on from `first` ("of20"…"of35"):
+    // three bending and three shear allowances, three moments, three deflections, the shear
+    // head and three shears; the shear lines empty without the end shear check.
+    void addResultParameters(ReportRequest& r, const std::string& prefix, int first,
+                             const ResultWording& wording) const;
+
     std::array<BendingRow*, 3> m_bend{};
     std::array<DeflectionRow*, 3> m_defl{};
     std::array<ShearRow*, 3> m_shear{};

@@ -122,21 +122,7 @@ std::optional<ReportRequest> EavesGirderPage::composeReport() {
     const std::string wall = wallStripText();
     p("og18", roof.empty() ? "6: -" : roof);
     p("og19", wall.empty() ? "7: -" : wall);
-    p("og20", bendAllowanceText(0, nullptr));
-    p("og21", bendAllowanceText(1, nullptr));
-    p("og22", bendAllowanceText(2, "・積雪時長期：SLfb=1.1/3×1.3×"));
-    for (int c = 0; c < 3; ++c)
-        p("og" + std::to_string(23 + c), onlyWithShear(shearAllowanceText(c)));
-    p("og26", bendingText(0, "・長期："));
-    p("og27", bendingText(1, "・積雪時短期："));
-    p("og28", bendingText(2, "・積雪時長期："));
-    p("og29", deflectionText(0, "・長期："));
-    p("og30", deflectionText(1, "・積雪時短期："));
-    p("og31", deflectionText(2, "・積雪時長期："));
-    p("og32", onlyWithShear("せん断"));
-    p("og33", onlyWithShear(shearText(0, "・長期：")));
-    p("og34", onlyWithShear(shearText(1, "・積雪時短期：")));
-    p("og35", onlyWithShear(shearText(2, "・積雪時長期：")));
+    addResultParameters(r, "og", 20, {.snowLongAllowance = "・積雪時長期：SLfb=1.1/3×1.3×"});
     return r;
 }
 

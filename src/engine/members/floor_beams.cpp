@@ -156,23 +156,8 @@ std::optional<ReportRequest> FloorBeamPage::composeReport() {
     p("oh26", bend.empty() ? "曲げ: -" : bend);
     const std::string defl = uniformText("床 たわみ: ", "floorDeflLong");
     p("oh27", defl.empty() ? "床 たわみ: -" : defl);
-    p("oh28", bendAllowanceText(0, nullptr));
-    p("oh29", bendAllowanceText(1, nullptr));
-    p("oh30", bendAllowanceText(2, "・積雪時長期曲げ：SLfb=1.1/3×1.3×"));
-    p("oh31", onlyWithShear(shearAllowanceText(0)));
-    // Without its leading "・" on this report.
-    p("oh32", onlyWithShear(shearAllowanceText(1).substr(std::string("・").size())));
-    p("oh33", onlyWithShear(shearAllowanceText(2)));
-    p("oh34", bendingText(0, "・長期："));
-    p("oh35", bendingText(1, "・積雪時短期："));
-    p("oh36", bendingText(2, "・積雪時長期："));
-    p("oh37", deflectionText(0, "・長期："));
-    p("oh38", deflectionText(1, "・積雪時短期："));
-    p("oh39", deflectionText(2, "・積雪時長期："));
-    p("oh40", onlyWithShear("せん断"));
-    p("oh41", onlyWithShear(shearText(0, "長期：")));
-    p("oh42", onlyWithShear(shearText(1, "・積雪時短期：")));
-    p("oh43", onlyWithShear(shearText(2, "・積雪時長期：")));
+    // The snow short-term shear allowance and the long-term shear have no leading "・" here.
+    addResultParameters(r, "oh", 28, {.snowShortShearAllowanceDot = false, .longShear = "長期："});
     return r;
 }
 

@@ -113,21 +113,8 @@ std::optional<ReportRequest> RoofBeamPage::composeReport() {
             slot = i == 1 ? "1: -" : std::to_string(i) + ":距離 -";
         p("of" + std::to_string(12 + i), slot);
     }
-    p("of20", bendAllowanceText(0, nullptr));
-    p("of21", bendAllowanceText(1, nullptr));
-    p("of22", bendAllowanceText(2, "・積雪時長期曲げ：SLfb=1.1/3×1.3×"));
-    for (int c = 0; c < 3; ++c)
-        p("of" + std::to_string(23 + c), onlyWithShear(shearAllowanceText(c)));
-    p("of26", bendingText(0, "・長期："));
-    p("of27", bendingText(1, "・積雪時短期："));
-    p("of28", bendingText(2, "積雪時長期："));
-    p("of29", deflectionText(0, "・長期："));
-    p("of30", deflectionText(1, "・積雪時短期："));
-    p("of31", deflectionText(2, "・積雪時長期："));
-    p("of32", onlyWithShear("せん断"));
-    p("of33", onlyWithShear(shearText(0, "・長期：")));
-    p("of34", onlyWithShear(shearText(1, "・積雪時短期：")));
-    p("of35", onlyWithShear(shearText(2, "・積雪時長期：")));
+    // The snow long-term moment line has no leading "・" on this report.
+    addResultParameters(r, "of", 20, {.snowLongBending = "積雪時長期："});
     return r;
 }
 
