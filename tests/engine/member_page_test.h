@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -38,6 +39,12 @@ inline std::string cp932Lines(const Lines& lines) {
     for (const auto& l : lines)
         out += toCp932(l) + "\r\n";
     return out;
+}
+
+// The text pane from the sheet's first line ("○柱：1階 X2Y3") on; nothing when it is not there.
+inline Lines paneFrom(const Program& program, const std::string& firstLine) {
+    const Lines& lines = program.textPane().lines();
+    return {std::find(lines.begin(), lines.end(), firstLine), lines.end()};
 }
 
 class MemberPageTest : public ::testing::Test {

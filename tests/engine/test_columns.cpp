@@ -481,10 +481,8 @@ const Lines kWorkedSheet = {
     "16377.2/(144×522.7)+136125/(288×1480)=0.5≦1→50%",
 };
 
-Lines sheetBody(Program& program) {
-    const auto& lines = program.textPane().lines();
-    const auto start = std::find(lines.begin(), lines.end(), "○柱：1階 X2Y3");
-    return {start, lines.end()};
+Lines sheetBody(const Program& program) {
+    return test::paneFrom(program, "○柱：1階 X2Y3");
 }
 
 TEST_F(ColumnTest, SheetOfTheWorkedColumn) {

@@ -430,10 +430,8 @@ const Lines kWorkedSheet = {
     "　　≦3400N(ひねり金物(ST-12))→OK",
 };
 
-Lines sheetBody(Program& program) {
-    const auto& lines = program.textPane().lines();
-    const auto start = std::find(lines.begin(), lines.end(), "○軒、けらば：2階 北面");
-    return {start, lines.end()};
+Lines sheetBody(const Program& program) {
+    return test::paneFrom(program, "○軒、けらば：2階 北面");
 }
 
 TEST_F(EavesTest, SheetOfTheWorkedEaves) {
@@ -463,10 +461,7 @@ TEST_F(EavesTest, SheetWithDirectLoadsAndAnNgJoint) {
 
 TEST_F(EavesTest, SheetBeforeACalculationCarriesTheSymbols) {
     page().run("write");
-    const auto& lines = program->textPane().lines();
-    const auto start = std::find(lines.begin(), lines.end(), "○軒、けらば：");
-    ASSERT_NE(start, lines.end());
-    const Lines body(start, lines.end());
+    const Lines body = test::paneFrom(*program, "○軒、けらば：");
     ASSERT_EQ(body.size(), 30u);
     EXPECT_EQ(body[17], "　　M/Z=M/Z=N/c㎡sfbN/c㎡→判定");
     EXPECT_EQ(body[21], "　　2100N(かすがい(C120))→判定");
