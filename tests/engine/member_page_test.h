@@ -42,7 +42,7 @@ inline std::string cp932Lines(const Lines& lines) {
 }
 
 // The text pane from the sheet's first line ("○柱：1階 X2Y3") on; nothing when it is not there.
-inline Lines paneFrom(const Program& program, const std::string& firstLine) {
+inline Lines paneFrom(Program& program, const std::string& firstLine) {
     const Lines& lines = program.textPane().lines();
     return {std::find(lines.begin(), lines.end(), firstLine), lines.end()};
 }

@@ -481,7 +481,7 @@ const Lines kWorkedSheet = {
     "16377.2/(144×522.7)+136125/(288×1480)=0.5≦1→50%",
 };
 
-Lines sheetBody(const Program& program) {
+Lines sheetBody(Program& program) {
     return test::paneFrom(program, "○柱：1階 X2Y3");
 }
 

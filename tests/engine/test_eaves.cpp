@@ -430,7 +430,7 @@ const Lines kWorkedSheet = {
     "　　≦3400N(ひねり金物(ST-12))→OK",
 };
 
-Lines sheetBody(const Program& program) {
+Lines sheetBody(Program& program) {
     return test::paneFrom(program, "○軒、けらば：2階 北面");
 }
 
