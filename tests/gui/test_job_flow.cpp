@@ -143,6 +143,18 @@ QByteArray fileBytes(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// A data file of the kind's count of lines, each ended by CR LF and no bare LF.
+void expectLineCount(const QByteArray& bytes, int lines) {
+    QCOMPARE(bytes.count("\r\n"), lines);
+    QCOMPARE(bytes.count('\n'), lines);
+}
+
+// Each of the sheet's lines stands somewhere in the pane.
+void expectPaneHolds(const QStringList& pane, std::initializer_list<QString> lines) {
+    for (const QString& line : lines)
+        QVERIFY2(pane.contains(line), qPrintable(line));
+}
+
 // Answers the output options dialog with the choice of that caption.
 DialogWatchdog::Answer outputTo(const QString& caption) {
     return [caption](QWidget* w) {
@@ -319,19 +331,17 @@ private slots:
                                   "樹種 試験すぎ",
                                   "  Fb=2220N/c㎡、E=700000N/c㎡"};
         QCOMPARE(pane.mid(1, opening.size()), opening);
-        for (const QString& line : {QStringLiteral("・長期たわみ用：(600+600)×0.455/100=5.46N/㎝"),
-                                    QStringLiteral("   M/Z=11303.6/15.2=743.7N/c㎡≦1017.5N/c㎡→73.1%"),
-                                    QStringLiteral("・長期たわみ δ=5×5.46×91^4/(384×0.5×700000×34.2)=0.41㎝"),
-                                    QStringLiteral("   δ/Ｌ=1/221＞1/300→NG")})
-            QVERIFY2(pane.contains(line), qPrintable(line));
+        expectPaneHolds(pane, {QStringLiteral("・長期たわみ用：(600+600)×0.455/100=5.46N/㎝"),
+                               QStringLiteral("   M/Z=11303.6/15.2=743.7N/c㎡≦1017.5N/c㎡→73.1%"),
+                               QStringLiteral("・長期たわみ δ=5×5.46×91^4/(384×0.5×700000×34.2)=0.41㎝"),
+                               QStringLiteral("   δ/Ｌ=1/221＞1/300→NG")});
         QCOMPARE(run.window->frameGeometry().width(), 900);
 
         // Saved as a joist data file: code page 932, CR LF.
         const QString file = QString::fromStdString((folder.path() / "joist.nda").string());
         QCOMPARE(saveAs(run, watchdog, file), QStringLiteral("*.nda|ネダ(*.nda)"));
         const QByteArray bytes = fileBytes(file);
-        QCOMPARE(bytes.count("\r\n"), 38);
-        QCOMPARE(bytes.count('\n'), 38);
+        expectLineCount(bytes, 38);
         QVERIFY(bytes.startsWith("\x8e\x8e\x8c\xb1\x82\xb7\x82\xac\r\n2220\r\n700000\r\n"));
         QVERIFY(bytes.contains("\r\n\x82\x51\x8a\x4b\x20\x41\x2d\x31\r\n16711680\r\n255\r\nFalse\r\n"));
         // The name field tells which file the page now belongs to.
@@ -450,16 +460,15 @@ private slots:
 
         run.press(p, "write");
         const QStringList pane = run.paneLines();
-        for (const QString& line :
-             {QStringLiteral("○床の小梁：2階 Y2-Y3"), QStringLiteral("  欠損低減 10%"),
-              QStringLiteral("  Ae=12×9×(9/21.0)=46.3c㎡"),
-              QStringLiteral("　　　　　　3/2×Q/Ae=4504.5×3/2/46.3=145.9N/c㎡＞77N/c㎡→NG")})
-            QVERIFY2(pane.contains(line), qPrintable(line));
+        expectPaneHolds(pane,
+                        {QStringLiteral("○床の小梁：2階 Y2-Y3"), QStringLiteral("  欠損低減 10%"),
+                         QStringLiteral("  Ae=12×9×(9/21.0)=46.3c㎡"),
+                         QStringLiteral("　　　　　　3/2×Q/Ae=4504.5×3/2/46.3=145.9N/c㎡＞77N/c㎡→NG")});
 
         const QString file = QString::fromStdString((folder.path() / "beam.kbr").string());
         QCOMPARE(saveAs(run, watchdog, file), QStringLiteral("*.kbr|コバリ(*.kbr)"));
         const QByteArray bytes = fileBytes(file);
-        QCOMPARE(bytes.count("\r\n"), 51);
+        expectLineCount(bytes, 51);
         QVERIFY(bytes.contains("\r\n12.0\r\n21.0\r\n364\r\n91\r\nTrue\r\n12\r\n9\r\n793.8\r\n"));
         QVERIFY(bytes.endsWith("\r\n16711680\r\n16711680\r\n255\r\nFalse\r\n\r\n\r\n"));
 
@@ -704,21 +713,19 @@ private slots:
 
         run.press(p, "write");
         const QStringList pane = run.paneLines();
-        for (const QString& line :
-             {QStringLiteral("○柱：1階 X2Y3"), QStringLiteral("  Fk=1770×(1.3-0.01×85.7)=784.1N/c㎡"),
-              QStringLiteral("  水平時軸力(1.82m): 1500N、  風圧力 665.8N/㎡"),
-              QStringLiteral("・風圧力作用：N=3276.2+8250+4641+600×0.35=16377.2N"),
-              QStringLiteral("・長期：LN/A=16167.2/144=112.3N/c㎡≦287.5N/c㎡→39.1%"),
-              QStringLiteral("　　　　　めりこみ 16167.2≦33462→48.3%"),
-              QStringLiteral("16377.2/(144×522.7)+136125/(288×1480)=0.5≦1→50%")})
-            QVERIFY2(pane.contains(line), qPrintable(line));
+        expectPaneHolds(pane, {QStringLiteral("○柱：1階 X2Y3"),
+                               QStringLiteral("  Fk=1770×(1.3-0.01×85.7)=784.1N/c㎡"),
+                               QStringLiteral("  水平時軸力(1.82m): 1500N、  風圧力 665.8N/㎡"),
+                               QStringLiteral("・風圧力作用：N=3276.2+8250+4641+600×0.35=16377.2N"),
+                               QStringLiteral("・長期：LN/A=16167.2/144=112.3N/c㎡≦287.5N/c㎡→39.1%"),
+                               QStringLiteral("　　　　　めりこみ 16167.2≦33462→48.3%"),
+                               QStringLiteral("16377.2/(144×522.7)+136125/(288×1480)=0.5≦1→50%")});
         QCOMPARE(pane.last(), QStringLiteral("16377.2/(144×522.7)+136125/(288×1480)=0.5≦1→50%"));
 
         const QString file = QString::fromStdString((folder.path() / "column.hsr").string());
         QCOMPARE(saveAs(run, watchdog, file), QStringLiteral("*.hsr|ハシラ(*.hsr)"));
         const QByteArray bytes = fileBytes(file);
-        QCOMPARE(bytes.count("\r\n"), 150);
-        QCOMPARE(bytes.count('\n'), 150);
+        expectLineCount(bytes, 150);
         // w after the wall loads; the forces, q_w and the dialog's building height further on.
         QVERIFY(bytes.contains("\r\n850\r\n665.8\r\n"));
         QVERIFY(bytes.contains("\r\n1.82\r\n1500\r\n784.1\r\n287.5\r\n"));
@@ -833,23 +840,22 @@ private slots:
 
         run.press(p, "write");
         const QStringList pane = run.paneLines();
-        for (const QString& line :
-             {QStringLiteral("○軒、けらば：2階 北面"), QStringLiteral("・ω=600×cos30°×0.455/100=2.36N/cm"),
-              QStringLiteral("・ω1=2111.9×0.455/100=9.61N/cm　w1=9.61-2.36=7.25N/cm"),
-              QStringLiteral("・ω2=720×0.455/100=3.28N/cm　w2=3.28-2.36=0.92N/cm"),
-              QStringLiteral("　M=7.25×60^2/{2×(cos30°)^2}=17400Ncm"),
-              QStringLiteral("　　M/Z=17400/27=644.4N/c㎡≦1480N/c㎡→43.5%"),
-              QStringLiteral("　Ｒ=0.92×90/(2×cos30°)+7.25×60/cos30°+7.25×60^2/(2×cos30°×90)=717.5N"),
-              QStringLiteral("　Ｒ=0.92×90/(2×cos30°)+0.92×91/(2×cos30°)=96.1N"),
-              QStringLiteral("　Ｒ=96.1×182/45.5=384.4N")})
-            QVERIFY2(pane.contains(line), qPrintable(line));
+        expectPaneHolds(
+            pane,
+            {QStringLiteral("○軒、けらば：2階 北面"), QStringLiteral("・ω=600×cos30°×0.455/100=2.36N/cm"),
+             QStringLiteral("・ω1=2111.9×0.455/100=9.61N/cm　w1=9.61-2.36=7.25N/cm"),
+             QStringLiteral("・ω2=720×0.455/100=3.28N/cm　w2=3.28-2.36=0.92N/cm"),
+             QStringLiteral("　M=7.25×60^2/{2×(cos30°)^2}=17400Ncm"),
+             QStringLiteral("　　M/Z=17400/27=644.4N/c㎡≦1480N/c㎡→43.5%"),
+             QStringLiteral("　Ｒ=0.92×90/(2×cos30°)+7.25×60/cos30°+7.25×60^2/(2×cos30°×90)=717.5N"),
+             QStringLiteral("　Ｒ=0.92×90/(2×cos30°)+0.92×91/(2×cos30°)=96.1N"),
+             QStringLiteral("　Ｒ=96.1×182/45.5=384.4N")});
         QCOMPARE(pane.last(), QStringLiteral("　　≦3400N(ひねり金物(ST-12))→OK"));
 
         const QString file = QString::fromStdString((folder.path() / "eaves.nok").string());
         QCOMPARE(saveAs(run, watchdog, file), QStringLiteral("*.nok|ノキ(*.nok)"));
         const QByteArray bytes = fileBytes(file);
-        QCOMPARE(bytes.count("\r\n"), 92);
-        QCOMPARE(bytes.count('\n'), 92);
+        expectLineCount(bytes, 92);
         // The pressures as the dialog gave them, each before its own load.
         QVERIFY(bytes.contains("\r\n2.36\r\n2111.9\r\n"));
         QVERIFY(bytes.contains("\r\n7.25\r\n720\r\n"));
