@@ -55,7 +55,8 @@ ms() {
 : >empty.ms
 : >label.ms
 for ((i = 0; i < runs; i++)); do
-    ms env RITORA_EXIT_AFTER_FIRST_FRAME=1 "$ritora" >>window.ms
+    # Set by the shell, not through env(1): an extra exec would be counted against the window.
+    RITORA_EXIT_AFTER_FIRST_FRAME=1 ms "$ritora" >>window.ms
     ms "$bench" empty >>empty.ms
     ms "$bench" label >>label.ms
 done

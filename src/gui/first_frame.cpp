@@ -8,6 +8,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace ritora {
 
 namespace {
@@ -48,8 +51,16 @@ void afterFirstFrame(QWidget* window, std::function<void()> then) {
 }
 
 void exitAfterFirstFrameIfAsked(QWidget* window) {
-    if (qEnvironmentVariable("RITORA_EXIT_AFTER_FIRST_FRAME") == QLatin1String("1"))
-        afterFirstFrame(window, [] { QCoreApplication::exit(0); });
+    if (qEnvironmentVariable("RITORA_EXIT_AFTER_FIRST_FRAME") == QLatin1String("1")) {
+        afterFirstFrame(window, [] {
+            // The frame is on screen once the window system has answered; what follows is not
+            // start-up, and taking down a full window and its program costs as much again as
+            // the empty window's whole run. Nothing is open for writing at this point.
+            QGuiApplication::sync();
+            std::fflush(nullptr);
+            std::_Exit(0);
+        });
+    }
 }
 
 } // namespace ritora

@@ -11,8 +11,9 @@ namespace ritora {
 // Runs `then` once, right after the first frame of the window has been painted whole.
 void afterFirstFrame(QWidget* window, std::function<void()> then);
 
-// When RITORA_EXIT_AFTER_FIRST_FRAME is "1": quits the application with status 0 right after
-// the first frame of the window has been painted whole. Nothing else changes.
+// When RITORA_EXIT_AFTER_FIRST_FRAME is "1": ends the process with status 0 right after the
+// first frame of the window has been painted whole and shown, without taking the window down.
+// Nothing else changes.
 void exitAfterFirstFrameIfAsked(QWidget* window);
 
 } // namespace ritora
