@@ -53,10 +53,10 @@ void afterFirstFrame(QWidget* window, std::function<void()> then) {
 void exitAfterFirstFrameIfAsked(QWidget* window) {
     if (qEnvironmentVariable("RITORA_EXIT_AFTER_FIRST_FRAME") == QLatin1String("1")) {
         afterFirstFrame(window, [] {
-            // The frame is on screen once the window system has answered; what follows is not
-            // start-up, and taking down a full window and its program costs as much again as
-            // the empty window's whole run. Nothing is open for writing at this point.
-            QGuiApplication::sync();
+            // The paint pass has handed the frame to the window system by now (the backing
+            // store's flush ends it). What follows is not start-up: taking down a full window
+            // and its program costs as much again as the empty window's whole run, so the
+            // process ends here. Nothing is open for writing at this point.
             std::fflush(nullptr);
             std::_Exit(0);
         });
