@@ -4,6 +4,8 @@
 # one Japanese label, is printed beside them: the empty window paints no text and so never loads
 # a font, which any window with text must do before its first paint.
 #
+# Last, the text pane's appends: 500 sheets against ten times 50, in the window, in-process.
+#
 # usage: scripts/bench_startup.sh [build dir] [runs]   (default build/dev, 15 runs)
 set -eu
 
@@ -69,3 +71,16 @@ echo "ritora (RITORA_EXIT_AFTER_FIRST_FRAME=1): $window ms (median)"
 echo "empty window:                             $empty ms (median)"
 echo "empty window with one label in the window's font: $label ms (median)"
 awk -v w="$window" -v e="$empty" 'BEGIN { printf "ratio: %.2f\n", w / e }'
+
+# The text pane: 500 sheets written one after another through the window against ten times 50,
+# the time a pane whose appends do not grow with its length would take.
+joist=$here/tests/golden/joists/worked_example.nda
+: >pane500.ms
+: >pane50.ms
+for ((i = 0; i < 5; i++)); do
+    "$bench" pane 500 "$joist" 2>/dev/null >>pane500.ms
+    "$bench" pane 50 "$joist" 2>/dev/null >>pane50.ms
+done
+many=$(median <pane500.ms)
+few=$(median <pane50.ms)
+awk -v m="$many" -v f="$few" 'BEGIN { printf "text pane: 500 sheets %.0f ms, 10 x 50 sheets %.0f ms, ratio %.2f\n", m, 10 * f, m / (10 * f) }'
