@@ -683,12 +683,16 @@ TEST_F(BasicData, Report1Parameters) {
     EXPECT_EQ(texts[3].x, 40);
     EXPECT_EQ(texts.back().text, "ritora09s   2024/05/17 9:03:27");
 
-    // A wall weight that is not a number: the conversion error, no report.
+    // A wall weight that is not a number: the conversion error, no report; the project was
+    // opened from the start folder before the lines were composed.
     b.cell("wallFrameWeight").setText("x");
     ui.errors.clear();
-    EXPECT_FALSE(b.composeReport());
+    const test::StartFolder elsewhere;
+    p.report();
     EXPECT_EQ(ui.errors, Lines{"'x' は有効な浮動小数点数ではありません"});
     EXPECT_EQ(ui.messages, Lines{});
+    EXPECT_EQ(ui.shownReports.size(), 1u);
+    EXPECT_EQ(std::filesystem::current_path(), folder.path());
 }
 
 } // namespace

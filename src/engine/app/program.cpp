@@ -416,10 +416,14 @@ void Program::saveMemberFile() {
 
 void Program::report() {
     // The chart and Top pages have no report: the command does nothing there.
+    if (current().entry().layouts.empty())
+        return;
+    // The report project is opened from the start folder before a line is composed, so a
+    // line that fails to convert leaves the folder changed all the same.
+    returnToStartFolder();
     auto request = current().composeReport();
     if (!request)
         return;
-    returnToStartFolder();
     const std::string footer = "ritora" + m_values.vj + "   " + nowText();
     if (const auto page = layOut(*request, footer))
         m_ui.showReport(*page);
