@@ -29,9 +29,10 @@ constexpr Roughness kRoughness[] = {
     {10, 550, 0.27, 3.1, 0.8, 2.3},
 };
 
-// The pitch term is rounded from its extended value as it stands: its constants have more
-// decimals than a double keeps, and −0.35 held as a double would be cut to −0.34. A negative
-// value's fraction test never succeeds, so it is cut toward zero.
+// The pitch term and Cf2 are rounded from their extended values as they stand: their constants
+// have more decimals than a double keeps, −0.35 held as a double would be cut to −0.34 and
+// 0.825 (15°) would fall to 0.82. A negative value's fraction test never succeeds, so it is cut
+// toward zero.
 double roundTerm(long double x) {
     const long double y = finite(x) * 100;
     const long double whole = std::truncl(y);
@@ -161,7 +162,7 @@ void WindDialog::calculate() {
         cf2 = (45 - theta) / 50;
         term = -0.7L - 0.3L * (theta - 30) / 15;
     }
-    const double cf2Rounded = roundHalfUp(stored(cf2), 2);
+    const double cf2Rounded = roundTerm(cf2);
     m_pitchTerm = roundTerm(term);
     const double cf1 = roundHalfUp(stored(0.8L * kz2 + m_pitchTerm + 1.0L), 2);
     const double w1 = roundHalfUp(stored(ext(q) * cf1), 1);
