@@ -203,11 +203,10 @@ void MainWindow::windowStateChanged() {
                        state.height - (state.outerHeight ? frame.height() : 0));
     // A page change only sets the caption and must not undo the user's resizing; a size
     // command applies even when it repeats the last size.
-    const bool captionOnly = caption != windowTitle() && wanted == m_appliedSize;
     setWindowTitle(caption);
-    if (!captionOnly) {
+    if (state.sizeCommands != m_appliedSizeCommands) {
         resize(wanted);
-        m_appliedSize = wanted;
+        m_appliedSizeCommands = state.sizeCommands;
     }
 }
 

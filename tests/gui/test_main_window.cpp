@@ -244,6 +244,8 @@ private slots:
         QTest::newRow("chart page keeps the last caption, no report")
             << QList<int>{9, tabIndex(PageId::Chart)} << "Ritora - [軒、けらば]" << 10 << false;
         QTest::newRow("basic data") << QList<int>{4, 0} << "Ritora - [基本データ]" << 0 << true;
+        QTest::newRow("back from the chart page to the caption it kept")
+            << QList<int>{9, tabIndex(PageId::Chart), 9} << "Ritora - [軒、けらば]" << 9 << true;
     }
     void captionFollowsPage() {
         QFETCH(QList<int>, tabs);
@@ -251,9 +253,15 @@ private slots:
         QFETCH(int, enginePage);
         QFETCH(bool, report);
         Session s;
+        QVERIFY(QTest::qWaitForWindowExposed(s.window.get()));
+        // Showing a page sets the caption only: the size the user gave the window stays.
+        const QSize usersSize(1000, 700);
+        s.window->resize(usersSize);
+        QTRY_COMPARE(s.window->size(), usersSize);
         for (int tab : tabs)
             s.tabs()->setCurrentIndex(tab);
         QCOMPARE(s.window->windowTitle(), caption);
+        QCOMPARE(s.window->size(), usersSize);
         QCOMPARE(tabIndex(s.program.currentPage()), enginePage);
         QCOMPARE(s.window->findChild<QAction*>("report")->isEnabled(), report);
         // A shown page has its view; the engine choosing a page moves the tab too.

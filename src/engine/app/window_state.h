@@ -14,23 +14,29 @@ struct WindowState {
     bool outerWidth = false;
     bool outerHeight = false;
     std::string caption = "Ritora";
+    // Counts the size commands, so that a front end tells them from a caption change even
+    // when the caption comes back unchanged (the chart page keeps the last one).
+    int sizeCommands = 0;
     std::function<void()> onChange;
 
     void setClientSize(int w, int h) {
         width = w;
         height = h;
         outerWidth = outerHeight = false;
+        ++sizeCommands;
         changed();
     }
     void setSize(int w, int h) {
         width = w;
         height = h;
         outerWidth = outerHeight = true;
+        ++sizeCommands;
         changed();
     }
     void setWidth(int w) {
         width = w;
         outerWidth = true;
+        ++sizeCommands;
         changed();
     }
     void setCaption(std::string text) {
