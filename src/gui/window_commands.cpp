@@ -124,7 +124,9 @@ void MainWindow::buildControlBar() {
     };
     tool("toolNew", ToolIcon::New, "新規", [&p] { p.newPage(); });
     tool("toolOpenText", ToolIcon::OpenText, "ﾃｷｽﾄ開く", [&pane] { pane.open(); });
-    tool("toolSaveFileAs", ToolIcon::Save, "名前を付けて保存", [&p] { p.saveMemberFileAs(); });
+    // This button alone carries no hint; a screen reader still gets its name.
+    QAction* saveAsTool = tool("toolSaveFileAs", ToolIcon::Save, QString(), [&p] { p.saveMemberFileAs(); });
+    m_toolBar->widgetForAction(saveAsTool)->setAccessibleName(QStringLiteral("名前を付けて保存"));
     m_toolBar->addSeparator();
     tool("toolPrintText", ToolIcon::Print, "ﾃｷｽﾄ印刷", [&pane] { pane.print(); });
     m_toolBar->addSeparator();

@@ -163,7 +163,7 @@ private slots:
                                    << "ヘルプ(&H)|バージョン情報(&A)";
         QTest::newRow("tool bar hints")
             << "toolBar"
-            << "新規|ﾃｷｽﾄ開く|名前を付けて保存|-|ﾃｷｽﾄ印刷|-|切り取り|コピー|貼り付け";
+            << "新規|ﾃｷｽﾄ開く||-|ﾃｷｽﾄ印刷|-|切り取り|コピー|貼り付け";
     }
     void barsAndMenusInOrder() {
         QFETCH(QString, holder);
