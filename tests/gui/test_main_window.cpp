@@ -367,7 +367,7 @@ private slots:
     }
 
     // Enter at a question whose Yes throws work away answers No: the text stays, the window
-    // stays open. A pane holding nothing is closed or cleared without a question.
+    // stays open. A pane emptied by hand is still modified and asked about.
     void enterAtADiscardQuestionKeepsTheWork_data() {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("question");
