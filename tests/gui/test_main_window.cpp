@@ -161,9 +161,8 @@ private slots:
                                    << "切り取り(&T)|コピー(&C)|貼り付け(&P)|-|ツールバーの表示(&S)";
         QTest::newRow("help menu") << "helpMenu"
                                    << "ヘルプ(&H)|バージョン情報(&A)";
-        QTest::newRow("tool bar hints")
-            << "toolBar"
-            << "新規|ﾃｷｽﾄ開く||-|ﾃｷｽﾄ印刷|-|切り取り|コピー|貼り付け";
+        QTest::newRow("tool bar hints") << "toolBar"
+                                        << "新規|ﾃｷｽﾄ開く||-|ﾃｷｽﾄ印刷|-|切り取り|コピー|貼り付け";
     }
     void barsAndMenusInOrder() {
         QFETCH(QString, holder);
