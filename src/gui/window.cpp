@@ -200,7 +200,7 @@ void MainWindow::windowStateChanged() {
     // Outer sizes leave out the frame the window system adds (none before the first show).
     const QSize frame = frameGeometry().size() - geometry().size();
     const QSize wanted(state.width - (state.outerWidth ? frame.width() : 0),
-                       state.height - (state.outerHeight ? frame.height() : 0));
+                       state.widthOnly ? height() : state.height - (state.outerHeight ? frame.height() : 0));
     // A page change only sets the caption and must not undo the user's resizing; a size
     // command applies even when it repeats the last size.
     setWindowTitle(caption);

@@ -539,12 +539,16 @@ private slots:
                                   "\x82\xed\x82\xdd\r\n\r\nL=1/300\r\n";
         const auto source = s.folder.path() / "sheet.txt";
         std::ofstream(source, std::ios::binary) << bytes;
+        // The user's height, which the open's new width leaves alone.
+        s.window->resize(700, 500);
+        QTRY_COMPARE(s.window->height(), 500);
 
         s.watchdog.expect("openDialog", DialogWatchdog::choose(QString::fromStdString(source)));
         s.trigger("openText");
         QCOMPARE(s.pane()->toPlainText(), QStringLiteral("根太　ﾃｷｽﾄ ①たわみ\n\nL=1/300"));
         // The window's outer width, as the original's Width was; the client area is narrower by the frame.
         QCOMPARE(s.window->frameGeometry().width(), 900);
+        QCOMPARE(s.window->height(), 500);
         QVERIFY(!s.program.textPane().modified());
 
         // Saved under a name without extension: used as typed, the same bytes come back.

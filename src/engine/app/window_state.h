@@ -13,6 +13,8 @@ struct WindowState {
     int height = 619;
     bool outerWidth = false;
     bool outerHeight = false;
+    // The last size command set the width alone: the window keeps the height it has.
+    bool widthOnly = false;
     std::string caption = "Ritora";
     // Counts the size commands, so that a front end tells them from a caption change even
     // when the caption comes back unchanged (the chart page keeps the last one).
@@ -23,6 +25,7 @@ struct WindowState {
         width = w;
         height = h;
         outerWidth = outerHeight = false;
+        widthOnly = false;
         ++sizeCommands;
         changed();
     }
@@ -30,12 +33,14 @@ struct WindowState {
         width = w;
         height = h;
         outerWidth = outerHeight = true;
+        widthOnly = false;
         ++sizeCommands;
         changed();
     }
     void setWidth(int w) {
         width = w;
         outerWidth = true;
+        widthOnly = true;
         ++sizeCommands;
         changed();
     }
