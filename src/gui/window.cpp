@@ -200,14 +200,13 @@ void MainWindow::windowStateChanged() {
     // Outer sizes leave out the frame the window system adds (none before the first show).
     const QSize frame = frameGeometry().size() - geometry().size();
     const QSize wanted(state.width - (state.outerWidth ? frame.width() : 0),
-                       state.height - (state.outerHeight ? frame.height() : 0));
+                       state.widthOnly ? height() : state.height - (state.outerHeight ? frame.height() : 0));
     // A page change only sets the caption and must not undo the user's resizing; a size
     // command applies even when it repeats the last size.
-    const bool captionOnly = caption != windowTitle() && wanted == m_appliedSize;
     setWindowTitle(caption);
-    if (!captionOnly) {
+    if (state.sizeCommands != m_appliedSizeCommands) {
         resize(wanted);
-        m_appliedSize = wanted;
+        m_appliedSizeCommands = state.sizeCommands;
     }
 }
 

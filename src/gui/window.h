@@ -62,7 +62,8 @@ private:
     QAction* m_pasteTool = nullptr;
     QAction* m_report = nullptr;
     bool m_syncingTab = false;
-    QSize m_appliedSize;
+    // The engine's size command last applied; none yet at construction.
+    int m_appliedSizeCommands = -1;
     bool m_placed = false;
 };
 

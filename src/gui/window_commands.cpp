@@ -18,7 +18,6 @@
 #include <QMessageBox>
 #include <QToolBar>
 #include <QToolButton>
-#include <QToolTip>
 #include <QUrl>
 
 namespace ritora {
@@ -124,7 +123,9 @@ void MainWindow::buildControlBar() {
     };
     tool("toolNew", ToolIcon::New, "新規", [&p] { p.newPage(); });
     tool("toolOpenText", ToolIcon::OpenText, "ﾃｷｽﾄ開く", [&pane] { pane.open(); });
-    tool("toolSaveFileAs", ToolIcon::Save, "名前を付けて保存", [&p] { p.saveMemberFileAs(); });
+    // This button alone carries no hint; a screen reader still gets its name.
+    QAction* saveAsTool = tool("toolSaveFileAs", ToolIcon::Save, QString(), [&p] { p.saveMemberFileAs(); });
+    m_toolBar->widgetForAction(saveAsTool)->setAccessibleName(QStringLiteral("名前を付けて保存"));
     m_toolBar->addSeparator();
     tool("toolPrintText", ToolIcon::Print, "ﾃｷｽﾄ印刷", [&pane] { pane.print(); });
     m_toolBar->addSeparator();
@@ -154,16 +155,14 @@ void MainWindow::buildControlBar() {
 }
 
 void MainWindow::dataFileShown(const std::string& path, bool saved) {
-    // The name field stands for the job, so its tool tip names the file; a passing note at it
-    // says what just happened without taking room from the pages.
+    // The name field stands for the job, so its tool tip names the file; the open and save
+    // commands show no message of their own, so the note waits in the status tip.
     const QFileInfo file(toQt(path));
     m_jobName->setToolTip(
         QStringLiteral("データファイル：%1\n%2").arg(file.fileName(), file.absoluteFilePath()));
     const QString note =
         (saved ? QStringLiteral("保存しました：%1") : QStringLiteral("開きました：%1")).arg(file.fileName());
     m_jobName->setStatusTip(note);
-    if (m_jobName->isVisible())
-        QToolTip::showText(m_jobName->mapToGlobal(QPoint(0, m_jobName->height())), note, m_jobName, {}, 4000);
 }
 
 void MainWindow::exitCommand() {

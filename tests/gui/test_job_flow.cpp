@@ -26,6 +26,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QToolTip>
 
 #include <memory>
 
@@ -348,6 +349,7 @@ private slots:
         auto* jobName = run.window->findChild<QLineEdit*>("jobName");
         QVERIFY(jobName->toolTip().contains(QStringLiteral("joist.nda")));
         QCOMPARE(jobName->statusTip(), QStringLiteral("保存しました：joist.nda"));
+        QVERIFY2(!QToolTip::isVisible(), "the save command shows no message of its own");
 
         // The page's new clears it; opening the file brings back every text and colour.
         const QStringList calculated = pageState(run.page(kJoistPage));

@@ -161,9 +161,8 @@ private slots:
                                    << "切り取り(&T)|コピー(&C)|貼り付け(&P)|-|ツールバーの表示(&S)";
         QTest::newRow("help menu") << "helpMenu"
                                    << "ヘルプ(&H)|バージョン情報(&A)";
-        QTest::newRow("tool bar hints")
-            << "toolBar"
-            << "新規|ﾃｷｽﾄ開く|名前を付けて保存|-|ﾃｷｽﾄ印刷|-|切り取り|コピー|貼り付け";
+        QTest::newRow("tool bar hints") << "toolBar"
+                                        << "新規|ﾃｷｽﾄ開く||-|ﾃｷｽﾄ印刷|-|切り取り|コピー|貼り付け";
     }
     void barsAndMenusInOrder() {
         QFETCH(QString, holder);
@@ -244,6 +243,8 @@ private slots:
         QTest::newRow("chart page keeps the last caption, no report")
             << QList<int>{9, tabIndex(PageId::Chart)} << "Ritora - [軒、けらば]" << 10 << false;
         QTest::newRow("basic data") << QList<int>{4, 0} << "Ritora - [基本データ]" << 0 << true;
+        QTest::newRow("back from the chart page to the caption it kept")
+            << QList<int>{9, tabIndex(PageId::Chart), 9} << "Ritora - [軒、けらば]" << 9 << true;
     }
     void captionFollowsPage() {
         QFETCH(QList<int>, tabs);
@@ -251,9 +252,15 @@ private slots:
         QFETCH(int, enginePage);
         QFETCH(bool, report);
         Session s;
+        QVERIFY(QTest::qWaitForWindowExposed(s.window.get()));
+        // Showing a page sets the caption only: the size the user gave the window stays.
+        const QSize usersSize(1000, 700);
+        s.window->resize(usersSize);
+        QTRY_COMPARE(s.window->size(), usersSize);
         for (int tab : tabs)
             s.tabs()->setCurrentIndex(tab);
         QCOMPARE(s.window->windowTitle(), caption);
+        QCOMPARE(s.window->size(), usersSize);
         QCOMPARE(tabIndex(s.program.currentPage()), enginePage);
         QCOMPARE(s.window->findChild<QAction*>("report")->isEnabled(), report);
         // A shown page has its view; the engine choosing a page moves the tab too.
@@ -359,7 +366,7 @@ private slots:
     }
 
     // Enter at a question whose Yes throws work away answers No: the text stays, the window
-    // stays open. A pane holding nothing is closed or cleared without a question.
+    // stays open. A pane emptied by hand is still modified and asked about.
     void enterAtADiscardQuestionKeepsTheWork_data() {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("question");
@@ -532,12 +539,16 @@ private slots:
                                   "\x82\xed\x82\xdd\r\n\r\nL=1/300\r\n";
         const auto source = s.folder.path() / "sheet.txt";
         std::ofstream(source, std::ios::binary) << bytes;
+        // The user's height, which the open's new width leaves alone.
+        s.window->resize(700, 500);
+        QTRY_COMPARE(s.window->height(), 500);
 
         s.watchdog.expect("openDialog", DialogWatchdog::choose(QString::fromStdString(source)));
         s.trigger("openText");
         QCOMPARE(s.pane()->toPlainText(), QStringLiteral("根太　ﾃｷｽﾄ ①たわみ\n\nL=1/300"));
         // The window's outer width, as the original's Width was; the client area is narrower by the frame.
         QCOMPARE(s.window->frameGeometry().width(), 900);
+        QCOMPARE(s.window->height(), 500);
         QVERIFY(!s.program.textPane().modified());
 
         // Saved under a name without extension: used as typed, the same bytes come back.

@@ -120,6 +120,7 @@ void Program::backToStart() {
     m_window.height = kept.window.height;
     m_window.outerWidth = kept.window.outerWidth;
     m_window.outerHeight = kept.window.outerHeight;
+    m_window.widthOnly = kept.window.widthOnly;
     m_window.caption = kept.window.caption;
     m_window.changed();
     m_textPane.setContents(kept.textPane);
