@@ -134,10 +134,14 @@ private slots:
         QTest::addColumn<bool>("inList");
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("edit box, CR LF") << false << "2\r\n3" << "12";
-        QTest::newRow("edit box, LF alone") << false << "2\n3" << "12";
-        QTest::newRow("edit box, nothing before the break") << false << "\n3" << "1";
-        QTest::newRow("choice list") << true << "すぎ\rひのき" << "1すぎ";
+        QTest::newRow("edit box, CR LF") << false << "2\r\n3"
+                                         << "12";
+        QTest::newRow("edit box, LF alone") << false << "2\n3"
+                                            << "12";
+        QTest::newRow("edit box, nothing before the break") << false << "\n3"
+                                                            << "1";
+        QTest::newRow("choice list") << true << "すぎ\rひのき"
+                                     << "1すぎ";
     }
     void aPastedLineBreakEndsTheText() {
         QFETCH(bool, inList);

@@ -130,7 +130,8 @@ private slots:
         QCOMPARE(grid->item(2, 0)->text(), QStringLiteral("鉄板"));
         QTest::mouseClick(dialog->findChild<QPushButton*>("ok"), Qt::LeftButton);
         QTRY_VERIFY(!dialog->isVisible());
-        QCOMPARE(readLines(s.folder.data("yane.txt")), (std::vector<std::string>{"試験瓦,612,令84条", "鉄板,95,"}));
+        QCOMPARE(readLines(s.folder.data("yane.txt")),
+                 (std::vector<std::string>{"試験瓦,612,令84条", "鉄板,95,"}));
     }
 
     void titleBarCloseKeepsTheEditsEscapeDropsThem() {
