@@ -47,6 +47,13 @@ std::string fromQt(const QString& text) {
     return text.toStdString();
 }
 
+QString singleLine(const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text[i] == u'\r' || text[i] == u'\n')
+            return text.left(i);
+    return text;
+}
+
 namespace {
 
 // True while the engine's state is being written into the widget: the widget's signals that
@@ -109,10 +116,14 @@ void bind(QLineEdit* edit, Cell& cell) {
     QObject::connect(edit, &QLineEdit::textEdited, edit, [guard, &cell, edit](const QString& text) {
         if (*guard)
             return;
-        cell.setText(fromQt(text));
+        const QString line = singleLine(text);
+        cell.setText(fromQt(line));
+        // A cut paste that leaves the cell's text as it was has no echo to show the cut.
+        if (line != text && edit->text() == text)
+            edit->setText(line);
         // The reaction put a text of its own in place of the typed one (an emptied pitch
         // becomes "0"): selected, so that the next key types over it instead of beside it.
-        if (edit->text() != text)
+        if (edit->text() != line)
             edit->selectAll();
     });
 }
@@ -184,12 +195,15 @@ void bind(QComboBox* combo, Cell& cell) {
             cell.choose(index);
     });
     QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo,
-                     [guard, typing, &cell](const QString& text) {
+                     [guard, typing, &cell, combo](const QString& text) {
                          if (*guard)
                              return;
+                         const QString line = singleLine(text);
                          *typing = true;
-                         cell.setText(fromQt(text));
+                         cell.setText(fromQt(line));
                          *typing = false;
+                         if (line != text && combo->currentText() == text)
+                             combo->setEditText(line);
                      });
 }
 

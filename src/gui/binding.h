@@ -26,6 +26,9 @@ QColor toQColor(Colour colour, const QPalette& palette);
 
 QString toQt(const std::string& text);
 std::string fromQt(const QString& text);
+// What a single-line box keeps of a text pasted into it: the part before its first line break
+// (a cell is one line of a data file or a table).
+QString singleLine(const QString& text);
 
 // Each bind() shows the cell's state at once and follows it from then on; the widget's user
 // actions go to the cell as typing, choosing or ticking would.

@@ -418,7 +418,7 @@ TEST_F(JoistTest, EmptyColourLineStopsTheReading) {
     const auto path = folder.path() / "short.nda";
     writeLines(path, lines);
     EXPECT_FALSE(program->readMemberFile(path.string()));
-    EXPECT_EQ(ui.errors, Lines{"34 行目 '' は有効な整数値ではありません"});
+    EXPECT_EQ(ui.errors, Lines{"'' は有効な整数値ではありません"});
     EXPECT_EQ(text("location"), "2階床");
     EXPECT_EQ(text("deflVerdict"), "NG");
     // Lines after the failing one are not applied.

@@ -99,30 +99,35 @@ TEST_F(MemberFileTest, ReadingStopsAtALineItCannotApply) {
     const struct {
         const char* name;
         Lines lines;
-        const char* stoppedAt; // nullptr: read to the end
+        const char* stoppedWith; // nullptr: read to the end
         bool ticked;
         const char* location;
         Lines list;
     } cases[] = {
         {"index that is a decimal",
          {"x", "", "", "True", "1.0", "255", "1,2,3", "loc"},
-         "5 行目",
+         "'1.0' は有効な整数値ではありません",
          true,
          "",
          {"", "", ""}},
         {"empty colour line",
          {"x", "", "", "True", "0", "", "1,2,3", "loc"},
-         "6 行目",
+         "'' は有効な整数値ではありません",
          true,
          "",
          {"", "", ""}},
-        {"list line one item short",
+        {"list line one item short: the items before the missing one are set",
          {"x", "", "", "True", "0", "255", "1,2", "loc"},
-         "7 行目",
+         "リストのインデックスが範囲を超えています (2)",
          true,
          "",
+         {"1", "2", ""}},
+        {"a shorter file stops at its first missing index",
+         {"x"},
+         "'' は有効な整数値ではありません",
+         false,
+         "",
          {"", "", ""}},
-        {"a shorter file stops at its first missing index", {"x"}, "5 行目", false, "", {"", "", ""}},
         {"blanks also separate list items",
          {"x", "", "", "true", "-1", "16711680", "1 2,3", "loc"},
          nullptr,
@@ -145,11 +150,10 @@ TEST_F(MemberFileTest, ReadingStopsAtALineItCannotApply) {
             readMemberLines(*target.fileKind(), target, c.lines);
         } catch (const FileError& e) {
             stopped = true;
-            ASSERT_NE(c.stoppedAt, nullptr) << c.name << ": " << e.what();
-            EXPECT_NE(std::string(e.what()).find(c.stoppedAt), std::string::npos)
-                << c.name << ": " << e.what();
+            ASSERT_NE(c.stoppedWith, nullptr) << c.name << ": " << e.what();
+            EXPECT_STREQ(e.what(), c.stoppedWith) << c.name;
         }
-        EXPECT_EQ(stopped, c.stoppedAt != nullptr) << c.name;
+        EXPECT_EQ(stopped, c.stoppedWith != nullptr) << c.name;
         // The lines before the stop are applied: the texts, the emptied job name, the flag.
         EXPECT_EQ(target.cell("species").text(), "x") << c.name;
         EXPECT_EQ(target.cell("derived").text(), "") << c.name;
@@ -240,7 +244,7 @@ TEST_F(OpenSaveRules, OpenPerPage) {
     writeLines(path("bad.nda"), lines);
     ui.files.push_back(path("bad.nda"));
     program.openMemberFile();
-    EXPECT_EQ(ui.errors, Lines{"34 行目 '' は有効な整数値ではありません"});
+    EXPECT_EQ(ui.errors, Lines{"'' は有効な整数値ではありません"});
     EXPECT_EQ(program.page(PageId::Joists).cell("location").text(), "壊れた");
     EXPECT_EQ(program.currentDataFile(), path("good.nda"));
 }

@@ -25,6 +25,7 @@ TEST(FieldSplitting, CommasBlanksQuotesAndFullWidthSpace) {
         {"a half-width blank separates", "a b", {"a", "b"}},
         {"two commas keep an empty middle field", "a,,b", {"a", "", "b"}},
         {"a trailing comma adds an empty last field", "a,b,", {"a", "b", ""}},
+        {"a comma followed only by blanks adds no field", "a,b, \t", {"a", "b"}},
         {"a quoted field holds a comma and a doubled quote", "\"x,y\"\"z\",w", {"x,y\"z", "w"}},
         {"a full-width space stays inside the name", "すぎ　無等級材,22.2", {"すぎ　無等級材", "22.2"}},
         {"a half-width blank in a name shifts the fields",

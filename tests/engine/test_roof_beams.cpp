@@ -535,7 +535,11 @@ TEST_F(RoofBeamTest, ListLinesOfOneItemFillTheFifthSlotAlone) {
          ",,,,,,,,,,",
          {{"slot5SnowLong", ""}, {"slot6Distance", ""}, {"slot7SnowLong", ""}},
          false},
-        {"three items stop the reading", "1,2,3", "", {{"slot5SnowLong", "keep"}}, true},
+        {"three items set three cells and stop the reading",
+         "1,2,3",
+         "",
+         {{"slot5SnowLong", "1"}, {"slot6Long", "3"}, {"slot7SnowLong", "keep"}},
+         true},
     };
     for (const auto& c : cases) {
         program = startProgram();

@@ -7,6 +7,7 @@
 #include "gui/qt_ui.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -127,6 +128,36 @@ private slots:
         QTest::keyClick(f.width, Qt::Key_9);
         QCOMPARE(f.width->text(), QStringLiteral("1905"));
         QCOMPARE(f.width->cursorPosition(), 2);
+    }
+
+    void aPastedLineBreakEndsTheText_data() {
+        QTest::addColumn<bool>("inList");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("edit box, CR LF") << false << "2\r\n3"
+                                         << "12";
+        QTest::newRow("edit box, LF alone") << false << "2\n3"
+                                            << "12";
+        QTest::newRow("edit box, nothing before the break") << false << "\n3"
+                                                            << "1";
+        QTest::newRow("choice list") << true << "すぎ\rひのき"
+                                     << "1すぎ";
+    }
+    void aPastedLineBreakEndsTheText() {
+        QFETCH(bool, inList);
+        QFETCH(QString, pasted);
+        QFETCH(QString, kept);
+        Bound f;
+        Cell& cell = f.page.cell(inList ? "species" : "width");
+        if (inList)
+            cell.setText("1");
+        QLineEdit* edit = inList ? f.species->lineEdit() : f.width;
+        // A single-line cell must never hold a line break: each is one line of a data file.
+        QGuiApplication::clipboard()->setText(pasted);
+        edit->setCursorPosition(1);
+        edit->paste();
+        QCOMPARE(QString::fromStdString(cell.text()), kept);
+        QCOMPARE(edit->text(), kept);
     }
 
     void engineStateReachesWidgets() {

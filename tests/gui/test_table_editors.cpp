@@ -118,6 +118,22 @@ private slots:
         QCOMPARE(s.watchdog.unexpected(), QStringList{});
     }
 
+    void aLineBreakInAGridCellEndsItsText() {
+        Session s;
+        QDialog* dialog = s.open(0, "roofEditor");
+        QVERIFY(dialog);
+        auto* grid = dialog->findChild<QTableWidget*>("grid");
+        // As a paste into the cell's editor commits it: a line break would split the table line.
+        grid->item(1, 2)->setText(QStringLiteral("令84条\r\n瓦"));
+        QCOMPARE(grid->item(1, 2)->text(), QStringLiteral("令84条"));
+        grid->item(2, 0)->setText(QStringLiteral("鉄板\n追記"));
+        QCOMPARE(grid->item(2, 0)->text(), QStringLiteral("鉄板"));
+        QTest::mouseClick(dialog->findChild<QPushButton*>("ok"), Qt::LeftButton);
+        QTRY_VERIFY(!dialog->isVisible());
+        QCOMPARE(readLines(s.folder.data("yane.txt")),
+                 (std::vector<std::string>{"試験瓦,612,令84条", "鉄板,95,"}));
+    }
+
     void titleBarCloseKeepsTheEditsEscapeDropsThem() {
         Session s;
         const auto before = readLines(s.folder.data("jyusyu.txt"));

@@ -40,8 +40,12 @@ bool readInteger(const std::string& text, long& value) {
     return errno == 0 && value >= INT_MIN && value <= INT_MAX;
 }
 
-[[noreturn]] void badLine(std::size_t number, const std::string& text, const char* what) {
-    throw FileError(std::to_string(number) + " 行目 '" + text + "' は有効な" + what + "ではありません");
+// The platform's own messages, as a table lookup shows them.
+[[noreturn]] void notAnInteger(const std::string& text) {
+    throw FileError("'" + text + "' は有効な整数値ではありません");
+}
+[[noreturn]] void missingItem(std::size_t index) {
+    throw FileError("リストのインデックスが範囲を超えています (" + std::to_string(index) + ")");
 }
 
 } // namespace
@@ -109,7 +113,6 @@ void readMemberLines(const FileKind& kind, Form& form, const std::vector<std::st
     for (std::size_t i = 0; i < kind.lines.size(); ++i) {
         const auto& line = kind.lines[i];
         const std::string& text = i < lines.size() ? lines[i] : empty;
-        const std::size_t number = i + 1;
         switch (line.kind) {
         case ValueKind::Text:
             resolved(form, line.cells.front()).setText(text);
@@ -117,7 +120,7 @@ void readMemberLines(const FileKind& kind, Form& form, const std::vector<std::st
         case ValueKind::Index: {
             long value;
             if (!readInteger(text, value))
-                badLine(number, text, "整数値");
+                notAnInteger(text);
             resolved(form, line.cells.front()).choose(static_cast<int>(value));
             break;
         }
@@ -127,7 +130,7 @@ void readMemberLines(const FileKind& kind, Form& form, const std::vector<std::st
         case ValueKind::Colour: {
             long value;
             if (!readInteger(text, value))
-                badLine(number, text, "整数値");
+                notAnInteger(text);
             resolved(form, line.cells.front()).setFontColour(static_cast<int>(value));
             break;
         }
@@ -138,10 +141,12 @@ void readMemberLines(const FileKind& kind, Form& form, const std::vector<std::st
                 resolved(form, line.oneItem).setText(text);
                 break;
             }
-            if (items.size() < line.cells.size())
-                badLine(number, text, "リスト");
-            for (std::size_t k = 0; k < line.cells.size(); ++k)
+            // Item by item: the cells before a missing item keep their new texts.
+            for (std::size_t k = 0; k < line.cells.size(); ++k) {
+                if (k >= items.size())
+                    missingItem(k);
                 resolved(form, line.cells[k]).setText(items[k]);
+            }
             break;
         }
         }

@@ -48,10 +48,10 @@ std::vector<std::string> splitFields(std::string_view line) {
         fields.push_back(std::move(field));
         skipBlanks();
         if (i < n && line[i] == ',') {
-            ++i;
-            skipBlanks();
-            if (i >= n)
+            // Only a comma that is the line's last character adds an empty field.
+            if (++i >= n)
                 fields.emplace_back();
+            skipBlanks();
         }
     }
     return fields;

@@ -13,8 +13,8 @@ class Cell;
 class UserInterface;
 
 // Fields of a table line. Commas separate; so do half-width blanks and control characters
-// outside double quotes. A full-width space is an ordinary character; a trailing comma adds
-// one empty field.
+// outside double quotes. A full-width space is an ordinary character; a comma that ends the
+// line adds one empty field.
 std::vector<std::string> splitFields(std::string_view line);
 
 // The in-memory list of one table file, named after its file ("yane" for data/yane.txt).

@@ -85,8 +85,11 @@ public:
                 self->showCell(change.row, change.column);
         });
         connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
-            if (!m_showing)
-                m_grid.setText(item->row(), item->column(), fromQt(item->text()));
+            if (m_showing)
+                return;
+            m_grid.setText(item->row(), item->column(), fromQt(singleLine(item->text())));
+            // A cut text the grid already held sends no change back to show the cut.
+            showCell(item->row(), item->column());
         });
         connect(this, &QTableWidget::itemSelectionChanged, this, [this] { selectionToModel(); });
         showSelection();
