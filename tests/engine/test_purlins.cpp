@@ -223,6 +223,13 @@ TEST_F(PurlinTest, ChangeCheckTakesEachRowsFactor) {
     ASSERT_TRUE(page().run("check"));
     EXPECT_EQ(ui.messages, Lines{});
     expectTexts({{"longW", "4.07"}, {"snowShortW", "10.03"}, {"bendLM", "18880.52"}});
+
+    // Row by row: a row whose factor cell is empty stops the check after the rows above it.
+    setAll({{"snowShortFactor", ""}, {"longG", "300"}});
+    page().run("check");
+    EXPECT_EQ(ui.messages, Lines{notFilled});
+    // 300 / cos 26.6° × 0.909 / 100 = 3.0498…
+    expectTexts({{"longW", "3.05"}, {"snowShortW", "10.03"}});
 }
 
 TEST_F(PurlinTest, DirectLoadBoxSwapsTheEnabledCells) {

@@ -59,8 +59,7 @@ PurlinPage::PurlinPage(Program& program, const PageEntry& entry) : SnowCasePage(
     addCommand("check", "変更確認", [this] {
         guarded(this->program().ui(), [this] {
             readCosine();
-            loadsFromRows(
-                {num(cell(kFactorCells[0])), num(cell(kFactorCells[1])), num(cell(kFactorCells[2]))});
+            loadsFromRows([this](std::size_t k) { return num(cell(kFactorCells[k])); });
         });
     });
     addCommand("write", "書込み(&W)", [this] { writeSheet(); });
@@ -85,12 +84,12 @@ void PurlinPage::readCosine() {
     m_c = stored(std::cos(ext(num(cell("pitch"))) * std::numbers::pi_v<long double> / 180));
 }
 
-void PurlinPage::loadsFromRows(const std::array<long double, 3>& factors) {
+void PurlinPage::loadsFromRows(const std::function<long double(std::size_t)>& factor) {
     const long double c = m_c;
-    showLoad(0, ext(num(cell("longG"))) / c * factors[0] / 100);
+    showLoad(0, ext(num(cell("longG"))) / c * factor(0) / 100);
     for (std::size_t k = 1; k < 3; ++k) {
         const std::string p = kCaseNames[k];
-        showLoad(k, (ext(num(cell(p + "G"))) / c + num(cell(p + "S"))) * factors[k] / 100);
+        showLoad(k, (ext(num(cell(p + "G"))) / c + num(cell(p + "S"))) * factor(k) / 100);
     }
 }
 
@@ -117,7 +116,7 @@ void PurlinPage::calculate() {
         if (cell("direct").checked())
             takeDirectLoads();
         else
-            loadsFromRows({m_s.use(), m_s.use(), m_s.use()});
+            loadsFromRows([this](std::size_t) { return m_s.use(); });
 
         const long double fb = num(cell("fb"));
         for (std::size_t k = 0; k < 3; ++k)

@@ -4,6 +4,8 @@
 
 #include "members/snow_cases.h"
 
+#include <functional>
+
 namespace ritora {
 
 class PurlinPage : public SnowCasePage {
@@ -14,8 +16,8 @@ public:
 
 private:
     void calculate();
-    // The load cells from the rows, each with the spacing factor given.
-    void loadsFromRows(const std::array<long double, 3>& factors);
+    // The load cells from the rows, row by row, each with the spacing factor factor(k) gives.
+    void loadsFromRows(const std::function<long double(std::size_t)>& factor);
     void readCosine();
     void writeSheet();
 
