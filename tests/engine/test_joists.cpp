@@ -214,6 +214,13 @@ TEST_F(JoistTest, ChangeCheckRecomputesOnlyTheLoads) {
     ASSERT_TRUE(page().run("check"));
     // (600 + 2800) × 0.455 / 100 = 15.47 and (400 + 1800) × 0.455 / 100 = 10.01.
     expectTexts({{"bendW", "15.47"}, {"deflW", "10.01"}, {"bendM", "11303.6"}, {"deflDelta", "0.81"}});
+    // The sheet's formula lines keep the loads of the last calculation, which gave M and δ.
+    ASSERT_TRUE(page().run("write"));
+    const Lines sheet = test::paneFrom(*program, "○根太：2階床");
+    ASSERT_EQ(sheet.size(), 20u);
+    EXPECT_EQ(sheet[10], "・長期曲げ用：(600+2800)×0.455/100=15.47N/㎝");
+    EXPECT_EQ(sheet[15], "・長期曲げ M=10.92×91^2/8=11303.6Ncm");
+    EXPECT_EQ(sheet[18], "・長期たわみ δ=5×10.92×91^4/(384×0.5×700000×34.2)=0.81㎝");
 
     set("deflP", "");
     page().run("check");

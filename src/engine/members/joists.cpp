@@ -44,8 +44,9 @@ JoistPage::JoistPage(Program& program, const PageEntry& entry) : Page(program, e
 
     uniform::followSpecies(*this, {{3, "fb"}, {5, "e"}});
 
-    // Recomputes the two load cells from the rows, whether or not the direct loads are ticked.
-    addCommand("check", "変更確認", [this] { guarded(this->program().ui(), [this] { loadsFromRows(); }); });
+    // Recomputes the two load cells from the rows, whether or not the direct loads are ticked;
+    // the working loads stay those of the last calculation, as the sheet prints them beside M and δ.
+    addCommand("check", "変更確認", [this] { guarded(this->program().ui(), [this] { showRowLoads(); }); });
     addCommand("write", "書込み(&W)", [this] { writeSheet(); });
     addCommand("new", "新規", [this] { reset(); });
     addCommand("calc", "計　算(&C)", [this] { calculate(); });
@@ -68,11 +69,9 @@ void JoistPage::onCreate() {
     cell("sy").choose(0);
 }
 
-void JoistPage::loadsFromRows() {
+void JoistPage::showRowLoads() {
     uniform::showRowLoad(*this, "bend", m_s.use());
     uniform::showRowLoad(*this, "defl", m_s.use());
-    m_wb = num(cell("bendW"));
-    m_wd = num(cell("deflW"));
 }
 
 void JoistPage::calculate() {
@@ -94,7 +93,9 @@ void JoistPage::calculate() {
             m_wb = num(cell("directBend"));
             m_wd = num(cell("directDefl"));
         } else {
-            loadsFromRows();
+            showRowLoads();
+            m_wb = num(cell("bendW"));
+            m_wd = num(cell("deflW"));
         }
 
         uniform::showLongTermAllowance(*this, "fb", "fbCopy", "lfb", "syValue");

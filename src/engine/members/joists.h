@@ -17,7 +17,8 @@ public:
 
 private:
     void calculate();
-    void loadsFromRows();
+    // The two load cells from the rows and the spacing factor.
+    void showRowLoads();
     void writeSheet();
 
     // The formula texts the sheet and the report share.
