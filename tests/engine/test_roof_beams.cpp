@@ -436,6 +436,10 @@ TEST_F(RoofBeamDialogTest, AreaCalculatorAndScratchList) {
     dialog().run("areaAdd");
     dialog().run("areaAdd");
     EXPECT_EQ(dcell("scratch").text(), "3.6×2.5=9\n3.6×2.5=9");
+    // A line break typed at the end opens no line of its own: the added line comes right after.
+    dcell("scratch").setText("屋根 北\n");
+    dialog().run("areaAdd");
+    EXPECT_EQ(dcell("scratch").text(), "屋根 北\n3.6×2.5=9");
     dialog().run("cancel");
     EXPECT_EQ(bytesOf(folder.data("fm1.txt")), "");
     dialog().run("clearScratch");

@@ -447,7 +447,9 @@ void LoadDialog::areaCalc() {
 void LoadDialog::areaAdd() {
     const std::string line = cell("calcA").text() + "×" + cell("calcB").text() + "=" + cell("calcC").text();
     Cell& list = cell("scratch");
-    list.setText(list.text().empty() ? line : list.text() + "\n" + line);
+    // A break that ends the last line opens none (as OK writes the lines): the new line follows it.
+    const std::string& text = list.text();
+    list.setText(text.empty() || text.back() == '\n' ? text + line : text + "\n" + line);
 }
 
 bool LoadDialog::drawAfterOpen(double drawingSpan) {
