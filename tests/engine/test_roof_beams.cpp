@@ -454,7 +454,14 @@ TEST_F(RoofBeamDialogTest, AreaCalculatorAndScratchList) {
 TEST_F(RoofBeamDialogTest, TheScratchListIsReadAtStart) {
     writeLines(folder.data("fm1.txt"), {"1×2=2", "屋根 北"});
     program = startProgram();
-    EXPECT_EQ(dcell("scratch").text(), "1×2=2\n屋根 北");
+    EXPECT_EQ(dcell("scratch").text(), "1×2=2\n屋根 北\n");
+    // An empty last line is a line of the list too: OK writes it back.
+    writeLines(folder.data("fm1.txt"), {"1×2=2", ""});
+    program = startProgram();
+    basicLoads();
+    dialog().activate();
+    dialog().run("ok");
+    EXPECT_EQ(bytesOf(folder.data("fm1.txt")), test::cp932Lines({"1×2=2", ""}));
     std::filesystem::remove(folder.data("fm1.txt"));
     ui.errors.clear();
     program = startProgram();

@@ -180,9 +180,10 @@ void LoadDialog::create() {
     program().returnToStartFolder();
     try {
         const auto lines = readLines(program().startFolder() / m_shape.scratchFile);
+        // Each line ends with its break, so that an empty last line stays a line when OK writes.
         std::string text;
-        for (std::size_t i = 0; i < lines.size(); ++i)
-            text += (i ? "\n" : "") + lines[i];
+        for (const auto& line : lines)
+            text += line + "\n";
         cell("scratch").setText(text);
     } catch (const FileError& e) {
         program().ui().error(e.what());
