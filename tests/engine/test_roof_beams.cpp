@@ -436,6 +436,10 @@ TEST_F(RoofBeamDialogTest, AreaCalculatorAndScratchList) {
     dialog().run("areaAdd");
     dialog().run("areaAdd");
     EXPECT_EQ(dcell("scratch").text(), "3.6×2.5=9\n3.6×2.5=9");
+    // A line break typed at the end opens no line of its own: the added line comes right after.
+    dcell("scratch").setText("屋根 北\n");
+    dialog().run("areaAdd");
+    EXPECT_EQ(dcell("scratch").text(), "屋根 北\n3.6×2.5=9");
     dialog().run("cancel");
     EXPECT_EQ(bytesOf(folder.data("fm1.txt")), "");
     dialog().run("clearScratch");
@@ -450,7 +454,14 @@ TEST_F(RoofBeamDialogTest, AreaCalculatorAndScratchList) {
 TEST_F(RoofBeamDialogTest, TheScratchListIsReadAtStart) {
     writeLines(folder.data("fm1.txt"), {"1×2=2", "屋根 北"});
     program = startProgram();
-    EXPECT_EQ(dcell("scratch").text(), "1×2=2\n屋根 北");
+    EXPECT_EQ(dcell("scratch").text(), "1×2=2\n屋根 北\n");
+    // An empty last line is a line of the list too: OK writes it back.
+    writeLines(folder.data("fm1.txt"), {"1×2=2", ""});
+    program = startProgram();
+    basicLoads();
+    dialog().activate();
+    dialog().run("ok");
+    EXPECT_EQ(bytesOf(folder.data("fm1.txt")), test::cp932Lines({"1×2=2", ""}));
     std::filesystem::remove(folder.data("fm1.txt"));
     ui.errors.clear();
     program = startProgram();

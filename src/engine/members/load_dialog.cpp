@@ -180,9 +180,10 @@ void LoadDialog::create() {
     program().returnToStartFolder();
     try {
         const auto lines = readLines(program().startFolder() / m_shape.scratchFile);
+        // Each line ends with its break, so that an empty last line stays a line when OK writes.
         std::string text;
-        for (std::size_t i = 0; i < lines.size(); ++i)
-            text += (i ? "\n" : "") + lines[i];
+        for (const auto& line : lines)
+            text += line + "\n";
         cell("scratch").setText(text);
     } catch (const FileError& e) {
         program().ui().error(e.what());
@@ -447,7 +448,9 @@ void LoadDialog::areaCalc() {
 void LoadDialog::areaAdd() {
     const std::string line = cell("calcA").text() + "×" + cell("calcB").text() + "=" + cell("calcC").text();
     Cell& list = cell("scratch");
-    list.setText(list.text().empty() ? line : list.text() + "\n" + line);
+    // A break that ends the last line opens none (as OK writes the lines): the new line follows it.
+    const std::string& text = list.text();
+    list.setText(text.empty() || text.back() == '\n' ? text + line : text + "\n" + line);
 }
 
 bool LoadDialog::drawAfterOpen(double drawingSpan) {
