@@ -344,7 +344,9 @@ private slots:
                            "積雪長",
                            "水平力",
                            "めりこみ(Ae×Fcv)",
-                           "風圧力作用"}
+                           "風圧力作用",
+                           "N㎝",
+                           "㎝³"}
             << QStringList{};
         QTest::newRow("eaves page") << tabIndex(PageId::Eaves)
                                     << QStringList{"軒の出",
@@ -353,6 +355,8 @@ private slots:
                                                    "束間隔",
                                                    "風圧力ω",
                                                    "荷重直接入力",
+                                                   "N/cm     w1=",
+                                                   "N/cm     w2=",
                                                    "短期許容曲げ応力度   sfb=2/3×",
                                                    "①垂木曲げ",
                                                    "②垂木-軒桁接合部",

@@ -36,7 +36,7 @@ void colourButton(QPushButton* button, const char* colour) {
 QGroupBox* basicInput(ViewKit& kit, QWidget* body) {
     auto* group = new QGroupBox(QStringLiteral("基本入力"), body);
     auto* grid = new QGridLayout(group);
-    grid->setContentsMargins(4, 2, 4, 2);
+    grid->setContentsMargins(4, 1, 4, 1);
     grid->setHorizontalSpacing(3);
     grid->setVerticalSpacing(1);
     grid->addWidget(kit.text(QStringLiteral("柱樹種")), 0, 0);
@@ -99,7 +99,7 @@ QGroupBox* basicInput(ViewKit& kit, QWidget* body) {
 QGroupBox* loadGroup(ViewKit& kit, QWidget* body) {
     auto* group = new QGroupBox(QStringLiteral("荷重"), body);
     auto* grid = new QGridLayout(group);
-    grid->setContentsMargins(4, 2, 4, 2);
+    grid->setContentsMargins(4, 1, 4, 1);
     grid->setHorizontalSpacing(3);
     grid->setVerticalSpacing(1);
     auto n = [&kit](const char* cell) { return kit.number(cell, kLoadChars); };
@@ -168,7 +168,7 @@ QWidget* makeColumnView(Page& page, QWidget* parent) {
     body->setObjectName(QStringLiteral("columnView"));
     ViewKit kit(page, body, ViewKit::Metrics{17, 2});
     auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(4, 4, 4, 4);
+    column->setContentsMargins(4, 2, 4, 0);
     column->setSpacing(1);
 
     // The side panel beside the basic inputs only: the load rows take the page's whole width.
@@ -239,13 +239,22 @@ QWidget* makeColumnView(Page& page, QWidget* parent) {
     }
     results->setColumnStretch(13, 1);
     column->addLayout(results);
-    // The wind line on one line: its cells at full width, closer together than the others.
-    QHBoxLayout* wind =
-        kit.line({t("風圧力作用"), kit.result("windN", 7), t("/("), kit.result("windA", 4), t("×"),
-                  kit.result("windSfk", 5), t(")+"), kit.result("windM", 7), t("/("), kit.result("windZ", 5),
-                  t("×"), kit.result("windSfb", 5), t(")="), kit.result("windV", 4), kit.sign("windSign"),
-                  t("1 →"), kit.result("windVerdict", 6)});
-    wind->setSpacing(1);
+    // The wind line on one line: its cells at full width, closer together than the others,
+    // each force and section under its unit.
+    auto* wind = new QGridLayout;
+    wind->setHorizontalSpacing(1);
+    wind->setVerticalSpacing(0);
+    int windColumn = 0;
+    for (QWidget* w : {t("風圧力作用"), kit.result("windN", 7), t("/("), kit.result("windA", 4), t("×"),
+                       kit.result("windSfk", 5), t(")+"), kit.result("windM", 7), t("/("),
+                       kit.result("windZ", 5), t("×"), kit.result("windSfb", 5), t(")="),
+                       kit.result("windV", 4), kit.sign("windSign"), t("1 →"), kit.result("windVerdict", 6)})
+        wind->addWidget(w, 1, windColumn++);
+    const std::pair<int, const char*> windUnits[] = {{1, "N"},   {3, "c㎡"}, {5, "N/c㎡"},
+                                                     {7, "N㎝"}, {9, "㎝³"}, {11, "N/c㎡"}};
+    for (const auto& [c, unit] : windUnits)
+        wind->addWidget(t(unit), 0, c);
+    wind->setColumnStretch(windColumn, 1);
     column->addLayout(wind);
     column->addStretch();
     return body;

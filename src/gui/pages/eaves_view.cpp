@@ -90,13 +90,15 @@ QGroupBox* loadGroup(ViewKit& kit, QWidget* body) {
     for (const char* row : {"1", "2"}) {
         const std::string k = row;
         const int at = k == "1" ? 1 : 2;
+        // One caption: the unit of ω1 and the head of its sum.
         auto* formula = kit.line({t(k == "1" ? "ω1=" : "ω2="), n(("w" + k + "Pressure").c_str()), t("×"),
-                                  r(("sW" + k).c_str()), t("/100="), r(("omega" + k).c_str()), t("N/cm")});
+                                  r(("sW" + k).c_str()), t("/100="), r(("omega" + k).c_str()),
+                                  t(k == "1" ? "N/cm     w1=" : "N/cm     w2=")});
         if (k == "1")
             formula->insertWidget(0, wind);
         grid->addLayout(formula, at, 0);
-        grid->addLayout(kit.line({t(k == "1" ? "w1=" : "w2="), r(("omega" + k + "Copy").c_str()), t("-"),
-                                  r(("omegaCopyW" + k).c_str()), t("="), r(("w" + k).c_str()), t("N/cm")}),
+        grid->addLayout(kit.line({r(("omega" + k + "Copy").c_str()), t("-"), r(("omegaCopyW" + k).c_str()),
+                                  t("="), r(("w" + k).c_str()), t("N/cm")}),
                         at, 1);
     }
     const char* const directs[] = {"directOmega", "directW1", "directW2"};
