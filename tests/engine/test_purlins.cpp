@@ -214,6 +214,13 @@ TEST_F(PurlinTest, ChangeCheckTakesEachRowsFactor) {
     // A stored file shows its factors without setting s: the check takes the cells'.
     enterWorkedExample();
     ASSERT_TRUE(page().run("calc"));
+    set("longG", "400");
+    ASSERT_TRUE(page().run("check"));
+    // The sheet's moment line keeps the load of the last calculation, which gave LM.
+    ASSERT_TRUE(page().run("write"));
+    const Lines sheet = paneFrom(*program, "○もや・棟木：母屋1");
+    EXPECT_EQ(sheet[9], "・長期用：(400/cos26.6°)×0.909/100=4.07N/cm");
+    EXPECT_EQ(sheet[19], "・長期：LM=4.57×181.8^2/8=18880.52Ncm");
     const auto path = folder.path() / "f.moy";
     ASSERT_TRUE(program->writeMemberFile(path.string()));
     program = startProgram();

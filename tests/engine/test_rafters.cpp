@@ -360,6 +360,12 @@ TEST_F(RafterTest, ChangeCheckRecomputesOnlyTheLoads) {
                  {"slope", "215.4"},
                  {"bendLM", "12237.25"}});
     EXPECT_EQ(ui.messages, Lines{});
+    // The sheet's formula lines keep the loads of the last calculation, which gave the moments.
+    ASSERT_TRUE(page().run("write"));
+    const Lines sheet = paneFrom(*program, "○垂木：屋根A");
+    EXPECT_EQ(sheet[11], "・長期用：(500×cos30°)×0.455/100=1.97N/cm");
+    EXPECT_EQ(sheet[21], "・長期曲げ：LM=2.11×215.4^2/8=12237.25Ncm");
+    EXPECT_EQ(sheet[31], "・積雪時短期：SSδ=5×4.47×215.4^4/(384×700000×81)=2.21㎝");
 
     set("snowLongG", "");
     set("longG", "400");

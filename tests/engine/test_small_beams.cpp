@@ -256,6 +256,30 @@ TEST_F(SmallBeamTest, EndShearBoxSwitchesTheShearCells) {
     EXPECT_EQ(cell("fbCopy").background(), colour::buttonFace);
 }
 
+TEST_F(SmallBeamTest, DirectLoadBoxGreysOnlyTheInputs) {
+    const char* inputs[] = {"bendG", "bendP", "deflG", "deflP"};
+    const char* panels[] = {"bendS", "bendW", "deflS", "deflW"};
+    std::vector<Colour> panelColours;
+    for (const char* name : panels)
+        panelColours.push_back(cell(name).background());
+    for (const bool ticked : {true, false}) {
+        cell("direct").setChecked(ticked);
+        for (const char* name : {"directBend", "directDefl"}) {
+            EXPECT_EQ(cell(name).enabled(), ticked) << name;
+            EXPECT_EQ(cell(name).background(), ticked ? colour::white : colour::silver) << name;
+        }
+        for (const char* name : inputs) {
+            EXPECT_EQ(cell(name).enabled(), !ticked) << name;
+            EXPECT_EQ(cell(name).background(), ticked ? colour::silver : colour::white) << name;
+        }
+        // The factor and load panels are disabled but keep their colour.
+        for (std::size_t k = 0; k < std::size(panels); ++k) {
+            EXPECT_EQ(cell(panels[k]).enabled(), !ticked) << panels[k];
+            EXPECT_EQ(cell(panels[k]).background(), panelColours[k]) << panels[k];
+        }
+    }
+}
+
 TEST_F(SmallBeamTest, EndShearOffKeepsTheShearLineAndCopiesAe) {
     enterNotchedShearBeam();
     ASSERT_TRUE(page().run("calc"));

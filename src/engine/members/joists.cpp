@@ -27,7 +27,7 @@ JoistPage::JoistPage(Program& program, const PageEntry& entry) : Page(program, e
     cell("sy").startsAt(0);
 
     // 荷重: 長期曲げ用 and 長期たわみ用, and their direct inputs.
-    m_loads = &declareRow<uniform::FloorLoadGroup>("loads", *this, "spacing", m_s);
+    m_loads = &declareRow<uniform::FloorLoadGroup>("loads", *this, "spacing", m_s, true);
 
     // 長期曲げ許容応力度　Lfb=1.1/3×Fb×sy
     add(CellKind::Display, "fbCopy", "Fb");

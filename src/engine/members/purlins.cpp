@@ -113,10 +113,12 @@ void PurlinPage::calculate() {
         // The member is horizontal: the span as entered.
         m_l = num(cell("span"));
 
-        if (cell("direct").checked())
+        if (cell("direct").checked()) {
             takeDirectLoads();
-        else
+        } else {
             loadsFromRows([this](std::size_t) { return m_s.use(); });
+            readLoads();
+        }
 
         const long double fb = num(cell("fb"));
         for (std::size_t k = 0; k < 3; ++k)

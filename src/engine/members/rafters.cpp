@@ -151,10 +151,12 @@ void RafterPage::calculate() {
         m_l = roundHalfUp(stored(finite(length / m_c)), 1);
         show(cell("slope"), m_l);
 
-        if (cell("direct").checked())
+        if (cell("direct").checked()) {
             takeDirectLoads();
-        else
+        } else {
             loadsFromRows();
+            readLoads();
+        }
 
         for (std::size_t k = 0; k < 3; ++k)
             showAllowable(k, ext(num(cell(std::string(kAllowCells[k]) + "Sy"))) * fb * kAllowFactors[k]);

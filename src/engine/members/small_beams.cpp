@@ -47,7 +47,8 @@ SmallBeamPage::SmallBeamPage(Program& program, const PageEntry& entry) : Page(pr
     add(CellKind::Display, "ae");
 
     // 荷重: 長期曲げ用 and 長期たわみ用, and their direct inputs.
-    m_loads = &declareRow<uniform::FloorLoadGroup>("loads", *this, "spacing", m_s);
+    // Only the G and P inputs turn silver under direct loads.
+    m_loads = &declareRow<uniform::FloorLoadGroup>("loads", *this, "spacing", m_s, false);
 
     // 長期許容曲げ応力度 Lfb=1.1/3×Fb and 長期許容せん断応力度 Lfs=1.1/3×Fs
     add(CellKind::Display, "fbCopy", "Fb");

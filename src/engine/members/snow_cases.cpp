@@ -110,9 +110,12 @@ void SnowCasePage::takeDirectLoads() {
 }
 
 void SnowCasePage::showLoad(std::size_t k, long double w) {
-    Cell& c = cell(caseCell(k, "W"));
-    show(c, roundHalfUp(stored(finite(w)), 2));
-    m_w[k] = num(c);
+    show(cell(caseCell(k, "W")), roundHalfUp(stored(finite(w)), 2));
+}
+
+void SnowCasePage::readLoads() {
+    for (std::size_t k = 0; k < 3; ++k)
+        m_w[k] = num(cell(caseCell(k, "W")));
 }
 
 void SnowCasePage::showAllowable(std::size_t k, long double f) {

@@ -64,8 +64,11 @@ protected:
     // Inside the guarded calculation: the three direct inputs, an empty snow long-term one set
     // to "0" first.
     void takeDirectLoads();
-    // Shows w of case k half-up to 2 decimals and keeps what its cell reads back.
+    // Shows w of case k half-up to 2 decimals.
     void showLoad(std::size_t k, long double w);
+    // The calculation's loads, read back from the three load cells. "変更確認" shows the cells
+    // only: the sheet's formula lines keep the loads that gave the moments.
+    void readLoads();
     // The allowable stress of case k shown half-up to 1 decimal.
     void showAllowable(std::size_t k, long double f);
     // The panel's check over span l: allowables, Z and the limits of the grid row copied in,

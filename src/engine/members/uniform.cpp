@@ -39,22 +39,24 @@ void followSpacing(Page& page, const char* spacing, std::vector<const char*> fac
 }
 
 void followDirectLoads(Page& page, const char* check, std::vector<const char*> direct,
-                       std::vector<const char*> computed) {
+                       std::vector<const char*> computed, bool panelColours) {
     Cell& box = page.cell(check);
     // The direct inputs start disabled on silver; the computed cells keep their start look.
     for (const char* name : direct) {
         page.cell(name).setEnabled(false);
         page.cell(name).setBackground(colour::silver);
     }
-    box.onChange = [&page, &box, direct = std::move(direct), computed = std::move(computed)] {
+    box.onChange = [&page, &box, direct = std::move(direct), computed = std::move(computed), panelColours] {
         const bool on = box.checked();
         for (const char* name : direct) {
             page.cell(name).setEnabled(on);
             page.cell(name).setBackground(on ? colour::white : colour::silver);
         }
         for (const char* name : computed) {
-            page.cell(name).setEnabled(!on);
-            page.cell(name).setBackground(on ? colour::silver : colour::white);
+            Cell& cell = page.cell(name);
+            cell.setEnabled(!on);
+            if (panelColours || cell.kind() != CellKind::Display)
+                cell.setBackground(on ? colour::silver : colour::white);
         }
     };
 }
@@ -97,7 +99,7 @@ const std::pair<const char*, const char*> kInputCaptions[] = {
 } // namespace
 
 FloorLoadGroup::FloorLoadGroup(Form& form, const std::string& /*prefix*/, Page& page, const char* spacing,
-                               WorkingValue& s) {
+                               WorkingValue& s, bool panelColours) {
     for (const char* name : kRowCells) {
         const std::string n = name;
         add(form, n.ends_with('G') || n.ends_with('P') ? CellKind::Input : CellKind::Display, n);
@@ -108,7 +110,7 @@ FloorLoadGroup::FloorLoadGroup(Form& form, const std::string& /*prefix*/, Page& 
     for (const auto& [name, caption] : kInputCaptions)
         form.cell(name).setCaption(caption);
     followSpacing(page, spacing, {"bendS", "deflS"}, s);
-    followDirectLoads(page, kDirect, kDirectCells, kRowCells);
+    followDirectLoads(page, kDirect, kDirectCells, kRowCells, panelColours);
 }
 
 std::vector<std::string> FloorLoadGroup::fileCells() const {

@@ -22,16 +22,19 @@ void followSpecies(Page& page, std::vector<std::pair<int, const char*>> fields);
 void followSpacing(Page& page, const char* spacing, std::vector<const char*> factorCells, WorkingValue& s);
 
 // "荷重直接入力": ticked, the direct inputs are enabled on white and the computed load cells
-// disabled on silver; unticked, the other way round.
+// disabled on silver; unticked, the other way round. Without panelColours only the computed
+// inputs change colour; their display panels are disabled and keep theirs.
 void followDirectLoads(Page& page, const char* check, std::vector<const char*> direct,
-                       std::vector<const char*> computed);
+                       std::vector<const char*> computed, bool panelColours = true);
 
 // The two floor load rows of the joist and small-beam pages, "長期曲げ用" and "長期たわみ用",
 // each G + P times the spacing factor: "bendG", "bendP", "bendS", "bendW" and "deflG" …
 // "deflW", then "荷重直接入力" ("direct") and its inputs "directBend", "directDefl". The
-// spacing cell's reaction sets s; ticking the box swaps the rows for the direct inputs.
+// spacing cell's reaction sets s; ticking the box swaps the rows for the direct inputs (the
+// factor and load panels turn silver only with panelColours).
 struct FloorLoadGroup : RowBase {
-    FloorLoadGroup(Form& form, const std::string& prefix, Page& page, const char* spacing, WorkingValue& s);
+    FloorLoadGroup(Form& form, const std::string& prefix, Page& page, const char* spacing, WorkingValue& s,
+                   bool panelColours);
 
     // The two rows' eight cells, as the data file stores them together.
     std::vector<std::string> fileCells() const override;
