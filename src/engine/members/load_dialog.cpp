@@ -19,6 +19,9 @@ struct ConversionFailed {
     std::string message;
 };
 
+// The platform's message for an overflow in a handler without a guard of its own.
+constexpr const char* kOverflow = "浮動小数点オーバーフロー";
+
 double convert(const Cell& cell) {
     const auto value = readNumber(cell.text());
     if (!value)
@@ -249,6 +252,8 @@ void LoadDialog::activate() {
         cell("span").setText(showNumber(m_span) + " ㎝");
     } catch (const ConversionFailed& f) {
         program().ui().error(f.message);
+    } catch (const CalcFault&) {
+        program().ui().error(kOverflow);
     }
 }
 
@@ -260,6 +265,8 @@ void LoadDialog::change() {
         program().values().f[static_cast<std::size_t>(m_shape.beam)] = convert(*m_units->snowLong.snow);
     } catch (const ConversionFailed& f) {
         program().ui().error(f.message);
+    } catch (const CalcFault&) {
+        program().ui().error(kOverflow);
     }
 }
 
@@ -442,6 +449,8 @@ void LoadDialog::areaCalc() {
         program().ui().setClipboardText(cell("calcC").text());
     } catch (const ConversionFailed& f) {
         program().ui().error(f.message);
+    } catch (const CalcFault&) {
+        program().ui().error(kOverflow);
     }
 }
 
