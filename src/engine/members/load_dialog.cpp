@@ -19,9 +19,6 @@ struct ConversionFailed {
     std::string message;
 };
 
-// The platform's message for an overflow in a handler without a guard of its own.
-constexpr const char* kOverflow = "浮動小数点オーバーフロー";
-
 double convert(const Cell& cell) {
     const auto value = readNumber(cell.text());
     if (!value)
@@ -253,7 +250,7 @@ void LoadDialog::activate() {
     } catch (const ConversionFailed& f) {
         program().ui().error(f.message);
     } catch (const CalcFault&) {
-        program().ui().error(kOverflow);
+        program().ui().error(std::string(kOverflow));
     }
 }
 
@@ -266,7 +263,7 @@ void LoadDialog::change() {
     } catch (const ConversionFailed& f) {
         program().ui().error(f.message);
     } catch (const CalcFault&) {
-        program().ui().error(kOverflow);
+        program().ui().error(std::string(kOverflow));
     }
 }
 
@@ -450,7 +447,7 @@ void LoadDialog::areaCalc() {
     } catch (const ConversionFailed& f) {
         program().ui().error(f.message);
     } catch (const CalcFault&) {
-        program().ui().error(kOverflow);
+        program().ui().error(std::string(kOverflow));
     }
 }
 
