@@ -444,6 +444,12 @@ TEST_F(BasicData, StartUpStopsOnAFixedFileItCannotUse) {
          {{"floor1Weight", "200"}, {"floor2Weight", ""}, {"roofWeight", "400"}},
          {2, "longG", kUntouched},
          "リストのインデックスが範囲を超えています (20)"},
+        {"a roof weight and purlin term whose sum overflows: no infinite roof load is pushed",
+         38,
+         {{12, "1e308"}, {13, "1e308"}},
+         {{"roofWeight", "1e308"}, {"purlin", "1e308"}},
+         {3, "longG", kUntouched},
+         "浮動小数点オーバーフロー"},
     };
     for (const auto& c : cases) {
         writeKihon(c.lineCount, "fix", c.fixedLines);

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace ritora {
 namespace {
 
@@ -358,6 +360,54 @@ TEST_F(RoofBeamDialogTest, ActivationStopsAtALoadCellThatIsNoNumber) {
     EXPECT_EQ(dcell("snowLongUnit").text(), "1202.9");
     EXPECT_EQ(dcell("span").text(), "460 ㎝");
     EXPECT_EQ(dialog().span(), 460);
+}
+
+// The handlers without a guard end at an overflow with the platform's message, as at a text
+// that is no number: the fault must not escape the handler, and the cell it was to fill keeps
+// its text.
+TEST_F(RoofBeamDialogTest, AnOverflowEndsTheUnguardedHandlersWithAMessage) {
+    const struct {
+        const char* what;
+        std::function<void()> run;
+        const char* cell;
+        const char* kept;
+    } cases[] = {
+        {"activation: U_L = 1e308/cos 30° + 1e308",
+         [this] {
+             program->values().e1 = 1e308;
+             program->values().e2 = 1e308;
+             dialog().activate();
+         },
+         "longUnit", "842.9"},
+        {"変更: U_L = 1e308/cos 30° + 1e308",
+         [this] {
+             dcell("longRoof").setText("1e308");
+             dcell("longBeamCeiling").setText("1e308");
+             dialog().run("change");
+         },
+         "longUnit", "842.9"},
+        {"計　算 of the area calculator: 1e200 × 1e200",
+         [this] {
+             dcell("calcA").setText("1e200");
+             dcell("calcB").setText("1e200");
+             dialog().run("areaCalc");
+         },
+         "calcC", "9"},
+    };
+    for (const auto& c : cases) {
+        program = startProgram();
+        basicLoads();
+        dialog().activate();
+        dcell("calcA").setText("3.6");
+        dcell("calcB").setText("2.5");
+        dialog().run("areaCalc");
+        ui.errors.clear();
+        ui.messages.clear();
+        EXPECT_NO_THROW(c.run()) << c.what;
+        EXPECT_EQ(ui.errors.size(), 1u) << c.what;
+        EXPECT_EQ(ui.messages, Lines{}) << c.what;
+        EXPECT_EQ(dcell(c.cell).text(), c.kept) << c.what;
+    }
 }
 
 TEST_F(RoofBeamDialogTest, LoadsFromAreasWithArrowsHalvesToEven) {

@@ -13,6 +13,8 @@ class Cell;
 class UserInterface;
 
 inline constexpr std::string_view kNotFilled = "未記入のものがあります";
+// The platform's message for an overflow outside a guarded calculation.
+inline constexpr std::string_view kOverflow = "浮動小数点オーバーフロー";
 
 // Ends a guarded calculation: a cell that does not read as a number, or a result that is
 // not finite (the original arithmetic raised on division by zero and overflow).

@@ -249,6 +249,8 @@ void LoadDialog::activate() {
         cell("span").setText(showNumber(m_span) + " ㎝");
     } catch (const ConversionFailed& f) {
         program().ui().error(f.message);
+    } catch (const CalcFault&) {
+        program().ui().error(std::string(kOverflow));
     }
 }
 
@@ -260,6 +262,8 @@ void LoadDialog::change() {
         program().values().f[static_cast<std::size_t>(m_shape.beam)] = convert(*m_units->snowLong.snow);
     } catch (const ConversionFailed& f) {
         program().ui().error(f.message);
+    } catch (const CalcFault&) {
+        program().ui().error(std::string(kOverflow));
     }
 }
 
@@ -442,6 +446,8 @@ void LoadDialog::areaCalc() {
         program().ui().setClipboardText(cell("calcC").text());
     } catch (const ConversionFailed& f) {
         program().ui().error(f.message);
+    } catch (const CalcFault&) {
+        program().ui().error(std::string(kOverflow));
     }
 }
 
