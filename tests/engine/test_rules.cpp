@@ -126,6 +126,13 @@ TEST(Rounding, HalfUpSnowAndTruncation) {
     EXPECT_EQ(big.text(), "M");
     EXPECT_THROW(truncWhole(1e400L), CalcFault);
     EXPECT_THROW(snowRoundUp(std::numeric_limits<long double>::quiet_NaN()), CalcFault);
+    // Outside a guarded block the fault's text reaches the user: the platform's words.
+    try {
+        finite(1e400L);
+        ADD_FAILURE() << "no fault";
+    } catch (const CalcFault& f) {
+        EXPECT_EQ(std::string(f.what()), kOverflow);
+    }
 }
 
 struct Verdict {

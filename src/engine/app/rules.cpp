@@ -152,18 +152,19 @@ constexpr long double kLargestShown = 1e308L;
 
 long double finite(long double value) {
     // Extended precision reaches far beyond a double; storing such a value raised overflow.
+    // Outside a guarded block the fault's own text is what the user reads: the platform's.
     if (!std::isfinite(value) || std::fabs(value) > static_cast<long double>(DBL_MAX))
-        throw CalcFault("arithmetic fault");
+        throw CalcFault(std::string(kOverflow));
     // Just below the top of the range the 15-digit text rounds past it and would not read
     // back from a cell or a saved file: an overflow all the same.
     if (std::fabs(value) > kLargestShown && !readNumber(showNumber(value)))
-        throw CalcFault("arithmetic fault");
+        throw CalcFault(std::string(kOverflow));
     return value;
 }
 
 double WorkingValue::use() const {
     if (!m_read)
-        throw CalcFault("a working value whose cell did not read");
+        throw CalcFault(std::string(kNotFilled));
     return m_value;
 }
 
