@@ -101,5 +101,30 @@ TEST_F(TextFile, FailedWritesLeaveTheOldFile) {
     }
 }
 
+TEST_F(TextFile, ANameAtTheFileSystemsLimitIsWrittenAndReplaced) {
+    // The temporary name beside the target must not pass the limit the target's name meets.
+    const struct {
+        const char* name;
+        std::string file;
+    } cases[] = {
+        {"255 ASCII bytes", std::string(251, 'a') + ".nda"},
+        {"85 kanji in UTF-8", [] {
+             std::string n;
+             for (int i = 0; i < 84; ++i)
+                 n += "邸";
+             return n + "a.t";
+         }()},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(c.file.size(), 255u) << c.name;
+        const fs::path file = dir / c.file;
+        writeLines(file, {"old"});
+        writeLines(file, {"new"});
+        EXPECT_EQ(bytes(file), "new\r\n") << c.name;
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2)
+        << "a temporary file stayed behind";
+}
+
 } // namespace
 } // namespace ritora
