@@ -189,9 +189,13 @@ void writeLines(const std::filesystem::path& path, const std::vector<std::string
     // Keep the mode of a file being replaced.
     mode_t mode = 0644;
     struct stat st;
-    if (::stat(target.c_str(), &st) == 0)
+    if (::stat(target.c_str(), &st) == 0) {
+        // The rename needs only the folder's leave: a file the user may not write is refused
+        // as writing it in place would be.
+        if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+            throw FileError(osError(path, errno));
         mode = st.st_mode & 07777;
-    else {
+    } else {
         const mode_t mask = ::umask(0);
         ::umask(mask);
         mode = 0666 & ~mask;
