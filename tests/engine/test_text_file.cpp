@@ -138,7 +138,8 @@ TEST_F(TextFile, ANameAtTheFileSystemsLimitIsWrittenAndReplaced) {
         std::string file;
     } cases[] = {
         {"255 ASCII bytes", std::string(251, 'a') + ".nda"},
-        {"85 kanji in UTF-8", [] {
+        {"85 kanji in UTF-8",
+         [] {
              std::string n;
              for (int i = 0; i < 84; ++i)
                  n += "邸";

@@ -425,7 +425,8 @@ void LoadDialog::ok() {
     }
     // Until that file is mended or gone, OK fails as a write would.
     std::error_code ec;
-    if (!m_unreadScratch.empty() && std::filesystem::exists(program().startFolder() / m_shape.scratchFile, ec)) {
+    if (!m_unreadScratch.empty() &&
+        std::filesystem::exists(program().startFolder() / m_shape.scratchFile, ec)) {
         program().ui().error(m_unreadScratch);
         return;
     }
