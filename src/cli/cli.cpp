@@ -256,6 +256,17 @@ int reportCommand(char* programName, const std::vector<std::string>& args) {
     if (!pdf)
         return usageError("report needs -o OUT.pdf");
     options.pdf = *pdf;
+    // The PDF would replace a data file the call reads, and it is read before it is written.
+    std::vector<std::string> inputs = options.files;
+    if (options.basic)
+        inputs.push_back(*options.basic);
+    for (const auto& input : inputs) {
+        std::error_code ec;
+        if (std::filesystem::equivalent(options.pdf, input, ec)) {
+            cli::complainAbout(options.pdf, "not written: it is one of the files to report");
+            return static_cast<int>(Outcome::Failed);
+        }
+    }
     return guardedRun(first, [&] { return cli::writeReport(programName, options); });
 }
 

@@ -166,6 +166,26 @@ for row in "${refusals[@]}"; do
     fi
 done
 
+# A report over one of its own inputs would replace a data file by a PDF: refused, the
+# file kept byte for byte.
+cp "$start/ok.nda" "$start/self.nda"
+cp "$(find "$3/golden/basic_data" -name '*.khn' ! -name '*.out.*' | head -1)" "$start/self.khn"
+for args in "report self.nda -o self.nda" "report ok.nda ./self.nda -o self.nda" \
+    "report --basic self.khn ok.nda -o self.khn"; do
+    checks=$((checks + 1))
+    kept=${args##* }
+    cp "$start/$kept" "$tmp/before"
+    # shellcheck disable=SC2086
+    got=$(run "$tmp/out" "$tmp/err" $args)
+    if [[ $got != 2 ]] || ! cmp -s "$tmp/before" "$start/$kept"; then
+        fail "$args: exit $got, $kept $(cmp -s "$tmp/before" "$start/$kept" && echo kept || echo replaced)"
+    elif ! grep -qF -- "$kept" "$tmp/err"; then
+        fail "$args: stderr does not name $kept"
+    else
+        pass "$args refuses to replace its input"
+    fi
+done
+
 # report --dump composes the page without Qt: a platform that does not exist must not matter.
 checks=$((checks + 1))
 got=$(QT_QPA_PLATFORM=no-such-platform run "$tmp/out" "$tmp/err" report --dump ng.nda)

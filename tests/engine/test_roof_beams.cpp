@@ -10,6 +10,7 @@
 #include "report/layout.h"
 #include "report/report.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -517,6 +518,27 @@ TEST_F(RoofBeamDialogTest, TheScratchListIsReadAtStart) {
     program = startProgram();
     EXPECT_EQ(ui.errors.size(), 1u);
     EXPECT_EQ(dcell("scratch").text(), "");
+
+    // A list that could not be read is not written over: OK says so again and stays open
+    // until the file is mended or gone; a missing file is simply created.
+    const std::string utf8 = "屋根 北\r\n";
+    std::ofstream(folder.data("fm1.txt"), std::ios::binary) << utf8;
+    ui.errors.clear();
+    program = startProgram();
+    ASSERT_EQ(ui.errors.size(), 1u);
+    basicLoads();
+    dialog().activate();
+    bool closed = false;
+    dialog().onClose = [&closed] { closed = true; };
+    dialog().run("ok");
+    EXPECT_EQ(ui.errors, (Lines{ui.errors[0], ui.errors[0]}));
+    EXPECT_FALSE(closed);
+    EXPECT_EQ(bytesOf(folder.data("fm1.txt")), utf8);
+    std::filesystem::remove(folder.data("fm1.txt"));
+    dcell("scratch").setText("1×2=2");
+    dialog().run("ok");
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(bytesOf(folder.data("fm1.txt")), test::cp932Lines({"1×2=2"}));
 }
 
 // Every line of the file, by its cell: 152 lines, the dialog's cells from line 114 on.

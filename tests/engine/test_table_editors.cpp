@@ -295,6 +295,30 @@ TEST_F(TableEditors, AFailedWriteShowsTheMessageAndKeepsTheRefilledLists) {
     EXPECT_EQ(ui.dialogsClosed, Lines{});
 }
 
+// A start that stopped at a missing table leaves the editors of that table and the later ones
+// empty: their OK must not write the empty grids over the files they never showed.
+TEST(TableEditorsAfterAStoppedStart, OkKeepsEveryFileTheGridDoesNotHold) {
+    test::StartFolder folder;
+    test::ScriptedUi ui;
+    std::filesystem::remove(folder.data("yuka.txt"));
+    std::ofstream(folder.data("jyusyu.txt"), std::ios::binary) << "\x80\r\n"; // not code page 932
+    Program program{ui, folder.path()};
+    program.start();
+    ASSERT_EQ(ui.errors.size(), 1u);
+    for (const char* table : {"kabe", "jyusyu", "seki", "tawa", "kana"}) {
+        const std::string before = bytesOf(folder.data(std::string(table) + ".txt"));
+        ui.errors.clear();
+        program.form(table)->run("ok");
+        EXPECT_EQ(bytesOf(folder.data(std::string(table) + ".txt")), before) << table;
+        EXPECT_EQ(ui.errors.size(), 1u) << table;
+        EXPECT_EQ(ui.dialogsClosed, Lines{}) << table;
+    }
+    // The missing table's own editor creates its file, and closes.
+    program.form("yuka")->run("ok");
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder.data("yuka.txt")));
+    EXPECT_EQ(ui.dialogsClosed, Lines{"yuka"});
+}
+
 TEST_F(TableEditors, OkWritesIntoTheStartFolderWhereverTheDirectoryWent) {
     for (const bool changesDirectory : {true, false}) {
         program.setChangesDirectory(changesDirectory);

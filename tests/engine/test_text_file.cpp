@@ -5,6 +5,8 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace ritora {
 namespace {
@@ -99,6 +101,60 @@ TEST_F(TextFile, FailedWritesLeaveTheOldFile) {
     } catch (const FileError& e) {
         EXPECT_NE(std::string(e.what()).find(std::strerror(ENOENT)), std::string::npos) << e.what();
     }
+}
+
+TEST_F(TextFile, AReadOnlyFileIsNotReplaced) {
+    // A file the user may not write stays as it is, although the folder would let a new file
+    // be renamed over it. Root may write anything: the write is tried as another user.
+    const fs::path file = dir / "locked.txt";
+    writeLines(file, {"old"});
+    fs::permissions(dir, fs::perms::all);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(3);
+        try {
+            writeLines(file, {"new"});
+            ::_exit(1);
+        } catch (const FileError& e) {
+            ::_exit(std::string(e.what()).find(std::strerror(EACCES)) != std::string::npos ? 0 : 2);
+        }
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: written, 2: another message, 3: no other user";
+    EXPECT_EQ(bytes(file), "old\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1)
+        << "a temporary file stayed behind";
+}
+
+TEST_F(TextFile, ANameAtTheFileSystemsLimitIsWrittenAndReplaced) {
+    // The temporary name beside the target must not pass the limit the target's name meets.
+    const struct {
+        const char* name;
+        std::string file;
+    } cases[] = {
+        {"255 ASCII bytes", std::string(251, 'a') + ".nda"},
+        {"85 kanji in UTF-8",
+         [] {
+             std::string n;
+             for (int i = 0; i < 84; ++i)
+                 n += "邸";
+             return n + "a.t";
+         }()},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(c.file.size(), 255u) << c.name;
+        const fs::path file = dir / c.file;
+        writeLines(file, {"old"});
+        writeLines(file, {"new"});
+        EXPECT_EQ(bytes(file), "new\r\n") << c.name;
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2)
+        << "a temporary file stayed behind";
 }
 
 } // namespace

@@ -18,7 +18,9 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPrintPreviewWidget>
 #include <QProcess>
@@ -26,6 +28,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTimer>
 #include <QToolTip>
 
 #include <memory>
@@ -374,6 +377,21 @@ private slots:
         QVERIFY2(pdftotext.waitForFinished(30000), "pdftotext (poppler-utils) is needed for this test");
         QVERIFY(
             QString::fromUtf8(pdftotext.readAllStandardOutput()).contains(QStringLiteral("○根太：２階 A-1")));
+
+        // The same name typed without its suffix: the dialog asks before the PDF is replaced,
+        // and No leaves it as it was. (Accepted later: the question opens inside accept().)
+        const QByteArray written = fileBytes(pdf);
+        watchdog.expect("reportOutputOptions", outputTo(QStringLiteral("ファイル (PDF)")));
+        watchdog.expect("reportFileDialog", [&folder](QWidget* w) {
+            w->findChild<QLineEdit*>("fileNameEdit")
+                ->setText(QString::fromStdString((folder.path() / "joist").string()));
+            QTimer::singleShot(0, w, [w] { static_cast<QDialog*>(w)->accept(); });
+        });
+        watchdog.expect("", DialogWatchdog::click(QMessageBox::No));
+        watchdog.expect("reportFileDialog", [](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+        run.fileCommand(QStringLiteral("レポートＡ４(&R)"));
+        QCOMPARE(surprises(), QString());
+        QCOMPARE(fileBytes(pdf), written);
 
         // On screen and to the printer: each output's own dialog comes up, closed here unprinted.
         QStringList titles;

@@ -13,6 +13,9 @@ namespace ritora {
 
 namespace {
 
+// Far below any file system's limit of 255 bytes for a name.
+constexpr std::size_t kTempStemBytes = 64;
+
 std::string osError(const std::filesystem::path& path, int err) {
     return path.string() + ": " + std::strerror(err);
 }
@@ -186,17 +189,29 @@ void writeLines(const std::filesystem::path& path, const std::vector<std::string
     // Keep the mode of a file being replaced.
     mode_t mode = 0644;
     struct stat st;
-    if (::stat(target.c_str(), &st) == 0)
+    if (::stat(target.c_str(), &st) == 0) {
+        // The rename needs only the folder's leave: a file the user may not write is refused
+        // as writing it in place would be.
+        if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+            throw FileError(osError(path, errno));
         mode = st.st_mode & 07777;
-    else {
+    } else {
         const mode_t mask = ::umask(0);
         ::umask(mask);
         mode = 0666 & ~mask;
     }
     // A temporary name of this write's own, beside the target so that the rename stays on
-    // one file system.
+    // one file system. Only the start of the name is kept: a target whose name is at the file
+    // system's length limit must not fail for the longer temporary one.
     const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
-    std::string temp = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::string stem = target.filename().string();
+    if (stem.size() > kTempStemBytes) {
+        std::size_t cut = kTempStemBytes;
+        while (cut > 0 && (static_cast<unsigned char>(stem[cut]) & 0xC0) == 0x80)
+            --cut;
+        stem.resize(cut);
+    }
+    std::string temp = (folder / ("." + stem + ".XXXXXX")).string();
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0)
         throw FileError(osError(path, errno));

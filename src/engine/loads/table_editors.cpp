@@ -7,6 +7,8 @@
 #include "loads/basic_data.h"
 #include "loads/ref_table.h"
 
+#include <filesystem>
+
 namespace ritora {
 
 namespace {
@@ -67,16 +69,41 @@ GridDialog::GridDialog(Program& program, std::string name, std::string caption, 
     : Form(program, std::move(name)), m_caption(std::move(caption)), m_note(std::move(note)),
       m_grid(columns) {
     m_grid.setRows(1);
-    holds(m_grid);
+    holds(m_grid, m_unread);
+}
+
+void GridDialog::afterStart() {
+    reload();
+    // Only an empty list can stand for a table the start did not read; a file of no lines is
+    // one it did.
+    m_unread.clear();
+    const RefTable& table = program().table(name());
+    const auto path = program().startFolder() / table.path();
+    std::error_code ec;
+    if (!table.lines().empty() || !std::filesystem::exists(path, ec))
+        return;
+    try {
+        if (!readLines(path).empty())
+            m_unread = path.string() + ": 起動時に読み込まれていない表です";
+    } catch (const FileError& e) {
+        m_unread = e.what();
+    }
 }
 
 bool GridDialog::writeTable(const RefTable& table) {
+    const auto path = program().startFolder() / table.path();
+    std::error_code ec;
+    if (!m_unread.empty() && std::filesystem::exists(path, ec)) {
+        program().ui().error(m_unread);
+        return false;
+    }
     try {
-        writeLines(program().startFolder() / table.path(), table.lines());
+        writeLines(path, table.lines());
     } catch (const FileError& e) {
         program().ui().error(e.what());
         return false;
     }
+    m_unread.clear();
     return true;
 }
 

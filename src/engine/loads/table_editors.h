@@ -22,7 +22,7 @@ public:
     const TableGrid& grid() const { return m_grid; }
 
     // The dialog's creation at start: the grid from the table's list.
-    void afterStart() override { reload(); }
+    void afterStart() override;
     // The grid as the in-memory list gives it: creation and "キャンセル".
     virtual void reload() = 0;
 
@@ -37,6 +37,9 @@ private:
     std::string m_caption;
     std::string m_note;
     TableGrid m_grid;
+    // Why the table's file, there at start, is not what the grid shows (a start that stopped
+    // before the table was read): OK does not write over it.
+    std::string m_unread;
 };
 
 // One row of the editors' table: everything that tells one shared-design editor from another.

@@ -7,6 +7,7 @@
 #include "files/text_file.h"
 
 #include <cmath>
+#include <filesystem>
 
 namespace ritora {
 
@@ -185,8 +186,12 @@ void LoadDialog::create() {
         for (const auto& line : lines)
             text += line + "\n";
         cell("scratch").setText(text);
+        m_unreadScratch.clear();
     } catch (const FileError& e) {
         program().ui().error(e.what());
+        std::error_code ec;
+        m_unreadScratch =
+            std::filesystem::exists(program().startFolder() / m_shape.scratchFile, ec) ? e.what() : "";
     }
 }
 
@@ -421,6 +426,13 @@ void LoadDialog::ok() {
         // A list's lines: the break that ends the last one opens none.
         if (start < text.size())
             lines.push_back(text.substr(start));
+    }
+    // Until that file is mended or gone, OK fails as a write would.
+    std::error_code ec;
+    if (!m_unreadScratch.empty() &&
+        std::filesystem::exists(program().startFolder() / m_shape.scratchFile, ec)) {
+        program().ui().error(m_unreadScratch);
+        return;
     }
     try {
         writeLines(program().startFolder() / m_shape.scratchFile, lines);

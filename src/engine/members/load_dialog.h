@@ -101,6 +101,8 @@ private:
     double m_span = 0;
     double m_widthRoof = 0, m_widthWall = 0, m_widthFloor = 0;
     std::string m_changed; // the changed-loads marker
+    // Why the scratch file, there at start, could not be read: OK does not write over it.
+    std::string m_unreadScratch;
 };
 
 } // namespace ritora

@@ -112,11 +112,12 @@ void saveAsPdf(QWidget* parent, const ReportPage& page) {
     dialog.setObjectName(QStringLiteral("reportFileDialog"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // The dialog adds the suffix itself, so that its question before replacing a file asks
+    // about the file that is written.
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    QString path = dialog.selectedFiles().front();
-    if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
-        path += QStringLiteral(".pdf");
+    const QString path = dialog.selectedFiles().front();
     QString error;
     if (!writeReportPdf(page, path, &error))
         QMessageBox::warning(parent, QString(), error);
