@@ -31,6 +31,9 @@ FileResult calcOne(const std::string& file, const CalcOptions& options, StartedP
         }
         if (options.loads && !run.runLoadDialog()) {
             result.outcome = Outcome::Failed;
+            // The file was read: its object carries the cells as read and the reason it stopped.
+            if (options.json)
+                result.out += jsonLine(file, &run, true, run.problem()) + "\n";
             return result;
         }
         run.calculate();
