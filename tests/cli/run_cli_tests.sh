@@ -285,6 +285,23 @@ else
     sed 's/^/    stderr: /' "$tmp/err"
 fi
 
+# An output that would replace another input of the call is refused: that input is still
+# read as it was, and its own output may then take the name.
+mkdir -p "$start/in_a" "$start/in_b"
+cp "$start/ok.nda" "$start/in_a/x.nda"
+cp "$start/ng.nda" "$start/in_b/x.nda"
+checks=$((checks + 1))
+got=$(run "$tmp/out" "$tmp/err" calc -j 1 --out in_a in_b/x.nda in_a/x.nda)
+if [[ $got == 2 ]] && grep -q "^in_b/x.nda: not written" "$tmp/err" &&
+    [[ $(sed -n 2p "$tmp/out") == "in_a/x.nda	①根太	18.3% OK" ]] &&
+    [[ $(iconv -f CP932 -t UTF-8 "$start/in_a/x.nda" | sed -n 5p | tr -d '\r') == 9 ]]; then
+    pass "an output over another input of the call is refused"
+else
+    fail "an output over another input of the call is refused: exit $got"
+    sed 's/^/    stdout: /' "$tmp/out"
+    sed 's/^/    stderr: /' "$tmp/err"
+fi
+
 # A tab or a line break in a file name stays inside its field of the answer line.
 cp "$start/ok.nda" "$start/tab	name.nda"
 checks=$((checks + 1))
