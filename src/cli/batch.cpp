@@ -48,7 +48,8 @@ std::vector<std::string> refusedOutputs(const CalcOptions& options) {
         const std::filesystem::path target = std::filesystem::path(*options.outDir) / name;
         const auto at = identity(target.string());
         if (at && (at == basic || (at != own[i] && inputs.contains(*at))))
-            refusal[i] = "not written: " + escapeField(target.string()) + " is one of the files this call reads";
+            refusal[i] =
+                "not written: " + escapeField(target.string()) + " is one of the files this call reads";
         else if (!names.insert(name).second)
             refusal[i] = "not written: an earlier file of this call was written to " + name;
     }

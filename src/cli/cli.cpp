@@ -327,8 +327,8 @@ int runCommandLine(int argc, char** argv) {
     const int error = errno;
     if (flushed && !std::ferror(stdout))
         return status;
-    const std::string text =
-        std::string("ritora: stdout: ") + (flushed ? "the answers could not be written" : std::strerror(error)) + "\n";
+    const std::string text = std::string("ritora: stdout: ") +
+                             (flushed ? "the answers could not be written" : std::strerror(error)) + "\n";
     std::fwrite(text.data(), 1, text.size(), stderr);
     return static_cast<int>(Outcome::Failed);
 }
