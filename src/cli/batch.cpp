@@ -6,7 +6,11 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <set>
+#include <utility>
+
+#include <sys/stat.h>
 
 namespace ritora::cli {
 
@@ -18,8 +22,42 @@ struct FileResult {
     Outcome outcome = Outcome::Ok;
 };
 
+// A file's identity on its device, through links; nothing when there is no such file.
+std::optional<std::pair<dev_t, ino_t>> identity(const std::string& path) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0)
+        return std::nullopt;
+    return std::pair{st.st_dev, st.st_ino};
+}
+
+// Why each file's --out write is refused, or empty: a write over another file of the call
+// would change what a later file reads (or lose that file), and two inputs of one name would
+// leave only the last result under it.
+std::vector<std::string> refusedOutputs(const CalcOptions& options) {
+    const std::size_t count = options.files.size();
+    std::vector<std::string> refusal(count);
+    std::set<std::pair<dev_t, ino_t>> inputs;
+    std::vector<std::optional<std::pair<dev_t, ino_t>>> own(count);
+    for (std::size_t i = 0; i < count; ++i)
+        if ((own[i] = identity(options.files[i])))
+            inputs.insert(*own[i]);
+    const auto basic = options.basic ? identity(*options.basic) : std::nullopt;
+    std::set<std::string> names;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string name = std::filesystem::path(options.files[i]).filename().string();
+        const std::filesystem::path target = std::filesystem::path(*options.outDir) / name;
+        const auto at = identity(target.string());
+        if (at && (at == basic || (at != own[i] && inputs.contains(*at))))
+            refusal[i] =
+                "not written: " + escapeField(target.string()) + " is one of the files this call reads";
+        else if (!names.insert(name).second)
+            refusal[i] = "not written: an earlier file of this call was written to " + name;
+    }
+    return refusal;
+}
+
 FileResult calcOne(const std::string& file, const CalcOptions& options, StartedProgram& started,
-                   bool duplicateOutput) {
+                   const std::string& outputRefusal) {
     FileResult result;
     try {
         MemberRun run(file, started, &result.err, options.basic ? &*options.basic : nullptr);
@@ -31,6 +69,9 @@ FileResult calcOne(const std::string& file, const CalcOptions& options, StartedP
         }
         if (options.loads && !run.runLoadDialog()) {
             result.outcome = Outcome::Failed;
+            // The file was read: its object carries the cells as read and the reason it stopped.
+            if (options.json)
+                result.out += jsonLine(file, &run, true, run.problem()) + "\n";
             return result;
         }
         run.calculate();
@@ -46,10 +87,8 @@ FileResult calcOne(const std::string& file, const CalcOptions& options, StartedP
             }
         }
         if (options.outDir) {
-            if (duplicateOutput) {
-                // Two inputs of one name would leave only the last result under it.
-                run.ui().complain("not written: an earlier file of this call was written to " +
-                                  std::filesystem::path(file).filename().string());
+            if (!outputRefusal.empty()) {
+                run.ui().complain(outputRefusal);
                 result.outcome = Outcome::Failed;
             } else if (!run.saveInto(*options.outDir)) {
                 result.outcome = Outcome::Failed;
@@ -74,12 +113,8 @@ void write(std::FILE* stream, const std::string& text) {
 
 Outcome calcFiles(const CalcOptions& options) {
     const std::size_t count = options.files.size();
-    std::vector<bool> duplicate(count, false);
-    if (options.outDir) {
-        std::set<std::string> names;
-        for (std::size_t i = 0; i < count; ++i)
-            duplicate[i] = !names.insert(std::filesystem::path(options.files[i]).filename().string()).second;
-    }
+    const std::vector<std::string> refusal =
+        options.outDir ? refusedOutputs(options) : std::vector<std::string>(count);
     // The file-independent part of every start, once: the tables of the current folder.
     const StartTables tables = Program::readTables(options.startFolder);
     // Basic data that does not calculate would stop every file the same way: it ends the call.
@@ -90,7 +125,7 @@ Outcome calcFiles(const CalcOptions& options) {
     runInOrder<FileResult>(
         count, options.threads, options.startFolder, tables,
         [&](std::size_t index, StartedProgram& started) {
-            return calcOne(options.files[index], options, started, duplicate[index]);
+            return calcOne(options.files[index], options, started, refusal[index]);
         },
         [&](const FileResult& result) {
             write(stderr, result.err);

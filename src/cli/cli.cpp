@@ -10,7 +10,10 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <set>
@@ -61,7 +64,8 @@ std::string usage() {
            "  --loads    on the roof beam, eaves girder and floor beam pages, first run the load\n"
            "             dialog as \"荷重入力\" shows it, then its \"荷重計算\" and \"OK\": the page's\n"
            "             slots take the loads of the areas and widths the file's dialog holds\n"
-           "  --out DIR  write each file after the calculation into DIR under its own name\n"
+           "  --out DIR  write each file after the calculation into DIR under its own name; never\n"
+           "             over another file the call reads, nor twice under one name\n"
            "  -j N       (calc and report) work on N files at once (default: one per processor\n"
            "             core); the output is the same, in the order of the files\n"
            "  --basic HOUSE.khn  (calc and report) re-check against revised basic data: after the\n"
@@ -128,12 +132,17 @@ int usageError(const std::string& problem) {
     return static_cast<int>(Outcome::Failed);
 }
 
-// A positive thread count, as typed.
+// A positive thread count, as typed. More threads than files are never started, so a count
+// past the limit is taken as the limit.
 bool parseThreads(const std::string& text, unsigned& threads) {
-    if (text.empty() || text.size() > 4 || text.find_first_not_of("0123456789") != std::string::npos)
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos)
         return false;
-    threads = static_cast<unsigned>(std::stoul(text));
-    return threads > 0;
+    const std::size_t digits = text.find_first_not_of('0');
+    if (digits == std::string::npos)
+        return false;
+    constexpr unsigned limit = 1'000'000;
+    threads = text.size() - digits > 7 ? limit : std::min(limit, static_cast<unsigned>(std::stoul(text)));
+    return true;
 }
 
 bool isThreadsOption(const std::string& a) {
@@ -270,10 +279,7 @@ int reportCommand(char* programName, const std::vector<std::string>& args) {
     return guardedRun(first, [&] { return cli::writeReport(programName, options); });
 }
 
-} // namespace
-
-int runCommandLine(int argc, char** argv) {
-    qInstallMessageHandler(quietQt);
+int dispatch(int argc, char** argv) {
     if (argc < 2)
         return usageError("no command");
     const std::string command = argv[1];
@@ -309,6 +315,23 @@ int runCommandLine(int argc, char** argv) {
                           [&] { return static_cast<Outcome>(cli::diffFiles(*start, args[0], args[1])); });
     }
     return usageError("unknown command " + command);
+}
+
+} // namespace
+
+int runCommandLine(int argc, char** argv) {
+    qInstallMessageHandler(quietQt);
+    const int status = dispatch(argc, argv);
+    // Answers that never reached stdout (a full disk) are an output that could not be
+    // written, not a success.
+    const bool flushed = std::fflush(stdout) == 0;
+    const int error = errno;
+    if (flushed && !std::ferror(stdout))
+        return status;
+    const std::string text = std::string("ritora: stdout: ") +
+                             (flushed ? "the answers could not be written" : std::strerror(error)) + "\n";
+    std::fwrite(text.data(), 1, text.size(), stderr);
+    return static_cast<int>(Outcome::Failed);
 }
 
 } // namespace ritora

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <mutex>
 #include <optional>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -73,8 +74,24 @@ void runInOrder(std::size_t count, unsigned threads, const std::filesystem::path
     };
 
     std::vector<std::thread> pool;
-    for (unsigned t = 0; t < threads; ++t)
-        pool.emplace_back(worker);
+    for (unsigned t = 0; t < threads; ++t) {
+        try {
+            pool.emplace_back(worker);
+        } catch (const std::system_error&) {
+            // The system gives no more threads (memory, process limits): the ones started
+            // take every file; with none, this thread works them one after the other.
+            break;
+        }
+    }
+    if (pool.empty()) {
+        StartedProgram started(startFolder, &tables);
+        for (std::size_t index = 0; index < count; ++index) {
+            Result result = work(index, started);
+            deliver(result);
+            caughtUp();
+        }
+        return;
+    }
 
     std::vector<Result> readyResults;
     while (written < count) {

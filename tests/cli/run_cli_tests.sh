@@ -70,6 +70,8 @@ cases=(
     "without --loads the emptied roof beam slots carry nothing|0|^dialog_only.khr	⑤小屋梁	0% 0% － OK OK － OK OK －$|calc dialog_only.khr"
     "--loads fills the slots from the dialog's areas and OK sets f1|1|^dialog_only.khr	⑤小屋梁	47.9% 79.9% 52.6% OK OK OK NG NG NG$|calc --loads dialog_only.khr"
     "--loads on a page without a load dialog stops the file|2||calc --loads ok.nda"
+    "--json gives that stopped file its object too|2|^\\{\"file\":\"ok\\.nda\",.*\"stopped\":\"the page .* has no load dialog\"|calc --json --loads ok.nda"
+    "a thread count beyond the files is no usage error|0|^ok.nda	①根太	18\\.3% OK$|calc -j 100000 ok.nda"
 )
 for row in "${cases[@]}"; do
     IFS='|' read -r name want pattern args <<<"$row"
@@ -283,6 +285,23 @@ else
     sed 's/^/    stderr: /' "$tmp/err"
 fi
 
+# An output that would replace another input of the call is refused: that input is still
+# read as it was, and its own output may then take the name.
+mkdir -p "$start/in_a" "$start/in_b"
+cp "$start/ok.nda" "$start/in_a/x.nda"
+cp "$start/ng.nda" "$start/in_b/x.nda"
+checks=$((checks + 1))
+got=$(run "$tmp/out" "$tmp/err" calc -j 1 --out in_a in_b/x.nda in_a/x.nda)
+if [[ $got == 2 ]] && grep -q "^in_b/x.nda: not written" "$tmp/err" &&
+    [[ $(sed -n 2p "$tmp/out") == "in_a/x.nda	①根太	18.3% OK" ]] &&
+    [[ $(iconv -f CP932 -t UTF-8 "$start/in_a/x.nda" | sed -n 5p | tr -d '\r') == 9 ]]; then
+    pass "an output over another input of the call is refused"
+else
+    fail "an output over another input of the call is refused: exit $got"
+    sed 's/^/    stdout: /' "$tmp/out"
+    sed 's/^/    stderr: /' "$tmp/err"
+fi
+
 # A tab or a line break in a file name stays inside its field of the answer line.
 cp "$start/ok.nda" "$start/tab	name.nda"
 checks=$((checks + 1))
@@ -355,6 +374,29 @@ else
     fail "eight threads answer as one, in the files' order"
     diff "$tmp/one" "$tmp/many" | head -5 | sed 's/^/    /'
 fi
+
+# Threads that cannot all be started: the files are still calculated, in order.
+checks=$((checks + 1))
+got=$( (ulimit -v 2000000 && run "$tmp/out" "$tmp/err" calc -j 400 $(printf 'ok.nda %.0s' $(seq 400))))
+if [[ $got == 0 ]] && (($(grep -c '^ok.nda	' "$tmp/out") == 400)); then
+    pass "a thread that cannot be started leaves its files to the others"
+else
+    fail "a thread that cannot be started leaves its files to the others: exit $got, $(wc -l <"$tmp/out") lines"
+    head -3 "$tmp/err" | sed 's/^/    stderr: /'
+fi
+
+# A stdout that cannot take the answers is an output that could not be written.
+for args in "calc --sheet ok.nda" "report --dump ok.nda" "kinds" "--help"; do
+    checks=$((checks + 1))
+    # shellcheck disable=SC2086
+    got=$( (cd "$start" && "$ritora" $args) >/dev/full 2>"$tmp/err"; echo $?)
+    if [[ $got == 2 ]] && grep -q 'stdout' "$tmp/err"; then
+        pass "$args into a full device exits 2"
+    else
+        fail "$args into a full device: exit $got"
+        sed 's/^/    stderr: /' "$tmp/err"
+    fi
+done
 
 # A spacing that is no number never gives a verdict: the file stops, with the guard's message.
 long=$(printf '9%.0s' $(seq 400))
