@@ -4,10 +4,6 @@
 #include "app/program.h"
 #include "app/rules.h"
 
-#include <cfloat>
-#include <cmath>
-#include <string>
-
 namespace ritora {
 
 namespace {
@@ -187,19 +183,6 @@ bool BasicDataPage::pushCalculated() {
     return guarded(program().ui(), [this] { push(false); });
 }
 
-namespace {
-
-// A sum of two loads stored in a window-level value: an overflow there fails the push instead
-// of handing an infinite load to the pages and dialogs.
-double storedSum(long double a, double b) {
-    const long double sum = a + b;
-    if (!std::isfinite(sum) || std::fabs(sum) > static_cast<long double>(DBL_MAX))
-        throw CalcFault(std::string(kOverflow));
-    return stored(sum);
-}
-
-} // namespace
-
 void BasicDataPage::setWindowValues() {
     auto& v = program().values();
     auto valueOrZero = [this](const char* name) { return text(name).empty() ? 0.0 : value(name); };
@@ -209,14 +192,15 @@ void BasicDataPage::setWindowValues() {
     v.e8 = valueOrZero("floorTotal");
     v.e9 = valueOrZero("liveBeam");
     v.e10 = valueOrZero("liveDefl");
+    // An overflow in a sum fails the push instead of handing an infinite load to the pages.
     if (!text("roofWeight").empty())
-        v.e1 = storedSum(ext(value("roofWeight")), value("purlin"));
+        v.e1 = stored(finite(ext(value("roofWeight")) + value("purlin")));
 }
 
 void BasicDataPage::setBeamCeilingValue() {
     auto& v = program().values();
     if (!text("roofBeamWeight").empty() || !text("roofCeilingWeight").empty())
-        v.e2 = storedSum(ext(value("roofBeamWeight")), value("roofCeilingWeight"));
+        v.e2 = stored(finite(ext(value("roofBeamWeight")) + value("roofCeilingWeight")));
 }
 
 } // namespace ritora

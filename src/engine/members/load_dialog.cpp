@@ -254,8 +254,8 @@ void LoadDialog::activate() {
         cell("span").setText(showNumber(m_span) + " ㎝");
     } catch (const ConversionFailed& f) {
         program().ui().error(f.message);
-    } catch (const CalcFault&) {
-        program().ui().error(std::string(kOverflow));
+    } catch (const CalcFault& f) {
+        program().ui().error(f.what());
     }
 }
 
@@ -267,8 +267,8 @@ void LoadDialog::change() {
         program().values().f[static_cast<std::size_t>(m_shape.beam)] = convert(*m_units->snowLong.snow);
     } catch (const ConversionFailed& f) {
         program().ui().error(f.message);
-    } catch (const CalcFault&) {
-        program().ui().error(std::string(kOverflow));
+    } catch (const CalcFault& f) {
+        program().ui().error(f.what());
     }
 }
 
@@ -458,8 +458,8 @@ void LoadDialog::areaCalc() {
         program().ui().setClipboardText(cell("calcC").text());
     } catch (const ConversionFailed& f) {
         program().ui().error(f.message);
-    } catch (const CalcFault&) {
-        program().ui().error(std::string(kOverflow));
+    } catch (const CalcFault& f) {
+        program().ui().error(f.what());
     }
 }
 
