@@ -39,6 +39,8 @@ double roundTerm(long double x) {
     return stored((y - whole >= 0.5L ? whole + 1 : whole) / 100);
 }
 
+constexpr long double kLeewardSuction = 0.5L;
+
 long double power(long double base, long double exponent) {
     return finite(std::pow(base, exponent));
 }
@@ -161,6 +163,12 @@ void WindDialog::calculate() {
     } else if (theta <= 45) {
         cf2 = (45 - theta) / 50;
         term = -0.7L - 0.3L * (theta - 30) / 15;
+    }
+    // The leeward face takes a suction of 0.5 at every pitch, so no rafter sees less; the
+    // pitch term stays Cf2 − 1.0.
+    if (cf2 < kLeewardSuction) {
+        cf2 = kLeewardSuction;
+        term = kLeewardSuction - 1.0L;
     }
     const double cf2Rounded = roundTerm(cf2);
     m_pitchTerm = roundTerm(term);
