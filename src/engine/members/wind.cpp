@@ -111,6 +111,11 @@ void WindDialog::takeBasicPitch() {
         cell("pitch").setText(basic->text());
 }
 
+bool WindDialog::categoryChosen() const {
+    const Cell& roughness = cell(WindBlock::kIndexCell);
+    return !roughness.text().empty() && roughness.index() >= 0;
+}
+
 void WindDialog::calculate() {
     auto optional = [this](const char* name) { return cell(name).text().empty() ? 0.0 : num(cell(name)); };
     const long double z1 = optional("z1");
@@ -121,10 +126,9 @@ void WindDialog::calculate() {
         roundHalfUp(stored(finite((ext(num(cell("buildingHeight"))) + num(cell("eavesHeight"))) / 2)), 2);
     show(cell("meanHeight"), h);
 
-    Cell& roughness = cell(WindBlock::kIndexCell);
-    if (roughness.text().empty() || roughness.index() < 0)
+    if (!categoryChosen())
         return;
-    const Roughness& r = kRoughness[roughness.index()];
+    const Roughness& r = kRoughness[cell(WindBlock::kIndexCell).index()];
     m_zb = r.zb;
     m_zg = r.zg;
     m_alpha = r.alpha;
