@@ -2,6 +2,7 @@
 #include "cli/member_run.h"
 
 #include "members/beam_page.h"
+#include "members/wind.h"
 
 #include "app/colour.h"
 #include "loads/basic_data.h"
@@ -136,6 +137,9 @@ bool checkBasicData(const std::string& file, const std::filesystem::path& startF
 }
 
 bool MemberRun::runLoadDialog() {
+    const PageId page = m_program.current().id();
+    if (page == PageId::Columns || page == PageId::Eaves)
+        return runWindDialog();
     auto* beam = dynamic_cast<BeamPage*>(&m_program.current());
     if (!beam) {
         m_ui.complain("the page \"" + m_program.current().caption() + "\" has no load dialog");
@@ -149,7 +153,30 @@ bool MemberRun::runLoadDialog() {
     return true;
 }
 
+bool MemberRun::runWindDialog() {
+    auto& dialog = dynamic_cast<WindDialog&>(*m_program.form("kaze"));
+    const std::size_t before = m_ui.said.size();
+    m_program.current().run("wind");
+    dialog.run("calc");
+    if (m_ui.said.size() != before) {
+        // Its message stops the file as a stop of the page's own calculation would.
+        dialog.run("cancel");
+        m_dialogStopped = true;
+        return true;
+    }
+    if (!dialog.categoryChosen()) {
+        // OK would hand over the pressures stored with the file, not worked out again.
+        dialog.run("cancel");
+        m_ui.complain("the wind pressure dialog has no \"地表面粗度区分\" chosen: no pressures to work out");
+        return false;
+    }
+    dialog.run("ok");
+    return true;
+}
+
 bool MemberRun::calculate() {
+    if (m_dialogStopped)
+        return false;
     if (!m_program.current().run("calc")) {
         m_ui.complain("the page \"" + m_program.current().caption() + "\" has no calculation");
         return false;

@@ -70,7 +70,10 @@ public:
     // False (reported on stderr) when the kind is unknown or a file cannot be read.
     bool open();
     // "荷重入力" on a point-loaded beam page: the load dialog as showing it activates it, then
-    // its "荷重計算" and "OK"; false (reported on stderr) on a page without one.
+    // its "荷重計算" and "OK". On the column and eaves pages the wind pressure dialog as the
+    // page's "風圧力w" or "風圧力ω" opens it, then its "計  算" and "OK"; when that calculation
+    // stops, nothing is handed over and the page is not calculated. False (reported on stderr)
+    // on a page without a dialog, or when the wind dialog has no roughness category chosen.
     bool runLoadDialog();
     // Runs the page's calculate button; false when the guard stopped it or any message was
     // shown since the start (while the file was read, too).
@@ -96,6 +99,7 @@ private:
     MemberRun(const std::string& file, std::unique_ptr<StartedProgram>&& own, StartedProgram* shared,
               std::string* stderrSink, const std::string* basicFile);
     bool openBasicData();
+    bool runWindDialog();
 
     std::unique_ptr<StartedProgram> m_own;
     StartedProgram& m_start;
@@ -106,6 +110,7 @@ private:
     Program& m_program;
     std::size_t m_saidAtStart = 0;
     bool m_calculated = false;
+    bool m_dialogStopped = false;
 };
 
 } // namespace ritora::cli

@@ -41,6 +41,21 @@ printf 'x\r\n' >"$start/notes.txt"
 # in the dialog's areas alone.
 iconv -f CP932 -t UTF-8 "$3/golden/roof_beams/third_points.khr" |
     awk 'NR >= 16 && NR <= 35 { print "\r"; next } { print }' | iconv -f UTF-8 -t CP932 >"$start/dialog_only.khr"
+# The column and eaves golden inputs as stored (their wind dialogs hold no heights), and again
+# with the stored pressures emptied and the dialog given category Ⅲ, heights 8 and 6 m (and the
+# column's Z1 = 5 m), so that the pressures can only come from the dialog.
+cp "$3/golden/columns/worked_example.hsr" "$start/column.hsr"
+cp "$3/golden/eaves/worked_example.nok" "$start/eaves.nok"
+wind_inputs() { # <golden file> <output> <awk: stored pressure lines> <first wind line> [<Z line> <Z>]
+    iconv -f CP932 -t UTF-8 "$1" |
+        awk -v h="$4" -v zl="${5:-0}" -v z="${6:-}" "$3"' { print "\r"; next } NR == zl { print z "\r"; next }
+            NR == h { print "8\r"; next } NR == h + 1 { print "6\r"; next }
+            NR == h + 3 { print "2\r"; next } { print }' |
+        iconv -f UTF-8 -t CP932 >"$2"
+}
+wind_inputs "$3/golden/columns/worked_example.hsr" "$start/wind_column.hsr" 'NR == 44' 119 131 5
+wind_inputs "$3/golden/eaves/worked_example.nok" "$start/wind_eaves.nok" 'NR == 17 || NR == 23' 57
+wind_inputs "$3/golden/eaves/worked_example.nok" "$start/no_category.nok" 'NR == 17 || NR == 23' 57 60 -1
 
 # run <stdout file> <stderr file> <args...>: runs in the start folder, echoes the status.
 run() {
@@ -69,6 +84,19 @@ cases=(
     "an unreadable file wins over a red one|2|^ng.nda|calc ng.nda missing.nda"
     "without --loads the emptied roof beam slots carry nothing|0|^dialog_only.khr	⑤小屋梁	0% 0% － OK OK － OK OK －$|calc dialog_only.khr"
     "--loads fills the slots from the dialog's areas and OK sets f1|1|^dialog_only.khr	⑤小屋梁	47.9% 79.9% 52.6% OK OK OK NG NG NG$|calc --loads dialog_only.khr"
+    # q = 0.6 × 1.37 × 30² = 739.8; the column's kz = (5/7)^0.4 = 0.87, Cf = 0.9, w = 665.8; the
+    # eaves' kz = 0.87, at 30° Cf2 = 0.5 (the leeward face), Cf1 = 0.696 + 0.5 = 1.196 → 1.2,
+    # w1 = 887.76 → 887.8, w2 = 369.9; on the page ω1 = 887.8 × 0.455/100 = 4.04, ω2 = 1.68,
+    # w1 = 4.04 − 2.36 = 1.68, w2 = −0.68, M = 3600 × 1.68/1.5 = 4032, σ = 149.3: 10.1 %,
+    # R1 = 119.9, R2 = −71, R3 = −284.
+    "without --loads the column's emptied pressure counts as 0|0|	柱	.* 20%$|calc wind_column.hsr"
+    "--loads hands the column the dialog's w|0|\"name\":\"windPressure\",\"text\":\"665\\.8\"|calc --json --loads wind_column.hsr"
+    "without --loads the eaves' emptied pressures stop the page|2|	未記入のものがあります$|calc wind_eaves.nok"
+    "--loads hands the eaves page w1 and w2|0|^wind_eaves.nok	軒、けらば	10\\.1% OK OK OK$|calc --loads wind_eaves.nok"
+    "--loads gives the eaves the leeward suction|0|\"name\":\"w1Pressure\",\"text\":\"887\\.8\".*\"name\":\"w2Pressure\",\"text\":\"369\\.9\"|calc --json --loads wind_eaves.nok"
+    "--loads stops a column whose wind dialog cannot calculate|2|^column.hsr	柱	未記入のものがあります$|calc --loads column.hsr"
+    "--loads stops eaves whose wind dialog cannot calculate|2|^eaves.nok	軒、けらば	未記入のものがあります$|calc --loads eaves.nok"
+    "--loads refuses a wind dialog with no category|2|\"stopped\":\"the wind pressure dialog has no .*地表面粗度区分|calc --json --loads no_category.nok"
     "--loads on a page without a load dialog stops the file|2||calc --loads ok.nda"
     "--json gives that stopped file its object too|2|^\\{\"file\":\"ok\\.nda\",.*\"stopped\":\"the page .* has no load dialog\"|calc --json --loads ok.nda"
     "a thread count beyond the files is no usage error|0|^ok.nda	①根太	18\\.3% OK$|calc -j 100000 ok.nda"
@@ -93,6 +121,31 @@ for row in "${cases[@]}"; do
         pass "$name"
     fi
 done
+
+# The column whose w the dialog worked out again answers as the golden case with its stored w.
+checks=$((checks + 1))
+run "$tmp/out" "$tmp/err" calc --loads wind_column.hsr >/dev/null
+run "$tmp/golden" "$tmp/err" calc column.hsr >/dev/null
+if [[ -s $tmp/golden && $(cut -f2- "$tmp/out") == "$(cut -f2- "$tmp/golden")" ]]; then
+    pass "--loads on the column gives the verdicts of its stored w"
+else
+    fail "--loads on the column: $(cat "$tmp/out") against $(cat "$tmp/golden")"
+fi
+# One program taken back to its start between files answers each as a start of its own.
+checks=$((checks + 1))
+wind_files=(wind_eaves.nok column.hsr wind_column.hsr no_category.nok wind_eaves.nok dialog_only.khr wind_column.hsr)
+run "$tmp/together" "$tmp/err" calc --loads -j 1 "${wind_files[@]}" >/dev/null
+: >"$tmp/apart"
+for f in "${wind_files[@]}"; do
+    run "$tmp/one" "$tmp/err" calc --loads "$f" >/dev/null
+    cat "$tmp/one" >>"$tmp/apart"
+done
+if (($(wc -l <"$tmp/together") == 6)) && cmp -s "$tmp/together" "$tmp/apart"; then
+    pass "--loads on several wind files in one program answers as apart"
+else
+    fail "--loads on several wind files in one program answers as apart"
+    diff "$tmp/apart" "$tmp/together" | sed 's/^/    /'
+fi
 
 # Several files: one line each, in the order given, and the reason for a refused one on stderr.
 checks=$((checks + 1))

@@ -79,8 +79,9 @@ const WorkedCase kWorkedCases[] = {
     // H = 25: Gf = (1 − 15/30) × 0.2 + 1.8 = 1.9; Er = 1.7 × 0.1^0.1 = 1.3504 → 1.35,
     // E = 1.8225 × 1.9 = 3.46275 → 3.46, q = 0.6 × 3.46 × 34² = 2399.856 → 2399.86;
     // Z1 = 12 > 5: kz1 = (12/25)^0.2 = 0.863 → 0.86, Cf = 0.888 → 0.89, w = 2135.875 → 2135.9;
-    // Z2 = 3 ≤ 5: kz2 = (5/25)^0.2 = 0.725 → 0.72; θ = 30: Cf2 = 0.3, term −0.7,
-    // Cf1 = 0.576 + 0.3 = 0.876 → 0.88, w1 = 2111.877 → 2111.9, w2 = 719.958 → 720.
+    // Z2 = 3 ≤ 5: kz2 = (5/25)^0.2 = 0.725 → 0.72; θ = 30: the windward 0.3 is below the
+    // leeward 0.5, so Cf2 = 0.5, term −0.5, Cf1 = 0.576 + 0.5 = 1.076 → 1.08,
+    // w1 = 2591.8488 → 2591.8, w2 = 1199.93 → 1199.9.
     {"category Ⅰ, mean height between 10 and 40",
      0,
      {{"buildingHeight", "28"},
@@ -99,15 +100,16 @@ const WorkedCase kWorkedCases[] = {
       {"cf", "0.89"},
       {"w", "2135.9"},
       {"kz2", "0.72"},
-      {"pitchTerm", "-0.7"},
-      {"cf1", "0.88"},
-      {"w1", "2111.9"},
-      {"cf2", "0.3"},
-      {"w2", "720"}}},
+      {"pitchTerm", "-0.5"},
+      {"cf1", "1.08"},
+      {"w1", "2591.8"},
+      {"cf2", "0.5"},
+      {"w2", "1199.9"}}},
     // H = 43 ≥ 40: Gf 2.0; Er = 1.7 × (43/350)^0.15 = 1.2412 → 1.24, E = 1.5376 × 2 = 3.0752
     // → 3.08, q = 0.6 × 3.08 × 32² = 1892.352 → 1892.35; kz1 = (30/43)^0.3 = 0.898 → 0.9,
-    // Cf = 0.92, w = 1740.962 → 1741; Z2 = H: kz2 = 1; θ = 40: Cf2 = 5/50 = 0.1, term −0.9,
-    // Cf1 = 0.8 − 0.9 + 1 = 0.9, w1 = 1703.115 → 1703.1, w2 = 189.235 → 189.2.
+    // Cf = 0.92, w = 1740.962 → 1741; Z2 = H: kz2 = 1; θ = 40: windward 5/50 = 0.1, so the
+    // leeward Cf2 = 0.5, term −0.5, Cf1 = 0.8 + 0.5 = 1.3, w1 = 2460.055 → 2460.1,
+    // w2 = 946.175 → 946.2.
     {"category Ⅱ, mean height 40 and over",
      1,
      {{"buildingHeight", "45"},
@@ -125,15 +127,16 @@ const WorkedCase kWorkedCases[] = {
       {"cf", "0.92"},
       {"w", "1741"},
       {"kz2", "1"},
-      {"pitchTerm", "-0.9"},
-      {"cf1", "0.9"},
-      {"w1", "1703.1"},
-      {"cf2", "0.1"},
-      {"w2", "189.2"}}},
+      {"pitchTerm", "-0.5"},
+      {"cf1", "1.3"},
+      {"w1", "2460.1"},
+      {"cf2", "0.5"},
+      {"w2", "946.2"}}},
     // Zb = 10, H = 13: Gf = (1 − 3/30) × 0.8 + 2.3 = 3.02; Er = 1.7 × (13/550)^0.27 = 0.6185
     // → 0.62, E = 0.3844 × 3.02 = 1.1609 → 1.16, q = 626.4; Z1 = 8 ≤ 10: kz1 = (10/13)^0.54
     // = 0.868 → 0.87, Cf = 0.9, w = 563.76 → 563.8; kz2 = (12/13)^0.54 = 0.958 → 0.96;
-    // θ = 50: Cf2 = 0, term −1, Cf1 = 0.768 → 0.77, w1 = 482.328 → 482.3, w2 = 0.
+    // θ = 50: windward 0, leeward Cf2 = 0.5, term −0.5, Cf1 = 0.768 + 0.5 = 1.268 → 1.27,
+    // w1 = 795.528 → 795.5, w2 = 313.2.
     {"category Ⅳ, mean height between 10 and 40",
      3,
      {{"buildingHeight", "15"}, {"eavesHeight", "11"}, {"pitch", "50"}, {"z1", "8"}, {"z2", "12"}},
@@ -146,11 +149,11 @@ const WorkedCase kWorkedCases[] = {
       {"cf", "0.9"},
       {"w", "563.8"},
       {"kz2", "0.96"},
-      {"pitchTerm", "-1"},
-      {"cf1", "0.77"},
-      {"w1", "482.3"},
-      {"cf2", "0"},
-      {"w2", "0"}}},
+      {"pitchTerm", "-0.5"},
+      {"cf1", "1.27"},
+      {"w1", "795.5"},
+      {"cf2", "0.5"},
+      {"w2", "313.2"}}},
 };
 
 TEST_F(WindTest, WorkedCasesByCategoryAndHeightBand) {
@@ -183,26 +186,81 @@ TEST_F(WindTest, CategoryConstantsAreKeptAsWorkingValues) {
     EXPECT_EQ(wind(WindBlock::kIndexCell).items().at(2), "Ⅲ(Ⅰ　Ⅱ　Ⅳ以外の区域)");
 }
 
-TEST_F(WindTest, RoofSuctionAndPitchTermByPitch) {
+// Cf2 is the windward value (270 − 7θ)/200, (45 − θ)/50 or 0, but never below the leeward
+// face's 0.5, which governs from θ = 170/7 = 24.29° up; the pitch term is Cf2 − 1. With
+// H = 7 (category Ⅲ) q = 739.8 and kz2 = 0.87, so Cf1 = 0.696 + Cf2 and w2 = 739.8 × Cf2.
+TEST_F(WindTest, RoofSuctionNeverBelowTheLeewardFace) {
     const struct {
         const char* pitch;
         const char* cf2;
         const char* term;
+        const char* cf1;
+        const char* w2;
     } cases[] = {
-        // 0.825 (15°) and 0.475 (25°) round up; −0.245 (17°) is cut toward zero.
-        {"0", "1", "0"},         {"10", "1", "0"},        {"15", "0.83", "-0.17"}, {"17", "0.76", "-0.24"},
-        {"20", "0.65", "-0.35"}, {"25", "0.48", "-0.52"}, {"30", "0.3", "-0.7"},   {"40", "0.1", "-0.9"},
-        {"45", "0", "-1"},       {"50", "0", "-1"},
+        {"0", "1", "0", "1.7", "739.8"},
+        {"10", "1", "0", "1.7", "739.8"},
+        // 0.825 (15°) rounds up; −0.245 (17°) is cut toward zero.
+        {"15", "0.83", "-0.17", "1.53", "614"},
+        {"17", "0.76", "-0.24", "1.46", "562.2"},
+        {"20", "0.65", "-0.35", "1.35", "480.9"},
+        {"24", "0.51", "-0.49", "1.21", "377.3"},
+        // 0.4995 by the windward face alone.
+        {"24.3", "0.5", "-0.5", "1.2", "369.9"},
+        {"25", "0.5", "-0.5", "1.2", "369.9"},
+        {"30", "0.5", "-0.5", "1.2", "369.9"},
+        {"40", "0.5", "-0.5", "1.2", "369.9"},
+        {"45", "0.5", "-0.5", "1.2", "369.9"},
+        {"50", "0.5", "-0.5", "1.2", "369.9"},
     };
     enter({{"buildingHeight", "8"}, {"eavesHeight", "6"}});
     wind(WindBlock::kIndexCell).choose(2);
     for (const auto& c : cases) {
         wind("pitch").setText(c.pitch);
-        dialog().run("calc");
-        EXPECT_EQ(wind("cf2").text(), c.cf2) << c.pitch;
-        EXPECT_EQ(wind("cf2Copy").text(), c.cf2) << c.pitch;
-        EXPECT_EQ(wind("pitchTerm").text(), c.term) << c.pitch;
+        ASSERT_TRUE(dialog().run("calc"));
+        expect({{"cf2", c.cf2},
+                {"cf2Copy", c.cf2},
+                {"pitchTerm", c.term},
+                {"cf1", c.cf1},
+                {"cf1Copy", c.cf1},
+                {"w2", c.w2}},
+               std::string("pitch ") + c.pitch);
     }
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+// A light roof at 30°: 200 N/㎡, 173.2 normal to it, against q = 739.8. The windward face
+// alone gave w2 = 221.9, a net uplift of 48.7 N/㎡; the leeward 0.5 gives 369.9 and 196.7.
+// On a 100 cm spacing: ω = 200 × cos30° = 1.732 → 1.73, ω2 = 3.699 → 3.7, w2 = 1.97 N/cm
+// (was 2.22 − 1.73 = 0.49), R2 = 1.97 × 181/(2 cos30°) = 205.87 → 205.9 (was 51.2).
+TEST_F(WindTest, TheLeewardSuctionReachesTheEavesSpan) {
+    program->showPage(PageId::Eaves);
+    Page& eaves = program->page(PageId::Eaves);
+    eaves.cell("species").choose(0);
+    for (const auto& [name, value] : Texts{{"pitch", "30"},
+                                           {"width", "4.5"},
+                                           {"height", "6"},
+                                           {"overhang", "60"},
+                                           {"spacing", "100"},
+                                           {"l1", "90"},
+                                           {"l2", "91"},
+                                           {"strutSpacing", "182"},
+                                           {"roofWeight", "200"},
+                                           {"girderJointCapacity", "3400"},
+                                           {"purlinJointCapacity", "3400"},
+                                           {"strutJointCapacity", "3400"}})
+        eaves.cell(name).setText(value);
+    eaves.run("wind");
+    enter({{"buildingHeight", "8"}, {"eavesHeight", "6"}});
+    wind(WindBlock::kIndexCell).choose(2);
+    ASSERT_TRUE(dialog().run("calc"));
+    expect({{"q", "739.8"}, {"cf2", "0.5"}, {"w1", "887.8"}, {"w2", "369.9"}}, "dialog");
+    dialog().run("ok");
+    EXPECT_EQ(eaves.cell("w2Pressure").text(), "369.9");
+    ASSERT_TRUE(eaves.run("calc"));
+    EXPECT_TRUE(ui.messages.empty());
+    for (const auto& [name, value] :
+         Texts{{"omega", "1.73"}, {"omega2", "3.7"}, {"w2", "1.97"}, {"purlinJointR", "205.9"}})
+        EXPECT_EQ(eaves.cell(name).text(), value) << name;
 }
 
 TEST_F(WindTest, FailuresStopWhereTheirCellIsRead) {

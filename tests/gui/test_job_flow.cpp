@@ -811,46 +811,47 @@ private slots:
         pressIn(dialog, "calc");
         // Category Ⅰ, H = (28+22)/2 = 25: Gf = (1 − 15/30) × 0.2 + 1.8 = 1.9, Er = 1.7 × 0.1^0.1
         // = 1.3504 → 1.35, E = 1.8225 × 1.9 = 3.46275 → 3.46, q = 0.6 × 3.46 × 34² = 2399.856
-        // → 2399.86; Z2 = 3 ≤ 5: kz = (5/25)^0.2 = 0.725 → 0.72; θ = 30: Cf2 = 0.3, term −0.7,
-        // Cf1 = 0.576 + 0.3 = 0.876 → 0.88, w1 = 2111.877 → 2111.9, w2 = 719.958 → 720.
+        // → 2399.86; Z2 = 3 ≤ 5: kz = (5/25)^0.2 = 0.725 → 0.72; θ = 30: the leeward Cf2 = 0.5
+        // over the windward 0.3, term −0.5, Cf1 = 0.576 + 0.5 = 1.076 → 1.08,
+        // w1 = 2591.8488 → 2591.8, w2 = 1199.93 → 1199.9.
         const std::pair<const char*, const char*> windResults[] = {
             {"meanHeight", "25"},  {"er", "1.35"},   {"gf", "1.9"},       {"e", "3.46"},
             {"voCopy", "34"},      {"q", "2399.86"}, {"kz2", "0.72"},     {"kz2Copy", "0.72"},
-            {"pitchTerm", "-0.7"}, {"cf1", "0.88"},  {"cf1Copy", "0.88"}, {"eavesQ1", "2399.86"},
-            {"w1", "2111.9"},      {"cf2", "0.3"},   {"cf2Copy", "0.3"},  {"eavesQ2", "2399.86"},
-            {"w2", "720"}};
+            {"pitchTerm", "-0.5"}, {"cf1", "1.08"},  {"cf1Copy", "1.08"}, {"eavesQ1", "2399.86"},
+            {"w1", "2591.8"},      {"cf2", "0.5"},   {"cf2Copy", "0.5"},  {"eavesQ2", "2399.86"},
+            {"w2", "1199.9"}};
         for (const auto& [cell, text] : windResults)
             QCOMPARE(named(cell, shownIn(dialog, cell)), named(cell, text));
         pressIn(dialog, "ok");
         QTRY_VERIFY(!dialog->isVisible());
-        QCOMPARE(run.on<QLineEdit>(p, "w1Pressure")->text(), QStringLiteral("2111.9"));
-        QCOMPARE(run.on<QLineEdit>(p, "w2Pressure")->text(), QStringLiteral("720"));
+        QCOMPARE(run.on<QLineEdit>(p, "w1Pressure")->text(), QStringLiteral("2591.8"));
+        QCOMPARE(run.on<QLineEdit>(p, "w2Pressure")->text(), QStringLiteral("1199.9"));
 
         run.press(p, "calc");
         // By hand, c = cos30° = 0.866025: ω = 600 × c × 0.455/100 = 2.3642 → 2.36,
-        // ω1 = 2111.9 × 0.455/100 = 9.6091 → 9.61, ω2 = 720 × 0.455/100 = 3.276 → 3.28,
-        // w1 = 9.61 − 2.36 = 7.25, w2 = 3.28 − 2.36 = 0.92; M = 3600 × 7.25/(2 × 0.75) = 17400,
-        // σ = 17400/27 = 644.44 → 644.4, 644.4/1480 = 43.54 → 43.5 %;
-        // R1 = 0.92 × 90/(2c) + 7.25 × 60/c + 7.25 × 3600/(2c × 90) = 47.80 + 502.29 + 167.43
-        // = 717.53 → 717.5; R2 = 0.92 × 181/(2c) = 96.14 → 96.1; Int(182/45.5) = 4, R3 = 384.4.
+        // ω1 = 2591.8 × 0.455/100 = 11.7927 → 11.79, ω2 = 1199.9 × 0.455/100 = 5.4595 → 5.46,
+        // w1 = 11.79 − 2.36 = 9.43, w2 = 5.46 − 2.36 = 3.1; M = 3600 × 9.43/(2 × 0.75) = 22632,
+        // σ = 22632/27 = 838.22 → 838.2, 838.2/1480 = 56.64 → 56.6 %;
+        // R1 = 3.1 × 90/(2c) + 9.43 × 60/c + 9.43 × 3600/(2c × 90) = 161.08 + 653.33 + 217.78
+        // = 1032.19 → 1032.2; R2 = 3.1 × 181/(2c) = 323.95 → 324; 182/45.5 = 4, R3 = 1296.
         const std::pair<const char*, const char*> results[] = {{"z", "27"},
                                                                {"omega", "2.36"},
-                                                               {"omega1", "9.61"},
-                                                               {"omega2", "3.28"},
-                                                               {"w1", "7.25"},
-                                                               {"w2", "0.92"},
+                                                               {"omega1", "11.79"},
+                                                               {"omega2", "5.46"},
+                                                               {"w1", "9.43"},
+                                                               {"w2", "3.1"},
                                                                {"sfb", "1480"},
-                                                               {"bendM", "17400"},
-                                                               {"bendSigma", "644.4"},
+                                                               {"bendM", "22632"},
+                                                               {"bendSigma", "838.2"},
                                                                {"bendSign", "≦"},
-                                                               {"bendVerdict", "43.5%"},
-                                                               {"girderJointR", "717.5"},
+                                                               {"bendVerdict", "56.6%"},
+                                                               {"girderJointR", "1032.2"},
                                                                {"girderJointSign", "≦"},
 
                                                                {"girderJointVerdict", "OK"},
-                                                               {"purlinJointR", "96.1"},
+                                                               {"purlinJointR", "324"},
                                                                {"purlinJointVerdict", "OK"},
-                                                               {"strutJointR", "384.4"},
+                                                               {"strutJointR", "1296"},
 
                                                                {"strutJointVerdict", "OK"}};
         for (const auto& [cell, text] : results)
@@ -863,13 +864,13 @@ private slots:
         expectPaneHolds(
             pane,
             {QStringLiteral("○軒、けらば：2階 北面"), QStringLiteral("・ω=600×cos30°×0.455/100=2.36N/cm"),
-             QStringLiteral("・ω1=2111.9×0.455/100=9.61N/cm　w1=9.61-2.36=7.25N/cm"),
-             QStringLiteral("・ω2=720×0.455/100=3.28N/cm　w2=3.28-2.36=0.92N/cm"),
-             QStringLiteral("　M=7.25×60^2/{2×(cos30°)^2}=17400Ncm"),
-             QStringLiteral("　　M/Z=17400/27=644.4N/c㎡≦1480N/c㎡→43.5%"),
-             QStringLiteral("　Ｒ=0.92×90/(2×cos30°)+7.25×60/cos30°+7.25×60^2/(2×cos30°×90)=717.5N"),
-             QStringLiteral("　Ｒ=0.92×90/(2×cos30°)+0.92×91/(2×cos30°)=96.1N"),
-             QStringLiteral("　Ｒ=96.1×182/45.5=384.4N")});
+             QStringLiteral("・ω1=2591.8×0.455/100=11.79N/cm　w1=11.79-2.36=9.43N/cm"),
+             QStringLiteral("・ω2=1199.9×0.455/100=5.46N/cm　w2=5.46-2.36=3.1N/cm"),
+             QStringLiteral("　M=9.43×60^2/{2×(cos30°)^2}=22632Ncm"),
+             QStringLiteral("　　M/Z=22632/27=838.2N/c㎡≦1480N/c㎡→56.6%"),
+             QStringLiteral("　Ｒ=3.1×90/(2×cos30°)+9.43×60/cos30°+9.43×60^2/(2×cos30°×90)=1032.2N"),
+             QStringLiteral("　Ｒ=3.1×90/(2×cos30°)+3.1×91/(2×cos30°)=324N"),
+             QStringLiteral("　Ｒ=324×182/45.5=1296N")});
         QCOMPARE(pane.last(), QStringLiteral("　　≦3400N(ひねり金物(ST-12))→OK"));
 
         const QString file = QString::fromStdString((folder.path() / "eaves.nok").string());
@@ -877,14 +878,14 @@ private slots:
         const QByteArray bytes = fileBytes(file);
         expectLineCount(bytes, 92);
         // The pressures as the dialog gave them, each before its own load.
-        QVERIFY(bytes.contains("\r\n2.36\r\n2111.9\r\n"));
-        QVERIFY(bytes.contains("\r\n7.25\r\n720\r\n"));
-        QVERIFY(bytes.contains("\r\n17400\r\n27\r\n644.4\r\n"));
+        QVERIFY(bytes.contains("\r\n2.36\r\n2591.8\r\n"));
+        QVERIFY(bytes.contains("\r\n9.43\r\n1199.9\r\n"));
+        QVERIFY(bytes.contains("\r\n22632\r\n27\r\n838.2\r\n"));
 
         const QStringList calculated = pageState(run.page(p));
         run.press(p, "new");
         QCOMPARE(run.shown(p, "girderJointR"), QStringLiteral("Ｒ"));
-        QCOMPARE(run.on<QLineEdit>(p, "w1Pressure")->text(), QStringLiteral("2111.9"));
+        QCOMPARE(run.on<QLineEdit>(p, "w1Pressure")->text(), QStringLiteral("2591.8"));
         QCOMPARE(run.on<QLineEdit>(p, "spacing")->text(), QString());
         watchdog.expect("openDialog", DialogWatchdog::choose(file));
         run.fileCommand(QStringLiteral("開く(&O)"));

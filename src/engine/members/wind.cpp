@@ -39,6 +39,8 @@ double roundTerm(long double x) {
     return stored((y - whole >= 0.5L ? whole + 1 : whole) / 100);
 }
 
+constexpr long double kLeewardSuction = 0.5L;
+
 long double power(long double base, long double exponent) {
     return finite(std::pow(base, exponent));
 }
@@ -109,6 +111,11 @@ void WindDialog::takeBasicPitch() {
         cell("pitch").setText(basic->text());
 }
 
+bool WindDialog::categoryChosen() const {
+    const Cell& roughness = cell(WindBlock::kIndexCell);
+    return !roughness.text().empty() && roughness.index() >= 0;
+}
+
 void WindDialog::calculate() {
     auto optional = [this](const char* name) { return cell(name).text().empty() ? 0.0 : num(cell(name)); };
     const long double z1 = optional("z1");
@@ -119,10 +126,9 @@ void WindDialog::calculate() {
         roundHalfUp(stored(finite((ext(num(cell("buildingHeight"))) + num(cell("eavesHeight"))) / 2)), 2);
     show(cell("meanHeight"), h);
 
-    Cell& roughness = cell(WindBlock::kIndexCell);
-    if (roughness.text().empty() || roughness.index() < 0)
+    if (!categoryChosen())
         return;
-    const Roughness& r = kRoughness[roughness.index()];
+    const Roughness& r = kRoughness[cell(WindBlock::kIndexCell).index()];
     m_zb = r.zb;
     m_zg = r.zg;
     m_alpha = r.alpha;
@@ -161,6 +167,12 @@ void WindDialog::calculate() {
     } else if (theta <= 45) {
         cf2 = (45 - theta) / 50;
         term = -0.7L - 0.3L * (theta - 30) / 15;
+    }
+    // The leeward face takes a suction of 0.5 at every pitch, so no rafter sees less; the
+    // pitch term stays Cf2 − 1.0.
+    if (cf2 < kLeewardSuction) {
+        cf2 = kLeewardSuction;
+        term = kLeewardSuction - 1.0L;
     }
     const double cf2Rounded = roundTerm(cf2);
     m_pitchTerm = roundTerm(term);

@@ -34,6 +34,9 @@ public:
     void activated();
     void deactivated() { m_active = false; }
 
+    // A category is chosen: without one "計  算" works out nothing past the mean height.
+    bool categoryChosen() const;
+
     // Working values kept between presses.
     double zb() const { return m_zb; }
     double zg() const { return m_zg; }
