@@ -97,6 +97,24 @@ TEST_F(EavesGirderTest, UniformLoadsJoinTheMomentDeflectionAndShear) {
         {"point and uniform loads add",
          {{"slot1Distance", "180"}, {"slot1Long", "6000"}, {"wallLong", "1.5"}},
          {{"bendLongM", "564300"}, {"shearLongQ", "3270"}}},
+        // 9500 at L/3 with roof 3.5 and wall 1.5: LM = 120·9500·240/360 + 81000 = 841000; the
+        // largest point-load deflection 9500·120·115200^1.5/(9√3·360) (at the load 9500·120²·240²/1080)
+        // and the mid-span one of the strips add: δL = 1.8676 → 1.87, n = 192 < 200 (bc -l).
+        {"a load at a third of the span with the strips",
+         {{"slot1Distance", "120"}, {"slot1Long", "9500"}, {"roofLong", "3.5"}, {"wallLong", "1.5"}},
+         {{"bendLongM", "841000"},
+          {"deflLongDelta", "1.87"},
+          {"deflLongN", "192"},
+          {"deflLongSign", "＞"},
+          {"deflLongVerdict", "NG"}}},
+        // Slot 1 at 240 lies right of slot 2 at 120: LM = 120·1000 + 1.5·360²/8.
+        {"two loads out of slot order with the wall",
+         {{"slot1Distance", "240"},
+          {"slot1Long", "1000"},
+          {"slot2Distance", "120"},
+          {"slot2Long", "1000"},
+          {"wallLong", "1.5"}},
+         {{"bendLongM", "144300"}, {"shearLongQ", "1270"}}},
     };
     for (const auto& c : cases) {
         program = startProgram();
@@ -161,9 +179,14 @@ TEST_F(FloorBeamTest, PointLoadsAreOrderedAndFloorLoadsSplitForBendingAndDeflect
         {"a distance of 10000 takes no part",
          {{"slot1Distance", "10000"}, {"slot1Long", "5000"}, {"slot2Distance", "180"}, {"slot2Long", "6000"}},
          {{"bendLongM", "540000"}, {"shearLongQ", "3000"}}},
-        // Two floor slots at 120 and 240 with equal deflection loads: the closed form on the
-        // positions ordered for deflection, 23/648·1000·360³/(0.5·E·I) = 0.342 → 0.34 (bc -l).
-        {"the closed form on the positions ordered for deflection",
+        // Floor slot 4 at L/3, 2500 for deflection, and the floor strip 3: δL = (2500·120·115200^1.5
+        // /(9√3·360) + 5·3·360⁴/384)/(0.5·E·I) = 0.5676 → 0.57, δSS = 0.2838 → 0.28 (bc -l).
+        {"a floor slot at a third of the span with the floor strip",
+         {{"slot4Distance", "120"}, {"slot4Bend", "3000"}, {"slot4Defl", "2500"}, {"floorDeflLong", "3"}},
+         {{"deflLongDelta", "0.57"}, {"deflSnowShortDelta", "0.28"}, {"deflSnowLongDelta", "0.28"}}},
+        // Two floor slots at 120 and 240 with equal deflection loads, largest at mid-span:
+        // 23/648·1000·360³/(0.5·E·I) = 0.342 → 0.34 (bc -l).
+        {"equal deflection loads at the third points",
          {{"slot5Distance", "240"},
           {"slot5Bend", "1"},
           {"slot5Defl", "1000"},

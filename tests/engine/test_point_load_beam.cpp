@@ -1,5 +1,5 @@
-// The point-load beam calculation: reactions, moments, deflection numerators, the two-load
-// closed form, the uniform loads and the floor beam's ordering, worked by hand.
+// The point-load beam calculation: reactions, moments, the largest deflection numerator along
+// the span, the uniform loads and the floor beam's ordering, worked by hand.
 #include "members/point_load_beam.h"
 
 #include <gtest/gtest.h>
@@ -31,12 +31,46 @@ struct BeamCase {
     double snowShortMoment, snowShortDeflection;
 };
 
-// Each row by hand (bc -l for the general deflections).
+// Each row by hand. One load P at a, b = L − a: at the load P·a²·b²/(3L); largest, on the longer
+// side, P·s·(L² − s²)^1.5/(9√3·L) with s the shorter side. Two loads: the deflection at x sums
+// P·b·x·(L² − b² − x²)/(6L) for a load right of x and P·a·(L − x)·(2Lx − x² − a²)/(6L) for one
+// left of it; the largest between them where its derivative, a quadratic, is zero (bc -l, and
+// checked by scanning x in steps of 0.0001).
 const BeamCase kBeamCases[] = {
     // ΣRA = ΣRB = 3000, M = 180·3000, D = P·L³/48 = 6000·360³/48.
     {"one load at mid-span", 360, {slot(180, 6000)}, 3000, 3000, 540000, 5832000000, 540000, 5832000000},
-    // The closed form: 23/648 · 4000 · 360³ = 23 · 4000 · 72000.
-    {"two equal loads at the third points use the closed form",
+    // 1000 at L/3: M = 120·2000/3; at the load 768000000, largest 1000·120·115200^1.5/(9√3·360).
+    {"one load at a third of the span is largest on the longer side",
+     360,
+     {slot(120, 1000)},
+     2000.0 / 3,
+     1000.0 / 3,
+     80000,
+     836092498.869991,
+     80000,
+     836092498.869991},
+    // 1000 at L/10: at the load 125971200, largest 1000·36·128304^1.5/(9√3·360); the same at 9L/10.
+    {"one load at a tenth of the span",
+     360,
+     {slot(36, 1000)},
+     900,
+     100,
+     32400,
+     294820146.320566,
+     32400,
+     294820146.320566},
+    {"one load at nine tenths of the span",
+     360,
+     {slot(324, 1000)},
+     100,
+     900,
+     32400,
+     294820146.320566,
+     32400,
+     294820146.320566},
+    // Equal loads at the third points: largest at mid-span, 4000·120·(3·360² − 4·120²)/24
+    // = 23/648 · 4000 · 360³.
+    {"two equal loads at the third points",
      360,
      {slot(120, 4000), slot(240, 4000)},
      4000,
@@ -45,38 +79,46 @@ const BeamCase kBeamCases[] = {
      6624000000,
      480000,
      6624000000},
-    // The closed form does not look at a₁ = L/3: 2·100 = 200 is enough.
-    {"two equal loads at 100 and 200 use the closed form too",
+    // At the loads 5288888888.9 and 6577777777.8; largest at x = 175.8866 between them.
+    {"two equal loads at 100 and 200",
      360,
      {slot(100, 4000), slot(200, 4000)},
      4000 * 260.0 / 360 + 4000 * 160.0 / 360,
      4000 * 100.0 / 360 + 4000 * 200.0 / 360,
      200 * 4000 * (260.0 + 160.0) / 360 - 100 * 4000.0,
-     6624000000,
+     6729717104.400316,
      200 * 4000 * (260.0 + 160.0) / 360 - 100 * 4000.0,
-     6624000000},
-    // ΣRA = 2250 + 500, ΣRB = 750 + 1500; M₁ = 100·2750, M₂ = 300·2750 − 200·3000;
-    // D₁ = 3000·100·300·60000/2400 + 2000·100·100·140000/2400, D₂ = 1.75e9 + 1.5e9.
-    {"two unequal loads: the largest moment and deflection at the first load",
+     6729717104.400316},
+    // ΣRA = 2250 + 500, ΣRB = 750 + 1500; M₁ = 100·2750, M₂ = 300·2750 − 200·3000. At the loads
+    // 3416666666.7 and 3250000000; the slope is zero at x² − 2400x + 430000 = 0, x = 1200 − √1010000.
+    {"two unequal loads are largest between them",
      400,
      {slot(100, 3000), slot(300, 2000)},
      2750,
      2250,
      275000,
-     2250000000 + 3500000000.0 / 3,
+     4586453144.434160,
      275000,
-     2250000000 + 3500000000.0 / 3},
-    // Unequal long-term loads: the general form, largest at the first load (by bc -l:
-    // 4000·120·240·57600/2160 + 3000·120·120·100800/2160).
-    {"equal distances ratio but unequal long-term loads take the general form",
+     4586453144.434160},
+    {"the same loads out of distance order",
+     400,
+     {slot(300, 2000), slot(100, 3000)},
+     2750,
+     2250,
+     275000,
+     4586453144.434160,
+     275000,
+     4586453144.434160},
+    // At the loads 5088000000 and 4992000000; largest at x = 177.6213.
+    {"unequal loads at the third points",
      360,
      {slot(120, 4000), slot(240, 3000)},
      4000 * 240.0 / 360 + 1000,
      4000 * 120.0 / 360 + 2000,
      120 * (4000 * 240.0 / 360 + 1000),
-     5088000000,
+     5797189727.392171,
      120 * (4000 * 240.0 / 360 + 1000),
-     5088000000},
+     5797189727.392171},
     // A load without a distance takes part in nothing.
     {"a slot with a load and no distance takes no part",
      360,
@@ -87,21 +129,31 @@ const BeamCase kBeamCases[] = {
      5832000000,
      540000,
      5832000000},
-    // Slot 1 at 240 is taken as the left one: M₁ = 240·1000, M₂ = 120·1000 + 120·1000;
-    // D₁ = 1000·240·120·57600/2160 + 1000·240·240·14400/2160 = D₂.
-    {"slots out of distance order are not reordered",
+    // Slot 1 at 240 lies right of slot 2 at 120: M(120) = 120·1000, D = 23/648 · 1000 · 360³.
+    {"slots out of distance order",
      360,
      {slot(240, 1000), slot(120, 1000)},
      1000,
      1000,
-     240000,
-     1152000000,
-     240000,
-     1152000000},
+     120000,
+     1656000000,
+     120000,
+     1656000000},
+    {"two slots at one distance act as their sum",
+     360,
+     {slot(240, 1000), slot(120, 500), slot(120, 500)},
+     1000,
+     1000,
+     120000,
+     1656000000,
+     120000,
+     1656000000},
     // M = 180 · (−500) < 0: the largest moment stays 0, as does the deflection.
     {"a negative moment leaves the largest moment at 0", 360, {slot(180, -1000)}, -500, -500, 0, 0, 0, 0},
-    // The closed form with the snow cases' own slot-1 loads: 23/648 · 5000 · 360³.
-    {"the closed form takes each snow case's slot-1 load without comparing slot 2",
+    // Each case with its own loads: the snow short-term case has 5000 at 120 and 1000 at 240,
+    // M(120) = 120·(5000·240/360 + 1000·120/360); at the loads 4512000000 and 4128000000,
+    // largest at x = 169.1086.
+    {"each case takes its own loads at both points",
      360,
      {slot(120, 4000, 5000, 4000), slot(240, 4000, 1000, 4000)},
      4000,
@@ -109,7 +161,7 @@ const BeamCase kBeamCases[] = {
      480000,
      6624000000,
      120 * (5000 * 240.0 / 360 + 1000 * 120.0 / 360),
-     8280000000},
+     4989926429.505282},
 };
 
 class PointLoadBeam : public ::testing::TestWithParam<BeamCase> {};
@@ -133,41 +185,6 @@ INSTANTIATE_TEST_SUITE_P(Table, PointLoadBeam, ::testing::ValuesIn(kBeamCases), 
         n += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
     return n;
 });
-
-// The general form where the closed form does not apply, by bc -l:
-// D₁ = 4000·120·240·(360²−120²−240²)/2160 + 3000·120·120·(360²−120²−120²)/2160 = 5088000000,
-// D₂ = 4000·120·120·(360²−120²−120²)/2160 + 3000·240·120·(360²−240²−120²)/2160 = 4992000000.
-TEST(PointLoadBeamGeneral, UnequalLoadsAtTheThirdPointsTakeTheLargerLoadPoint) {
-    const std::vector<Slot> slots = {slot(120, 4000), slot(240, 3000)};
-    EXPECT_FALSE(pointload::twoLoadForm(slots));
-    Forces f;
-    pointload::deflections(360, slots, f);
-    EXPECT_NEAR(f.deflection[pointload::Long], 5088000000.0, 1e-3);
-}
-
-struct ClosedFormCase {
-    const char* name;
-    std::vector<Slot> slots;
-    bool closed;
-};
-
-const ClosedFormCase kClosedForms[] = {
-    {"two equal loads with 2·a₁ = a₂", {slot(120, 4000), slot(240, 4000), slot(0, 0)}, true},
-    {"a third load breaks it", {slot(120, 4000), slot(240, 4000), slot(300, 1)}, false},
-    {"a third slot with a load but no distance does not",
-     {slot(120, 4000), slot(240, 4000), slot(0, 50)},
-     true},
-    {"2·a₁ ≠ a₂", {slot(120, 4000), slot(241, 4000)}, false},
-    {"unequal long-term loads", {slot(120, 4000), slot(240, 4001)}, false},
-    {"unequal snow loads do not matter", {slot(120, 4000, 1, 2), slot(240, 4000, 3, 4)}, true},
-    // 2·0 = 0, but loads without distances stand nowhere on the beam: no deflection from them.
-    {"two equal loads without distances", {slot(0, 4000), slot(0, 4000)}, false},
-};
-
-TEST(PointLoadBeamClosedForm, AppliesExactlyWhenItsThreeConditionsHold) {
-    for (const auto& c : kClosedForms)
-        EXPECT_EQ(pointload::twoLoadForm(c.slots), c.closed) << c.name;
-}
 
 struct OrderCase {
     const char* name;
@@ -202,15 +219,17 @@ TEST(PointLoadBeamOrder, SlotsByIncreasingDistance) {
     }
 }
 
-// Ordered first, the moment at 240 subtracts the loads at 120 and 180: ΣRA = 1000·(240+180+120)/360
-// = 1500, M(240) = 240·1500 − 120·1000 − 60·1000 = 180000, M(180) = 180·1500 − 60·1000 = 210000.
-TEST(PointLoadBeamOrder, OrderedPositionsGiveTheTrueMoments) {
-    const auto ordered =
-        pointload::orderByDistance({slot(240, 1000), slot(120, 1000), slot(0, 0), slot(180, 1000)});
-    Forces f;
-    pointload::reactionsAndMoments(360, ordered, f);
-    EXPECT_NEAR(f.sumRa[pointload::Long], 1500, 1e-9);
-    EXPECT_NEAR(f.moment[pointload::Long], 210000, 1e-7);
+// The moment at 240 subtracts the loads at 120 and 180: ΣRA = 1000·(240+180+120)/360 = 1500,
+// M(240) = 240·1500 − 120·1000 − 60·1000 = 180000, M(180) = 180·1500 − 60·1000 = 210000; the
+// same whether the slots are ordered first or not.
+TEST(PointLoadBeamOrder, OrderedOrNotTheMomentsAreTheTrueOnes) {
+    const std::vector<Slot> slots = {slot(240, 1000), slot(120, 1000), slot(0, 0), slot(180, 1000)};
+    for (const auto& given : {slots, pointload::orderByDistance(slots)}) {
+        Forces f;
+        pointload::reactionsAndMoments(360, given, f);
+        EXPECT_NEAR(f.sumRa[pointload::Long], 1500, 1e-9);
+        EXPECT_NEAR(f.moment[pointload::Long], 210000, 1e-7);
+    }
 }
 
 struct UniformCase {

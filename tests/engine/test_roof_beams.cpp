@@ -144,7 +144,7 @@ TEST_F(RoofBeamTest, WorkedCases) {
          {{"z", "1036.8"}, {"i", "12441.6"}, {"shearLongQ", "LQ"}},
          {}},
         // Z = π·15³/32 = 331.34 → 331.3, I = π·15⁴/64 = 2485.05 → 2485; two equal loads at 120
-        // and 240 take the closed form: δL = 23/648·4000·360³/(0.5·700000·2485) = 7.616 → 7.62,
+        // and 240, largest at mid-span: δL = 23/648·4000·360³/(0.5·700000·2485) = 7.616 → 7.62,
         // n = 47; LM = 480000, Lσb = 1448.84 → 1448.8, 178%; Ae = (10·10)²/(15·15π/4) = 56.59
         // → 56.6, α = 4/3, Lσs = 4000/56.6 × 4/3 = 94.23 → 94.2.
         {"round log of 15 with the height 0 emptied",
@@ -188,6 +188,24 @@ TEST_F(RoofBeamTest, WorkedCases) {
           {"shearSnowLongVerdict", "－"},
           {"bendSnowShortVerdict", "59.4%"}},
          {{"shearSnowLongVerdict", colour::red}}},
+        // Slot 1 at 240 and slot 2 at 120 stand where their distances say: LM = 120·1000, δL =
+        // 23/648·1000·360³/(0.5·700000·13824) = 0.342 → 0.34, n = 1058; Q = 1000 either side.
+        {"two loads out of slot order",
+         true,
+         0,
+         1200,
+         {{"slot1Distance", "240"},
+          {"slot1Long", "1000"},
+          {"slot1SnowShort", ""},
+          {"slot1SnowLong", ""},
+          {"slot2Distance", "120"},
+          {"slot2Long", "1000"}},
+         {{"bendLongM", "120000"},
+          {"deflLongDelta", "0.34"},
+          {"deflLongN", "1058"},
+          {"shearLongQ", "1000"},
+          {"bendSnowShortM", "0"}},
+         {}},
         // A load without a distance takes part in nothing.
         {"a load without a distance",
          true,

@@ -577,8 +577,9 @@ private slots:
         // = 3711.36, M(120) = 445363.2 > M(240) = 314726.4; LM = 445363.2 + 21.84·360²/8
         // = 799171.2, Lσb = 693.73 → 693.7, 85.2 %; SSM with the same floor load 4800:
         // 120 · (3200 + 1239.36) + 353808 = 886531.2. Deflection with 3800 in place of 4800:
-        // D(120) = 3949301760, δ = D/(0.5·E·I) + 5·17.29·360⁴/(384·E·I·0.5) = 1.598 → 1.6 ㎝
-        // (E·I = 700000 · 13824), 1/225 > 1/300 → NG.
+        // at the loads D(120) = 3949301760 and D(240) = 3731773440, largest between them where
+        // the slope is zero, x = 172.978: D = 4424595481.54, δ = D/(0.5·E·I) +
+        // 5·17.29·360⁴/(384·E·I·0.5) = 1.696 → 1.7 ㎝ (E·I = 700000 · 13824), 1/211 > 1/300 → NG.
         beamJob({PageId::FloorBeams,
                  "yukaka",
                  "床梁・胴差荷重計算",
@@ -604,7 +605,7 @@ private slots:
                   {"bendLongSigma", "693.7"},
                   {"bendLongVerdict", "85.2%"},
                   {"bendSnowShortM", "886531.2"},
-                  {"deflLongDelta", "1.6"},
+                  {"deflLongDelta", "1.7"},
                   {"deflLongVerdict", "NG"}},
                  {"○床梁・胴差：小屋 X2", "・曲げ用：600+1800=2400N/㎡",
                   "  4:距離 120㎝、曲げ用 4800N、たわみ用 3800N", "  床 曲げ: 21.84N/㎝"},

@@ -4,6 +4,8 @@
 
 #include "app/rules.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 namespace ritora::pointload {
@@ -12,6 +14,67 @@ namespace {
 
 bool takesPart(const Slot& s) {
     return s.distance != 0;
+}
+
+// The deflection numerator (× E·I) of case c at x, each load by the formula for its side of x;
+// `left(j)` says whether slot j stands left of x or at it.
+template <class Left>
+double numeratorAt(long double l, const std::vector<Slot>& slots, int c, double x, Left left) {
+    const double xr = stored(finite(l - x));
+    double d = 0;
+    for (std::size_t j = 0; j < slots.size(); ++j) {
+        const Slot& s = slots[j];
+        if (!takesPart(s))
+            continue;
+        if (left(j)) {
+            const long double a = s.distance;
+            d = stored(finite(ext(d) + s.load[c] * a * xr * (l * l - a * a - ext(xr) * xr) / (6 * l)));
+        } else {
+            const long double b = stored(finite(l - s.distance));
+            d = stored(finite(ext(d) + s.load[c] * b * x * (l * l - b * b - ext(x) * x) / (6 * l)));
+        }
+    }
+    return d;
+}
+
+// Where the slope is zero strictly between lo and hi, no load standing between them. There
+// 6L times the slope is A + B·x + C·x²: each load left of the stretch adds
+// P·a·(2L² + a²) − 6L·P·a·x + 3·P·a·x², each load right of it P·b·(L² − b²) − 3·P·b·x².
+std::vector<double> levelPoints(long double l, const std::vector<Slot>& slots, int c, double lo, double hi) {
+    long double a0 = 0, a1 = 0, a2 = 0;
+    for (const Slot& s : slots) {
+        if (!takesPart(s))
+            continue;
+        const long double p = s.load[c];
+        if (s.distance <= lo) {
+            const long double a = s.distance;
+            a0 += p * a * (2 * l * l + a * a);
+            a1 -= 6 * l * p * a;
+            a2 += 3 * p * a;
+        } else {
+            const long double b = l - s.distance;
+            a0 += p * b * (l * l - b * b);
+            a2 -= 3 * p * b;
+        }
+    }
+    std::vector<long double> roots;
+    if (a2 == 0) {
+        if (a1 != 0)
+            roots.push_back(-a0 / a1);
+    } else if (const long double disc = a1 * a1 - 4 * a2 * a0; disc > 0) {
+        // The root of the larger magnitude first, the other from the product of the roots, so
+        // that neither loses its digits to a cancellation.
+        const long double q = -(a1 + std::copysign(std::sqrt(disc), a1)) / 2;
+        roots.push_back(q / a2);
+        if (q != 0)
+            roots.push_back(a0 / q);
+    }
+    std::vector<double> inside;
+    // A root that is no finite number fails the comparison and lies nowhere.
+    for (const long double r : roots)
+        if (const double x = stored(r); x > lo && x < hi)
+            inside.push_back(x);
+    return inside;
 }
 
 } // namespace
@@ -30,14 +93,14 @@ void reactionsAndMoments(double span, const std::vector<Slot>& slots, Forces& fo
         forces.sumRb[c] = sumRb;
 
         double largest = 0;
-        for (std::size_t i = 0; i < slots.size(); ++i) {
-            if (!takesPart(slots[i]))
+        for (const Slot& at : slots) {
+            if (!takesPart(at))
                 continue;
-            const double a = slots[i].distance;
+            const double a = at.distance;
             double m = stored(finite(ext(a) * sumRa));
-            for (std::size_t j = 0; j < i; ++j)
-                if (takesPart(slots[j]))
-                    m = stored(finite(ext(m) - (ext(a) - slots[j].distance) * slots[j].load[c]));
+            for (const Slot& s : slots)
+                if (takesPart(s) && s.distance < a)
+                    m = stored(finite(ext(m) - (ext(a) - s.distance) * s.load[c]));
             if (m >= largest)
                 largest = m;
         }
@@ -45,23 +108,17 @@ void reactionsAndMoments(double span, const std::vector<Slot>& slots, Forces& fo
     }
 }
 
-bool twoLoadForm(const std::vector<Slot>& slots) {
-    if (slots.size() < 2)
-        return false;
-    for (std::size_t i = 2; i < slots.size(); ++i)
-        if (slots[i].distance != 0)
-            return false;
-    // Slots without a distance take no part in anything, so two of them form no pair either.
-    return slots[0].distance != 0 && ext(2.0) * slots[0].distance == slots[1].distance &&
-           slots[0].load[Long] == slots[1].load[Long];
-}
-
 void deflections(double span, const std::vector<Slot>& slots, Forces& forces) {
     const long double l = span;
-    if (twoLoadForm(slots)) {
-        for (int c = 0; c < kCases; ++c)
-            forces.deflection[c] = stored(finite(kTwoLoadFactor * slots[0].load[c] * l * l * l));
-        return;
+    // The stretches run between the supports and the distinct load points on the span.
+    std::vector<double> ends = {0};
+    if (span > 0) {
+        for (const Slot& s : slots)
+            if (takesPart(s) && s.distance > 0 && s.distance < span)
+                ends.push_back(s.distance);
+        ends.push_back(span);
+        std::sort(ends.begin(), ends.end());
+        ends.erase(std::unique(ends.begin(), ends.end()), ends.end());
     }
     for (int c = 0; c < kCases; ++c) {
         double largest = 0;
@@ -69,24 +126,20 @@ void deflections(double span, const std::vector<Slot>& slots, Forces& forces) {
             if (!takesPart(slots[k]))
                 continue;
             const double x = slots[k].distance;
-            const double xr = stored(finite(l - x));
-            double d = 0;
-            for (std::size_t j = 0; j < slots.size(); ++j) {
-                const Slot& s = slots[j];
-                if (!takesPart(s))
-                    continue;
-                if (j <= k) {
-                    const long double a = s.distance;
-                    d = stored(
-                        finite(ext(d) + s.load[c] * a * xr * (l * l - a * a - ext(xr) * xr) / (6 * l)));
-                } else {
-                    const long double b = stored(finite(l - s.distance));
-                    d = stored(finite(ext(d) + s.load[c] * b * x * (l * l - b * b - ext(x) * x) / (6 * l)));
-                }
-            }
+            // A load at the same distance counts on the left when its slot comes first.
+            const double d = numeratorAt(l, slots, c, x, [&](std::size_t j) {
+                return slots[j].distance < x || (slots[j].distance == x && j <= k);
+            });
             if (d >= largest)
                 largest = d;
         }
+        for (std::size_t e = 1; e < ends.size(); ++e)
+            for (const double x : levelPoints(l, slots, c, ends[e - 1], ends[e])) {
+                const double d =
+                    numeratorAt(l, slots, c, x, [&](std::size_t j) { return slots[j].distance < x; });
+                if (d >= largest)
+                    largest = d;
+            }
         forces.deflection[c] = largest;
     }
 }

@@ -16,8 +16,6 @@ inline constexpr int kCases = 3;
 inline constexpr long double kLongTerm = 1.1L / 3;
 inline constexpr long double kSnowShortTerm = 2.0L / 3 * 0.8L;
 inline constexpr long double kSnowLongTerm = 1.1L / 3 * 1.3L;
-// The mid-span deflection (× E·I) of two equal loads at the third points, per P·L³.
-inline constexpr long double kTwoLoadFactor = 23.0L / 648;
 
 // A load slot: its distance from the left support and its load in each case. A slot whose
 // distance is 0 takes no part.
@@ -34,15 +32,12 @@ struct Forces {
     std::array<double, kCases> deflection{}; // D_max, the deflection numerator (× E·I)
 };
 
-// Steps R and M: reactions and the largest moment at a load point, slots in their order
-// (a lower-numbered slot is taken as lying left of a higher one).
+// Reactions and the largest moment at a load point. Which load lies left of which follows
+// their distances, whatever order the slots are in.
 void reactionsAndMoments(double span, const std::vector<Slot>& slots, Forces& forces);
-// Steps D and D′: the largest deflection numerator at a load point, or the two-load closed
-// form when slots 3 on have distance 0, 2·a₁ = a₂ and the long-term loads of slots 1 and 2
-// are equal (the snow cases then take their own slot-1 load unchecked).
+// The largest deflection numerator along the span: at the load points and where the slope is
+// zero between neighbouring loads or a load and a support. Loads by distance, as above.
 void deflections(double span, const std::vector<Slot>& slots, Forces& forces);
-// Whether the two-load closed form applies.
-bool twoLoadForm(const std::vector<Slot>& slots);
 
 // The floor beam's order: slots with a distance other than 0 by increasing distance, equal
 // distances in slot order, chosen by selection from 10000 (a distance of 10000 or more is
