@@ -697,8 +697,9 @@ private slots:
         // λ = 300/3.5 → 85.7, Fk = (1.3 − 0.857) × 1770 → 784.1; T_RL = 600/cos30° + 300 → 992.8,
         // N_RL = 992.8 × 3.3 → 3276.2; q_w = 665.8 × 1.82/100 = 12.118 → 12.1,
         // M = 300² × 12.1/8 = 136125; LN = 3276.2 + 8250 + 4641 = 16167.2, 16167.2/144 → 112.3,
-        // 112.3/287.5 → 39.1 %; v = 16377.2/(522.7 × 144) + 136125/(1480 × 288) → 0.5, 50 %;
-        // embedment 117 × 286 = 33462, 16167.2/33462 → 48.3 %.
+        // 112.3/287.5 → 39.1 %; the snow force 5256.2 − 3276.2 = 1980, N = 0.35 × 1980 + 16167.2
+        // = 16860.2, v = 16860.2/(522.7 × 144) + 136125/(1480 × 288) → 0.5, 50 %;
+        // embedment 117 × 286 = 33462, 16167.2/33462 → 48.3 %; SN = 18360.2, 18360.2/60840 → 30.2 %.
         const std::pair<const char*, const char*> results[] = {{"z", "288"},
                                                                {"a", "144"},
                                                                {"ae", "117"},
@@ -720,8 +721,8 @@ private slots:
                                                                {"bkLongEmbVerdict", "48.3%"},
                                                                {"bkSnowShortVerdict", "30.1%"},
                                                                {"bkSnowLongCap", "43500.6"},
-                                                               {"bkHorizEmbVerdict", "29.4%"},
-                                                               {"windN", "16377.2"},
+                                                               {"bkHorizEmbVerdict", "30.2%"},
+                                                               {"windN", "16860.2"},
                                                                {"windM", "136125"},
                                                                {"windV", "0.5"},
                                                                {"windSign", "≦"},
@@ -736,11 +737,11 @@ private slots:
         expectPaneHolds(pane, {QStringLiteral("○柱：1階 X2Y3"),
                                QStringLiteral("  Fk=1770×(1.3-0.01×85.7)=784.1N/c㎡"),
                                QStringLiteral("  水平時軸力(1.82m): 1500N、  風圧力 665.8N/㎡"),
-                               QStringLiteral("・風圧力作用：N=3276.2+8250+4641+600×0.35=16377.2N"),
+                               QStringLiteral("・風圧力作用：N=3276.2+8250+4641+1980×0.35=16860.2N"),
                                QStringLiteral("・長期：LN/A=16167.2/144=112.3N/c㎡≦287.5N/c㎡→39.1%"),
                                QStringLiteral("　　　　　めりこみ 16167.2≦33462→48.3%"),
-                               QStringLiteral("16377.2/(144×522.7)+136125/(288×1480)=0.5≦1→50%")});
-        QCOMPARE(pane.last(), QStringLiteral("16377.2/(144×522.7)+136125/(288×1480)=0.5≦1→50%"));
+                               QStringLiteral("16860.2/(144×522.7)+136125/(288×1480)=0.5≦1→50%")});
+        QCOMPARE(pane.last(), QStringLiteral("16860.2/(144×522.7)+136125/(288×1480)=0.5≦1→50%"));
 
         const QString file = QString::fromStdString((folder.path() / "column.hsr").string());
         QCOMPARE(saveAs(run, watchdog, file), QStringLiteral("*.hsr|ハシラ(*.hsr)"));

@@ -12,6 +12,7 @@
 #include "members/wind.h"
 #include "sheets/sheet.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -358,7 +359,7 @@ void ColumnPage::check() {
     cell("windA").setText(text("a"));
     cell("windZ").setText(text("z"));
 
-    const long double s = num(cell("snowShortSnow"));
+    const long double s = snowForce();
     const long double carried = ext(m_nrl) + m_nfb + m_nw;
     show(m_lines[0]->force, roundHalfUp(stored(carried), 1));
     show(m_lines[1]->force, roundHalfUp(stored(ext(m_nrss) + m_nfb + m_nw), 1));
@@ -384,6 +385,10 @@ void ColumnPage::check() {
         show(line.capacity, roundHalfUp(stored(finite(ext(num(cell("ae"))) * num(cell(kCases[k].fcv)))), 1));
         ratioVerdict(num(line.force), num(line.capacity), line.embSign, line.embVerdict);
     }
+}
+
+double ColumnPage::snowForce() const {
+    return roundHalfUp(std::max(0.0, stored(ext(m_nrss) - m_nrl)), 1);
 }
 
 bool ColumnPage::snowLinesJudged() const {
@@ -484,7 +489,7 @@ std::string ColumnPage::forceText(const char* caption, double roof, const char* 
 
 std::string ColumnPage::snowTermText() const {
     return "・水平力作用：SN=" + showNumber(m_nrl) + "+" + showNumber(m_nfb) + "+" + showNumber(m_nw) + "+" +
-           text("snowShortSnow") + "×0.35+" + text("nh") + "=" + m_lines[3]->force.text() + "N";
+           showNumber(snowForce()) + "×0.35+" + text("nh") + "=" + m_lines[3]->force.text() + "N";
 }
 
 std::string ColumnPage::windText() const {
@@ -560,7 +565,7 @@ void ColumnPage::writeSheet() {
         w.line(forceText("・積雪時長期：SLN=", m_nrsl, "bkSnowLongN"));
         w.line(snowTermText());
         w.line("・風圧力作用：N=" + showNumber(m_nrl) + "+" + showNumber(m_nfb) + "+" + showNumber(m_nw) +
-               "+" + text("snowShortSnow") + "×0.35=" + text("windN") + "N");
+               "+" + showNumber(snowForce()) + "×0.35=" + text("windN") + "N");
         w.empty();
         w.line(" 許容応力度");
         for (int k = 0; k < 4; ++k)
@@ -624,7 +629,7 @@ std::optional<ReportRequest> ColumnPage::composeReport() {
     p("oi26", "");
     p("oi27", snowTermText());
     p("oi28", "・風圧力作用：N=" + showNumber(m_nrl) + "+" + showNumber(m_nfb) + "+" + showNumber(m_nw) +
-                  "+" + text("snowShortSnow") + "×0.35=" + text("windN") + "N");
+                  "+" + showNumber(snowForce()) + "×0.35=" + text("windN") + "N");
     for (int k = 0; k < 4; ++k)
         p(("oi" + std::to_string(29 + k)).c_str(), allowanceTexts(k));
     p("oi33", "・風荷重時曲げ：Sfb=2/3×" + text("fbCopy") + "=" + text("sfb") + "N/c㎡");
