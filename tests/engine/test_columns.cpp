@@ -202,6 +202,78 @@ TEST_F(ColumnTest, SectionAndBucklingStrengthByLength) {
     }
 }
 
+// I, i and λ are about the weak axis whichever side is typed first; Z stays as typed. By hand,
+// 10.5 and 12 at Lk = 280: I = 12 × 10.5³/12 = 1157.625 → 1157.6, A = 126,
+// i = √(1157.6/126) = 3.031 → 3, λ = 280/3 = 93.33 → 93.3, Fk = (1.3 − 0.933) × 1770 = 649.59
+// → 649.6; Z = 10.5 × 12²/6 = 252 or 12 × 10.5²/6 = 220.5. A square column: I = 1728, λ = 80.
+TEST_F(ColumnTest, BucklingIsAboutTheWeakAxis) {
+    const struct {
+        const char* depth;
+        const char* width;
+        const char* z;
+        const char* i;
+        const char* gyration;
+        const char* lambda;
+        const char* fk;
+        const char* iLine;
+    } cases[] = {
+        {"10.5", "12.0", "252", "1157.6", "3", "93.3", "649.6", "I=12.0×10.5^3/12=1157.6cm4"},
+        {"12.0", "10.5", "220.5", "1157.6", "3", "93.3", "649.6", "I=12.0×10.5^3/12=1157.6cm4"},
+        {"12.0", "12.0", "288", "1728", "3.5", "80", "885", "I=12.0×12.0^3/12=1728cm4"},
+    };
+    for (const auto& c : cases) {
+        const std::string name = std::string(c.depth) + " × " + c.width;
+        program = startProgram();
+        enterColumn();
+        setAll({{"depth", c.depth}, {"width", c.width}, {"lk", "280"}});
+        page().run("calc");
+        EXPECT_EQ(ui.messages, Lines{}) << name;
+        expectTexts({{"z", c.z},
+                     {"windZ", c.z},
+                     {"i", c.i},
+                     {"gyration", c.gyration},
+                     {"lambda", c.lambda},
+                     {"fk", c.fk}},
+                    name);
+        page().run("write");
+        const Lines body = sheetBody(*program);
+        EXPECT_EQ(std::count(body.begin(), body.end(), "  " + std::string(c.iLine)), 1) << name;
+        const auto r = page().composeReport();
+        ASSERT_TRUE(r);
+        const std::map<std::string, std::string> p(r->parameters.begin(), r->parameters.end());
+        EXPECT_EQ(p.at("oi8"), c.iLine) << name;
+    }
+}
+
+// 令43条6項: λ above 150 stops the check after λ is shown. By hand, 10.5 × 12 (i = 3):
+// Lk = 450 gives λ = 150 and Fk = 3000 × 1770/150² = 236; Lk = 450.3 gives 150.1. A 9 × 9:
+// I = 546.75 → 546.8, i = √(546.8/81) = 2.598 → 2.6, λ = 400/2.6 = 153.85 → 153.8.
+TEST_F(ColumnTest, SlendernessAbove150StopsTheCheck) {
+    const struct {
+        const char* depth;
+        const char* width;
+        const char* lk;
+        const char* lambda;
+        const char* message; // nullptr: the check runs to its end
+        const char* fk;
+    } cases[] = {
+        {"10.5", "12.0", "450", "150", nullptr, "236"},
+        {"10.5", "12.0", "450.3", "150.1", "有効細長比λ=150.1が150を超えています（令43条6項）", ""},
+        {"9.0", "9.0", "400", "153.8", "有効細長比λ=153.8が150を超えています（令43条6項）", ""},
+    };
+    for (const auto& c : cases) {
+        program = startProgram();
+        ui.messages.clear();
+        enterColumn();
+        setAll({{"depth", c.depth}, {"width", c.width}, {"lk", c.lk}});
+        page().run("calc");
+        EXPECT_EQ(ui.messages, c.message ? Lines{c.message} : Lines{}) << c.lk;
+        expectTexts({{"lambda", c.lambda}, {"fk", c.fk}}, c.lk);
+        // Nothing after λ is computed by a stopped check.
+        EXPECT_EQ(text("bkLongN"), c.message ? "LN" : "16167.2") << c.lk;
+    }
+}
+
 TEST_F(ColumnTest, UnjudgedLinesShowTheirSymbols) {
     const struct {
         const char* name;

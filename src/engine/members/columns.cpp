@@ -284,7 +284,10 @@ void ColumnPage::check() {
     const long double d = num(cell("width"));
     m_z = roundHalfUp(stored(finite(b * d * d / 6)), 1);
     show(cell("z"), m_z);
-    m_i = roundHalfUp(stored(finite(b * d * d * d / 12)), 1);
+    // A column buckles about its weak axis: the larger side times the smaller one cubed.
+    const long double wide = std::max(b, d);
+    const long double narrow = std::min(b, d);
+    m_i = roundHalfUp(stored(finite(wide * narrow * narrow * narrow / 12)), 1);
     show(cell("i"), m_i);
     m_a = roundHalfUp(stored(finite(b * d)), 1);
     show(cell("a"), m_a);
@@ -295,6 +298,9 @@ void ColumnPage::check() {
     show(cell("lambda"), roundHalfUp(stored(finite(ext(num(cell("lk"))) / num(cell("gyration")))), 1));
 
     const long double lambda = num(cell("lambda"));
+    // 令43条6項: a column's effective slenderness is at most 150.
+    if (lambda > 150)
+        throw CalcStop("有効細長比λ=" + text("lambda") + "が150を超えています（令43条6項）");
     const long double fc = num(cell("fc"));
     long double fk = fc;
     if (lambda > 100)
@@ -428,7 +434,12 @@ std::string ColumnPage::zText() const {
 }
 
 std::string ColumnPage::iText() const {
-    return "I=" + text("depth") + "×" + text("width") + "^3/12=" + text("i") + "cm4";
+    // The sides in the order the calculation takes them: the larger one first.
+    const auto b = readNumber(text("depth"));
+    const auto d = readNumber(text("width"));
+    const bool swapped = b && d && *b < *d;
+    return "I=" + text(swapped ? "width" : "depth") + "×" + text(swapped ? "depth" : "width") +
+           "^3/12=" + text("i") + "cm4";
 }
 
 std::string ColumnPage::aText() const {
