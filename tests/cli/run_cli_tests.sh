@@ -56,6 +56,10 @@ wind_inputs() { # <golden file> <output> <awk: stored pressure lines> <first win
 wind_inputs "$3/golden/columns/worked_example.hsr" "$start/wind_column.hsr" 'NR == 44' 119 131 5
 wind_inputs "$3/golden/eaves/worked_example.nok" "$start/wind_eaves.nok" 'NR == 17 || NR == 23' 57
 wind_inputs "$3/golden/eaves/worked_example.nok" "$start/no_category.nok" 'NR == 17 || NR == 23' 57 60 -1
+# The column golden input as a 9 × 9 column 400 long: λ = 153.8, above the limit of 150.
+iconv -f CP932 -t UTF-8 "$3/golden/columns/worked_example.hsr" |
+    awk 'NR == 5 || NR == 6 { print "9.0\r"; next } NR == 7 { print "400\r"; next } { print }' |
+    iconv -f UTF-8 -t CP932 >"$start/slender.hsr"
 
 # run <stdout file> <stderr file> <args...>: runs in the start folder, echoes the status.
 run() {
@@ -77,6 +81,7 @@ cases=(
     "a red deflection verdict exits 1|1|^ng.nda	①根太	73\.1% NG$|calc ng.nda"
     "an empty width stops with the guard's message|2|^empty_width.nda	①根太	未記入のものがあります$|calc empty_width.nda"
     "empty direct loads stop the calculation|2|	未記入のものがあります$|calc direct_empty.nda"
+    "a column above the slenderness limit stops with its message|2|^slender.hsr	柱	有効細長比λ=153\.8が150を超えています（令43条6項）$|calc slender.hsr"
     "a missing file exits 2|2||calc missing.nda"
     "an unknown extension exits 2|2||calc notes.txt"
     "a colour line that is no integer stops the open|2||calc bad_colour.nda"

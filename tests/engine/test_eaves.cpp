@@ -57,7 +57,7 @@ protected:
 // ω2 = 3.64; w1 = 7.28 − 2.36 = 4.92, w2 = 1.28; sfb = 2220 × 2/3 = 1480;
 // M = 3600 × 4.92/(2 × 0.75) = 11808, σ = 11808/27 = 437.33 → 437.3 (29.5 %);
 // R1 = 17712/(2c × 90) + 90 × 1.28/(2c) + 60 × 4.92/c = 113.62 + 66.51 + 340.87 = 521.0;
-// R2 = 1.28 × 181/(2c) = 133.76 → 133.8; n = Int(182/45.5) = 4, R3 = 535.2.
+// R2 = 1.28 × 181/(2c) = 133.76 → 133.8; R3 = 133.8 × 182/45.5 = 535.2 (4 rafters).
 const Texts kWorked = {{"z", "27"},
                        {"bendZ", "27"},
                        {"pitchCopy", "30"},
@@ -105,7 +105,8 @@ TEST_F(EavesTest, WorkedEavesByHand) {
 // Roof weight 2000 over pressures 300 and 100 at pitch 0, ＠50, a = 55: ω = 10, ω1 = 1.5,
 // ω2 = 0.5, w1 = −8.5, w2 = −9.5; M = 3025 × −8.5/2 = −12856.25, cut toward zero −12856.2,
 // shown 12856.2; σ = 476.16 → 476.2 (32.2 %); R1 = −142.85 − 427.5 − 467.5 = −1037.85 → −1037.8;
-// R2 = −427.5 − 432.25 = −859.75 → −859.7 (not −859.8); n = Int(3.64) = 3, R3 = −2579.1.
+// R2 = −427.5 − 432.25 = −859.75 → −859.7 (not −859.8); R3 = −859.7 × 182/50 = −3129.308
+// → −3129.3.
 TEST_F(EavesTest, NegativeUpliftIsCutTowardZeroAndPasses) {
     enterEaves();
     setAll({{"pitch", "0"},
@@ -129,7 +130,7 @@ TEST_F(EavesTest, NegativeUpliftIsCutTowardZeroAndPasses) {
                  {"purlinJointR", "-859.7"},
                  {"purlinJointSign", "≦"},
                  {"purlinJointVerdict", "OK"},
-                 {"strutJointR", "-2579.1"},
+                 {"strutJointR", "-3129.3"},
                  {"strutJointVerdict", "OK"}});
 }
 
@@ -156,7 +157,7 @@ TEST_F(EavesTest, JointVerdictsAgainstTheCapacity) {
 }
 
 // θ = 0, a = 60, w1 = 2: M = 3600 × 2/2 = 3600. θ = 30, w1 = 3, w2 = 1.5: R1 = 355.07 → 355.1,
-// R2 = 156.75 → 156.8; strut 182 over ＠50 carries 3 rafters: R3 = 470.4.
+// R2 = 156.75 → 156.8; strut 182 over ＠50 carries 3.64 rafters: R3 = 570.752 → 570.8.
 TEST_F(EavesTest, DirectLoadsReplaceThePressures) {
     enterEaves();
     setAll({{"spacing", "50"}});
@@ -172,11 +173,40 @@ TEST_F(EavesTest, DirectLoadsReplaceThePressures) {
                  {"bendM", "7200"},
                  {"girderJointR", "355.1"},
                  {"purlinJointR", "156.8"},
-                 {"strutJointR", "470.4"}});
+                 {"strutJointR", "570.8"}});
     set("pitch", "0");
     set("directW1", "2");
     page().run("calc");
     EXPECT_EQ(text("bendM"), "3600");
+}
+
+// The strut joint carries R2 over the strut spacing per ＠, a part of a rafter included, and the
+// sheet line adds up as printed. Direct w1 = 3, w2 = 1.5 at 30°: R2 = 156.8 whatever ＠ is.
+TEST_F(EavesTest, StrutJointCarriesItsShareOfRafters) {
+    const struct {
+        const char* spacing;
+        const char* r3;
+    } cases[] = {
+        {"45.5", "627.2"}, // 182/45.5 = 4 rafters, as before
+        {"50", "570.8"},   // 3.64 rafters: 570.752, not 3 × 156.8 = 470.4
+        {"40", "713.4"},   // 4.55 rafters: 713.44, not 627.2
+    };
+    enterEaves();
+    cell("direct").setChecked(true);
+    setAll({{"directW1", "3"}, {"directW2", "1.5"}});
+    for (const auto& c : cases) {
+        set("spacing", c.spacing);
+        page().run("calc");
+        EXPECT_EQ(ui.messages, Lines{}) << c.spacing;
+        EXPECT_EQ(text("purlinJointR"), "156.8") << c.spacing;
+        EXPECT_EQ(text("strutJointR"), c.r3) << c.spacing;
+        page().run("write");
+        // The joint's force line is the sheet's last but one.
+        const Lines& pane = program->textPane().lines();
+        ASSERT_GE(pane.size(), 2u);
+        EXPECT_EQ(pane[pane.size() - 2], "　Ｒ=156.8×182/" + std::string(c.spacing) + "=" + c.r3 + "N")
+            << c.spacing;
+    }
 }
 
 TEST_F(EavesTest, GuardedStopsKeepWhatWasWritten) {

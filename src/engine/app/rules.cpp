@@ -222,6 +222,9 @@ bool guarded(UserInterface& ui, const std::function<void()>& body, std::string_v
     try {
         body();
         return true;
+    } catch (const CalcStop& stop) {
+        ui.message(stop.what());
+        return false;
     } catch (const CalcFault&) {
         ui.message(std::string(message));
         return false;

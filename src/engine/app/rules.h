@@ -23,6 +23,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Ends a guarded calculation with a message of its own: inputs that read but give a member the
+// rules do not allow. Its text is the message shown.
+class CalcStop : public CalcFault {
+public:
+    using CalcFault::CalcFault;
+};
+
 // Promotes a double so that the expression it starts is evaluated in extended precision, as
 // the original's expressions were.
 inline long double ext(double x) {

@@ -12,6 +12,7 @@
 #include "members/wind.h"
 #include "sheets/sheet.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -283,7 +284,10 @@ void ColumnPage::check() {
     const long double d = num(cell("width"));
     m_z = roundHalfUp(stored(finite(b * d * d / 6)), 1);
     show(cell("z"), m_z);
-    m_i = roundHalfUp(stored(finite(b * d * d * d / 12)), 1);
+    // A column buckles about its weak axis: the larger side times the smaller one cubed.
+    const long double wide = std::max(b, d);
+    const long double narrow = std::min(b, d);
+    m_i = roundHalfUp(stored(finite(wide * narrow * narrow * narrow / 12)), 1);
     show(cell("i"), m_i);
     m_a = roundHalfUp(stored(finite(b * d)), 1);
     show(cell("a"), m_a);
@@ -294,6 +298,9 @@ void ColumnPage::check() {
     show(cell("lambda"), roundHalfUp(stored(finite(ext(num(cell("lk"))) / num(cell("gyration")))), 1));
 
     const long double lambda = num(cell("lambda"));
+    // 令43条6項: a column's effective slenderness is at most 150.
+    if (lambda > 150)
+        throw CalcStop("有効細長比λ=" + text("lambda") + "が150を超えています（令43条6項）");
     const long double fc = num(cell("fc"));
     long double fk = fc;
     if (lambda > 100)
@@ -358,7 +365,7 @@ void ColumnPage::check() {
     cell("windA").setText(text("a"));
     cell("windZ").setText(text("z"));
 
-    const long double s = num(cell("snowShortSnow"));
+    const long double s = snowForce();
     const long double carried = ext(m_nrl) + m_nfb + m_nw;
     show(m_lines[0]->force, roundHalfUp(stored(carried), 1));
     show(m_lines[1]->force, roundHalfUp(stored(ext(m_nrss) + m_nfb + m_nw), 1));
@@ -384,6 +391,10 @@ void ColumnPage::check() {
         show(line.capacity, roundHalfUp(stored(finite(ext(num(cell("ae"))) * num(cell(kCases[k].fcv)))), 1));
         ratioVerdict(num(line.force), num(line.capacity), line.embSign, line.embVerdict);
     }
+}
+
+double ColumnPage::snowForce() const {
+    return roundHalfUp(std::max(0.0, stored(ext(m_nrss) - m_nrl)), 1);
 }
 
 bool ColumnPage::snowLinesJudged() const {
@@ -423,7 +434,12 @@ std::string ColumnPage::zText() const {
 }
 
 std::string ColumnPage::iText() const {
-    return "I=" + text("depth") + "×" + text("width") + "^3/12=" + text("i") + "cm4";
+    // The sides in the order the calculation takes them: the larger one first.
+    const auto b = readNumber(text("depth"));
+    const auto d = readNumber(text("width"));
+    const bool swapped = b && d && *b < *d;
+    return "I=" + text(swapped ? "width" : "depth") + "×" + text(swapped ? "depth" : "width") +
+           "^3/12=" + text("i") + "cm4";
 }
 
 std::string ColumnPage::aText() const {
@@ -484,7 +500,7 @@ std::string ColumnPage::forceText(const char* caption, double roof, const char* 
 
 std::string ColumnPage::snowTermText() const {
     return "・水平力作用：SN=" + showNumber(m_nrl) + "+" + showNumber(m_nfb) + "+" + showNumber(m_nw) + "+" +
-           text("snowShortSnow") + "×0.35+" + text("nh") + "=" + m_lines[3]->force.text() + "N";
+           showNumber(snowForce()) + "×0.35+" + text("nh") + "=" + m_lines[3]->force.text() + "N";
 }
 
 std::string ColumnPage::windText() const {
@@ -560,7 +576,7 @@ void ColumnPage::writeSheet() {
         w.line(forceText("・積雪時長期：SLN=", m_nrsl, "bkSnowLongN"));
         w.line(snowTermText());
         w.line("・風圧力作用：N=" + showNumber(m_nrl) + "+" + showNumber(m_nfb) + "+" + showNumber(m_nw) +
-               "+" + text("snowShortSnow") + "×0.35=" + text("windN") + "N");
+               "+" + showNumber(snowForce()) + "×0.35=" + text("windN") + "N");
         w.empty();
         w.line(" 許容応力度");
         for (int k = 0; k < 4; ++k)
@@ -624,7 +640,7 @@ std::optional<ReportRequest> ColumnPage::composeReport() {
     p("oi26", "");
     p("oi27", snowTermText());
     p("oi28", "・風圧力作用：N=" + showNumber(m_nrl) + "+" + showNumber(m_nfb) + "+" + showNumber(m_nw) +
-                  "+" + text("snowShortSnow") + "×0.35=" + text("windN") + "N");
+                  "+" + showNumber(snowForce()) + "×0.35=" + text("windN") + "N");
     for (int k = 0; k < 4; ++k)
         p(("oi" + std::to_string(29 + k)).c_str(), allowanceTexts(k));
     p("oi33", "・風荷重時曲げ：Sfb=2/3×" + text("fbCopy") + "=" + text("sfb") + "N/c㎡");

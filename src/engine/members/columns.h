@@ -45,6 +45,9 @@ public:
     double forceRoofLong() const { return m_nrl; }
     double windLoad() const { return m_qw; }
     double cosPitch() const { return m_cos; }
+    // The roof's snow force N_RSS − N_RL, never below 0, half-up to one decimal: the snow
+    // term of the horizontal-force and wind lines.
+    double snowForce() const;
 
 private:
     void calculate();

@@ -273,10 +273,9 @@ void EavesPage::check() {
     show(purlin.force, m_r2);
     stressVerdict(num(purlin.force), num(purlin.capacity), purlin.sign, purlin.verdict);
 
-    // The rafters one strut carries: whole rafters only.
+    // The strut carries the rafters over its whole spacing, a part of one included.
     JointRow& strutJoint = *m_joints[2];
-    const long double n = truncWhole(strut / spacingInUse());
-    show(strutJoint.force, roundHalfUp(stored(finite(n * m_r2)), 1));
+    show(strutJoint.force, roundHalfUp(stored(finite(ext(m_r2) * strut / spacingInUse())), 1));
     stressVerdict(num(strutJoint.force), num(strutJoint.capacity), strutJoint.sign, strutJoint.verdict);
 }
 
