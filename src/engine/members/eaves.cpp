@@ -275,7 +275,7 @@ void EavesPage::check() {
 
     // The rafters one strut carries: whole rafters only.
     JointRow& strutJoint = *m_joints[2];
-    const long double n = truncWhole(strut / spacingInUse());
+    const long double n = truncQuotient(strut, spacingInUse());
     show(strutJoint.force, roundHalfUp(stored(finite(n * m_r2)), 1));
     stressVerdict(num(strutJoint.force), num(strutJoint.capacity), strutJoint.sign, strutJoint.verdict);
 }
