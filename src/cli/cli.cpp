@@ -53,7 +53,8 @@ std::string usage() {
            "Tables already there are never replaced.\n"
            "\n"
            "calc prints one line per file: the file name, the page, and the verdicts (or the message\n"
-           "that stopped the calculation), separated by tabs.\n"
+           "that stopped the calculation), separated by tabs. Verdicts are those of the checks the\n"
+           "calculation ran: an end shear left unticked or the rafter panel not shown gives none.\n"
            "  --sheet    also print the calculation sheet \"書込み(&W)\" writes\n"
            "  --json     print one JSON object per file and line (JSON Lines) in place of its line:\n"
            "             {\"file\", \"page\" (the page caption), \"verdicts\": [{\"name\", \"text\",\n"
@@ -102,7 +103,8 @@ std::string usage() {
            "\n"
            "kinds prints one line per data file kind: extension, file description, page.\n"
            "\n"
-           "Exit status: 0 all verdicts pass, 1 some verdict is red (NG), 2 a file could not be read,\n"
+           "Exit status: 0 all verdicts pass, 1 some verdict is red (NG; a \"－\" of a general snow\n"
+           "area judges nothing), 2 a file could not be read,\n"
            "a calculation was stopped or an output could not be written.\n";
 }
 

@@ -67,7 +67,7 @@ SummaryEntry summaryOf(const std::string& file, MemberRun& run) {
     const Page& page = run.program().current();
     if (const Cell* location = page.findCell("location"))
         entry.location = location->text();
-    for (const Cell* verdict : page.verdictCells())
+    for (const Cell* verdict : page.verdictsThatRun())
         entry.verdicts.push_back({verdict->text(), verdict->fontColour()});
     return entry;
 }

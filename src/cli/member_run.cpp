@@ -194,7 +194,7 @@ std::string MemberRun::answerLine() const {
         tail = m_ui.said.back();
     } else {
         std::vector<std::string> verdicts;
-        for (const Cell* cell : page.verdictCells())
+        for (const Cell* cell : page.verdictsThatRun())
             verdicts.push_back(cell->text());
         tail = join(verdicts, ' ');
     }
@@ -210,8 +210,9 @@ std::string MemberRun::problem() const {
 Outcome MemberRun::outcome() const {
     if (!m_calculated)
         return Outcome::Failed;
-    for (const Cell* cell : m_program.current().verdictCells())
-        if (cell->fontColour() == colour::red)
+    // A "－" is a snow long-term line of a general snow area: computed, not judged.
+    for (const Cell* cell : m_program.current().verdictsThatRun())
+        if (cell->fontColour() == colour::red && cell->text() != "－")
             return Outcome::Red;
     return Outcome::Ok;
 }

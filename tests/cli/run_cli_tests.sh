@@ -61,6 +61,23 @@ iconv -f CP932 -t UTF-8 "$3/golden/columns/worked_example.hsr" |
     awk 'NR == 5 || NR == 6 { print "9.0\r"; next } NR == 7 { print "400\r"; next } { print }' |
     iconv -f UTF-8 -t CP932 >"$start/slender.hsr"
 
+# edited <golden input> <file> N=VALUE...: the golden input with single lines replaced.
+edited() {
+    local from=$1 to=$2
+    shift 2
+    iconv -f CP932 -t UTF-8 "$from" | awk -v edits="$*" '
+        BEGIN { n = split(edits, e, " "); for (i = 1; i <= n; i++) { k = e[i]; sub(/=.*/, "", k); v = e[i]; sub(/^[^=]*=/, "", v); line[k] = v } }
+        NR in line { print line[NR] "\r"; next } { print }' | iconv -f UTF-8 -t CP932 >"$to"
+}
+# Checks the calculation does not run, stored with red NG verdicts: an unticked end shear of a
+# small beam (height 30 so that bending and deflection pass), the eaves-tip panel of a rafter
+# whose ordinary panel is shown (height 12 so that it passes).
+edited "$3/golden/small_beams/plain.kbr" "$start/unticked_shear.kbr" 6=30.0 44=NG 48=255
+edited "$3/golden/rafters/worked_example.tru" "$start/hidden_tip.tru" 5=12 \
+    88=NG 94=NG 100=NG 105=NG 110=NG 115=NG 116=255 117=255 118=255 119=255 120=255 121=255
+# A general snow area's rafter whose direct snow long-term load is far over: "－" in red.
+edited "$3/golden/rafters/general_area.tru" "$start/red_dash.tru" 5=12 78=True 79=0.1 80=0.1 81=100
+
 # run <stdout file> <stderr file> <args...>: runs in the start folder, echoes the status.
 run() {
     local o=$1 e=$2
@@ -105,6 +122,10 @@ cases=(
     "--loads on a page without a load dialog stops the file|2||calc --loads ok.nda"
     "--json gives that stopped file its object too|2|^\\{\"file\":\"ok\\.nda\",.*\"stopped\":\"the page .* has no load dialog\"|calc --json --loads ok.nda"
     "a thread count beyond the files is no usage error|0|^ok.nda	①根太	18\\.3% OK$|calc -j 100000 ok.nda"
+    "a stored NG of an unticked end shear is no verdict|0|^unticked_shear.kbr	④床の小梁	56\\.6% OK$|calc unticked_shear.kbr"
+    "the eaves-tip panel not shown gives no verdicts|0|^hidden_tip.tru	②垂木	11\\.1% 16\\.2% 15\\.3% OK OK OK$|calc hidden_tip.tru"
+    "a red － of a general snow area judges nothing|0|^red_dash.tru	②垂木	0\\.6% 0\\.4% － OK OK －$|calc red_dash.tru"
+    "--json lists the verdicts of the checks that ran|0|\"verdicts\":\\[\\{\"name\":\"bendVerdict\"[^]]*\"name\":\"deflVerdict\"[^]]*\\],\"stopped\"|calc --json unticked_shear.kbr"
 )
 for row in "${cases[@]}"; do
     IFS='|' read -r name want pattern args <<<"$row"
@@ -150,6 +171,15 @@ if (($(wc -l <"$tmp/together") == 6)) && cmp -s "$tmp/together" "$tmp/apart"; th
 else
     fail "--loads on several wind files in one program answers as apart"
     diff "$tmp/apart" "$tmp/together" | sed 's/^/    /'
+fi
+# The house summary of the same files: no stored verdict of a check that did not run.
+checks=$((checks + 1))
+got=$(run "$tmp/out" "$tmp/err" report --dump unticked_shear.kbr hidden_tip.tru)
+if [[ $got != 0 ]] || grep -q 'NG' "$tmp/out" || ! grep -q '56\.6%' "$tmp/out"; then
+    fail "summary of unrun checks: exit $got"
+    grep -E 'NG|%' "$tmp/out" | sed 's/^/    dump: /'
+else
+    pass "the summary leaves out the verdicts of checks that did not run"
 fi
 
 # Several files: one line each, in the order given, and the reason for a refused one on stderr.

@@ -75,7 +75,7 @@ summary_ok() {
         "1 +heavy_snow.khn +基本データ *$"
         "2 +worked_example.nda +①根太 +2階床 +73.1% +NG +NG"
         "3 +empty_width.nda +①根太 +未記入のものがあります"
-        "4 +plain.kbr +④床の小梁 +1階 X1-X2 +88.5% +NG +判定 +NG"
+        "4 +plain.kbr +④床の小梁 +1階 X1-X2 +88.5% +NG +NG"
         "5 +missing.nda +①根太 +missing.nda: "
         "6 +notch_shear.kbr +④床の小梁 +2階 Y2-Y3 +52.7% +OK +NG +NG"
         "7 +deep.nda +①根太 +2階床 +18.3% +OK +OK"

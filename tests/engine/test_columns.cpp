@@ -325,6 +325,11 @@ TEST_F(ColumnTest, UnjudgedLinesShowTheirSymbols) {
         set(c.cell, c.value);
         page().run("calc");
         expectTexts(c.results, c.name);
+        // The lines reset to their symbols judged nothing: the answer leaves them out.
+        const auto run = page().verdictsThatRun();
+        EXPECT_EQ(run.size(), std::string(c.cell) == "roofArea" ? 5u : 8u) << c.name;
+        for (const Cell* verdict : run)
+            EXPECT_NE(verdict->text(), "判定") << c.name << ": " << verdict->name();
     }
 }
 

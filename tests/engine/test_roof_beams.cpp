@@ -62,8 +62,8 @@ protected:
 // Lσb = 540000/1152 = 468.75 → 468.8, 57.59 % → 57.6%; SSσb = 703.125 → 703.1, 59.38 % → 59.4%;
 // SLσb = 546.875 → 546.9, 51.68 % → 51.7%.
 // D = P·360³/48: δL = 5832000000/(0.5·700000·13824) = 1.2054 → 1.21, n = 297 < 300;
-// δSS = 8748000000/(700000·13824) = 0.9040 → 0.9, n = Int(360/0.9) = 399 (0.9 as a double is
-// a little over 0.9) ≧ 200; δSL = 0.703125 → 0.7, n = 514 ≧ 250.
+// δSS = 8748000000/(700000·13824) = 0.9040 → 0.9, n = Int(360/0.9) = 400 (the decimals' quotient,
+// though 0.9 as a double is a little over 0.9) ≧ 200; δSL = 0.703125 → 0.7, n = 514 ≧ 250.
 // Ae = 10·(10·12)/24 = 50; Lfs = 66, SSfs = 96, SLfs = 85.8; σs = Q/50 × 3/2: 90, 135, 105.
 const Texts kWorked = {
     {"z", "1152"},
@@ -90,7 +90,7 @@ const Texts kWorked = {
     {"deflLongLimit", "1/300"},
     {"deflLongVerdict", "NG"},
     {"deflSnowShortDelta", "0.9"},
-    {"deflSnowShortN", "399"},
+    {"deflSnowShortN", "400"},
     {"deflSnowShortLimit", "1/200"},
     {"deflSnowShortVerdict", "OK"},
     {"deflSnowLongDelta", "0.7"},
@@ -743,7 +743,7 @@ const Lines kSheet = {
     "",
     " たわみ",
     "・長期：Lδ=1.21㎝→δ/Ｌ=1/297＞1/300→NG",
-    "・積雪時短期：SSδ=0.9㎝→δ/Ｌ=1/399≦1/200→OK",
+    "・積雪時短期：SSδ=0.9㎝→δ/Ｌ=1/400≦1/200→OK",
     "・積雪時長期：SLδ=0.7㎝→δ/Ｌ=1/514≦1/250→OK",
     "",
     " せん断",

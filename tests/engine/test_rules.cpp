@@ -115,6 +115,9 @@ TEST(Rounding, HalfUpSnowAndTruncation) {
     EXPECT_EQ(showNumber(snowRoundUp(503.204)), "503.2");
     EXPECT_EQ(showNumber(snowRoundUp(503.25)), "503.3");
     EXPECT_EQ(truncWhole(112.345L), 112);
+    EXPECT_EQ(truncQuotient(182, 45.5), 4);
+    EXPECT_EQ(truncQuotient(273, 9.1), 30);
+    EXPECT_EQ(truncQuotient(181.9999, 45.5), 3);
     EXPECT_THROW(roundHalfUp(1.0L / 0.0L, 1), CalcFault);
     // The fraction is tested on the value as a double working variable holds it: 2.5² × 1.2 / 6
     // is 1.2499999999999999537 in extended precision, but exactly 1.25 once stored.
@@ -155,6 +158,10 @@ TEST(RatioVerdict, RedFromHundredAfterRounding) {
         {"99.95 % rounds to 100 and turns red", 999.5, 1000, "＞", "100%", colour::red},
         {"85.0 % shows without decimals", 850, 1000, "≦", "85%", colour::blue},
         {"the joist case", 743.7, 1017.5, "≦", "73.1%", colour::blue},
+        // 24.7 / 200 is 12.35 in decimals, 12.3499999… in binary.
+        {"an exact decimal tie rounds up", 24.7, 200, "≦", "12.4%", colour::blue},
+        {"a quotient just below a tie rounds down", 24.699999, 200, "≦", "12.3%", colour::blue},
+        {"an exact 99.95 % is red", 1999, 2000, "＞", "100%", colour::red},
     };
     for (const auto& c : cases) {
         Verdict v;
@@ -185,6 +192,10 @@ TEST(DeflectionVerdict, RatioAgainstTheLimit) {
         {"one short fails", 364, "1.22", "298", "＞", "NG", colour::red},
         {"zero deflection needs no division", 364, "0", "－", "≦", "OK", colour::blue},
         {"the joist case", 91, "0.81", "112", "＞", "NG", colour::red},
+        // Quotients that are whole in decimals but fall just below in binary.
+        {"330 / 1.1 is exactly 300", 330, "1.1", "300", "≦", "OK", colour::blue},
+        {"91 / 0.1 is exactly 910", 91, "0.1", "910", "≦", "OK", colour::blue},
+        {"a quotient just below 300 stays below", 329.9999, "1.1", "299", "＞", "NG", colour::red},
     };
     for (const auto& c : cases) {
         Verdict v;

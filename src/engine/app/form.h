@@ -65,8 +65,12 @@ public:
 
     const std::vector<ChoiceSource>& choiceSources() const { return m_choiceSources; }
 
-    // The verdict cells in screen order (start-up blue, the command line's answer).
+    // The verdict cells in screen order (start-up blue, the data file's colours).
     virtual std::vector<Cell*> verdictCells() const { return m_verdicts; }
+    // Those of the checks the calculation runs with the inputs as they stand: a check left
+    // unticked or a panel not shown keeps old texts that judge nothing. The command line's
+    // answer, its exit status and the house summary.
+    virtual std::vector<Cell*> verdictsThatRun() const { return verdictCells(); }
     // Cells the form's data file does not store, by design (the declarations test reads it).
     const std::vector<std::string>& unstoredCells() const { return m_unstored; }
 

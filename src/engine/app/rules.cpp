@@ -132,6 +132,38 @@ long double truncWhole(long double x) {
     return std::truncl(finite(x));
 }
 
+namespace {
+
+// Far above the binary noise of a quotient of two texts of 15 digits, far below any step of
+// the decimals that are shown.
+constexpr long double kDecimalNoise = 1e-9L;
+
+bool nearWhole(long double x, long double whole) {
+    return whole != 0 && std::fabs(x - whole) <= kDecimalNoise * std::fabs(whole);
+}
+
+} // namespace
+
+long double decimalQuotient(long double quotient) {
+    const long double whole = std::roundl(finite(quotient));
+    return nearWhole(quotient, whole) ? whole : quotient;
+}
+
+long double truncQuotient(long double a, long double b) {
+    return truncWhole(decimalQuotient(finite(a / b)));
+}
+
+double roundQuotientHalfUp(long double quotient, int decimals) {
+    const double x = stored(finite(quotient));
+    const long double p = power10(decimals);
+    const long double y = static_cast<long double>(x) * p;
+    // y + 0.5 near a whole number is y near a tie.
+    const long double up = std::roundl(y + 0.5L);
+    if (y > 0 && nearWhole(y + 0.5L, up))
+        return static_cast<double>(finite(up / p));
+    return roundHalfUp(x, decimals);
+}
+
 double num(std::string_view text) {
     const auto value = readNumber(text);
     if (!value)
@@ -173,7 +205,7 @@ void show(Cell& cell, long double value) {
 }
 
 void ratioVerdict(long double stress, long double allowable, Cell& sign, Cell& verdict, bool dashForNoSnow) {
-    const long double r = roundHalfUp(stored(finite(stress / allowable * 100)), 1);
+    const long double r = roundQuotientHalfUp(stress / allowable * 100, 1);
     const bool over = r >= 100;
     sign.setText(over ? "＞" : "≦");
     verdict.setFontColour(over ? colour::red : colour::blue);
@@ -189,7 +221,7 @@ void deflectionVerdict(long double span, const Cell& delta, const Cell& limit, C
         verdict.setText(dashForNoSnow ? "－" : "OK");
         return;
     }
-    const long double n = truncWhole(span / num(delta));
+    const long double n = truncQuotient(span, num(delta));
     show(ratio, n);
     // The limit number is the three characters after "1/".
     const std::string& l = limit.text();

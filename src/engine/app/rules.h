@@ -55,6 +55,14 @@ double roundHalfUp(double x, int decimals);
 double snowRoundUp(double x);
 // Integer part of a non-negative number.
 long double truncWhole(long double x);
+// A quotient of shown decimals as those decimals define it: within a relative 1e-9 of a whole
+// number it is that whole number, so 330/1.1 is 300 and not the binary 299.99….
+long double decimalQuotient(long double quotient);
+// Whole-number truncation of a / b so taken.
+long double truncQuotient(long double a, long double b);
+// Half-up to k decimals of a quotient of shown decimals: a tie the decimals make exactly
+// (24.7/200 = 12.35 %) rounds up even where the binary quotient falls just below it.
+double roundQuotientHalfUp(long double quotient, int decimals);
 
 // A working value a reaction keeps from a cell (the spacing factor of a spacing). A calculation
 // may use it only once that cell has read as a number: after a text that is no number, or

@@ -144,6 +144,14 @@ void BeamPage::endShearTicked() {
     }
 }
 
+std::vector<Cell*> BeamPage::verdictsThatRun() const {
+    std::vector<Cell*> cells = verdictCells();
+    if (!shearChecked())
+        for (const ShearRow* row : m_shear)
+            std::erase(cells, &row->verdict);
+    return cells;
+}
+
 bool BeamPage::noSnow() const {
     return program().values().f[static_cast<std::size_t>(m_shape.dialog.beam)] == 0;
 }

@@ -51,6 +51,7 @@ protected:
     void addAllowanceLines(FileKind& k) const;
     void addUnitLoadLines(FileKind& k) const;
     bool shearChecked() const { return cell("endShear").checked(); }
+    std::vector<Cell*> verdictsThatRun() const override;
     const std::string& text(const std::string& name) const { return cell(name).text(); }
     const std::string& dialogText(const std::string& name) const { return m_dialog->cell(name).text(); }
     bool noSnow() const;

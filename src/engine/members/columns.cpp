@@ -264,6 +264,18 @@ std::vector<Cell*> ColumnPage::verdictCells() const {
     return m_verdictsShown;
 }
 
+std::vector<Cell*> ColumnPage::verdictsThatRun() const {
+    // The lines the calculation resets to their symbols judged nothing.
+    std::vector<Cell*> cells = m_verdictsShown;
+    if (!snowLinesJudged())
+        for (const BucklingRow* line : {m_lines[1], m_lines[2]})
+            for (Cell* verdict : {&line->verdict, &line->embVerdict})
+                std::erase(cells, verdict);
+    if (!windLineJudged())
+        std::erase(cells, &cell("windVerdict"));
+    return cells;
+}
+
 void ColumnPage::calculate() {
     guarded(program().ui(), [this] { check(); });
     resetUnjudgedLines();

@@ -40,6 +40,7 @@ public:
     std::optional<ReportRequest> composeReport() override;
     // The verdicts the command line answers: the eight of the file, then the wind line's.
     std::vector<Cell*> verdictCells() const override;
+    std::vector<Cell*> verdictsThatRun() const override;
 
     // Working values of the last calculation.
     double forceRoofLong() const { return m_nrl; }

@@ -105,6 +105,10 @@ RafterPage::RafterPage(Program& program, const PageEntry& entry) : SnowCasePage(
     addColours(k, verdictsOf(m_tip));
 }
 
+std::vector<Cell*> RafterPage::verdictsThatRun() const {
+    return verdictsOf(shownPanel());
+}
+
 void RafterPage::onCreate() {
     cell("sy").choose(0);
 }

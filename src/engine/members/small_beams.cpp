@@ -101,6 +101,12 @@ void SmallBeamPage::endShearTicked() {
         c->setBackground(on ? colour::white : colour::silver);
 }
 
+std::vector<Cell*> SmallBeamPage::verdictsThatRun() const {
+    if (shearChecked())
+        return verdictCells();
+    return {&m_bend->verdict, &m_defl->verdict};
+}
+
 void SmallBeamPage::changeCheck() {
     // Unlike the calculation, it takes the spacing factors back from their cells.
     uniform::showRowLoad(*this, "bend", num(cell("bendS")));

@@ -40,6 +40,7 @@ private:
 
     const std::string& text(const char* name) const { return cell(name).text(); }
     bool shearChecked() const { return cell("endShear").checked(); }
+    std::vector<Cell*> verdictsThatRun() const override;
 
     uniform::FloorLoadGroup* m_loads = nullptr;
     BendingRow* m_bend = nullptr;
