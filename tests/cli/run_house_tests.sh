@@ -219,6 +219,8 @@ diff_case "a list cell whose start text is a number has its page caption" 1 \
     $'5\twidth\t巾\t10.5 → 12.0;45\tlocation\t場所\t1階 X1-X2 → 上書き;' plain.kbr wider.kbr
 diff_case "basic data differs by its own captions" 1 \
     $'14\tfloor1Weight\t床 重さ\t340 → 2350;34\tsnowDepth\t垂直積雪量\t150 → 250;' heavy_snow.khn house.khn
+{ cat "$start/worked_example.nda"; printf '\r\nx\r\n'; } >"$start/longer.nda"
+diff_case "lines past the kind's are compared, with no cell" 1 $'40\t-\t-\t → x;' worked_example.nda longer.nda
 diff_case "files of two kinds are refused" 2 "" h63.nda plain.kbr
 diff_case "a missing file is refused" 2 "" h63.nda missing.nda
 diff_case "a file the open command refuses is refused" 2 "" worked_example.nda bad_colour.nda

@@ -165,6 +165,68 @@ TEST_F(MemberFileTest, ReadingStopsAtALineItCannotApply) {
     }
 }
 
+// A written file reads back into the same cells: a list item the line's split would cut or
+// unquote, or a line break in any text, is refused with a message that names the text.
+TEST_F(MemberFileTest, WritingRefusesATextThatWouldNotReadBack) {
+    const struct {
+        const char* cell;
+        std::string text;
+        bool stored;
+    } cases[] = {
+        {"a", "1.5", true},
+        {"a", "", true},
+        {"b", "a\"b", true},
+        {"b", "１　２", true},
+        {"c", "－", true},
+        {"location", "1 2,3 \"x\"", true},
+        {"a", "0,0", false},
+        {"a", "1 2", false},
+        {"b", " 12", false},
+        {"b", "\"0\"", false},
+        {"c", "a\tb", false},
+        {"c", "\x1b[31m", false},
+        {"location", "１階\r２階", false},
+        {"derived", "a\nb", false},
+    };
+    const fs::path path = folder.path() / "saved.smp";
+    for (const auto& c : cases) {
+        page.fill();
+        page.cell("b").setText("");
+        page.cell(c.cell).setText(c.text);
+        Lines written;
+        try {
+            written = writeMemberLines(*page.fileKind(), page);
+            EXPECT_TRUE(c.stored) << c.text << " was written as " << written[6];
+        } catch (const FileError& e) {
+            EXPECT_FALSE(c.stored) << c.text << ": " << e.what();
+            EXPECT_NE(std::string(e.what()).find("「" + c.text + "」"), std::string::npos) << e.what();
+            continue;
+        }
+        writeLines(path, written);
+        Program other(ui, folder.path());
+        SamplePage restored(other);
+        readMemberLines(*restored.fileKind(), restored, readLines(path));
+        for (const char* name : {"a", "b", "c", "location"})
+            EXPECT_EQ(restored.cell(name).text(), page.cell(name).text()) << c.text << ": " << name;
+    }
+}
+
+// The save of a page whose list cell would not read back writes nothing: the old file stays.
+TEST(MemberFileSave, ARefusedCellLeavesTheOldFile) {
+    test::StartFolder folder;
+    test::ScriptedUi ui;
+    Program program(ui, folder.path());
+    program.start();
+    program.showPage(PageId::RoofBeams);
+    const fs::path path = folder.path() / "kept.khr";
+    writeLines(path, {"old"});
+    program.current().cell("slot5SnowLong").setText("0,0");
+    EXPECT_FALSE(program.writeMemberFile(path.string()));
+    EXPECT_EQ(readLines(path), Lines{"old"});
+    ASSERT_EQ(ui.errors.size(), 1u);
+    EXPECT_NE(ui.errors[0].find("「0,0」"), std::string::npos) << ui.errors[0];
+}
+
 // The joist page is the member page with a kind of its own; the rules are the window's.
 class OpenSaveRules : public ::testing::Test {
 protected:

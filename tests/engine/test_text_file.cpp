@@ -72,6 +72,17 @@ TEST_F(TextFile, EveryLineEndsInCrLfAndAnyLineEndReads) {
     }
 }
 
+TEST_F(TextFile, LinesPastTheCountAreNotKeptYetStillDecoded) {
+    const fs::path file = dir / "count.txt";
+    putBytes(file, "a\r\n\r\nb\nc");
+    EXPECT_EQ(readLines(file, 2), (std::vector<std::string>{"a", ""}));
+    EXPECT_EQ(readLines(file, 0), std::vector<std::string>{});
+    EXPECT_EQ(readLines(file, 9), (std::vector<std::string>{"a", "", "b", "c"}));
+    // A byte code page 932 cannot read stops the file wherever it stands.
+    putBytes(file, "a\r\nb\r\n\xFF\r\n");
+    EXPECT_THROW(readLines(file, 1), FileError);
+}
+
 TEST_F(TextFile, FailedWritesLeaveTheOldFile) {
     const fs::path file = dir / "kept.txt";
     writeLines(file, {"old"});

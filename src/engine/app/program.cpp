@@ -333,7 +333,8 @@ bool Program::readMemberFile(const std::string& path) {
     if (!kind)
         return false;
     try {
-        readMemberLines(*kind, current(), readLines(path));
+        // Lines past the kind's are never applied: not kept, however many the file has.
+        readMemberLines(*kind, current(), readLines(path, kind->lines.size()));
     } catch (const FileError& e) {
         m_ui.error(e.what());
         return false;

@@ -94,7 +94,9 @@ std::string showNumber(long double value) {
     while (digits.size() > 1 && digits.back() == '0')
         digits.pop_back();
     std::string out = negative ? "-" : "";
-    if (exponent >= 15 || (v > -0.00001L && v < 0.00001L)) {
+    // The form follows the rounded digits: a value just under 0.00001 that rounds to it shows
+    // as 0.00001, as that text reads back and shows again.
+    if (exponent >= 15 || exponent < -5) {
         out += digits[0];
         if (digits.size() > 1)
             out += "." + digits.substr(1);

@@ -48,6 +48,23 @@ bool readInteger(const std::string& text, long& value) {
     throw FileError("リストのインデックスが範囲を超えています (" + std::to_string(index) + ")");
 }
 
+// A list item reads back as itself unless the line's split would cut it (a comma, a blank or
+// a control character) or take it for a quoted field (a leading quote).
+bool fitsListItem(const std::string& text) {
+    if (!text.empty() && text.front() == '"')
+        return false;
+    for (const char c : text)
+        if (c == ',' || (c >= 1 && c <= ' '))
+            return false;
+    return true;
+}
+
+// A text that would not read back into its cell: the save stops before anything is written.
+[[noreturn]] void notStorable(const Cell& cell, const std::string& why) {
+    throw FileError(cell.caption() + " の「" + cell.text() + "」はデータファイルに保存できません（" + why +
+                    "）");
+}
+
 } // namespace
 
 void addTexts(FileKind& kind, std::initializer_list<std::string> cells) {
@@ -81,9 +98,13 @@ std::vector<std::string> writeMemberLines(const FileKind& kind, const Form& form
     out.reserve(kind.lines.size());
     for (const auto& line : kind.lines) {
         switch (line.kind) {
-        case ValueKind::Text:
-            out.push_back(resolved(form, line.cells.front()).text());
+        case ValueKind::Text: {
+            const Cell& cell = resolved(form, line.cells.front());
+            if (cell.text().find_first_of("\r\n") != std::string::npos)
+                notStorable(cell, "改行は書けません");
+            out.push_back(cell.text());
             break;
+        }
         case ValueKind::Index:
             out.push_back(std::to_string(resolved(form, line.cells.front()).index()));
             break;
@@ -96,9 +117,12 @@ std::vector<std::string> writeMemberLines(const FileKind& kind, const Form& form
         case ValueKind::List: {
             std::string joined;
             for (std::size_t i = 0; i < line.cells.size(); ++i) {
+                const Cell& cell = resolved(form, line.cells[i]);
+                if (!fitsListItem(cell.text()))
+                    notStorable(cell, "一行に並ぶ値には「,」・空白・制御文字と先頭の「\"」は書けません");
                 if (i)
                     joined += ',';
-                joined += resolved(form, line.cells[i]).text();
+                joined += cell.text();
             }
             out.push_back(joined);
             break;

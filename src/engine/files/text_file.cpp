@@ -58,7 +58,9 @@ std::string convert(std::string_view in, bool fromUtf8) {
     thread_local Converter toCp932Converter("CP932", "UTF-8");
     thread_local Converter fromCp932Converter("UTF-8", "CP932");
     iconv_t cd = (fromUtf8 ? toCp932Converter : fromCp932Converter).get();
-    std::string out(in.size() * 2 + 16, '\0');
+    // Room for a text of single-byte characters, grown when the other side is wider: a file
+    // near the size limit costs about its own size once more, not twice.
+    std::string out(in.size() + 16, '\0');
     char* inPtr = const_cast<char*>(in.data());
     std::size_t inLeft = in.size();
     char* outPtr = out.data();
@@ -96,7 +98,7 @@ std::string fromCp932(std::string_view cp932) {
     return convert(cp932, false);
 }
 
-std::vector<std::string> readLines(const std::filesystem::path& path) {
+std::string readText(const std::filesystem::path& path) {
     // Not blocking on a FIFO's open; its kind is refused below.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
@@ -120,6 +122,7 @@ std::vector<std::string> readLines(const std::filesystem::path& path) {
         throw FileError(path.string() + ": ファイルが大きすぎます");
     }
     std::string raw;
+    raw.reserve(static_cast<std::size_t>(st.st_size));
     char buf[65536];
     for (;;) {
         const ssize_t n = ::read(fd, buf, sizeof buf);
@@ -140,19 +143,31 @@ std::vector<std::string> readLines(const std::filesystem::path& path) {
         }
     }
     ::close(fd);
-    const std::string text = fromCp932(raw);
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r' && text[i] != '\n')
-            continue;
-        lines.push_back(text.substr(start, i - start));
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-            ++i;
-        start = i + 1;
+    return fromCp932(raw);
+}
+
+bool LineCursor::next(std::string_view& line) {
+    if (m_pos >= m_text.size())
+        return false;
+    const std::size_t end = m_text.find_first_of("\r\n", m_pos);
+    if (end == std::string_view::npos) {
+        line = m_text.substr(m_pos);
+        m_pos = m_text.size();
+        return true;
     }
-    if (start < text.size())
-        lines.push_back(text.substr(start));
+    line = m_text.substr(m_pos, end - m_pos);
+    m_pos = end + (m_text[end] == '\r' && end + 1 < m_text.size() && m_text[end + 1] == '\n' ? 2 : 1);
+    return true;
+}
+
+std::vector<std::string> readLines(const std::filesystem::path& path, std::size_t maxLines) {
+    // The whole file is decoded, so a byte code page 932 cannot read stops it wherever it is.
+    const std::string text = readText(path);
+    std::vector<std::string> lines;
+    LineCursor cursor(text);
+    std::string_view line;
+    while (lines.size() < maxLines && cursor.next(line))
+        lines.emplace_back(line);
     return lines;
 }
 

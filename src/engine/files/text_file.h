@@ -1,6 +1,7 @@
 // Code page 932 text files with CR LF line ends, the only kind of file the program writes.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -25,9 +26,24 @@ std::string fromCp932(std::string_view cp932);
 // or a wrong file cannot exhaust the memory.
 inline constexpr std::size_t kMaxFileBytes = 8u << 20;
 
-// Lines split at CR LF, LF or CR; a final line break adds no empty line. Only a regular file
-// is read (a FIFO would wait forever, a device never end), and none past kMaxFileBytes.
-std::vector<std::string> readLines(const std::filesystem::path& path);
+// The file's text, decoded. Only a regular file is read (a FIFO would wait forever, a device
+// never end), and none past kMaxFileBytes.
+std::string readText(const std::filesystem::path& path);
+// The lines of a text one by one, split at CR LF, LF or CR; a final line break adds no empty
+// line.
+class LineCursor {
+public:
+    explicit LineCursor(std::string_view text) : m_text(text) {}
+    // The next line; false past the last.
+    bool next(std::string_view& line);
+
+private:
+    std::string_view m_text;
+    std::size_t m_pos = 0;
+};
+// The file's lines, as readText reads and LineCursor splits them. Lines after the first
+// maxLines are not kept, though the whole file is decoded.
+std::vector<std::string> readLines(const std::filesystem::path& path, std::size_t maxLines = SIZE_MAX);
 // Where a writer puts a file named path: a symbolic link's target, so that the link stays; a
 // FileError when that is neither absent nor a regular file (a device, a FIFO, a folder).
 std::filesystem::path writeTarget(const std::filesystem::path& path);
