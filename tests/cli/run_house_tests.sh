@@ -141,6 +141,50 @@ long_ok() {
 }
 check "fifty files take two summary pages and fifty report pages" long_ok
 
+# One file of every kind, the eaves tip and a stop with a long message: the summary's longest
+# lines. Every word of the page inside the margins (10 mm each side) and none over another.
+every=(heavy_snow.khn worked_example.nda general_area.tru eaves_tip_direct.tru worked_example.moy plain.kbr
+    third_points.khr point_and_strips.nkt ordered_floor.yhr worked_example.hsr worked_example.nok
+    no_such_member_file_of_a_long_name_for_the_summary_page.nda)
+for f in rafters/general_area.tru rafters/eaves_tip_direct.tru purlins/worked_example.moy \
+    roof_beams/third_points.khr eaves_girders/point_and_strips.nkt floor_beams/ordered_floor.yhr \
+    columns/worked_example.hsr eaves/worked_example.nok; do
+    cp "$golden/$f" "$start/"
+done
+status=$(run "$tmp/out" "$tmp/err" report "${every[@]}" -o every.pdf)
+pdftotext -bbox -f 1 -l 1 "$start/every.pdf" "$tmp/every.html" 2>/dev/null
+every_inside_ok() {
+    [[ $status == 2 ]] || { echo "    exit $status"; return 1; }
+    python3 - "$tmp/every.html" <<'PY'
+import re, sys
+mm = 72 / 25.4
+page = open(sys.argv[1], encoding="utf-8").read()
+width = float(re.search(r'<page width="([0-9.]+)"', page).group(1))
+words = [(float(a), float(b), float(c), float(d), t) for a, b, c, d, t in re.findall(
+    r'<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>', page)]
+bad = [w for w in words if w[0] < 10 * mm or w[2] > width - 10 * mm]
+for w in bad:
+    print("    outside the margins: %s at %.1f..%.1f mm" % (w[4], w[0] / mm, w[2] / mm))
+over = [(a, b) for i, a in enumerate(words) for b in words[i + 1:]
+        if a[0] < b[2] - 0.2 and b[0] < a[2] - 0.2 and a[1] < b[3] - 0.2 and b[1] < a[3] - 0.2]
+for a, b in over:
+    print("    %s over %s at %.1f mm, %.1f mm" % (a[4], b[4], a[0] / mm, a[1] / mm))
+# Every verdict of every file is there, 2 + 12 + 12 + 6 + 3 + 9 + 9 + 9 + 9 + 4 of them, the
+# ten results and the heading 判定.
+verdicts = [w for w in words if re.fullmatch(r"[0-9.]+%|OK|NG|－|判定", w[4]) and w[0] > 129 * mm]
+if len(verdicts) != 75 + 10 + 1:
+    print("    %d verdicts and results, not 86" % len(verdicts))
+    sys.exit(1)
+sys.exit(1 if bad or over or len(words) < 100 else 0)
+PY
+}
+check "the summary of one file of every kind stays inside the margins, nothing over anything" every_inside_ok
+status=$(run "$tmp/dump" "$tmp/err" report --dump "${every[@]}")
+awk '/^page\t/ {n++} n == 1' "$tmp/dump" | normaliseFooter >"$tmp/every.dump"
+check "report --dump of one file of every kind prints the summary page as expected" eval \
+    'cmp -s "$tmp/every.dump" "$expected/every_kind_summary.txt" ||
+        { diff -u "$expected/every_kind_summary.txt" "$tmp/every.dump" | head -30 | sed "s/^/    /"; false; }'
+
 # ---- Re-check against revised basic data --------------------------------------------------
 
 # saved <file> <first line> <last line>: the lines of a saved data file, space-separated.

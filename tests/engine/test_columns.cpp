@@ -657,6 +657,34 @@ TEST_F(ColumnTest, SheetVariants) {
     EXPECT_EQ(body[14], "  Fk=1770×3000/(√102.9)=501.5N/c㎡");
 }
 
+// An empty Nh is no horizontal force: SN = 16167.2 + 600 × 0.35 = 16377.2, and every line
+// that names Nh prints 0, as the calculation took it.
+TEST_F(ColumnTest, AnEmptyHorizontalForcePrintsAsZero) {
+    enterColumn();
+    set("nh", "");
+    page().run("calc");
+    EXPECT_EQ(text("bkHorizN"), "16377.2");
+    page().run("write");
+    const Lines body = sheetBody(*program);
+    const std::string sn = "・水平力作用：SN=3276.2+8250+4641+600×0.35+0=16377.2N";
+    for (const std::string& line : {std::string("  水平時軸力(1.82m): 0N、  風圧力 665.8N/㎡"), sn})
+        EXPECT_EQ(std::count(body.begin(), body.end(), line), 1) << line;
+    const auto r = page().composeReport();
+    ASSERT_TRUE(r);
+    const std::map<std::string, std::string> p(r->parameters.begin(), r->parameters.end());
+    EXPECT_EQ(p.at("oi22"), "水平時軸力(1.82m): 0N、  風圧力 665.8N/㎡");
+    EXPECT_EQ(p.at("oi27"), sn);
+
+    cell("direct").setChecked(true);
+    page().run("calc");
+    page().run("write");
+    const Lines direct = sheetBody(*program);
+    EXPECT_EQ(std::count(direct.begin(), direct.end(), "  水平時軸力: 0N、風圧力 12.1N/cm"), 1);
+    const auto d = page().composeReport();
+    const std::map<std::string, std::string> q(d->parameters.begin(), d->parameters.end());
+    EXPECT_EQ(q.at("oi22"), "水平時軸力: 0N、風圧力 12.1N/cm");
+}
+
 TEST_F(ColumnTest, SheetBeforeACalculationEndsAtTheLambda) {
     enterColumn();
     page().run("write");

@@ -500,8 +500,13 @@ std::string ColumnPage::wallText() const {
            text("wallInner") + "=" + text("wallTotal") + "N/㎡";
 }
 
+// An empty Nh counts as no force, and the lines print it so.
+std::string ColumnPage::nhText() const {
+    return text("nh").empty() ? "0" : text("nh");
+}
+
 std::string ColumnPage::horizontalText() const {
-    return "水平時軸力(" + text("windWidth") + "m): " + text("nh") + "N、  風圧力 " + text("windPressure") +
+    return "水平時軸力(" + text("windWidth") + "m): " + nhText() + "N、  風圧力 " + text("windPressure") +
            "N/㎡";
 }
 
@@ -512,7 +517,7 @@ std::string ColumnPage::forceText(const char* caption, double roof, const char* 
 
 std::string ColumnPage::snowTermText() const {
     return "・水平力作用：SN=" + showNumber(m_nrl) + "+" + showNumber(m_nfb) + "+" + showNumber(m_nw) + "+" +
-           showNumber(snowForce()) + "×0.35+" + text("nh") + "=" + m_lines[3]->force.text() + "N";
+           showNumber(snowForce()) + "×0.35+" + nhText() + "=" + m_lines[3]->force.text() + "N";
 }
 
 std::string ColumnPage::windText() const {
@@ -570,7 +575,7 @@ void ColumnPage::writeSheet() {
                    "N、積雪長期 " + text("nRoofSnowLong") + "N");
             w.line("  床:曲げ用 " + text("nFloorBend") + "N、水平時用 " + text("nFloorHoriz") + "N");
             w.line("  壁: " + text("nWall") + "N");
-            w.line("  水平時軸力: " + text("nh") + "N、風圧力 " + text("qw") + "N/cm");
+            w.line("  水平時軸力: " + nhText() + "N、風圧力 " + text("qw") + "N/cm");
         } else {
             w.line("  屋根(" + text("roofArea") + "㎡)");
             w.line(roofLineText("長期", "long"));
@@ -645,7 +650,7 @@ std::optional<ReportRequest> ColumnPage::composeReport() {
     p("oi19", d ? "曲げ用 " + text("nFloorBend") + "N" : floorLineText("曲げ用", "bendFloor"));
     p("oi20", d ? "水平時用 " + text("nFloorHoriz") + "N" : floorLineText("水平時用", "horizFloor"));
     p("oi21", d ? "壁: " + text("nWall") + "N" : wallText());
-    p("oi22", d ? "水平時軸力: " + text("nh") + "N、風圧力 " + text("qw") + "N/cm" : horizontalText());
+    p("oi22", d ? "水平時軸力: " + nhText() + "N、風圧力 " + text("qw") + "N/cm" : horizontalText());
     p("oi23", forceText("・長期：LN=", m_nrl, "bkLongN"));
     p("oi24", forceText("・積雪時短期：SSN=", m_nrss, "bkSnowShortN"));
     p("oi25", forceText("・積雪時長期：SLN=", m_nrsl, "bkSnowLongN"));

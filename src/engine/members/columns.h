@@ -76,6 +76,7 @@ private:
     std::string roofLineText(const char* caption, const char* line) const;
     std::string floorLineText(const char* caption, const char* row) const;
     std::string wallText() const;
+    std::string nhText() const;
     std::string horizontalText() const;
     std::string forceText(const char* caption, double roof, const char* total) const;
     std::string snowTermText() const;
