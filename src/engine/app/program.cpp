@@ -437,8 +437,7 @@ bool Program::confirmExit() {
 bool Program::queryClose() {
     bool close = true;
     if (m_textPane.modified())
-        close =
-            m_ui.ask("現在の内容を破棄します。よろしいですか。", "確認", Icon::Question, YesMeans::Discard);
+        close = m_ui.ask(kDiscardTextQuestion, "確認", Icon::Question, YesMeans::Discard);
     m_ui.clearClipboard();
     return close;
 }
