@@ -81,13 +81,12 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("list");
         QTest::addColumn<QStringList>("typed");
-        QTest::newRow("joist species") << tabIndex(PageId::Joists) << "species"
-                                       << QStringList{"fb=2000", "e=650000"};
+        QTest::newRow("joist species")
+            << tabIndex(PageId::Joists) << "species" << QStringList{"fb=2000", "e=650000"};
         QTest::newRow("basic roof") << tabIndex(PageId::BasicData) << "roofName"
                                     << QStringList{"roofWeight=700"};
-        QTest::newRow("basic live load")
-            << tabIndex(PageId::BasicData) << "useName"
-            << QStringList{"liveJoist=2000", "liveBeam=1500", "liveDefl=700"};
+        QTest::newRow("basic live load") << tabIndex(PageId::BasicData) << "useName"
+                                         << QStringList{"liveJoist=2000", "liveBeam=1500", "liveDefl=700"};
     }
     void tabOutOfAListKeepsTypedValues() {
         QFETCH(int, page);
