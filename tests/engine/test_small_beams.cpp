@@ -331,6 +331,7 @@ TEST_F(SmallBeamTest, NewClearsTheMemberAsTheStartLeavesIt) {
     set("width", "10.5");
     set("height", "24.0");
 
+    ui.answers = {true};
     program->newPage();
     expectTexts({{"width", "12.0"},
                  {"height", "15.0"},
