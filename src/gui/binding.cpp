@@ -132,10 +132,13 @@ namespace {
 
 // QComboBox "activates" the item its edit text names when editing finishes (focus leaves the
 // list, or Enter): that is no choice of the user's, and its lookup would overwrite typed values.
+// The window's focus and key events arrive at the list itself, which hands them to its line
+// edit by a direct call that no filter of the edit sees: the guard watches both.
 class EditingFinishGuard : public QObject {
 public:
-    EditingFinishGuard(QLineEdit* edit, Guard guard) : QObject(edit), m_guard(std::move(guard)) {
-        edit->installEventFilter(this);
+    EditingFinishGuard(QComboBox* combo, Guard guard) : QObject(combo), m_guard(std::move(guard)) {
+        combo->installEventFilter(this);
+        combo->lineEdit()->installEventFilter(this);
     }
 
 protected:
@@ -166,7 +169,7 @@ void bind(QComboBox* combo, Cell& cell) {
     auto guard = std::make_shared<bool>(false);
     auto finishing = std::make_shared<bool>(false);
     auto typing = std::make_shared<bool>(false);
-    new EditingFinishGuard(combo->lineEdit(), finishing);
+    new EditingFinishGuard(combo, finishing);
     observe(combo, cell, guard, [typing](QComboBox* w, const Cell& c) {
         QStringList items;
         for (const auto& item : c.items())

@@ -511,7 +511,16 @@ TEST_F(BasicData, ClearAndNewFreeTheFileAndEmptyThePage) {
         fill(b, "26.6", "150");
         b.run("calc");
         b.run("fix");
+        // "ﾃﾞｰﾀｸﾘｱ" says what it does; "新規" asks before it discards the fixed data.
+        const bool asks = std::string(name) == "新規(&N)";
+        ui.discarding.clear();
+        if (asks)
+            ui.answers = {true};
         clear(p);
+        EXPECT_EQ(ui.discarding,
+                  asks ? Lines{"固定した基本データを解除して、ページを空にします。よろしいですか。"}
+                       : Lines{})
+            << name;
         EXPECT_EQ(readLines(folder.data("kihon.txt")), free) << name;
         EXPECT_EQ(b.cell("fixButton").background(), colour::buttonFace) << name;
         const std::pair<const char*, const char*> after[] = {

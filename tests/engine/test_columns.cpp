@@ -493,6 +493,7 @@ TEST_F(ColumnTest, NewKeepsTheMaterialsAndLoadsAndGivesBackTheSymbols) {
     cell("direct").setChecked(false);
     set("depth", "10.5");
     page().run("calc");
+    ui.answers = {true};
     page().run("new");
     expectTexts({{"species", "すぎ　無等級材"},
                  {"fb", "2220"},

@@ -367,6 +367,7 @@ TEST_F(EavesTest, NewKeepsMaterialsLoadsAndHardware) {
     page().run("calc");
     ASSERT_EQ(cell("girderJointVerdict").fontColour(), colour::red);
     cell("direct").setChecked(true);
+    ui.answers = {true};
     page().run("new");
     expectTexts({{"width", ""},
                  {"height", ""},

@@ -244,6 +244,7 @@ TEST_F(JoistTest, NewClearsTheMemberAndKeepsSpeciesAndLoads) {
     set("directBend", "12.5");
     set("directDefl", "6.25");
 
+    ui.answers = {true};
     program->newPage();
     expectTexts({{"width", ""},
                  {"height", ""},

@@ -311,5 +311,65 @@ TEST_F(OpenSaveRules, OpenPerPage) {
     EXPECT_EQ(program.currentDataFile(), path("good.nda"));
 }
 
+// "新規" asks first, No by default, when it would throw away inputs not in a file or the fixed
+// basic data; a page just begun, opened or saved is begun anew unasked (an unscripted question
+// fails the test).
+TEST_F(OpenSaveRules, NewAsksBeforeItDiscards) {
+    const std::string discard = "このページの入力を破棄します。よろしいですか。";
+    Page& joists = program.page(PageId::Joists);
+    program.showPage(PageId::Joists);
+    program.newPage();
+    EXPECT_TRUE(ui.questions.empty());
+
+    // Typed, then No: the input stays. The page's own button asks the same.
+    joists.cell("span").setText("364");
+    for (const auto& run :
+         {+[](Program& p) { p.newPage(); }, +[](Program& p) { p.page(PageId::Joists).run("new"); }}) {
+        ui.answers = {false};
+        run(program);
+        EXPECT_EQ(joists.cell("span").text(), "364");
+    }
+    EXPECT_EQ(ui.discarding, (Lines{discard, discard}));
+    ui.answers = {true};
+    program.newPage();
+    EXPECT_EQ(joists.cell("span").text(), "");
+    program.newPage();
+
+    // Saved, or opened: nothing to lose.
+    joists.cell("span").setText("273");
+    ui.files.push_back(path("saved.nda"));
+    program.saveMemberFileAs();
+    program.newPage();
+    EXPECT_EQ(joists.cell("span").text(), "");
+    ui.files.push_back(path("saved.nda"));
+    program.openMemberFile();
+    EXPECT_EQ(joists.cell("span").text(), "273");
+    program.newPage();
+    // Cells "新規" keeps are not discarded: changing one asks nothing.
+    joists.cell("fb").setText("2000");
+    program.newPage();
+    EXPECT_EQ(joists.cell("fb").text(), "2000");
+    EXPECT_EQ(ui.questions.size(), 3u);
+
+    // The fixed basic data: asked even with nothing typed since; No keeps the file fixed.
+    Page& basic = program.page(PageId::BasicData);
+    program.showPage(PageId::BasicData);
+    basic.cell("roofWeight").setText("640");
+    basic.run("fix");
+    const std::string fixed = bytes(folder.data("kihon.txt"));
+    ui.answers = {false};
+    program.newPage();
+    EXPECT_EQ(ui.discarding.back(), "固定した基本データを解除して、ページを空にします。よろしいですか。");
+    EXPECT_EQ(bytes(folder.data("kihon.txt")), fixed);
+    EXPECT_EQ(basic.cell("roofWeight").text(), "640");
+    ui.answers = {true};
+    program.newPage();
+    EXPECT_EQ(readLines(folder.data("kihon.txt")).front(), "free");
+    EXPECT_EQ(basic.cell("roofWeight").text(), "");
+    program.newPage();
+    EXPECT_EQ(ui.questions.size(), 5u);
+    EXPECT_EQ(ui.errors, Lines{});
+}
+
 } // namespace
 } // namespace ritora

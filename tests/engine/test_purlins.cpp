@@ -262,6 +262,7 @@ TEST_F(PurlinTest, NewSetsThePresetsBackAndKeepsSpeciesAndLoads) {
     cell("direct").setChecked(true);
     set("directLong", "6");
 
+    ui.answers = {true};
     program->newPage();
     expectTexts({{"width", "10.5"},
                  {"height", "10.5"},

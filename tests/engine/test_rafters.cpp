@@ -385,6 +385,7 @@ TEST_F(RafterTest, NewResetsTheShownPanelOnly) {
     cell("direct").setChecked(true);
     set("directLong", "2.5");
 
+    ui.answers = {true};
     program->newPage();
     expectTexts({{"width", ""},
                  {"height", ""},
@@ -435,6 +436,7 @@ TEST_F(RafterTest, NewResetsTheShownPanelOnly) {
 
     // Shown, it is the one reset.
     cell("eavesTip").setChecked(true);
+    ui.answers = {true};
     program->newPage();
     expectTexts({{"tipBendLM", "LM"}, {"tipDeflLVerdict", "判定"}, {"bendLM", "LM"}});
     EXPECT_EQ(cell("tipDeflLVerdict").fontColour(), colour::blue);

@@ -282,6 +282,7 @@ TEST_F(RoofBeamTest, EndShearSwitchAndNewRestoreTheStart) {
     set("pitch", "30");
     cell("notch").choose(2);
     page().run("calc");
+    ui.answers = {true};
     page().run("new");
     const Texts start = {{"species", "すぎ　無等級材"},
                          {"fb", "2220"},

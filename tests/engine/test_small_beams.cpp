@@ -321,7 +321,7 @@ TEST_F(SmallBeamTest, ChangeCheckTakesTheSpacingFactorsFromTheirCells) {
     EXPECT_EQ(ui.messages, Lines{notFilled});
 }
 
-TEST_F(SmallBeamTest, NewClearsTheMemberAndChoosesTheNotchReduction) {
+TEST_F(SmallBeamTest, NewClearsTheMemberAsTheStartLeavesIt) {
     enterBeam();
     cell("endShear").setChecked(true);
     ASSERT_TRUE(page().run("calc"));
@@ -331,6 +331,7 @@ TEST_F(SmallBeamTest, NewClearsTheMemberAndChoosesTheNotchReduction) {
     set("width", "10.5");
     set("height", "24.0");
 
+    ui.answers = {true};
     program->newPage();
     expectTexts({{"width", "12.0"},
                  {"height", "15.0"},
@@ -377,7 +378,9 @@ TEST_F(SmallBeamTest, NewClearsTheMemberAndChoosesTheNotchReduction) {
                  {"bendP", "1800"},
                  {"deflG", "200"},
                  {"deflP", "600"}});
-    EXPECT_EQ(cell("notch").index(), 1);
+    // The item the start chooses, so that a new member's notch factor does not depend on how
+    // it was begun.
+    EXPECT_EQ(cell("notch").index(), 0);
     EXPECT_FALSE(cell("endShear").checked());
     EXPECT_FALSE(cell("jointWidth").enabled());
     EXPECT_EQ(cell("shearQ").background(), colour::silver);

@@ -495,7 +495,7 @@ private slots:
         const QStringList calculated = pageState(run.page(p));
         run.press(p, "new");
         QCOMPARE(run.on<QComboBox>(p, "height")->currentText(), QStringLiteral("15.0"));
-        QVERIFY(run.on<QRadioButton>(p, "notch.1")->isChecked());
+        QVERIFY(run.on<QRadioButton>(p, "notch.0")->isChecked());
         QVERIFY(!run.on<QCheckBox>(p, "endShear")->isChecked());
         QVERIFY(!jointWidth->isEnabled());
         QCOMPARE(run.shown(p, "shearVerdict"), QStringLiteral("判定"));

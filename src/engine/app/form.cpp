@@ -68,6 +68,10 @@ void Form::notStored(std::initializer_list<const char*> names) {
         m_unstored.emplace_back(cell(name).name());
 }
 
+bool Form::keptOnNew(const Cell& cell) const {
+    return std::find(m_kept.begin(), m_kept.end(), &cell) != m_kept.end();
+}
+
 void Form::restoreStart() {
     for (const auto& c : m_cells)
         if (std::find(m_kept.begin(), m_kept.end(), c.get()) == m_kept.end())

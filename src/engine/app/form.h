@@ -89,6 +89,8 @@ public:
     // Every cell not kept back to its declared state, in declaration order (its reactions
     // run as the user's edits would), and the verdicts blue.
     void restoreStart();
+    // Whether "新規" leaves the cell as it is.
+    bool keptOnNew(const Cell& cell) const;
 
     // Whether the form named what it keeps beside its cells (holds()): only a program whose
     // forms all did can be taken back to its start in place of a new one.

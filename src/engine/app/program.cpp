@@ -33,6 +33,17 @@ const char* const kGridHeaders[] = {" 部 位", "長期50%E", "雪短期100%E", 
 const char* const kGridMembers[] = {"①根太",   "②垂木", "③もや・棟木", "④床の小梁",
                                     "⑤小屋梁", "⑥軒桁", "⑦床梁・胴差"};
 
+// What "新規" would give back of the page: each input not kept on new, as the user left it.
+std::vector<std::string> inputState(const Page& page) {
+    std::vector<std::string> state;
+    for (const auto& c : page.cells()) {
+        if (c->kind() == CellKind::Display || page.keptOnNew(*c))
+            continue;
+        state.push_back(c->text() + '\x1f' + std::to_string(c->index()) + (c->checked() ? "\x1f1" : "\x1f0"));
+    }
+    return state;
+}
+
 bool hasExtension(const std::string& path, const std::string& extension) {
     const auto dot = path.rfind('.');
     const auto slash = path.find_last_of('/');
@@ -95,9 +106,9 @@ bool Program::keepStart() {
     cells([](Cell& c) { c.keepState(); });
     forms([](Form& f) { f.keepHeld(); });
     m_changeLog.clear();
-    m_kept =
-        std::make_unique<KeptStart>(KeptStart{m_values, m_window, m_textPane.contents(), m_tables,
-                                              m_grid.size(), m_gridRows, m_currentPage, m_currentDataFile});
+    m_kept = std::make_unique<KeptStart>(KeptStart{m_values, m_window, m_textPane.contents(), m_tables,
+                                                   m_grid.size(), m_gridRows, m_currentPage,
+                                                   m_currentDataFile, m_keptInputs});
     return true;
 }
 
@@ -130,6 +141,7 @@ void Program::backToStart() {
     m_gridRows = kept.gridRows;
     m_currentPage = kept.currentPage;
     m_currentDataFile = kept.currentDataFile;
+    m_keptInputs = kept.keptInputs;
 }
 
 RefTable& Program::table(std::string_view name) {
@@ -207,6 +219,20 @@ void Program::start(const StartTables* tables) {
     // The dialogs are created after the window, from the lists it read.
     for (auto& d : m_dialogs)
         d->afterStart();
+    for (const auto& p : m_pages)
+        keepInputs(*p);
+}
+
+void Program::keepInputs(const Page& page) {
+    const auto index = static_cast<std::size_t>(tabIndex(page.id()));
+    if (m_keptInputs.size() <= index)
+        m_keptInputs.resize(m_pages.size());
+    m_keptInputs[index] = inputState(page);
+}
+
+bool Program::inputsChanged(const Page& page) const {
+    const auto index = static_cast<std::size_t>(tabIndex(page.id()));
+    return index >= m_keptInputs.size() || m_keptInputs[index] != inputState(page);
 }
 
 StartTables Program::readTables(const std::filesystem::path& startFolder) {
@@ -325,7 +351,23 @@ void Program::showPage(PageId id) {
 }
 
 void Program::newPage() {
-    current().reset();
+    newPage(current());
+}
+
+void Program::newPage(Page& page) {
+    // The basic data's new rewrites the fixed file as free: the next start would be empty.
+    const auto& fixedFile = table("kihon").lines();
+    const bool fixed = page.id() == PageId::BasicData && !fixedFile.empty() && fixedFile.front() == "fix";
+    if (fixed) {
+        if (!m_ui.ask("固定した基本データを解除して、ページを空にします。よろしいですか。", "確認",
+                      Icon::Question, YesMeans::Discard))
+            return;
+    } else if (inputsChanged(page) && !m_ui.ask("このページの入力を破棄します。よろしいですか。", "確認",
+                                                Icon::Question, YesMeans::Discard)) {
+        return;
+    }
+    page.reset();
+    keepInputs(page);
 }
 
 bool Program::readMemberFile(const std::string& path) {
@@ -340,6 +382,7 @@ bool Program::readMemberFile(const std::string& path) {
         return false;
     }
     m_currentDataFile = path;
+    keepInputs(current());
     // A figure value that is no number ends the command there, before the page's marker.
     if (current().afterOpen())
         markOpened();
@@ -363,6 +406,7 @@ bool Program::writeMemberFile(const std::string& path) {
         m_ui.error(e.what());
         return false;
     }
+    keepInputs(current());
     if (onDataFile)
         onDataFile(path, true);
     return true;
@@ -438,8 +482,7 @@ bool Program::confirmExit() {
 bool Program::queryClose() {
     bool close = true;
     if (m_textPane.modified())
-        close =
-            m_ui.ask("現在の内容を破棄します。よろしいですか。", "確認", Icon::Question, YesMeans::Discard);
+        close = m_ui.ask(kDiscardTextQuestion, "確認", Icon::Question, YesMeans::Discard);
     m_ui.clearClipboard();
     return close;
 }

@@ -114,7 +114,14 @@ public:
     std::string nowText() const { return clock(); }
 
     // Window commands.
+    // "新規" of the window (the current page) or of a page's own button: the page's reset,
+    // asked first, No by default, when it would discard the fixed basic data or inputs
+    // changed since the page was last opened, saved or begun.
     void newPage();
+    void newPage(Page& page);
+    // Whether a cell "新規" would give back its start differs from when the page was last
+    // opened, saved or begun.
+    bool inputsChanged(const Page& page) const;
     void openMemberFile();
     void saveMemberFile();
     void saveMemberFileAs();
@@ -140,6 +147,8 @@ private:
     bool saveAs(Page& page);
     // tm1..tm3: a data file of a point-loaded beam page was opened (or its open dialog shown).
     void markOpened();
+    // The page's inputs as they stand are its last opened, saved or begun ones.
+    void keepInputs(const Page& page);
 
     struct KeptStart {
         WindowValues values;
@@ -150,6 +159,7 @@ private:
         int gridRows = 0;
         PageId currentPage = PageId::Top;
         std::string currentDataFile;
+        std::vector<std::vector<std::string>> keptInputs;
     };
 
     UserInterface& m_ui;
@@ -168,6 +178,8 @@ private:
     std::vector<std::unique_ptr<Form>> m_dialogs;
     PageId m_currentPage = PageId::Top;
     std::string m_currentDataFile;
+    // By tab index: each page's inputs when it was last opened, saved or begun.
+    std::vector<std::vector<std::string>> m_keptInputs;
 };
 
 } // namespace ritora

@@ -501,7 +501,7 @@ void BeamPage::declareSidePanel() {
     add(CellKind::Input, "location");
     keepOnNew({"species", "fb", "fs", "e", "pitch"});
     addCommand("write", "書込み(&W)", [this] { writeSheet(); });
-    addCommand("new", "新規", [this] { reset(); });
+    addCommand("new", "新規", [this] { this->program().newPage(*this); });
     addCommand("calc", "計　算(&C)", [this] { calculate(); });
 }
 

@@ -224,7 +224,7 @@ ColumnPage::ColumnPage(Program& program, const PageEntry& entry) : Page(program,
     });
     addCommand("sillEditor", "土台樹種", [this] { this->program().showDialog("dodai"); });
     addCommand("write", "書込み(&W)", [this] { writeSheet(); });
-    addCommand("new", "新規", [this] { reset(); });
+    addCommand("new", "新規", [this] { this->program().newPage(*this); });
     addCommand("calc", "計　算(&C)", [this] { calculate(); });
 
     declareFile([this](FileKind& k) {

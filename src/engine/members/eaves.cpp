@@ -115,7 +115,7 @@ EavesPage::EavesPage(Program& program, const PageEntry& entry) : Page(program, e
                    [this] { this->program().showDialog("kana"); });
     addCommand("check", "変更確認", [this] { recomputeLoads(); });
     addCommand("write", "書込み(&W)", [this] { writeSheet(); });
-    addCommand("new", "新規", [this] { reset(); });
+    addCommand("new", "新規", [this] { this->program().newPage(*this); });
     addCommand("calc", "計　算(&C)", [this] { guarded(this->program().ui(), [this] { check(); }); });
 
     declareFile([this](FileKind& k) {

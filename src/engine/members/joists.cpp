@@ -48,7 +48,7 @@ JoistPage::JoistPage(Program& program, const PageEntry& entry) : Page(program, e
     // the working loads stay those of the last calculation, as the sheet prints them beside M and δ.
     addCommand("check", "変更確認", [this] { guarded(this->program().ui(), [this] { showRowLoads(); }); });
     addCommand("write", "書込み(&W)", [this] { writeSheet(); });
-    addCommand("new", "新規", [this] { reset(); });
+    addCommand("new", "新規", [this] { this->program().newPage(*this); });
     addCommand("calc", "計　算(&C)", [this] { calculate(); });
 
     declareFile([this](FileKind& k) {

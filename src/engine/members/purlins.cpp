@@ -63,7 +63,7 @@ PurlinPage::PurlinPage(Program& program, const PageEntry& entry) : SnowCasePage(
         });
     });
     addCommand("write", "書込み(&W)", [this] { writeSheet(); });
-    addCommand("new", "新規", [this] { reset(); });
+    addCommand("new", "新規", [this] { this->program().newPage(*this); });
     addCommand("calc", "計　算(&C)", [this] { calculate(); });
 
     FileKind& k = file();

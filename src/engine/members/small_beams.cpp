@@ -38,6 +38,7 @@ SmallBeamPage::SmallBeamPage(Program& program, const PageEntry& entry) : Page(pr
     add(CellKind::Input, "span").setCaption("長さ");
     add(CellKind::Input, "spacing").setCaption("＠");
     add(CellKind::Radio, "notch").setCaption("欠損低減").setItems({"根太掘りなし", "根太掘りあり"});
+    // Started or begun by "新規", a new member is without the notch reduction.
     cell("notch").startsAt(0);
     add(CellKind::Check, "endShear", "端部せん断検定");
     add(CellKind::Input, "jointWidth").setCaption("端部仕口 巾");
@@ -70,7 +71,7 @@ SmallBeamPage::SmallBeamPage(Program& program, const PageEntry& entry) : Page(pr
 
     addCommand("check", "変更確認", [this] { guarded(this->program().ui(), [this] { changeCheck(); }); });
     addCommand("write", "書込み(&W)", [this] { writeSheet(); });
-    addCommand("new", "新規", [this] { reset(); });
+    addCommand("new", "新規", [this] { this->program().newPage(*this); });
     addCommand("calc", "計　算(&C)", [this] { calculate(); });
 
     declareFile([this](FileKind& k) {
@@ -175,12 +176,6 @@ void SmallBeamPage::endShear() {
     show(m_shear->q, roundHalfUp(stored(finite(ext(m_wb) * m_l / 2)), 1));
     show(m_shear->stress, roundHalfUp(stored(finite(ext(num(m_shear->q)) / num(m_shear->ae) * 3 / 2)), 1));
     stressVerdict(num(m_shear->stress), m_lfs, m_shear->sign, m_shear->verdict);
-}
-
-void SmallBeamPage::reset() {
-    restoreStart();
-    // The program starts without the notch reduction; "新規" chooses it.
-    cell("notch").choose(1);
 }
 
 std::string SmallBeamPage::strengthText() const {

@@ -12,7 +12,6 @@ class SmallBeamPage : public Page {
 public:
     SmallBeamPage(Program& program, const PageEntry& entry);
 
-    void reset() override;
     std::optional<ReportRequest> composeReport() override;
 
 private:
