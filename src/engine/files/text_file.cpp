@@ -1,11 +1,10 @@
-// Code page 932 text files through glibc iconv.
+// Code page 932 text files, converted by the tables the build made from the C library's CP932.
 #include "files/text_file.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <iconv.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,71 +30,113 @@ std::size_t utf8Length(unsigned char c) {
     return 1;
 }
 
-// One converter per direction and thread: opening one takes a lock of the C library's, which
-// the threads of a batch would queue on.
-class Converter {
-public:
-    Converter(const char* to, const char* from) : m_cd(iconv_open(to, from)) {}
-    ~Converter() {
-        if (m_cd != reinterpret_cast<iconv_t>(-1))
-            iconv_close(m_cd);
-    }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
-    // Back to the initial shift state, ready for a new text.
-    iconv_t get() {
-        if (m_cd == reinterpret_cast<iconv_t>(-1))
-            throw FileError(std::string("iconv: ") + std::strerror(errno));
-        iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
-        return m_cd;
-    }
+// The C library's own code page 932, as the build read it from iconv "CP932".
+#include "cp932_table.inc"
 
-private:
-    iconv_t m_cd;
-};
+[[noreturn]] void unrepresentable(std::string_view utf8, std::size_t offset) {
+    const std::string ch(utf8.substr(offset, utf8Length(static_cast<unsigned char>(utf8[offset]))));
+    throw FileError("コードページ932で表せない文字があります: 「" + ch + "」");
+}
 
-std::string convert(std::string_view in, bool fromUtf8) {
-    thread_local Converter toCp932Converter("CP932", "UTF-8");
-    thread_local Converter fromCp932Converter("UTF-8", "CP932");
-    iconv_t cd = (fromUtf8 ? toCp932Converter : fromCp932Converter).get();
-    // Room for a text of single-byte characters, grown when the other side is wider: a file
-    // near the size limit costs about its own size once more, not twice.
-    std::string out(in.size() + 16, '\0');
-    char* inPtr = const_cast<char*>(in.data());
-    std::size_t inLeft = in.size();
-    char* outPtr = out.data();
-    std::size_t outLeft = out.size();
-    while (inLeft > 0) {
-        if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<std::size_t>(-1))
-            continue;
-        if (errno == E2BIG) {
-            const std::size_t used = out.size() - outLeft;
-            out.resize(out.size() * 2);
-            outPtr = out.data() + used;
-            outLeft = out.size() - used;
-            continue;
-        }
-        const std::size_t offset = in.size() - inLeft;
-        if (fromUtf8) {
-            const std::string ch(in.substr(offset, utf8Length(static_cast<unsigned char>(in[offset]))));
-            throw FileError("コードページ932で表せない文字があります: 「" + ch + "」");
-        }
-        char buf[80];
-        std::snprintf(buf, sizeof buf, "コードページ932として読めないバイトがあります (位置 %zu)", offset);
-        throw FileError(buf);
+[[noreturn]] void unreadable(std::size_t offset) {
+    char buf[128];
+    std::snprintf(buf, sizeof buf, "コードページ932として読めないバイトがあります (位置 %zu)", offset);
+    throw FileError(buf);
+}
+
+// The character whose UTF-8 starts at s[i] and its length; 0 for a sequence the C library
+// refuses as well: an overlong form, a surrogate, a code past U+10FFFF, a cut-off end.
+std::size_t decodeUtf8(std::string_view s, std::size_t i, std::uint32_t& c) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char b = byte(i);
+    std::size_t length;
+    std::uint32_t low = 0x80, high = 0xBF;
+    if (b < 0x80) {
+        c = b;
+        return 1;
     }
-    out.resize(out.size() - outLeft);
-    return out;
+    if (b >= 0xC2 && b <= 0xDF) {
+        length = 2, c = b & 0x1F;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+        length = 3, c = b & 0x0F;
+        low = b == 0xE0 ? 0xA0 : 0x80, high = b == 0xED ? 0x9F : 0xBF;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+        length = 4, c = b & 0x07;
+        low = b == 0xF0 ? 0x90 : 0x80, high = b == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (s.size() - i < length)
+        return 0;
+    for (std::size_t k = 1; k < length; ++k) {
+        const unsigned char next = byte(i + k);
+        if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xBF))
+            return 0;
+        c = c << 6 | (next & 0x3F);
+    }
+    return length;
+}
+
+void appendUtf8(std::string& out, std::uint32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | c >> 6);
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | c >> 12);
+        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
 }
 
 } // namespace
 
 std::string toCp932(std::string_view utf8) {
-    return convert(utf8, true);
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        std::uint32_t c = 0;
+        const std::size_t length = decodeUtf8(utf8, i, c);
+        if (length == 0)
+            unrepresentable(utf8, i);
+        if (c >= kCp932DroppedFirst && c <= kCp932DroppedLast) {
+            i += length;
+            continue;
+        }
+        const std::uint16_t bytes = c < 0x10000 ? kCp932Bytes[c] : kCp932Invalid;
+        if (bytes == kCp932Invalid)
+            unrepresentable(utf8, i);
+        if (bytes > 0xFF)
+            out += static_cast<char>(bytes >> 8);
+        out += static_cast<char>(bytes & 0xFF);
+        i += length;
+    }
+    return out;
 }
 
 std::string fromCp932(std::string_view cp932) {
-    return convert(cp932, false);
+    std::string out;
+    out.reserve(cp932.size() + cp932.size() / 2);
+    for (std::size_t i = 0; i < cp932.size();) {
+        const unsigned char b = static_cast<unsigned char>(cp932[i]);
+        std::uint16_t c = kCp932Single[b];
+        if (c == kCp932Invalid)
+            unreadable(i);
+        if (c != kCp932Lead) {
+            appendUtf8(out, c);
+            ++i;
+            continue;
+        }
+        if (i + 1 == cp932.size())
+            unreadable(i);
+        c = kCp932Pairs[kCp932LeadRow[b] * 256u + static_cast<unsigned char>(cp932[i + 1])];
+        if (c == 0)
+            unreadable(i);
+        appendUtf8(out, c);
+        i += 2;
+    }
+    return out;
 }
 
 std::string readText(const std::filesystem::path& path) {
