@@ -7,6 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include <clocale>
 #include <cstdlib>
@@ -102,6 +106,50 @@ TEST(NumberShowing, ShortestGeneralText) {
     };
     for (const auto& [value, text] : cases)
         EXPECT_EQ(showNumber(value), text) << text;
+}
+
+// The report dump's numbers: std::to_chars's shortest text, on libraries that lack it too.
+TEST(NumberShowing, ShortestTextIsToCharsText) {
+    std::vector<double> values = {0,
+                                  -0.0,
+                                  25,
+                                  10.5,
+                                  0.1,
+                                  1e20,
+                                  1e-7,
+                                  123456789012345678.0,
+                                  1e16,
+                                  1e15,
+                                  0.0001,
+                                  1e-5,
+                                  2.5e-5,
+                                  1e300,
+                                  DBL_MAX,
+                                  DBL_MIN,
+                                  DBL_TRUE_MIN,
+                                  0x1p-1000,
+                                  0x1p60,
+                                  0x1p90,
+                                  9007199254740993.0,
+                                  5e-324,
+                                  -135.25};
+    // Powers of two, whose gap below is narrower than above, and doubles of every size.
+    for (int e = -1074; e <= 1023; e += 7)
+        values.push_back(std::ldexp(1.0, e));
+    std::uint64_t bits = 0x9E3779B97F4A7C15u;
+    for (int i = 0; i < 20000; ++i) {
+        bits ^= bits << 13, bits ^= bits >> 7, bits ^= bits << 17;
+        double v;
+        std::memcpy(&v, &bits, sizeof v);
+        if (std::isfinite(v))
+            values.push_back(v);
+        values.push_back(static_cast<double>(bits % 300000) / 100);
+    }
+    for (const double v : values) {
+        char buffer[64];
+        const auto end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
+        ASSERT_EQ(shortestText(v), std::string(buffer, end)) << std::hexfloat << v;
+    }
 }
 
 TEST(Rounding, HalfUpSnowAndTruncation) {

@@ -113,6 +113,71 @@ std::string showNumber(long double value) {
     return out + digits.substr(0, intDigits) + "." + digits.substr(intDigits);
 }
 
+std::string shortestText(double value) {
+    if (std::isnan(value))
+        return "nan";
+    std::string out = std::signbit(value) ? "-" : "";
+    if (std::isinf(value))
+        return out + "inf";
+    if (value == 0)
+        return out + "0";
+    // The fewest significant digits whose correctly rounded text reads back; at a power of two
+    // the gap below is half the gap above, so the next text up may read back where the nearest
+    // does not.
+    std::string digits;
+    int exponent = 0;
+    for (int precision = 1; precision <= 17 && digits.empty(); ++precision) {
+        char buf[40];
+        std::snprintf(buf, sizeof buf, "%.*e", precision - 1, std::fabs(value));
+        std::string d;
+        const char* p = buf;
+        for (; *p != 'e'; ++p)
+            if (isDigit(*p))
+                d += *p;
+        const int e = std::atoi(p + 1);
+        auto readsBack = [&](const std::string& candidate) {
+            const std::string text =
+                candidate.substr(0, 1) + "." + candidate.substr(1) + "e" + std::to_string(e);
+            const auto back = readNumber(text);
+            return back && *back == std::fabs(value);
+        };
+        if (readsBack(d)) {
+            digits = d, exponent = e;
+            break;
+        }
+        std::string up = d;
+        std::size_t i = up.size();
+        while (i > 0 && up[i - 1] == '9')
+            up[--i] = '0';
+        if (i > 0 && (++up[i - 1], readsBack(up)))
+            digits = up, exponent = e;
+    }
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    const std::size_t n = digits.size();
+    std::string plain;
+    if (exponent >= 0) {
+        const std::size_t whole = static_cast<std::size_t>(exponent) + 1;
+        plain = n <= whole ? digits + std::string(whole - n, '0')
+                           : digits.substr(0, whole) + "." + digits.substr(whole);
+    } else {
+        plain = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    }
+    const int magnitude = exponent < 0 ? -exponent : exponent;
+    std::string scientific = digits.substr(0, 1) + (n > 1 ? "." + digits.substr(1) : "") + "e" +
+                             (exponent < 0 ? "-" : "+") + (magnitude < 10 ? "0" : "") +
+                             std::to_string(magnitude);
+    if (plain.size() > scientific.size())
+        return out + scientific;
+    // A whole number in the plain form shows all its digits, not the shortest ones padded.
+    if (exponent >= 0 && n <= static_cast<std::size_t>(exponent) + 1) {
+        char buf[320];
+        std::snprintf(buf, sizeof buf, "%.0f", std::fabs(value));
+        return out + buf;
+    }
+    return out + plain;
+}
+
 double roundHalfUp(double x, int decimals) {
     finite(x);
     const long double p = power10(decimals);

@@ -47,6 +47,11 @@ std::optional<double> readNumber(std::string_view text);
 // Shortest general text of at most 15 significant digits: 12, 0.5, 1.25, 1E20, 1E-6.
 std::string showNumber(long double value);
 
+// Shortest text that reads back as the same double, in the plain or the exponent form,
+// whichever is shorter ("25", "10.5", "1e+20"): std::to_chars's text, made here because not
+// every standard library the engine builds with formats floating point that way.
+std::string shortestText(double value);
+
 // Half-up to k decimals. x is taken as the double a working variable holds (a longer
 // intermediate is rounded to double first); the fraction of x*10^k is tested in extended
 // precision.
