@@ -33,13 +33,16 @@ const char* const kGridHeaders[] = {" 部 位", "長期50%E", "雪短期100%E", 
 const char* const kGridMembers[] = {"①根太",   "②垂木", "③もや・棟木", "④床の小梁",
                                     "⑤小屋梁", "⑥軒桁", "⑦床梁・胴差"};
 
+// Separates a cell's text, index and tick in its state.
+constexpr char kUnit = '\x1f';
+
 // What "新規" would give back of the page: each input not kept on new, as the user left it.
 std::vector<std::string> inputState(const Page& page) {
     std::vector<std::string> state;
     for (const auto& c : page.cells()) {
         if (c->kind() == CellKind::Display || page.keptOnNew(*c))
             continue;
-        state.push_back(c->text() + '\x1f' + std::to_string(c->index()) + (c->checked() ? "\x1f1" : "\x1f0"));
+        state.push_back(c->text() + kUnit + std::to_string(c->index()) + kUnit + (c->checked() ? '1' : '0'));
     }
     return state;
 }
