@@ -19,6 +19,10 @@ Cell& Form::add(CellKind kind, std::string name, std::string text) {
     if (!m_byName.emplace(cell->name(), cell.get()).second)
         throw std::logic_error("duplicate cell " + cell->name() + " on " + m_name);
     cell->logChangesIn(&m_program.changeLog());
+    cell->reportEditsTo([this] {
+        if (!m_calculating)
+            setCalculated(false);
+    });
     m_cells.push_back(std::move(cell));
     return *m_cells.back();
 }
@@ -59,6 +63,34 @@ bool Form::run(std::string_view name) {
     return false;
 }
 
+void Form::addCalculation(std::string caption, std::function<bool()> calculate) {
+    addCommand("calc", std::move(caption), [this, calculate = std::move(calculate)] {
+        m_calculating = true;
+        bool ran = false;
+        try {
+            ran = calculate();
+        } catch (...) {
+            m_calculating = false;
+            setCalculated(false);
+            throw;
+        }
+        m_calculating = false;
+        setCalculated(ran);
+    });
+}
+
+void Form::setCalculated(bool calculated) {
+    if (calculated == m_calculated)
+        return;
+    m_calculated = calculated;
+    for (const auto& observer : m_calculatedObservers)
+        observer();
+}
+
+void Form::addCalculatedObserver(std::function<void()> observer) {
+    m_calculatedObservers.push_back(std::move(observer));
+}
+
 void Form::fillFrom(std::string cell, std::string table) {
     m_choiceSources.push_back({std::move(cell), std::move(table)});
 }
@@ -69,6 +101,7 @@ void Form::notStored(std::initializer_list<const char*> names) {
 }
 
 void Form::restoreStart() {
+    markStale();
     for (const auto& c : m_cells)
         if (std::find(m_kept.begin(), m_kept.end(), c.get()) == m_kept.end())
             c->restoreStart();
@@ -83,11 +116,13 @@ namespace ritora {
 void Form::keepHeld() {
     for (auto& held : m_held)
         held->keep();
+    m_keptCalculated = m_calculated;
 }
 
 void Form::backToHeld() {
     for (auto& held : m_held)
         held->restore();
+    setCalculated(m_keptCalculated);
 }
 
 } // namespace ritora

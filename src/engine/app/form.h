@@ -79,6 +79,15 @@ public:
         throw std::logic_error("no row " + std::string(prefix) + " on " + m_name);
     }
 
+    // Whether the results the form shows are of the inputs it shows: its calculation ran to
+    // its end and no value of the form has changed since (nor a deflection limit). False at
+    // start, after "新規", an open and a calculation that stopped.
+    bool calculated() const { return m_calculated; }
+    // Told whenever calculated() changes.
+    void addCalculatedObserver(std::function<void()> observer);
+    // The results no longer follow from the inputs (a file was read, a limit changed).
+    void markStale() { setCalculated(false); }
+
     // The program's start is done, its tables read: a dialog takes from them what it shows.
     virtual void afterStart() {}
 
@@ -98,6 +107,9 @@ protected:
     // "新規" leaves these cells as they are (species, strengths, pushed loads).
     void keepOnNew(std::initializer_list<const char*> names);
     void addCommand(std::string name, std::string caption, std::function<void()> run);
+    // The command "calc": the results are those of the inputs once it returns true (ran to its
+    // end); the changes it makes itself leave them so.
+    void addCalculation(std::string caption, std::function<bool()> calculate);
     void fillFrom(std::string cell, std::string table);
     void addVerdict(Cell& verdict) { m_verdicts.push_back(&verdict); }
     void notStored(std::initializer_list<const char*> names);
@@ -142,6 +154,8 @@ private:
         T kept;
     };
 
+    void setCalculated(bool calculated);
+
     Program& m_program;
     std::string m_name;
     std::vector<std::unique_ptr<Cell>> m_cells;
@@ -155,6 +169,10 @@ private:
     std::vector<std::unique_ptr<RowBase>> m_rows;
     std::vector<std::unique_ptr<Held>> m_held;
     bool m_namesHeld = false;
+    bool m_calculated = false;
+    bool m_calculating = false;
+    bool m_keptCalculated = false;
+    std::vector<std::function<void()>> m_calculatedObservers;
 };
 
 inline Cell& RowBase::add(Form& form, CellKind kind, std::string name, std::string text) {

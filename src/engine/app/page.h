@@ -85,8 +85,13 @@ public:
     virtual bool afterOpen() { return true; }
     // The report of the page, if it has one.
     virtual std::optional<ReportRequest> composeReport() { return std::nullopt; }
+    // Before a sheet or report: the page calculated unless its results are already those of
+    // its inputs. False when that calculation stopped: nothing is to be written then.
+    bool calculateFirst();
 
 protected:
+    // The command "write" ("書込み(&W)"): the sheet of a calculation of the inputs as they stand.
+    void addSheet(std::function<void()> write);
     // The page's data file lines, declared in the constructor.
     FileKind& file() { return m_fileKind; }
     // The same, built by the first page of its class and shared by every later one: a batch

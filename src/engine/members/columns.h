@@ -47,7 +47,7 @@ public:
     double cosPitch() const { return m_cos; }
 
 private:
-    void calculate();
+    bool calculate();
     void check();
     void resetUnjudgedLines();
     void directTicked();

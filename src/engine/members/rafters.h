@@ -19,7 +19,7 @@ private:
     const ResultPanel& shownPanel() const { return eavesTip() ? m_tip : m_panel; }
     const Support& support() const { return eavesTip() ? kCantilever : kSimpleSupport; }
     void showPanel();
-    void calculate();
+    bool calculate();
     void loadsFromRows();
     void writeSheet();
 
