@@ -613,8 +613,9 @@ TEST_F(JoistTest, AStoppedCalculationWritesNothing) {
     EXPECT_EQ(ui.messages, Lines(3, notFilled));
 }
 
-// What makes the results stale, each after a calculation that ran to its end, and what leaves
-// them current.
+// What leaves the page uncalculated or its results stale, each after a calculation that ran
+// to its end. Stale results are those its inputs may no longer give; an open or "新規" shows
+// results and inputs that belong together, but calculated by no one here.
 TEST_F(JoistTest, CalculatedUntilAValueOrALimitChanges) {
     enterWorkedExample();
     const auto path = folder.path() / "w.nda";
@@ -625,20 +626,23 @@ TEST_F(JoistTest, CalculatedUntilAValueOrALimitChanges) {
     const struct {
         const char* what;
         std::function<void()> act;
+        bool calculated;
         bool stale;
     } cases[] = {
-        {"a typed value", [&] { set("span", "92"); }, true},
-        {"a tick", [&] { cell("direct").setChecked(true); }, true},
-        {"a radio item", [&] { cell("sy").choose(1); }, true},
-        {"a species chosen", [&] { cell("species").choose(1); }, true},
-        {"新規", [&] { page().run("new"); }, true},
-        {"the window's new", [&] { program->newPage(); }, true},
-        {"a file opened", [&] { program->readMemberFile(path.string()); }, true},
-        {"a deflection limit", [&] { program->grid(1, 1).setText("1/250"); }, true},
-        {"the same text again", [&] { set("span", text("span")); }, false},
-        {"the sheet", [&] { page().run("write"); }, false},
-        {"the report", [&] { program->report(); }, false},
-        {"the list's items refilled", [&] { program->fillChoiceLists("jyusyu"); }, false},
+        {"a typed value", [&] { set("span", "92"); }, false, true},
+        {"a tick", [&] { cell("direct").setChecked(true); }, false, true},
+        {"a radio item", [&] { cell("sy").choose(1); }, false, true},
+        {"a species chosen", [&] { cell("species").choose(1); }, false, true},
+        {"a deflection limit", [&] { program->grid(1, 1).setText("1/250"); }, false, true},
+        {"a calculation that stopped", [&] { set("width", ""), page().run("calc"), ui.messages.clear(); },
+         false, true},
+        {"新規", [&] { page().run("new"); }, false, false},
+        {"the window's new", [&] { program->newPage(); }, false, false},
+        {"a file opened", [&] { program->readMemberFile(path.string()); }, false, false},
+        {"the same text again", [&] { set("span", text("span")); }, true, false},
+        {"the sheet", [&] { page().run("write"); }, true, false},
+        {"the report", [&] { program->report(); }, true, false},
+        {"the list's items refilled", [&] { program->fillChoiceLists("jyusyu"); }, true, false},
     };
     for (const auto& c : cases) {
         enterWorkedExample();
@@ -646,10 +650,12 @@ TEST_F(JoistTest, CalculatedUntilAValueOrALimitChanges) {
         program->grid(1, 1).setText("1/300");
         ASSERT_TRUE(page().run("calc")) << c.what;
         ASSERT_TRUE(page().calculated()) << c.what;
+        ASSERT_FALSE(page().resultsStale()) << c.what;
         told = 0;
         c.act();
-        EXPECT_EQ(page().calculated(), !c.stale) << c.what;
-        EXPECT_EQ(told, c.stale ? 1 : 0) << c.what;
+        EXPECT_EQ(page().calculated(), c.calculated) << c.what;
+        EXPECT_EQ(page().resultsStale(), c.stale) << c.what;
+        EXPECT_EQ(told > 0, !c.calculated) << c.what;
     }
     EXPECT_EQ(ui.messages, Lines{});
 }

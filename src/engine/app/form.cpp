@@ -21,7 +21,7 @@ Cell& Form::add(CellKind kind, std::string name, std::string text) {
     cell->logChangesIn(&m_program.changeLog());
     cell->reportEditsTo([this] {
         if (!m_calculating)
-            setCalculated(false);
+            markStale();
     });
     m_cells.push_back(std::move(cell));
     return *m_cells.back();
@@ -71,18 +71,19 @@ void Form::addCalculation(std::string caption, std::function<bool()> calculate) 
             ran = calculate();
         } catch (...) {
             m_calculating = false;
-            setCalculated(false);
+            markStale();
             throw;
         }
         m_calculating = false;
-        setCalculated(ran);
+        setState(ran, !ran);
     });
 }
 
-void Form::setCalculated(bool calculated) {
-    if (calculated == m_calculated)
+void Form::setState(bool calculated, bool stale) {
+    if (calculated == m_calculated && stale == m_stale)
         return;
     m_calculated = calculated;
+    m_stale = stale;
     for (const auto& observer : m_calculatedObservers)
         observer();
 }
@@ -101,7 +102,6 @@ void Form::notStored(std::initializer_list<const char*> names) {
 }
 
 void Form::restoreStart() {
-    markStale();
     for (const auto& c : m_cells)
         if (std::find(m_kept.begin(), m_kept.end(), c.get()) == m_kept.end())
             c->restoreStart();
@@ -117,12 +117,13 @@ void Form::keepHeld() {
     for (auto& held : m_held)
         held->keep();
     m_keptCalculated = m_calculated;
+    m_keptStale = m_stale;
 }
 
 void Form::backToHeld() {
     for (auto& held : m_held)
         held->restore();
-    setCalculated(m_keptCalculated);
+    setState(m_keptCalculated, m_keptStale);
 }
 
 } // namespace ritora

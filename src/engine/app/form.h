@@ -79,14 +79,21 @@ public:
         throw std::logic_error("no row " + std::string(prefix) + " on " + m_name);
     }
 
-    // Whether the results the form shows are of the inputs it shows: its calculation ran to
-    // its end and no value of the form has changed since (nor a deflection limit). False at
-    // start, after "新規", an open and a calculation that stopped.
+    // Whether the results the form shows were calculated here from the inputs it shows: its
+    // calculation ran to its end and no value of the form has changed since (nor a deflection
+    // limit). False at start, after "新規", an open and a calculation that stopped.
     bool calculated() const { return m_calculated; }
-    // Told whenever calculated() changes.
+    // Whether the results shown may not be those of the inputs shown: a value changed since
+    // they were calculated, read with their inputs from a file or given back by "新規", or the
+    // last calculation stopped. The view greys such verdicts.
+    bool resultsStale() const { return m_stale; }
+    // Told whenever calculated() or resultsStale() changes.
     void addCalculatedObserver(std::function<void()> observer);
-    // The results no longer follow from the inputs (a file was read, a limit changed).
-    void markStale() { setCalculated(false); }
+    // The results no longer follow from the inputs (a deflection limit changed).
+    void markStale() { setState(false, true); }
+    // The results and inputs shown belong together, but no calculation here made them (a file
+    // read whole, the page made new).
+    void markUncalculated() { setState(false, false); }
 
     // The program's start is done, its tables read: a dialog takes from them what it shows.
     virtual void afterStart() {}
@@ -154,7 +161,7 @@ private:
         T kept;
     };
 
-    void setCalculated(bool calculated);
+    void setState(bool calculated, bool stale);
 
     Program& m_program;
     std::string m_name;
@@ -170,8 +177,10 @@ private:
     std::vector<std::unique_ptr<Held>> m_held;
     bool m_namesHeld = false;
     bool m_calculated = false;
+    bool m_stale = false;
     bool m_calculating = false;
     bool m_keptCalculated = false;
+    bool m_keptStale = false;
     std::vector<std::function<void()>> m_calculatedObservers;
 };
 

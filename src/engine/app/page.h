@@ -75,6 +75,11 @@ public:
     // The page's own "新規" (and the window's new command on this page): the declared start
     // state; a page adds its own exceptions.
     virtual void reset() { restoreStart(); }
+    // "新規": reset(), and the page holds no results of a calculation of its own.
+    void startNew() {
+        reset();
+        markUncalculated();
+    }
     // The member data file kind of the page, if it has one.
     const FileKind* fileKind() const {
         if (m_sharedFile)

@@ -335,8 +335,7 @@ void Program::showPage(PageId id) {
 }
 
 void Program::newPage() {
-    current().reset();
-    current().markStale();
+    current().startNew();
 }
 
 bool Program::readMemberFile(const std::string& path) {
@@ -351,7 +350,7 @@ bool Program::readMemberFile(const std::string& path) {
     }
     // The results the file stores were not calculated here: the working values the sheet and
     // the report print beside them are not theirs.
-    current().markStale();
+    current().markUncalculated();
     m_currentDataFile = path;
     // A figure value that is no number ends the command there, before the page's marker.
     if (current().afterOpen())

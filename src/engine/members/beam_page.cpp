@@ -493,7 +493,7 @@ void BeamPage::declareSidePanel() {
     add(CellKind::Input, "location");
     keepOnNew({"species", "fb", "fs", "e", "pitch"});
     addSheet([this] { writeSheet(); });
-    addCommand("new", "新規", [this] { reset(); });
+    addCommand("new", "新規", [this] { startNew(); });
     addCalculation("計　算(&C)", [this] { return calculate(); });
 }
 

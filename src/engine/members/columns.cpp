@@ -223,7 +223,7 @@ ColumnPage::ColumnPage(Program& program, const PageEntry& entry) : Page(program,
     });
     addCommand("sillEditor", "土台樹種", [this] { this->program().showDialog("dodai"); });
     addSheet([this] { writeSheet(); });
-    addCommand("new", "新規", [this] { reset(); });
+    addCommand("new", "新規", [this] { startNew(); });
     addCalculation("計　算(&C)", [this] { return calculate(); });
 
     declareFile([this](FileKind& k) {

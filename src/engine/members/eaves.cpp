@@ -115,7 +115,7 @@ EavesPage::EavesPage(Program& program, const PageEntry& entry) : Page(program, e
                    [this] { this->program().showDialog("kana"); });
     addCommand("check", "変更確認", [this] { recomputeLoads(); });
     addSheet([this] { writeSheet(); });
-    addCommand("new", "新規", [this] { reset(); });
+    addCommand("new", "新規", [this] { startNew(); });
     addCalculation("計　算(&C)", [this] { return guarded(this->program().ui(), [this] { check(); }); });
 
     declareFile([this](FileKind& k) {

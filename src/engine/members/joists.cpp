@@ -48,7 +48,7 @@ JoistPage::JoistPage(Program& program, const PageEntry& entry) : Page(program, e
     // the working loads stay those of the last calculation, and a sheet after it calculates first.
     addCommand("check", "変更確認", [this] { guarded(this->program().ui(), [this] { showRowLoads(); }); });
     addSheet([this] { writeSheet(); });
-    addCommand("new", "新規", [this] { reset(); });
+    addCommand("new", "新規", [this] { startNew(); });
     addCalculation("計　算(&C)", [this] { return calculate(); });
 
     declareFile([this](FileKind& k) {

@@ -63,7 +63,7 @@ PurlinPage::PurlinPage(Program& program, const PageEntry& entry) : SnowCasePage(
         });
     });
     addSheet([this] { writeSheet(); });
-    addCommand("new", "新規", [this] { reset(); });
+    addCommand("new", "新規", [this] { startNew(); });
     addCalculation("計　算(&C)", [this] { return calculate(); });
 
     FileKind& k = file();

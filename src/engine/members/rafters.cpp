@@ -84,7 +84,7 @@ RafterPage::RafterPage(Program& program, const PageEntry& entry) : SnowCasePage(
         });
     });
     addSheet([this] { writeSheet(); });
-    addCommand("new", "新規", [this] { reset(); });
+    addCommand("new", "新規", [this] { startNew(); });
     addCalculation("計　算(&C)", [this] { return calculate(); });
 
     FileKind& k = file();

@@ -70,7 +70,7 @@ SmallBeamPage::SmallBeamPage(Program& program, const PageEntry& entry) : Page(pr
 
     addCommand("check", "変更確認", [this] { guarded(this->program().ui(), [this] { changeCheck(); }); });
     addSheet([this] { writeSheet(); });
-    addCommand("new", "新規", [this] { reset(); });
+    addCommand("new", "新規", [this] { startNew(); });
     addCalculation("計　算(&C)", [this] { return calculate(); });
 
     declareFile([this](FileKind& k) {
