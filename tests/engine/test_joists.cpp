@@ -615,7 +615,7 @@ TEST_F(JoistTest, AStoppedCalculationWritesNothing) {
 
 // What leaves the page uncalculated or its results stale, each after a calculation that ran
 // to its end. Stale results are those its inputs may no longer give; an open or "新規" shows
-// results and inputs that belong together, but calculated by no one here.
+// results and inputs that belong together, but calculated by no one here; "新規" none.
 TEST_F(JoistTest, CalculatedUntilAValueOrALimitChanges) {
     enterWorkedExample();
     const auto path = folder.path() / "w.nda";
@@ -658,6 +658,15 @@ TEST_F(JoistTest, CalculatedUntilAValueOrALimitChanges) {
         EXPECT_EQ(told > 0, !c.calculated) << c.what;
     }
     EXPECT_EQ(ui.messages, Lines{});
+
+    // A page with no results shows its symbols, never stale: typed inputs after "新規" leave
+    // them as they are, until a calculation stops.
+    page().run("new");
+    set("span", "100");
+    EXPECT_FALSE(page().resultsStale());
+    set("width", "");
+    page().run("calc");
+    EXPECT_TRUE(page().resultsStale());
 }
 
 } // namespace

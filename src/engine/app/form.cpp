@@ -71,10 +71,13 @@ void Form::addCalculation(std::string caption, std::function<bool()> calculate) 
             ran = calculate();
         } catch (...) {
             m_calculating = false;
+            m_holdsResults = true;
             markStale();
             throw;
         }
         m_calculating = false;
+        // A stop may leave results of the inputs before it beside those it wrote.
+        m_holdsResults = true;
         setState(ran, !ran);
     });
 }
@@ -118,11 +121,13 @@ void Form::keepHeld() {
         held->keep();
     m_keptCalculated = m_calculated;
     m_keptStale = m_stale;
+    m_keptHoldsResults = m_holdsResults;
 }
 
 void Form::backToHeld() {
     for (auto& held : m_held)
         held->restore();
+    m_holdsResults = m_keptHoldsResults;
     setState(m_keptCalculated, m_keptStale);
 }
 

@@ -84,16 +84,24 @@ public:
     // limit). False at start, after "新規", an open and a calculation that stopped.
     bool calculated() const { return m_calculated; }
     // Whether the results shown may not be those of the inputs shown: a value changed since
-    // they were calculated, read with their inputs from a file or given back by "新規", or the
-    // last calculation stopped. The view greys such verdicts.
+    // they were calculated or read with their inputs from a file, or the last calculation
+    // stopped. The symbols of a page with no results (at start, after "新規") are never stale.
+    // The view greys stale verdicts.
     bool resultsStale() const { return m_stale; }
     // Told whenever calculated() or resultsStale() changes.
     void addCalculatedObserver(std::function<void()> observer);
-    // The results no longer follow from the inputs (a deflection limit changed).
-    void markStale() { setState(false, true); }
-    // The results and inputs shown belong together, but no calculation here made them (a file
-    // read whole, the page made new).
-    void markUncalculated() { setState(false, false); }
+    // The inputs changed under the results (a deflection limit).
+    void markStale() { setState(false, m_holdsResults); }
+    // Results and inputs read together from a file: shown as they are, calculated by no one here.
+    void markRead() {
+        m_holdsResults = true;
+        setState(false, false);
+    }
+    // The page shows no results (its start, "新規").
+    void markEmpty() {
+        m_holdsResults = false;
+        setState(false, false);
+    }
 
     // The program's start is done, its tables read: a dialog takes from them what it shows.
     virtual void afterStart() {}
@@ -178,9 +186,11 @@ private:
     bool m_namesHeld = false;
     bool m_calculated = false;
     bool m_stale = false;
+    bool m_holdsResults = false;
     bool m_calculating = false;
     bool m_keptCalculated = false;
     bool m_keptStale = false;
+    bool m_keptHoldsResults = false;
     std::vector<std::function<void()>> m_calculatedObservers;
 };
 

@@ -75,10 +75,10 @@ public:
     // The page's own "新規" (and the window's new command on this page): the declared start
     // state; a page adds its own exceptions.
     virtual void reset() { restoreStart(); }
-    // "新規": reset(), and the page holds no results of a calculation of its own.
+    // "新規": reset(), and the page shows no results.
     void startNew() {
         reset();
-        markUncalculated();
+        markEmpty();
     }
     // The member data file kind of the page, if it has one.
     const FileKind* fileKind() const {

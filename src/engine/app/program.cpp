@@ -350,7 +350,7 @@ bool Program::readMemberFile(const std::string& path) {
     }
     // The results the file stores were not calculated here: the working values the sheet and
     // the report print beside them are not theirs.
-    current().markUncalculated();
+    current().markRead();
     m_currentDataFile = path;
     // A figure value that is no number ends the command there, before the page's marker.
     if (current().afterOpen())
