@@ -218,6 +218,11 @@ Outcome MemberRun::outcome() const {
 }
 
 bool MemberRun::writeSheet(std::vector<std::string>& lines) {
+    // "書込み(&W)" would calculate the page again and stop again: the sheet stays empty.
+    if (!m_calculated) {
+        lines = m_program.textPane().lines();
+        return true;
+    }
     if (!m_program.current().run("write")) {
         m_ui.complain("the page \"" + m_program.current().caption() + "\" has no sheet");
         return false;

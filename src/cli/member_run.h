@@ -87,7 +87,8 @@ public:
     // start, else the command line's own complaint.
     std::string problem() const;
 
-    // The text pane after "書込み(&W)": the sheet appended to the empty pane of the start.
+    // The text pane after "書込み(&W)": the sheet appended to the empty pane of the start,
+    // nothing after a calculation that stopped.
     bool writeSheet(std::vector<std::string>& lines);
     // The page's member data file under the same file name in the folder.
     bool saveInto(const std::filesystem::path& folder);

@@ -686,13 +686,11 @@ TEST_F(ColumnTest, AnEmptyHorizontalForcePrintsAsZero) {
     EXPECT_EQ(q.at("oi22"), "水平時軸力: 0N、風圧力 12.1N/cm");
 }
 
-TEST_F(ColumnTest, SheetBeforeACalculationEndsAtTheLambda) {
+TEST_F(ColumnTest, SheetBeforeACalculationIsThatOfTheCalculation) {
     enterColumn();
     page().run("write");
-    const Lines body = sheetBody(*program);
-    ASSERT_EQ(body.size(), 14u);
-    EXPECT_EQ(body.back(), "  λ=300/=");
-    EXPECT_EQ(ui.messages, Lines{notFilled});
+    EXPECT_EQ(sheetBody(*program), kWorkedSheet);
+    EXPECT_EQ(ui.messages, Lines{});
 }
 
 TEST_F(ColumnTest, DataFileHoldsTheDialogAndReadsBackByteForByte) {

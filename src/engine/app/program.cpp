@@ -70,6 +70,7 @@ Program::Program(UserInterface& ui, std::filesystem::path startFolder)
             m_grid[r][c] = std::make_unique<Cell>(CellKind::Display,
                                                   "grid.r" + std::to_string(r) + "c" + std::to_string(c));
             m_grid[r][c]->logChangesIn(&m_changeLog);
+            watchLimit(*m_grid[r][c]);
         }
     for (const auto& entry : pageTable())
         m_pages.push_back(entry.make(*this, entry));
@@ -78,6 +79,14 @@ Program::Program(UserInterface& ui, std::filesystem::path startFolder)
 }
 
 Program::~Program() = default;
+
+void Program::watchLimit(Cell& limit) {
+    // The pages judge their deflections by these limits.
+    limit.reportEditsTo([this] {
+        for (auto& p : m_pages)
+            p->markStale();
+    });
+}
 
 void Program::returnToStartFolder() const {
     // A failure leaves the directory where it is; the file access then reports its own error.
@@ -298,6 +307,7 @@ void Program::createWindow(const StartTables* tables) {
                 m_grid[r][c] = std::make_unique<Cell>(CellKind::Display,
                                                       "grid.r" + std::to_string(r) + "c" + std::to_string(c));
                 m_grid[r][c]->logChangesIn(&m_changeLog);
+                watchLimit(*m_grid[r][c]);
             }
     for (std::size_t r = 0; r < limits.size(); ++r) {
         const auto fields = splitFields(limits[r]);
@@ -369,7 +379,7 @@ void Program::newPage(Page& page) {
                                                 Icon::Question, YesMeans::Discard)) {
         return;
     }
-    page.reset();
+    page.startNew();
     keepInputs(page);
 }
 
@@ -384,6 +394,9 @@ bool Program::readMemberFile(const std::string& path) {
         m_ui.error(e.what());
         return false;
     }
+    // The results the file stores were not calculated here: the working values the sheet and
+    // the report print beside them are not theirs.
+    current().markRead();
     m_currentDataFile = path;
     keepInputs(current());
     // A figure value that is no number ends the command there, before the page's marker.
@@ -469,6 +482,10 @@ void Program::report() {
         return;
     // The report project is opened from the start folder before a line is composed, so a
     // line that fails to convert leaves the folder changed all the same.
+    returnToStartFolder();
+    // Only a calculation of the inputs on the page is reported; one that stops reports nothing.
+    if (!current().calculateFirst())
+        return;
     returnToStartFolder();
     auto request = current().composeReport();
     if (!request)

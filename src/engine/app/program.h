@@ -143,6 +143,7 @@ public:
 
 private:
     void createWindow(const StartTables* tables);
+    void watchLimit(Cell& limit);
     void fillChoiceLists();
     bool saveAs(Page& page);
     // tm1..tm3: a data file of a point-loaded beam page was opened (or its open dialog shown).

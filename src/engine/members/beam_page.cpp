@@ -161,7 +161,7 @@ long double BeamPage::uniformLoad(int c, bool deflection) const {
            (deflection ? m_uniformFloorDefl : m_uniformFloorBend);
 }
 
-void BeamPage::calculate() {
+bool BeamPage::calculate() {
     // Taken before the guarded block; with no item chosen the previous factor stays.
     const int notch = cell("notch").index();
     if (notch >= 0 && notch <= 2)
@@ -172,7 +172,7 @@ void BeamPage::calculate() {
     m_uniformRoof = {};
     m_uniformWall = m_uniformFloorBend = m_uniformFloorDefl = 0;
 
-    guarded(program().ui(), [this] {
+    return guarded(program().ui(), [this] {
         // 1. Section.
         const long double b = num(cell("width"));
         Cell& height = cell("height");
@@ -500,9 +500,9 @@ void BeamPage::writeResultLines(SheetWriter& w, const char* snowLongCaption) con
 void BeamPage::declareSidePanel() {
     add(CellKind::Input, "location");
     keepOnNew({"species", "fb", "fs", "e", "pitch"});
-    addCommand("write", "書込み(&W)", [this] { writeSheet(); });
+    addSheet([this] { writeSheet(); });
     addCommand("new", "新規", [this] { this->program().newPage(*this); });
-    addCommand("calc", "計　算(&C)", [this] { calculate(); });
+    addCalculation("計　算(&C)", [this] { return calculate(); });
 }
 
 void BeamPage::addBasicInputLines(FileKind& k) const {

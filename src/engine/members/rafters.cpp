@@ -83,9 +83,9 @@ RafterPage::RafterPage(Program& program, const PageEntry& entry) : SnowCasePage(
             loadsFromRows();
         });
     });
-    addCommand("write", "書込み(&W)", [this] { writeSheet(); });
+    addSheet([this] { writeSheet(); });
     addCommand("new", "新規", [this] { this->program().newPage(*this); });
-    addCommand("calc", "計　算(&C)", [this] { calculate(); });
+    addCalculation("計　算(&C)", [this] { return calculate(); });
 
     FileKind& k = file();
     addTexts(k, {"species", "fb", "e", "width", "height", "length", "spacing", "pitch", "z", "i", "slope"});
@@ -131,8 +131,8 @@ void RafterPage::loadsFromRows() {
     }
 }
 
-void RafterPage::calculate() {
-    guarded(program().ui(), [this] {
+bool RafterPage::calculate() {
+    return guarded(program().ui(), [this] {
         const std::string sy = systemCoefficientText(cell("sy").index());
         for (const char* p : kAllowCells)
             cell(std::string(p) + "Sy").setText(sy);
