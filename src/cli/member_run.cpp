@@ -205,7 +205,10 @@ bool MemberRun::saveInto(const std::filesystem::path& folder) {
         m_ui.complain(folder.string() + ": " + ec.message());
         return false;
     }
-    return m_program.writeMemberFile((folder / std::filesystem::path(m_file).filename()).string());
+    // The name in the folder comes from the input, not from the user: a link standing there
+    // is refused rather than followed out of the folder.
+    return m_program.writeMemberFile((folder / std::filesystem::path(m_file).filename()).string(),
+                                     AtLink::Refuse);
 }
 
 } // namespace ritora::cli

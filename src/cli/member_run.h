@@ -86,7 +86,8 @@ public:
 
     // The text pane after "書込み(&W)": the sheet appended to the empty pane of the start.
     bool writeSheet(std::vector<std::string>& lines);
-    // The page's member data file under the same file name in the folder.
+    // The page's member data file under the same file name in the folder; a symbolic link
+    // standing under that name is refused.
     bool saveInto(const std::filesystem::path& folder);
 
     Program& program() { return m_program; }

@@ -257,18 +257,31 @@ else
     pass "a FIFO as the PDF target is refused and kept"
 fi
 
-# Links are written through, in every writer, and stay links.
+# A link the user names (report -o) is written through and stays a link; one standing in an
+# --out folder under an input's name is refused, and nothing is written through it.
 mkdir -p "$start/real" "$start/linked"
+printf 'kept\r\n' >"$start/real/ok.nda"
 ln -sf ../real/ok.nda "$start/linked/ok.nda"
+ln -sf ../real/nowhere.nda "$start/linked/ng.nda"
 ln -sf real/report.pdf "$start/link.pdf"
 checks=$((checks + 1))
-run "$tmp/out" "$tmp/err" calc --out linked ok.nda >/dev/null
-run "$tmp/out2" "$tmp/err2" report ok.nda -o link.pdf >/dev/null
-if [[ -L $start/linked/ok.nda && -s $start/real/ok.nda && -L $start/link.pdf && -s $start/real/report.pdf ]]; then
-    pass "the data file and report writers write through links and keep them"
+got=$(run "$tmp/out" "$tmp/err" calc --out linked ok.nda ng.nda)
+if [[ $got == 2 && $(cat "$start/real/ok.nda") == $'kept\r' && ! -e $start/real/nowhere.nda &&
+    -L $start/linked/ok.nda && -L $start/linked/ng.nda ]] &&
+    (($(grep -cE 'linked/(ok|ng)\.nda: シンボリックリンクです' "$tmp/err") == 2)); then
+    pass "--out refuses a link or a dangling link under an output's name"
 else
-    fail "the data file and report writers write through links and keep them"
-    ls -l "$start/linked" "$start/real" "$start/link.pdf" | sed 's/^/    /'
+    fail "--out refuses a link or a dangling link under an output's name: exit $got"
+    sed 's/^/    stderr: /' "$tmp/err"
+    ls -l "$start/linked" "$start/real" | sed 's/^/    /'
+fi
+checks=$((checks + 1))
+run "$tmp/out2" "$tmp/err2" report ok.nda -o link.pdf >/dev/null
+if [[ -L $start/link.pdf && -s $start/real/report.pdf ]]; then
+    pass "report -o writes through a link the user names and keeps it"
+else
+    fail "report -o writes through a link the user names and keeps it"
+    ls -l "$start/link.pdf" "$start/real" | sed 's/^/    /'
 fi
 
 # Two inputs of one name in one call: the second is not written over the first.
