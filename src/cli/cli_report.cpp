@@ -143,6 +143,18 @@ std::vector<ReportPage> composeSet(const ReportOptions& options, bool printAnswe
     return pages;
 }
 
+// Qt ends the process when its platform does not start; the command line ends it with its
+// own message and status instead.
+void platformFailed(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type != QtFatalMsg)
+        return;
+    const std::string line =
+        "ritora: no PDF: Qt's offscreen platform did not start: " + text.simplified().toStdString() + "\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fflush(stdout);
+    std::_Exit(static_cast<int>(Outcome::Failed));
+}
+
 bool writePdf(const std::vector<ReportPage>& pages, const std::string& pdf) {
     QString error;
     if (writeReportPdf(pages, QString::fromStdString(pdf), &error))
@@ -155,12 +167,14 @@ bool writePdf(const std::vector<ReportPage>& pages, const std::string& pdf) {
 } // namespace
 
 Outcome writeReport(char* programName, const ReportOptions& options) {
-    // Fonts and the PDF painter need a platform, not a display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Fonts and the PDF painter need a platform, not a display: whatever platform the
+    // environment names for windows (xcb, wayland) would want one.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     int argc = 1;
     char* argv[] = {programName, nullptr};
+    const QtMessageHandler before = qInstallMessageHandler(platformFailed);
     QGuiApplication app(argc, argv);
+    qInstallMessageHandler(before);
 
     if (options.files.size() > 1) {
         Outcome status = Outcome::Ok;

@@ -188,6 +188,31 @@ for args in "report self.nda -o self.nda" "report ok.nda ./self.nda -o self.nda"
     fi
 done
 
+# The PDF needs no display whatever platform the environment names; a platform that does not
+# start at all (no plugins where Qt looks) ends with a message and status 2, no abort.
+for platform in xcb wayland; do
+    checks=$((checks + 1))
+    rm -f "$start/platform.pdf"
+    got=$(QT_QPA_PLATFORM=$platform run "$tmp/out" "$tmp/err" report ng.nda -o platform.pdf)
+    if [[ $got == 1 && -s $start/platform.pdf ]] && grep -q '^ng.nda	' "$tmp/out"; then
+        pass "report with QT_QPA_PLATFORM=$platform and no display writes its PDF"
+    else
+        fail "report with QT_QPA_PLATFORM=$platform and no display: exit $got"
+        sed 's/^/    stderr: /' "$tmp/err"
+    fi
+done
+mkdir -p "$tmp/noplugins"
+cp "$ritora" "$tmp/noplugins/ritora"
+printf '[Paths]\nPlugins=%s\n' "$tmp/noplugins/none" >"$tmp/noplugins/qt.conf"
+checks=$((checks + 1))
+got=$(ritora=$tmp/noplugins/ritora run "$tmp/out" "$tmp/err" report ng.nda -o platform_none.pdf)
+if [[ $got == 2 && ! -e $start/platform_none.pdf ]] && grep -q "offscreen platform did not start" "$tmp/err"; then
+    pass "a platform that cannot start ends the report with a message and status 2"
+else
+    fail "a platform that cannot start ends the report with a message and status 2: exit $got"
+    sed 's/^/    stderr: /' "$tmp/err"
+fi
+
 # report --dump composes the page without Qt: a platform that does not exist must not matter.
 checks=$((checks + 1))
 got=$(QT_QPA_PLATFORM=no-such-platform run "$tmp/out" "$tmp/err" report --dump ng.nda)
