@@ -31,8 +31,11 @@ std::string footerOf(Program& program) {
 // when the file, the calculation or the report is missing. The answer line is added to
 // `answer` only on request, so that the dump's stdout is the page alone.
 std::optional<ReportPage> composePage(MemberRun& run, std::string* answer) {
-    if (!run.open())
+    if (!run.open()) {
+        if (answer)
+            *answer += run.answerLine() + "\n";
         return std::nullopt;
+    }
     const bool calculated = run.calculate();
     if (answer)
         *answer += run.answerLine() + "\n";
@@ -95,6 +98,7 @@ SetResult composeMember(const std::string& file, StartedProgram& started, const 
         // One file's fault leaves the rest of the set to be written, on a new start.
         started.discard();
         complainAbout(file, e.what(), &result.err);
+        result.out = printAnswers ? refusedLine(file, e.what()) + "\n" : std::string();
         result.entry = SummaryEntry{};
         result.entry.file = file;
         result.entry.stopped = e.what();

@@ -62,14 +62,14 @@ cases=(
     "a red deflection verdict exits 1|1|^ng.nda	①根太	73\.1% NG$|calc ng.nda"
     "an empty width stops with the guard's message|2|^empty_width.nda	①根太	未記入のものがあります$|calc empty_width.nda"
     "empty direct loads stop the calculation|2|	未記入のものがあります$|calc direct_empty.nda"
-    "a missing file exits 2|2||calc missing.nda"
-    "an unknown extension exits 2|2||calc notes.txt"
-    "a colour line that is no integer stops the open|2||calc bad_colour.nda"
+    "a missing file exits 2 with its line and the reason|2|^missing.nda	①根太	missing.nda: .+$|calc missing.nda"
+    "an unknown extension exits 2 with its line, no page|2|^notes.txt		not a member data file|calc notes.txt"
+    "a colour line that is no integer stops the open|2|^bad_colour.nda	①根太	'blue' は有効な整数値ではありません$|calc bad_colour.nda"
     "a red file among passing ones exits 1|1|^ng.nda|calc ok.nda ng.nda ok.nda"
     "an unreadable file wins over a red one|2|^ng.nda|calc ng.nda missing.nda"
     "without --loads the emptied roof beam slots carry nothing|0|^dialog_only.khr	⑤小屋梁	0% 0% － OK OK － OK OK －$|calc dialog_only.khr"
     "--loads fills the slots from the dialog's areas and OK sets f1|1|^dialog_only.khr	⑤小屋梁	47.9% 79.9% 52.6% OK OK OK NG NG NG$|calc --loads dialog_only.khr"
-    "--loads on a page without a load dialog stops the file|2||calc --loads ok.nda"
+    "--loads on a page without a load dialog stops the file|2|^ok.nda	①根太	the page .* has no load dialog$|calc --loads ok.nda"
     "--json gives that stopped file its object too|2|^\\{\"file\":\"ok\\.nda\",.*\"stopped\":\"the page .* has no load dialog\"|calc --json --loads ok.nda"
     "a thread count beyond the files is no usage error|0|^ok.nda	①根太	18\\.3% OK$|calc -j 100000 ok.nda"
 )
@@ -97,12 +97,12 @@ done
 # Several files: one line each, in the order given, and the reason for a refused one on stderr.
 checks=$((checks + 1))
 run "$tmp/out" "$tmp/err" calc ok.nda missing.nda ng.nda >/dev/null
-if [[ $(cut -f1 "$tmp/out" | tr '\n' ' ') != "ok.nda ng.nda " ]]; then
+if [[ $(cut -f1 "$tmp/out" | tr '\n' ' ') != "ok.nda missing.nda ng.nda " ]]; then
     fail "several files: lines $(cut -f1 "$tmp/out" | tr '\n' ' ')"
 elif ! grep -q '^missing.nda: ' "$tmp/err"; then
     fail "several files: stderr does not name missing.nda"
 else
-    pass "several files answer in order, the refused one on stderr"
+    pass "several files answer in order, the refused one on stderr too"
 fi
 
 # --out: the data file after the calculation holds the results, under the same name.
