@@ -80,8 +80,9 @@ FileResult calcOne(const std::string& file, const CalcOptions& options, StartedP
         if (options.sheet) {
             std::vector<std::string> lines;
             if (run.writeSheet(lines)) {
+                // The sheet is text to read: its lines keep their backslashes.
                 for (const auto& line : lines)
-                    result.out += line + "\n";
+                    result.out += escapeControls(line) + "\n";
             } else {
                 result.outcome = Outcome::Failed;
             }

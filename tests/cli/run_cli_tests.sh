@@ -350,6 +350,38 @@ else
     fail "tabs in a file name are escaped in the answer line: $(cat "$tmp/out")"
 fi
 
+# Control characters of a file name or a cell text never reach the terminal raw, and a tab in
+# a cell text stays inside its field of the tab-separated outputs. The species (on the sheet)
+# holds an ESC, the location (in the report's title) an ESC and a tab, the name an ESC.
+esc=$'\e'
+joist "$start/ctl${esc}[1m.nda" "1=すぎ${esc}[2J" "33=2階${esc}]0;x${esc}\\	床"
+#   name | arguments | escaped text stdout must hold | tabs per line of stdout ('' any)
+escapes=(
+    "the answer line|calc ctl${esc}[1m.nda|ctl\x1b[1m.nda	|2"
+    "--sheet|calc --sheet ctl${esc}[1m.nda|樹種 すぎ\x1b[2J|"
+    "report --dump|report --dump ctl${esc}[1m.nda|○根太：2階\x1b]0;x\x1b\\\\\t床|4"
+    "diff|diff ok.nda ctl${esc}[1m.nda|2階床 → 2階\x1b]0;x\x1b\\\\\t床|3"
+    "a missing file's line|calc miss${esc}[1m.nda|miss\x1b[1m.nda	①根太	miss\x1b[1m.nda: |2"
+)
+for row in "${escapes[@]}"; do
+    IFS='|' read -r name args want tabs <<<"$row"
+    checks=$((checks + 1))
+    IFS=' ' read -r -a argv <<<"$args"
+    run "$tmp/out" "$tmp/err" "${argv[@]}" >/dev/null
+    if LC_ALL=C grep -q $'[\x01-\x08\x0b-\x1f\x7f]' "$tmp/out" "$tmp/err"; then
+        fail "$name: a control character reached stdout or stderr"
+        cat -A "$tmp/out" "$tmp/err" | grep -F '^[' | head -3 | sed 's/^/    /'
+    elif ! grep -qF -- "$want" "$tmp/out"; then
+        fail "$name: stdout lacks '$want'"
+        sed 's/^/    stdout: /' "$tmp/out" | head -40
+    elif [[ -n $tabs ]] && awk -F'\t' -v n="$((tabs + 1))" '!/^figure/ && NF != n {bad = 1} END {exit !bad}' "$tmp/out"; then
+        fail "$name: a line of stdout has other than $tabs tabs"
+        awk -F'\t' -v n="$((tabs + 1))" '!/^figure/ && NF != n' "$tmp/out" | head -3 | sed 's/^/    /'
+    else
+        pass "control characters and tabs are escaped in $name"
+    fi
+done
+
 # Only the program's own messages on stderr, whatever the environment lacks.
 for args in "report ok.nda -o quiet.pdf" "calc ok.nda" "report --dump ok.nda"; do
     checks=$((checks + 1))
