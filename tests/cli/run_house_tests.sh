@@ -101,8 +101,8 @@ page_titles_ok() {
     done
 }
 check "each file's report follows in the given order, every page numbered n / 6" page_titles_ok
-check "the set's stdout holds the answer line of every file that was read" \
-    test "$(cut -f1 "$tmp/out" | tr '\n' ' ')" = "heavy_snow.khn worked_example.nda empty_width.nda plain.kbr notch_shear.kbr deep.nda "
+check "the set's stdout holds the answer line of every file, the missing one's too" \
+    test "$(cut -f1 "$tmp/out" | tr '\n' ' ')" = "heavy_snow.khn worked_example.nda empty_width.nda plain.kbr missing.nda notch_shear.kbr deep.nda "
 check "the set names the missing file on stderr" grep -q '^missing.nda: ' "$tmp/err"
 
 # The summary as composed, against the expected page (positions, colours): red NG, blue OK.

@@ -412,12 +412,12 @@ void Program::markOpened() {
         m_values.tm[static_cast<std::size_t>(beam - 1)] = "1";
 }
 
-bool Program::writeMemberFile(const std::string& path) {
+bool Program::writeMemberFile(const std::string& path, AtLink atLink) {
     const FileKind* kind = current().fileKind();
     if (!kind)
         return false;
     try {
-        writeLines(path, writeMemberLines(*kind, current()));
+        writeLines(path, writeMemberLines(*kind, current()), atLink);
     } catch (const FileError& e) {
         m_ui.error(e.what());
         return false;
