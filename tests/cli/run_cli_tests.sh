@@ -166,7 +166,7 @@ for f in "${wind_files[@]}"; do
     run "$tmp/one" "$tmp/err" calc --loads "$f" >/dev/null
     cat "$tmp/one" >>"$tmp/apart"
 done
-if (($(wc -l <"$tmp/together") == 6)) && cmp -s "$tmp/together" "$tmp/apart"; then
+if (($(wc -l <"$tmp/together") == 7)) && cmp -s "$tmp/together" "$tmp/apart"; then
     pass "--loads on several wind files in one program answers as apart"
 else
     fail "--loads on several wind files in one program answers as apart"
