@@ -249,6 +249,44 @@ TEST_F(OpenSaveRules, OpenPerPage) {
     EXPECT_EQ(program.currentDataFile(), path("good.nda"));
 }
 
+// Save as gives a name typed without an extension the kind's, so that the open dialog lists
+// the file and the command line takes it; a file of the final name is asked about first.
+TEST_F(OpenSaveRules, SaveAsAddsTheKindsExtension) {
+    program.showPage(PageId::Joists);
+    Page& joists = program.page(PageId::Joists);
+    joists.cell("span").setText("364");
+    ui.files.push_back(path("noext1"));
+    program.saveMemberFileAs();
+    ASSERT_EQ(ui.fileChoices.size(), 1u);
+    EXPECT_EQ(ui.fileChoices[0].suffix, "nda");
+    EXPECT_FALSE(fs::exists(path("noext1")));
+    EXPECT_EQ(readLines(path("noext1.nda"))[5], "364");
+    EXPECT_EQ(program.currentDataFile(), path("noext1.nda"));
+    EXPECT_TRUE(ui.questions.empty());
+
+    // The same name again: the file it becomes exists. No writes nothing.
+    joists.cell("span").setText("455");
+    const std::string saved = bytes(path("noext1.nda"));
+    ui.files.push_back(path("noext1"));
+    ui.answers = {false};
+    program.saveMemberFileAs();
+    EXPECT_EQ(ui.discarding, Lines{"noext1.nda は既に存在します。置き換えますか。"});
+    EXPECT_EQ(bytes(path("noext1.nda")), saved);
+    EXPECT_EQ(program.currentDataFile(), "*.nda");
+    ui.files.push_back(path("noext1"));
+    ui.answers = {true};
+    program.saveMemberFileAs();
+    EXPECT_EQ(readLines(path("noext1.nda"))[5], "455");
+
+    // A name with an extension is the user's: used as typed.
+    ui.files.push_back(path("joist.txt"));
+    program.saveMemberFileAs();
+    EXPECT_TRUE(fs::exists(path("joist.txt")));
+    EXPECT_FALSE(fs::exists(path("joist.txt.nda")));
+    EXPECT_EQ(ui.questions.size(), 2u);
+    EXPECT_EQ(ui.errors, Lines{});
+}
+
 // "新規" asks first, No by default, when it would throw away inputs not in a file or the fixed
 // basic data; a page just begun, opened or saved is begun anew unasked (an unscripted question
 // fails the test).

@@ -413,6 +413,38 @@ private slots:
         QCOMPARE(s.watchdog.unexpected(), QStringList{});
     }
 
+    // The file menu's commands that replace work ask the same way: Enter keeps it.
+    void enterKeepsTheWorkOfAReplacingCommand_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("新規 on a typed page") << "newPage"
+                                              << "このページの入力を破棄します。よろしいですか。";
+        QTest::newRow("ﾃｷｽﾄ開く over a typed pane") << "openText"
+                                                    << "現在の内容を破棄します。よろしいですか。";
+    }
+    void enterKeepsTheWorkOfAReplacingCommand() {
+        QFETCH(QString, action);
+        QFETCH(QString, question);
+        Session s;
+        QVERIFY(QTest::qWaitForWindowExposed(s.window.get()));
+        s.program.showPage(PageId::Joists);
+        auto* span = s.window->findChild<QLineEdit*>("span");
+        span->setFocus();
+        test::typeText(span, QStringLiteral("364"));
+        s.pane()->setFocus();
+        test::typeText(s.pane(), QStringLiteral("メモ"));
+        s.watchdog.expect("questionBox", [](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            QVERIFY(box);
+            QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
+        });
+        s.trigger(qPrintable(action));
+        QTRY_COMPARE(s.watchdog.seen(), QStringList{question});
+        QCOMPARE(span->text(), QStringLiteral("364"));
+        QCOMPARE(s.pane()->toPlainText(), QStringLiteral("メモ"));
+        QCOMPARE(s.watchdog.unexpected(), QStringList{});
+    }
+
     // The Tab key walks each page as it is laid out, and every cell it reaches tells a screen
     // reader what it holds: its own name, never only the title of the group around it.
     void tabWalksThePageAndEachCellSaysWhatItHolds_data() {
@@ -528,6 +560,27 @@ private slots:
         s.pane()->setTextCursor(cursor);
         s.trigger("paste");
         QCOMPARE(s.pane()->toPlainText(), QStringLiteral("𠮷梁せい梁"));
+        QCOMPARE(s.watchdog.unexpected(), QStringList{});
+    }
+
+    // Save as adds the kind's extension in the dialog itself, which then asks about a file of
+    // the final name.
+    void saveAsDialogAddsTheKindsExtension() {
+        Session s;
+        s.program.showPage(PageId::Columns);
+        const QString typed = QString::fromStdString((s.folder.path() / "noext1").string());
+        QString suffix;
+        s.watchdog.expect("saveDialog", [&suffix, typed](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            QVERIFY(dialog);
+            suffix = dialog->defaultSuffix();
+            DialogWatchdog::choose(typed)(w);
+        });
+        s.trigger("saveFileAs");
+        QTRY_COMPARE(s.watchdog.pending(), 0);
+        QCOMPARE(suffix, QStringLiteral("hsr"));
+        QTRY_VERIFY(std::filesystem::exists(s.folder.path() / "noext1.hsr"));
+        QVERIFY(!std::filesystem::exists(s.folder.path() / "noext1"));
         QCOMPARE(s.watchdog.unexpected(), QStringList{});
     }
 

@@ -432,9 +432,21 @@ bool Program::saveAs(Page& page) {
     if (!kind)
         return false;
     m_currentDataFile = kind->pattern();
-    const auto path = m_ui.chooseSaveFile({kind->pattern(), kind->filter()});
+    auto path = m_ui.chooseSaveFile({kind->pattern(), kind->filter(), kind->extension});
     if (!path)
         return false;
+    // A name without an extension would be a file the open dialog does not list and the
+    // command line does not take: it gets the kind's, and a file of that name is asked about.
+    if (std::filesystem::path(*path).extension().empty() &&
+        !std::filesystem::path(*path).filename().empty()) {
+        *path += "." + kind->extension;
+        std::error_code ec;
+        if (std::filesystem::exists(*path, ec) &&
+            !m_ui.ask(std::filesystem::path(*path).filename().string() +
+                          " は既に存在します。置き換えますか。",
+                      "名前を付けて保存", Icon::Warning, YesMeans::Discard))
+            return false;
+    }
     m_currentDataFile = *path;
     return writeMemberFile(*path);
 }
