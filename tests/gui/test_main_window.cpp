@@ -584,6 +584,24 @@ private slots:
         QCOMPARE(s.watchdog.unexpected(), QStringList{});
     }
 
+    // A joist file chosen on the column page opens on the joist page, which the window shows.
+    void aFileOpensOnItsOwnPage() {
+        Session s;
+        s.program.showPage(PageId::Joists);
+        s.program.page(PageId::Joists).cell("fb").setText("2000");
+        const auto file = s.folder.path() / "joist.nda";
+        QVERIFY(s.program.writeMemberFile(file.string()));
+        s.program.page(PageId::Joists).cell("fb").setText("");
+        s.tabs()->setCurrentIndex(tabIndex(PageId::Columns));
+        s.watchdog.expect("openDialog", DialogWatchdog::choose(QString::fromStdString(file.string())));
+        s.trigger("openFile");
+        QTRY_COMPARE(s.tabs()->currentIndex(), tabIndex(PageId::Joists));
+        QCOMPARE(s.tabs()->widget(tabIndex(PageId::Joists))->findChild<QLineEdit*>("fb")->text(),
+                 QStringLiteral("2000"));
+        QCOMPARE(s.window->windowTitle(), QStringLiteral("Ritora - [①根太]"));
+        QCOMPARE(s.watchdog.unexpected(), QStringList{});
+    }
+
     void textFileRoundTrip() {
         Session s;
         QVERIFY(QTest::qWaitForWindowExposed(s.window.get()));

@@ -419,6 +419,11 @@ void Program::openMemberFile() {
     if (const FileKind* kind = current().fileKind()) {
         // A file read sets the marker itself; a failed read ends the command without it.
         if (const auto path = m_ui.chooseOpenFile({kind->pattern(), kind->filter()})) {
+            // A file of another kind (a name typed past the filter) opens on its own page.
+            const std::string extension = std::filesystem::path(*path).extension().string();
+            const PageEntry* own = pageForExtension(extension.empty() ? extension : extension.substr(1));
+            if (own && own->id != m_currentPage && page(own->id).fileKind())
+                showPage(own->id);
             readMemberFile(*path);
             return;
         }
