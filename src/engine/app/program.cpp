@@ -39,7 +39,8 @@ std::vector<std::string> inputState(const Page& page) {
     for (const auto& c : page.cells()) {
         if (c->kind() == CellKind::Display || page.keptOnNew(*c))
             continue;
-        state.push_back(c->text() + '\x1f' + std::to_string(c->index()) + '\x1f' + (c->checked() ? '1' : '0'));
+        state.push_back(c->text() + '\x1f' + std::to_string(c->index()) + '\x1f' +
+                        (c->checked() ? '1' : '0'));
     }
     return state;
 }
