@@ -3,6 +3,7 @@
 
 #include "app/page.h"
 #include "app/program.h"
+#include "files/text_file.h"
 #include "gui/binding.h"
 #include "gui/page_tabs.h"
 #include "gui/qt_ui.h"
@@ -599,6 +600,40 @@ private slots:
         QCOMPARE(s.tabs()->widget(tabIndex(PageId::Joists))->findChild<QLineEdit*>("fb")->text(),
                  QStringLiteral("2000"));
         QCOMPARE(s.window->windowTitle(), QStringLiteral("Ritora - [①根太]"));
+        QCOMPARE(s.watchdog.unexpected(), QStringList{});
+    }
+
+    // Ctrl+O and Ctrl+S open and save the member file from anywhere in the window.
+    void controlOAndControlSOpenAndSaveTheMemberFile() {
+        Session s;
+        QVERIFY(QTest::qWaitForWindowExposed(s.window.get()));
+        s.program.showPage(PageId::Joists);
+        auto* span = s.window->findChild<QLineEdit*>("span");
+        span->setFocus();
+        QString filter;
+        s.watchdog.expect("openDialog", [&filter](QWidget* w) {
+            filter = qobject_cast<QFileDialog*>(w)->selectedNameFilter();
+            static_cast<QDialog*>(w)->reject();
+        });
+        QTest::keyClick(span, Qt::Key_O, Qt::ControlModifier);
+        QTRY_COMPARE(s.watchdog.pending(), 0);
+        QCOMPARE(filter, QStringLiteral("ネダ(*.nda)"));
+
+        const auto file = s.folder.path() / "joist.nda";
+        // The window active again once the dialog has gone, as the window system makes it.
+        s.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
+        test::typeText(span, QStringLiteral("364"));
+        s.watchdog.expect("saveDialog", DialogWatchdog::choose(QString::fromStdString(file.string())));
+        QTest::keyClick(span, Qt::Key_S, Qt::ControlModifier);
+        QTRY_VERIFY(std::filesystem::exists(file));
+        QCOMPARE(readLines(file)[5], std::string("364"));
+        // The file is now current: saved again without a dialog (an unexpected one would show).
+        s.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
+        test::typeText(span, QStringLiteral("0"));
+        QTest::keyClick(s.pane(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(readLines(file)[5], std::string("3640"));
         QCOMPARE(s.watchdog.unexpected(), QStringList{});
     }
 
