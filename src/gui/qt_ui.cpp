@@ -122,7 +122,9 @@ std::optional<std::string> QtUi::chooseFile(const FileChoice& choice, bool save)
     if (save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
-        // No default suffix: the name is used as typed. Replacing a file is confirmed.
+        // A name typed without an extension gets the kind's, and replacing the file of that
+        // final name is confirmed.
+        dialog.setDefaultSuffix(toQt(choice.suffix));
         dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
     } else {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);

@@ -424,18 +424,15 @@ TEST_F(JoistTest, DataFileWrittenAndReadBackByteForByte) {
     EXPECT_EQ(ui.errors, Lines{});
 }
 
-TEST_F(JoistTest, EmptyColourLineStopsTheReading) {
+TEST_F(JoistTest, EmptyColourLineLeavesThePageAsItWas) {
     auto lines = workedFileLines();
     lines[33] = "";
     const auto path = folder.path() / "short.nda";
     writeLines(path, lines);
+    const Lines before = writeMemberLines(*page().fileKind(), page());
     EXPECT_FALSE(program->readMemberFile(path.string()));
-    EXPECT_EQ(ui.errors, Lines{"'' は有効な整数値ではありません"});
-    EXPECT_EQ(text("location"), "2階床");
-    EXPECT_EQ(text("deflVerdict"), "NG");
-    // Lines after the failing one are not applied.
-    EXPECT_EQ(cell("bendVerdict").fontColour(), colour::blue);
-    EXPECT_EQ(cell("deflVerdict").fontColour(), colour::blue);
+    EXPECT_EQ(ui.errors, Lines{"34行目: '' は有効な整数値ではありません"});
+    EXPECT_EQ(writeMemberLines(*page().fileKind(), page()), before);
     EXPECT_TRUE(program->currentDataFile().empty());
 }
 

@@ -637,10 +637,10 @@ TEST_F(RoofBeamTest, ListLinesOfOneItemFillTheFifthSlotAlone) {
          ",,,,,,,,,,",
          {{"slot5SnowLong", ""}, {"slot6Distance", ""}, {"slot7SnowLong", ""}},
          false},
-        {"three items set three cells and stop the reading",
+        {"three items stop the reading before any cell is set",
          "1,2,3",
          "",
-         {{"slot5SnowLong", "1"}, {"slot6Long", "3"}, {"slot7SnowLong", "keep"}},
+         {{"slot5SnowLong", "keep"}, {"slot6Long", "keep"}, {"slot7SnowLong", "keep"}},
          true},
     };
     for (const auto& c : cases) {
