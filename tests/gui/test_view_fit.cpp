@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
@@ -216,6 +217,65 @@ private slots:
             qInfo("%s", qPrintable(fault));
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 cells cut or scrolled").arg(faults.size())));
         QCOMPARE(s.watchdog.unexpected(), QStringList{});
+    }
+
+    // Every list of every page and dialog drops down as wide as its longest name, with the
+    // shipped tables' names; the box itself keeps its width and shows the start of the name.
+    void dropDownsShowWholeNames() {
+        // The lists are filled before their view stands in the window: a desktop whose own font
+        // is smaller than the window's must not leave the drop-downs at the smaller names' width.
+        const QFont desktop = QApplication::font();
+        QFont small = desktop;
+        small.setPixelSize(8);
+        QApplication::setFont(small);
+        auto restore = qScopeGuard([&desktop] { QApplication::setFont(desktop); });
+        test::WindowSession s;
+        QVERIFY(QTest::qWaitForWindowExposed(s.window.get()));
+        QStringList faults;
+        int lists = 0;
+        for (const Shown& view : everyView(s)) {
+            for (QComboBox* list : view.root->findChildren<QComboBox*>()) {
+                if (!list->isVisibleTo(view.root) || list->count() == 0)
+                    continue;
+                ++lists;
+                const int boxWidth = list->width();
+                QAbstractItemView* popup = list->view();
+                list->showPopup();
+                if (!QTest::qWaitFor([popup] { return popup->isVisible(); })) {
+                    faults << view.name + u'.' + list->objectName() + QStringLiteral(": no drop-down");
+                    continue;
+                }
+                int widest = 0;
+                QString longest;
+                for (int i = 0; i < list->count(); ++i) {
+                    const int w = popup->sizeHintForIndex(popup->model()->index(i, 0)).width();
+                    if (w > widest) {
+                        widest = w;
+                        longest = list->itemText(i);
+                    }
+                }
+                if (popup->viewport()->width() < widest)
+                    faults << QStringLiteral("%1.%2: %3 px shown of %4 for \"%5\"")
+                                  .arg(view.name, list->objectName())
+                                  .arg(popup->viewport()->width())
+                                  .arg(widest)
+                                  .arg(longest);
+                if (popup->textElideMode() != Qt::ElideNone && popup->viewport()->width() < widest)
+                    faults << view.name + u'.' + list->objectName() + QStringLiteral(": names elided");
+                list->hidePopup();
+                QTRY_VERIFY(!popup->isVisible());
+                if (list->width() != boxWidth)
+                    faults << view.name + u'.' + list->objectName() +
+                                  QStringLiteral(": the box changed width");
+                if (list->isEditable() && list->lineEdit()->cursorPosition() != 0)
+                    faults << view.name + u'.' + list->objectName() +
+                                  QStringLiteral(": the box shows the end");
+            }
+        }
+        for (const QString& fault : faults)
+            qInfo("%s", qPrintable(fault));
+        QVERIFY2(lists > 20, qPrintable(QString::number(lists)));
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 lists cut").arg(faults.size())));
     }
 
     // Lines of one table read down their columns: on a page's result lines or formula rows, the

@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -37,19 +38,42 @@ constexpr int kMomentChars = 8;
 constexpr int kStressChars = 6;
 constexpr int kVerdictChars = 6;
 
-// An editable list's drop-down is only as wide as the box, which would cut the names; it
-// grows with the list's items instead, which the table editors may change at any time.
+// A list's drop-down is only as wide as the box, which would cut the names; it grows with the
+// list's items instead, which the table editors may change at any time, and with its font: the
+// lists are filled before their view stands in the window, whose font the drop-down takes later.
+class PopupWidth : public QObject {
+public:
+    explicit PopupWidth(QComboBox* list) : QObject(list), m_view(list->view()) {
+        QAbstractItemModel* model = list->model();
+        connect(model, &QAbstractItemModel::rowsInserted, this, &PopupWidth::fit);
+        connect(model, &QAbstractItemModel::modelReset, this, &PopupWidth::fit);
+        connect(model, &QAbstractItemModel::dataChanged, this, &PopupWidth::fit);
+        m_view->installEventFilter(this);
+        fit();
+    }
+
+    void fit() {
+        const int scrollBar = m_view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_view);
+        m_view->setMinimumWidth(m_view->sizeHintForColumn(0) + 2 * m_view->frameWidth() + scrollBar);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::FontChange)
+            fit();
+        return false;
+    }
+
+private:
+    QAbstractItemView* m_view;
+};
+
 void widenPopup(QComboBox* list) {
-    QAbstractItemView* view = list->view();
-    auto fit = [view] {
-        const int scrollBar = view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
-        view->setMinimumWidth(view->sizeHintForColumn(0) + 2 * view->frameWidth() + scrollBar);
-    };
-    QAbstractItemModel* model = list->model();
-    QObject::connect(model, &QAbstractItemModel::rowsInserted, view, fit);
-    QObject::connect(model, &QAbstractItemModel::modelReset, view, fit);
-    QObject::connect(model, &QAbstractItemModel::dataChanged, view, fit);
-    fit();
+    static const char* const widened = "ritoraPopupWidth";
+    if (list->property(widened).toBool())
+        return;
+    list->setProperty(widened, true);
+    new PopupWidth(list);
 }
 
 // A label's glyph, however tall its rows, would stay the size of its font: it is drawn scaled to
@@ -481,6 +505,10 @@ bool isSymbol(const QString& text) {
 } // namespace
 
 void finishView(QWidget* view) {
+    // Every list of the view, the kit's or not, drops down as wide as its longest item.
+    for (QComboBox* list : view->findChildren<QComboBox*>())
+        widenPopup(list);
+
     LayoutWalk walk;
     walk.widget(view, nullptr);
 
