@@ -13,7 +13,9 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStyle>
@@ -276,6 +278,35 @@ private slots:
             qInfo("%s", qPrintable(fault));
         QVERIFY2(lists > 20, qPrintable(QString::number(lists)));
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 lists cut").arg(faults.size())));
+    }
+
+    // The wind dialog shows the band of the page that opened it and ends under its buttons,
+    // whichever page opened it first and however often the other one did since.
+    void windDialogEndsUnderItsButtons() {
+        test::WindowSession s;
+        QVERIFY(QTest::qWaitForWindowExposed(s.window.get()));
+        const PageId order[] = {PageId::Eaves, PageId::Columns, PageId::Eaves, PageId::Columns};
+        for (PageId page : order) {
+            s.program.showPage(page);
+            s.program.page(page).run("wind");
+            QWidget* dialog = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == u"kaze" && w->isVisible())
+                    dialog = w;
+            QVERIFY(dialog);
+            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+            QCoreApplication::processEvents();
+            auto* ok = dialog->findChild<QPushButton*>("ok");
+            QVERIFY(ok);
+            const int below = dialog->height() - (ok->mapTo(dialog, QPoint()).y() + ok->height());
+            const int margin = dialog->layout()->contentsMargins().bottom();
+            QVERIFY2(below <= margin,
+                     qPrintable(
+                         QStringLiteral("%1 px under the buttons, the margin is %2").arg(below).arg(margin)));
+            QVERIFY(dialog->minimumSizeHint().height() <= dialog->height());
+            dialog->hide();
+        }
+        QCOMPARE(s.watchdog.unexpected(), QStringList{});
     }
 
     // Lines of one table read down their columns: on a page's result lines or formula rows, the
