@@ -8,10 +8,12 @@
 #include "app/program.h"
 #include "gui/binding.h"
 #include "gui/page_tabs.h"
+#include "loads/table_editors.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -20,6 +22,7 @@
 #include <QScopeGuard>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTableWidget>
 
 #include <vector>
 
@@ -278,6 +281,33 @@ private slots:
             qInfo("%s", qPrintable(fault));
         QVERIFY2(lists > 20, qPrintable(QString::number(lists)));
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 lists cut").arg(faults.size())));
+    }
+
+    // A table editor's grid starts with its header row, over the columns that it names: no empty
+    // strip stands above it, and the rows under it are the table's lines.
+    void tableEditorsStartWithTheirHeaderRow() {
+        test::WindowSession s;
+        QVERIFY(QTest::qWaitForWindowExposed(s.window.get()));
+        int editors = 0;
+        for (const Shown& view : everyView(s)) {
+            auto* grid = view.root->findChild<QTableWidget*>("grid");
+            auto* model = dynamic_cast<GridDialog*>(view.form);
+            if (!grid || !model)
+                continue;
+            ++editors;
+            QHeaderView* header = grid->horizontalHeader();
+            QVERIFY2(header->isVisible(), qPrintable(view.name));
+            for (int c = 0; c < grid->columnCount(); ++c)
+                QCOMPARE(view.name + u' ' + grid->model()->headerData(c, Qt::Horizontal).toString(),
+                         view.name + u' ' + toQt(model->grid().text(0, c)));
+            // The header's words fill its height; the first line of the table follows under it.
+            QVERIFY2(header->height() >= header->fontMetrics().height(), qPrintable(view.name));
+            QCOMPARE(header->geometry().bottom() + 1, grid->viewport()->geometry().top());
+            QVERIFY(grid->isRowHidden(0));
+            QCOMPARE(grid->visualItemRect(grid->item(1, 0)).top(), 0);
+            QCOMPARE(grid->item(1, 0)->text(), toQt(model->grid().text(1, 0)));
+        }
+        QCOMPARE(editors, 10);
     }
 
     // The wind dialog shows the band of the page that opened it and ends under its buttons,
