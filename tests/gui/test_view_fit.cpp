@@ -8,22 +8,31 @@
 #include "app/program.h"
 #include "gui/binding.h"
 #include "gui/page_tabs.h"
+#include "gui/qt_ui.h"
+#include "gui/report/report_painter.h"
 #include "loads/table_editors.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QComboBox>
 #include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QPageLayout>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTableWidget>
+#include <QTemporaryDir>
 
+#include <string>
 #include <vector>
 
 using namespace ritora;
@@ -308,6 +317,66 @@ private slots:
             QCOMPARE(grid->item(1, 0)->text(), toQt(model->grid().text(1, 0)));
         }
         QCOMPARE(editors, 10);
+    }
+
+    // "テキスト印刷" gives the printer the report's margins before its dialog shows, and the
+    // pane's lines stay inside them on every page.
+    void printedTextKeepsTheReportMargins() {
+        const QMarginsF report(kLeftMarginMm, kTopMarginMm, kRightMarginMm, kBottomMarginMm);
+        {
+            test::WindowSession s;
+            QMarginsF asked;
+            s.watchdog.expect(QStringLiteral("printDialog"), [&asked](QWidget* w) {
+                auto* dialog = qobject_cast<QPrintDialog*>(w);
+                QVERIFY(dialog);
+                asked = dialog->printer()->pageLayout().margins(QPageLayout::Millimeter);
+                dialog->reject();
+            });
+            s.window->findChild<QAction*>("printText")->trigger();
+            QTRY_COMPARE(s.watchdog.pending(), 0);
+            QCOMPARE(asked, report);
+            QCOMPARE(s.watchdog.unexpected(), QStringList{});
+        }
+
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("pane.pdf");
+        {
+            // The printer as the command makes it, its output a file.
+            QPrinter printer;
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            printer.setPageSize(QPageSize(QPageSize::A4));
+            setTextPrintMargins(printer);
+            std::vector<std::string> lines;
+            for (int i = 1; i <= 90; ++i)
+                lines.push_back("・長期曲げ M=10.92×91^2/8=11303.6Ncm 行" + std::to_string(i));
+            QFont font(QStringLiteral("IPAPGothic"));
+            font.setPixelSize(12);
+            QVERIFY(printLines(printer, font, lines));
+        }
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+        QVERIFY2(pdftotext.waitForFinished(30000) && pdftotext.exitCode() == 0, "pdftotext is needed");
+        const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
+        QVERIFY2(html.count(QStringLiteral("<page ")) >= 2, "ninety lines take more than one page");
+        constexpr double ptPerMm = 72.0 / 25.4;
+        static const QRegularExpression word(
+            R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">)re");
+        int words = 0;
+        for (auto it = word.globalMatch(html); it.hasNext(); ++words) {
+            const auto m = it.next();
+            const double left = m.captured(1).toDouble() / ptPerMm, top = m.captured(2).toDouble() / ptPerMm;
+            const double right = m.captured(3).toDouble() / ptPerMm,
+                         bottom = m.captured(4).toDouble() / ptPerMm;
+            QVERIFY2(left >= report.left() - 0.5 && top >= report.top() - 0.5 &&
+                         right <= 210 - report.right() + 0.5 && bottom <= 297 - report.bottom() + 0.5,
+                     qPrintable(QStringLiteral("a word at %1..%2 mm, %3..%4 mm")
+                                    .arg(left)
+                                    .arg(right)
+                                    .arg(top)
+                                    .arg(bottom)));
+        }
+        QVERIFY(words >= 90);
     }
 
     // The wind dialog shows the band of the page that opened it and ends under its buttons,
