@@ -16,6 +16,22 @@ Page::Page(Program& program, const PageEntry& entry)
         addCommand("figure", "説明図", [this, f = *figure] { this->program().ui().showFigure(f); });
 }
 
+bool Page::calculateFirst() {
+    if (calculated())
+        return true;
+    // A page without a calculation has no results to be stale.
+    if (!run("calc"))
+        return true;
+    return calculated();
+}
+
+void Page::addSheet(std::function<void()> write) {
+    addCommand("write", "書込み(&W)", [this, write = std::move(write)] {
+        if (calculateFirst())
+            write();
+    });
+}
+
 std::optional<Figure> figureOf(PageId id) {
     switch (id) {
     case PageId::Joists:

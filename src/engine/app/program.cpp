@@ -39,11 +39,8 @@ std::vector<std::string> inputState(const Page& page) {
     for (const auto& c : page.cells()) {
         if (c->kind() == CellKind::Display || page.keptOnNew(*c))
             continue;
-        state.push_back(c->text() + '\x1f' + std::to_string(c->index()) +
-                        (c->checked() ? "\x1f"
-                                        "1"
-                                      : "\x1f"
-                                        "0"));
+        state.push_back(c->text() + '\x1f' + std::to_string(c->index()) + '\x1f' +
+                        (c->checked() ? '1' : '0'));
     }
     return state;
 }
@@ -71,6 +68,7 @@ Program::Program(UserInterface& ui, std::filesystem::path startFolder)
             m_grid[r][c] = std::make_unique<Cell>(CellKind::Display,
                                                   "grid.r" + std::to_string(r) + "c" + std::to_string(c));
             m_grid[r][c]->logChangesIn(&m_changeLog);
+            watchLimit(*m_grid[r][c]);
         }
     for (const auto& entry : pageTable())
         m_pages.push_back(entry.make(*this, entry));
@@ -79,6 +77,14 @@ Program::Program(UserInterface& ui, std::filesystem::path startFolder)
 }
 
 Program::~Program() = default;
+
+void Program::watchLimit(Cell& limit) {
+    // The pages judge their deflections by these limits.
+    limit.reportEditsTo([this] {
+        for (auto& p : m_pages)
+            p->markStale();
+    });
+}
 
 void Program::returnToStartFolder() const {
     // A failure leaves the directory where it is; the file access then reports its own error.
@@ -299,6 +305,7 @@ void Program::createWindow(const StartTables* tables) {
                 m_grid[r][c] = std::make_unique<Cell>(CellKind::Display,
                                                       "grid.r" + std::to_string(r) + "c" + std::to_string(c));
                 m_grid[r][c]->logChangesIn(&m_changeLog);
+                watchLimit(*m_grid[r][c]);
             }
     for (std::size_t r = 0; r < limits.size(); ++r) {
         const auto fields = splitFields(limits[r]);
@@ -370,7 +377,7 @@ void Program::newPage(Page& page) {
                                                 Icon::Question, YesMeans::Discard)) {
         return;
     }
-    page.reset();
+    page.startNew();
     keepInputs(page);
 }
 
@@ -385,6 +392,9 @@ bool Program::readMemberFile(const std::string& path) {
         m_ui.error(e.what());
         return false;
     }
+    // The results the file stores were not calculated here: the working values the sheet and
+    // the report print beside them are not theirs.
+    current().markRead();
     m_currentDataFile = path;
     keepInputs(current());
     // A figure value that is no number ends the command there, before the page's marker.
@@ -400,12 +410,12 @@ void Program::markOpened() {
         m_values.tm[static_cast<std::size_t>(beam - 1)] = "1";
 }
 
-bool Program::writeMemberFile(const std::string& path) {
+bool Program::writeMemberFile(const std::string& path, AtLink atLink) {
     const FileKind* kind = current().fileKind();
     if (!kind)
         return false;
     try {
-        writeLines(path, writeMemberLines(*kind, current()));
+        writeLines(path, writeMemberLines(*kind, current()), atLink);
     } catch (const FileError& e) {
         m_ui.error(e.what());
         return false;
@@ -424,6 +434,11 @@ void Program::openMemberFile() {
     if (const FileKind* kind = current().fileKind()) {
         // A file read sets the marker itself; a failed read ends the command without it.
         if (const auto path = m_ui.chooseOpenFile({kind->pattern(), kind->filter()})) {
+            // A file of another kind (a name typed past the filter) opens on its own page.
+            const std::string extension = std::filesystem::path(*path).extension().string();
+            const PageEntry* own = pageForExtension(extension.empty() ? extension : extension.substr(1));
+            if (own && own->id != m_currentPage && page(own->id).fileKind())
+                showPage(own->id);
             readMemberFile(*path);
             return;
         }
@@ -437,9 +452,21 @@ bool Program::saveAs(Page& page) {
     if (!kind)
         return false;
     m_currentDataFile = kind->pattern();
-    const auto path = m_ui.chooseSaveFile({kind->pattern(), kind->filter()});
+    auto path = m_ui.chooseSaveFile({kind->pattern(), kind->filter(), kind->extension});
     if (!path)
         return false;
+    // A name without an extension would be a file the open dialog does not list and the
+    // command line does not take: it gets the kind's, and a file of that name is asked about.
+    if (std::filesystem::path(*path).extension().empty() &&
+        !std::filesystem::path(*path).filename().empty()) {
+        *path += "." + kind->extension;
+        std::error_code ec;
+        if (std::filesystem::exists(*path, ec) &&
+            !m_ui.ask(std::filesystem::path(*path).filename().string() +
+                          " は既に存在します。置き換えますか。",
+                      "名前を付けて保存", Icon::Warning, YesMeans::Discard))
+            return false;
+    }
     m_currentDataFile = *path;
     return writeMemberFile(*path);
 }
@@ -470,6 +497,10 @@ void Program::report() {
         return;
     // The report project is opened from the start folder before a line is composed, so a
     // line that fails to convert leaves the folder changed all the same.
+    returnToStartFolder();
+    // Only a calculation of the inputs on the page is reported; one that stops reports nothing.
+    if (!current().calculateFirst())
+        return;
     returnToStartFolder();
     auto request = current().composeReport();
     if (!request)

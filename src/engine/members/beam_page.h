@@ -41,7 +41,7 @@ public:
     const pointload::Forces& forces() const { return m_forces; }
 
 protected:
-    void calculate();
+    bool calculate();
     virtual void writeSheet() = 0;
     // "場所", what "新規" keeps, and the side panel's buttons.
     void declareSidePanel();

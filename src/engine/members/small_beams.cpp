@@ -70,9 +70,9 @@ SmallBeamPage::SmallBeamPage(Program& program, const PageEntry& entry) : Page(pr
     endShearTicked();
 
     addCommand("check", "変更確認", [this] { guarded(this->program().ui(), [this] { changeCheck(); }); });
-    addCommand("write", "書込み(&W)", [this] { writeSheet(); });
+    addSheet([this] { writeSheet(); });
     addCommand("new", "新規", [this] { this->program().newPage(*this); });
-    addCommand("calc", "計　算(&C)", [this] { calculate(); });
+    addCalculation("計　算(&C)", [this] { return calculate(); });
 
     declareFile([this](FileKind& k) {
         addTexts(k, {"species", "fb", "fs", "e", "width", "height", "span", "spacing"});
@@ -114,16 +114,16 @@ void SmallBeamPage::changeCheck() {
     uniform::showRowLoad(*this, "defl", num(cell("deflS")));
 }
 
-void SmallBeamPage::calculate() {
+bool SmallBeamPage::calculate() {
     // Taken before the guarded block; with no item chosen the previous factor stays.
     if (cell("notch").index() == 0)
         m_k = 1.0;
     else if (cell("notch").index() == 1)
         m_k = 0.9;
 
-    guarded(program().ui(), [this] {
-        const long double b = num(cell("width"));
-        const long double h = num(cell("height"));
+    return guarded(program().ui(), [this] {
+        const long double b = positive(cell("width"));
+        const long double h = positive(cell("height"));
         m_z = roundHalfUp(stored(finite(h * h * b / 6 * m_k)), 1);
         show(cell("z"), m_z);
         m_i = roundHalfUp(stored(finite(h * h * h * b / 12 * m_k)), 1);
@@ -133,8 +133,8 @@ void SmallBeamPage::calculate() {
             m_wb = num(cell("directBend"));
             m_wd = num(cell("directDefl"));
         } else {
-            uniform::showRowLoad(*this, "bend", m_s.use());
-            uniform::showRowLoad(*this, "defl", m_s.use());
+            uniform::showRowLoad(*this, "bend", m_s.usePositive());
+            uniform::showRowLoad(*this, "defl", m_s.usePositive());
             m_wb = num(cell("bendW"));
             m_wd = num(cell("deflW"));
         }
@@ -146,7 +146,7 @@ void SmallBeamPage::calculate() {
         m_bend->z.setText(text("z"));
         m_shear->ae.setText(text("ae"));
 
-        m_l = num(cell("span"));
+        m_l = positive(cell("span"));
         const long double l = m_l;
         show(m_bend->moment, roundHalfUp(stored(finite(l * l * m_wb / 8)), 1));
         show(m_bend->stress, roundHalfUp(stored(finite(ext(num(m_bend->moment)) / num(m_bend->z))), 1));
@@ -165,8 +165,8 @@ void SmallBeamPage::calculate() {
 
 void SmallBeamPage::endShear() {
     // Inside the calculation's guard.
-    const long double be = num(cell("jointWidth"));
-    const long double he = num(cell("jointHeight"));
+    const long double be = positive(cell("jointWidth"));
+    const long double he = positive(cell("jointHeight"));
     show(cell("ae"), roundHalfUp(stored(finite(be * he * he / num(cell("height")))), 1));
     m_shear->ae.setText(text("ae"));
 

@@ -1,6 +1,7 @@
 // Laying a page's parameters out by its report's layout.
 #include "report/layout.h"
 
+#include "app/field_text.h"
 #include "app/rules.h"
 #include "report/summary.h"
 
@@ -41,7 +42,7 @@ std::string pageText(const ReportPage& page) {
     std::string out;
     for (const auto& text : page.texts)
         out += shortestText(text.y) + "\t" + shortestText(text.x) + "\t" + shortestText(text.size) + "\t" +
-               (text.underline ? "U" : "-") + "\t" + text.text +
+               (text.underline ? "U" : "-") + "\t" + escapeField(text.text) +
                (text.colour == 0 ? std::string() : std::string("\t") + colourName(text.colour)) + "\n";
     if (const auto& figure = page.figure)
         out += "figure\t" + figure->id + "\t" + shortestText(figure->y) + "\t" + shortestText(figure->x) +
