@@ -708,7 +708,7 @@ TEST_F(BasicData, Report1Parameters) {
     const test::StartFolder elsewhere;
     p.report();
     EXPECT_EQ(ui.errors, Lines{});
-    EXPECT_EQ(ui.messages, Lines{"未記入のものがあります"});
+    EXPECT_EQ(ui.messages, Lines{"未記入のものがあります\n壁 軸 重さ：数値ではありません"});
     EXPECT_EQ(ui.shownReports.size(), 1u);
     EXPECT_EQ(std::filesystem::current_path(), folder.path());
 }

@@ -490,7 +490,7 @@ TEST_F(EavesTest, SheetBeforeACalculationCalculatesFirst) {
     // Nothing entered: the calculation stops, and no line is written.
     page().run("write");
     EXPECT_EQ(test::paneFrom(*program, "○軒、けらば："), Lines{});
-    EXPECT_EQ(ui.messages, Lines{notFilled});
+    EXPECT_EQ(ui.messages, Lines{test::stopped("巾：空欄")});
     // Entered and not calculated: the sheet is that of the calculation.
     enterEaves();
     page().run("write");

@@ -611,7 +611,7 @@ TEST_F(JoistTest, AStoppedCalculationWritesNothing) {
     EXPECT_EQ(test::paneFrom(*program, "○根太：2階床"), Lines{});
     EXPECT_TRUE(ui.shownReports.empty());
     // The calculation, the sheet's and the report's: each stopped with its message.
-    EXPECT_EQ(ui.messages, Lines(3, notFilled));
+    EXPECT_EQ(ui.messages, Lines(3, test::stopped("巾：空欄")));
 }
 
 // What leaves the page uncalculated or its results stale, each after a calculation that ran

@@ -195,7 +195,7 @@ private slots:
         QTest::keyClicks(s.find<QLineEdit>("width"), QStringLiteral("x"));
         s.ui.messages.clear();
         QTest::mouseClick(calc, Qt::LeftButton);
-        QCOMPARE(said(s.ui), QStringList{QStringLiteral("未記入のものがあります")});
+        QCOMPARE(said(s.ui), QStringList{QStringLiteral("未記入のものがあります\n巾：数値ではありません")});
         QCOMPARE(textColour(bend), grey);
     }
 
