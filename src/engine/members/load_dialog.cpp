@@ -4,6 +4,7 @@
 #include "app/program.h"
 #include "app/rules.h"
 #include "app/user_interface.h"
+#include "files/file_access.h"
 #include "files/text_file.h"
 
 #include <cmath>
@@ -219,9 +220,7 @@ void LoadDialog::create() {
         m_unreadScratch.clear();
     } catch (const FileError& e) {
         program().ui().error(e.what());
-        std::error_code ec;
-        m_unreadScratch =
-            std::filesystem::exists(program().startFolder() / m_shape.scratchFile, ec) ? e.what() : "";
+        m_unreadScratch = files().exists(program().startFolder() / m_shape.scratchFile) ? e.what() : "";
     }
 }
 
@@ -458,9 +457,7 @@ void LoadDialog::ok() {
             lines.push_back(text.substr(start));
     }
     // Until that file is mended or gone, OK fails as a write would.
-    std::error_code ec;
-    if (!m_unreadScratch.empty() &&
-        std::filesystem::exists(program().startFolder() / m_shape.scratchFile, ec)) {
+    if (!m_unreadScratch.empty() && files().exists(program().startFolder() / m_shape.scratchFile)) {
         program().ui().error(m_unreadScratch);
         return;
     }
