@@ -152,6 +152,75 @@ TEST(NumberShowing, ShortestTextIsToCharsText) {
     }
 }
 
+// The exact decimal digits of a double (glibc prints them all), cut to k decimals and moved
+// one unit up or not as the rule says: the rounding that no width of long double can change.
+std::string exactDecimals(double x) {
+    char buf[1200];
+    std::snprintf(buf, sizeof buf, "%.1100f", x);
+    return buf;
+}
+
+// Digits "d…d.d…d" (no sign) cut after k decimals, plus one unit in the last kept place.
+std::string cutAndStep(const std::string& text, int k, bool up) {
+    std::string s = text.substr(0, text.find('.') + 1 + static_cast<std::size_t>(k));
+    if (k == 0)
+        s.pop_back();
+    if (!up)
+        return s;
+    std::size_t i = s.size();
+    while (i > 0) {
+        --i;
+        if (s[i] == '.')
+            continue;
+        if (s[i] != '9') {
+            ++s[i];
+            return s;
+        }
+        s[i] = '0';
+    }
+    return "1" + s;
+}
+
+TEST(Rounding, HalfUpAndSnowTestTheExactFraction) {
+    std::uint64_t bits = 0x2545F4914F6CDD1Du;
+    auto next = [&bits] {
+        bits ^= bits << 13, bits ^= bits >> 7, bits ^= bits << 17;
+        return bits;
+    };
+    for (int i = 0; i < 30000; ++i) {
+        // Decimal ties and their binary neighbours, and values of every size up to 10^6.
+        const double tie = static_cast<double>(next() % 2000000) / 2000;
+        const double values[] = {
+            tie, std::nextafter(tie, 0.0), std::nextafter(tie, 1e9),
+            std::ldexp(static_cast<double>(next() >> 11), -static_cast<int>(next() % 60) - 33)};
+        for (const double x : values) {
+            const std::string digits = exactDecimals(x);
+            const std::size_t point = digits.find('.');
+            for (int k = 1; k <= 3; ++k) {
+                const bool up = digits[point + 1 + static_cast<std::size_t>(k)] >= '5';
+                const double expected = std::strtod(cutAndStep(digits, k, up).c_str(), nullptr);
+                ASSERT_EQ(roundHalfUp(x, k), expected) << digits << " to " << k;
+                // A negative value is cut toward zero.
+                ASSERT_EQ(roundHalfUp(-x, k), -std::strtod(cutAndStep(digits, k, false).c_str(), nullptr))
+                    << digits;
+            }
+            // Snow: up unless the second decimal and all after it are below 0.1 of a tenth.
+            const bool snowUp = digits[point + 2] != '0';
+            ASSERT_EQ(snowRoundUp(x), std::strtod(cutAndStep(digits, 1, snowUp).c_str(), nullptr)) << digits;
+        }
+    }
+    EXPECT_THROW(roundHalfUp(1.5, 4), std::logic_error);
+}
+
+TEST(Rounding, TheCosineOfAnOddRightAngleIsZero) {
+    for (const long double degrees : {90.0L, -90.0L, 270.0L, 450.0L, -630.0L})
+        EXPECT_EQ(cosDegrees(degrees), 0) << static_cast<double>(degrees);
+    // Elsewhere the extended cos(θ·π/180): cos 60° within the width's rounding of 1/2.
+    EXPECT_NEAR(static_cast<double>(cosDegrees(60)), 0.5, 1e-15);
+    EXPECT_NEAR(static_cast<double>(cosDegrees(180)), -1, 1e-15);
+    EXPECT_FALSE(oddRightAngle(89.99999999999999));
+}
+
 TEST(Rounding, HalfUpSnowAndTruncation) {
     EXPECT_EQ(showNumber(roundHalfUp(12.25, 1)), "12.3");
     EXPECT_EQ(showNumber(roundHalfUp(12.24, 1)), "12.2");

@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <locale.h>
+#include <numbers>
+#include <stdexcept>
 #include <stdlib.h>
 
 namespace ritora {
@@ -22,6 +24,10 @@ bool isBlank(char c) {
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
+
+// The most decimals a half-up rounding keeps while both widths of long double hold x·10^k
+// exactly.
+constexpr int kMostDecimals = 3;
 
 long double power10(int k) {
     long double p = 1;
@@ -178,7 +184,23 @@ std::string shortestText(double value) {
     return out + plain;
 }
 
+bool oddRightAngle(long double degrees) {
+    return std::isfinite(degrees) && std::fabs(std::fmod(degrees, 180.0L)) == 90;
+}
+
+long double cosDegrees(long double degrees) {
+    if (oddRightAngle(degrees))
+        return 0;
+    return std::cos(degrees * std::numbers::pi_v<long double> / 180);
+}
+
 double roundHalfUp(double x, int decimals) {
+    // x·10^k with k ≤ 3 has at most 63 significant bits: exact in the 64 bits of the
+    // desktop's long double and the 113 of WebAssembly's, so the fraction tested is the exact
+    // one in both. The rounded result, a whole number over 10^k, is farther than 2^-64 of
+    // itself from any midpoint of two doubles, so either width stores it as the same double.
+    if (decimals < 0 || decimals > kMostDecimals)
+        throw std::logic_error("half-up rounding to " + std::to_string(decimals) + " decimals");
     finite(x);
     const long double p = power10(decimals);
     const long double y = static_cast<long double>(x) * p;
@@ -192,7 +214,8 @@ double snowRoundUp(double x) {
     const long double y = static_cast<long double>(x) * 10;
     const long double whole = std::truncl(y);
     const long double fraction = y - whole;
-    return static_cast<double>(finite((fraction < 0.1L ? whole : whole + 1) / 10));
+    // Below 0.1 as 10·fraction below 1: exact in any width, where the constant 0.1 is not.
+    return static_cast<double>(finite((fraction * 10 < 1 ? whole : whole + 1) / 10));
 }
 
 long double truncWhole(long double x) {

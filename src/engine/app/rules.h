@@ -68,11 +68,19 @@ std::string showNumber(long double value);
 // every standard library the engine builds with formats floating point that way.
 std::string shortestText(double value);
 
-// Half-up to k decimals. x is taken as the double a working variable holds (a longer
-// intermediate is rounded to double first); the fraction of x*10^k is tested in extended
-// precision.
+// Whether an angle in degrees is an odd multiple of 90°, where its cosine is 0.
+bool oddRightAngle(long double degrees);
+// cos θ of an angle in degrees, as cos(θ·π/180) in extended precision, but 0 at an odd
+// multiple of 90°: there π/180 misses the zero by its own rounding, which depends on the
+// width of long double, and 1/cos would blow that miss up into a different huge number of
+// either sign on each build.
+long double cosDegrees(long double degrees);
+
+// Half-up to k ≤ 3 decimals. x is taken as the double a working variable holds (a longer
+// intermediate is rounded to double first); the fraction of x*10^k is tested exactly, as the
+// extended precision of every build holds it. A negative x is cut toward zero.
 double roundHalfUp(double x, int decimals);
-// Snow round-up to 1 decimal: up unless the fraction of x*10 is below 0.1; x as above.
+// Snow round-up to 1 decimal: up unless the exact fraction of x*10 is below 0.1; x as above.
 double snowRoundUp(double x);
 // Integer part of a non-negative number.
 long double truncWhole(long double x);

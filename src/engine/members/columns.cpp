@@ -371,7 +371,7 @@ void ColumnPage::check() {
     m_fk = roundHalfUp(stored(finite(fk)), 1);
     show(cell("fk"), m_fk);
 
-    m_cos = stored(std::cos(ext(num(cell("pitch"))) * std::numbers::pi_v<long double> / 180));
+    m_cos = stored(cosDegrees(ext(num(cell("pitch")))));
 
     if (direct()) {
         double* forces[] = {&m_nrl, &m_nrss, &m_nrsl, &m_nfb, &m_nfh, &m_nw, &m_qw};

@@ -194,7 +194,7 @@ void EavesPage::pitchChanged() {
         conversionError(program(), text("pitch"));
         return;
     }
-    m_cos = stored(std::cos(ext(*theta) * std::numbers::pi_v<long double> / 180));
+    m_cos = stored(cosDegrees(ext(*theta)));
 }
 
 double EavesPage::spacingInUse() const {
@@ -260,7 +260,7 @@ void EavesPage::check() {
     const long double b = positive(cell("width"));
     const long double h = positive(cell("height"));
     const long double l1 = positive(cell("l1"));
-    m_cos = stored(std::cos(ext(num(cell("pitch"))) * std::numbers::pi_v<long double> / 180));
+    m_cos = stored(cosDegrees(ext(num(cell("pitch")))));
     // No next span, or no overhang, is a verge or an eave of its own: zero is none.
     const long double l2 = notNegative(cell("l2"));
     const long double strut = positive(cell("strutSpacing"));

@@ -21,6 +21,12 @@ struct ConversionFailed {
     std::string message;
 };
 
+// The dialog's own cos θ, θ times its degree constant; 0 at an odd multiple of 90°, as
+// cosDegrees gives it.
+long double cosOfPitch(double degrees) {
+    return oddRightAngle(degrees) ? 0 : std::cos(kDegree * degrees);
+}
+
 double convert(const Cell& cell) {
     const auto value = readNumber(cell.text());
     if (!value)
@@ -269,7 +275,7 @@ void LoadDialog::activate() {
         }
 
         const Cell& shownPitch = *m_units->longTerm.pitch;
-        m_cosine = shownPitch.text() != "0" ? stored(std::cos(kDegree * convert(shownPitch))) : 1.0;
+        m_cosine = shownPitch.text() != "0" ? stored(cosOfPitch(convert(shownPitch))) : 1.0;
         showUnitLoads(m_cosine);
 
         m_figure.frame = true;
@@ -290,7 +296,7 @@ void LoadDialog::activate() {
 
 void LoadDialog::change() {
     try {
-        m_cosine = stored(std::cos(kDegree * convert(page().cell("pitch"))));
+        m_cosine = stored(cosOfPitch(convert(page().cell("pitch"))));
         showUnitLoads(m_cosine);
         m_changed = m_units->snowShort.roof->text();
         program().values().f[static_cast<std::size_t>(m_shape.beam)] = convert(*m_units->snowLong.snow);
