@@ -65,7 +65,7 @@ TEST_F(Declarations, EveryCellIsStoredInTheFileOrListedAsNotStored) {
     }
 }
 
-TEST_F(Declarations, EveryReportParameterIsComposedAndPlaced) {
+TEST_F(Declarations, EveryReportParameterComesFromThePagesOutputList) {
     for (const auto& page : program.pages()) {
         if (page->entry().layouts.empty())
             continue;
@@ -84,13 +84,36 @@ TEST_F(Declarations, EveryReportParameterIsComposedAndPlaced) {
                                            [&](auto make) { return make().name == layout->name; });
         EXPECT_TRUE(ownLayout) << page->name() << " composes " << layout->name;
 
-        std::set<std::string> placed, composed;
-        for (const auto& line : layout->lines)
-            if (!line.parameter.empty())
-                placed.insert(line.parameter);
+        std::set<std::string> composed;
         for (const auto& [name, text] : request->parameters)
             EXPECT_TRUE(composed.insert(name).second) << layout->name << ": " << name << " composed twice";
-        EXPECT_EQ(composed, placed) << layout->name;
+        if (!page->outputs().declared()) {
+            std::set<std::string> placed;
+            for (const auto& line : layout->lines)
+                if (!line.parameter.empty())
+                    placed.insert(line.parameter);
+            EXPECT_EQ(composed, placed) << layout->name;
+            continue;
+        }
+        const auto names = page->outputs().parameterNames();
+        const std::set<std::string> listed(names.begin(), names.end());
+        EXPECT_EQ(composed, listed) << page->name() << ": the report composes what the list does not hold";
+        // Each layout of the page places only the list's parameters, and the list fills none
+        // that no layout of the page places.
+        std::set<std::string> placedAnywhere;
+        for (const auto make : page->entry().layouts) {
+            const Layout own = make();
+            for (const auto& line : own.lines) {
+                if (line.parameter.empty())
+                    continue;
+                placedAnywhere.insert(line.parameter);
+                EXPECT_TRUE(listed.count(line.parameter)) << own.name << " places " << line.parameter
+                                                          << ", which " << page->name() << " does not list";
+            }
+        }
+        for (const auto& name : listed)
+            EXPECT_TRUE(placedAnywhere.count(name))
+                << page->name() << " lists " << name << ", placed nowhere";
     }
 }
 

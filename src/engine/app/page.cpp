@@ -2,6 +2,7 @@
 #include "app/page.h"
 
 #include "app/program.h"
+#include "sheets/sheet.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -14,6 +15,11 @@ Page::Page(Program& program, const PageEntry& entry)
     // Every member page has its figure button; the figure is the front end's to draw.
     if (const auto figure = figureOf(entry.id))
         addCommand("figure", "説明図", [this, f = *figure] { this->program().ui().showFigure(f); });
+}
+
+void Page::writeOutputs() {
+    SheetWriter w(program());
+    m_outputs.write(w);
 }
 
 std::optional<Figure> figureOf(PageId id) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/form.h"
+#include "app/outputs.h"
 #include "app/page_id.h"
 #include "app/user_interface.h"
 #include "files/member_file.h"
@@ -85,8 +86,19 @@ public:
     virtual bool afterOpen() { return true; }
     // The report of the page, if it has one.
     virtual std::optional<ReportRequest> composeReport() { return std::nullopt; }
+    // The texts the sheet prints and the report places, in sheet order.
+    const OutputList& outputs() const { return m_outputs; }
 
 protected:
+    // The output texts, declared in the constructor; their callables read the page's cells.
+    template <typename Build> void declareOutputs(Build build) { build(m_outputs); }
+    // The sheet of the declared texts after the sheet's opening.
+    void writeOutputs();
+    // The declared parameters for the layout `report`.
+    ReportRequest composeOutputs(std::string report) const {
+        return {std::move(report), m_outputs.parameters()};
+    }
+
     // The page's data file lines, declared in the constructor.
     FileKind& file() { return m_fileKind; }
     // The same, built by the first page of its class and shared by every later one: a batch
@@ -105,6 +117,7 @@ private:
     std::string m_caption;
     FileKind m_fileKind;
     const FileKind* m_sharedFile = nullptr;
+    OutputList m_outputs;
 };
 
 } // namespace ritora

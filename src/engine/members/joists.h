@@ -19,7 +19,8 @@ private:
     void calculate();
     // The two load cells from the rows and the spacing factor.
     void showRowLoads();
-    void writeSheet();
+    // The sheet and report texts in sheet order.
+    void declareOutputTexts();
 
     // The formula texts the sheet and the report share.
     std::string strengthText() const;
@@ -32,6 +33,8 @@ private:
     std::string allowableText() const;
     std::string momentText() const;
     std::string deflectionText() const;
+    // "長期曲げ用：" w "N/㎝", a direct load as both print it.
+    std::string directText(const char* caption, const char* name) const;
 
     const std::string& text(const char* name) const { return cell(name).text(); }
 
