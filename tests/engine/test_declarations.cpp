@@ -84,20 +84,17 @@ TEST_F(Declarations, EveryReportParameterComesFromThePagesOutputList) {
                                            [&](auto make) { return make().name == layout->name; });
         EXPECT_TRUE(ownLayout) << page->name() << " composes " << layout->name;
 
-        std::set<std::string> composed;
+        std::set<std::string> placed, composed;
+        for (const auto& line : layout->lines)
+            if (!line.parameter.empty())
+                placed.insert(line.parameter);
         for (const auto& [name, text] : request->parameters)
             EXPECT_TRUE(composed.insert(name).second) << layout->name << ": " << name << " composed twice";
-        if (!page->outputs().declared()) {
-            std::set<std::string> placed;
-            for (const auto& line : layout->lines)
-                if (!line.parameter.empty())
-                    placed.insert(line.parameter);
-            EXPECT_EQ(composed, placed) << layout->name;
+        EXPECT_EQ(composed, placed) << layout->name;
+        if (!page->outputs().declared())
             continue;
-        }
         const auto names = page->outputs().parameterNames();
         const std::set<std::string> listed(names.begin(), names.end());
-        EXPECT_EQ(composed, listed) << page->name() << ": the report composes what the list does not hold";
         // Each layout of the page places only the list's parameters, and the list fills none
         // that no layout of the page places.
         std::set<std::string> placedAnywhere;

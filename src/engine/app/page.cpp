@@ -2,6 +2,7 @@
 #include "app/page.h"
 
 #include "app/program.h"
+#include "report/layout.h"
 #include "sheets/sheet.h"
 
 #include <algorithm>
@@ -20,6 +21,19 @@ Page::Page(Program& program, const PageEntry& entry)
 void Page::writeOutputs() {
     SheetWriter w(program());
     m_outputs.write(w);
+}
+
+ReportRequest Page::composeOutputs(std::string report) const {
+    ReportRequest request{std::move(report), {}};
+    const Layout* layout = findLayout(request.report);
+    auto placed = [layout](const std::string& parameter) {
+        return layout && std::any_of(layout->lines.begin(), layout->lines.end(),
+                                     [&](const LayoutLine& line) { return line.parameter == parameter; });
+    };
+    for (auto& parameter : m_outputs.parameters())
+        if (placed(parameter.first))
+            request.parameters.push_back(std::move(parameter));
+    return request;
 }
 
 std::optional<Figure> figureOf(PageId id) {

@@ -94,10 +94,8 @@ protected:
     template <typename Build> void declareOutputs(Build build) { build(m_outputs); }
     // The sheet of the declared texts after the sheet's opening.
     void writeOutputs();
-    // The declared parameters for the layout `report`.
-    ReportRequest composeOutputs(std::string report) const {
-        return {std::move(report), m_outputs.parameters()};
-    }
+    // The declared parameters that the layout `report` places, in the list's order.
+    ReportRequest composeOutputs(std::string report) const;
 
     // The page's data file lines, declared in the constructor.
     FileKind& file() { return m_fileKind; }
