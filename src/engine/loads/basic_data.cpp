@@ -140,6 +140,8 @@ BasicDataPage::BasicDataPage(Program& program, const PageEntry& entry) : Page(pr
 
     // The unit weight of general areas is fixed; the fix button's face is the window's state.
     notStored({"unitGeneral", "fixButton"});
+    declareOutputTexts();
+
     declareFile([](FileKind& k) {
         addTexts(k, {"roofName", "roofWeight", "purlin", "roofPitch", "roofTerm"});
         addTexts(k, {"roofBeamName", "roofBeamWeight", "roofCeilingName", "roofCeilingWeight", "roofTotal"});
