@@ -1,6 +1,7 @@
 // The user as the command line sees it: never asked, errors on stderr and remembered.
 #pragma once
 
+#include "app/field_text.h"
 #include "app/user_interface.h"
 
 #include <string>
@@ -8,9 +9,6 @@
 
 namespace ritora::cli {
 
-// A file name as one field of a tab-separated line: backslash, tab and line breaks escaped
-// ("\\", "\t", "\n", "\r").
-std::string escapeField(const std::string& text);
 // A line of the program's own on stderr about a file; with a sink, into it instead (a file
 // calculated on a thread of its own, whose lines are written in the files' order).
 void complainAbout(const std::string& file, const std::string& text, std::string* sink = nullptr);

@@ -94,7 +94,7 @@ int diffFiles(const std::filesystem::path& startFolder, const std::string& oldFi
             const std::string a = lineText(before, *textLine);
             const std::string b = lineText(after, *textLine);
             changed = a != b;
-            line += " " + (changed ? a + " → " + b : a);
+            line += " " + (changed ? escapeField(a) + " → " + escapeField(b) : escapeField(a));
         }
         if (colourLine) {
             reported[*colourLine] = true;
@@ -102,7 +102,7 @@ int diffFiles(const std::filesystem::path& startFolder, const std::string& oldFi
             const std::string b = lineText(after, *colourLine);
             if (a != b) {
                 changed = true;
-                line += "\t" + colourText(a) + " → " + colourText(b);
+                line += "\t" + escapeField(colourText(a)) + " → " + escapeField(colourText(b));
             }
         }
         if (changed) {
@@ -124,7 +124,8 @@ int diffFiles(const std::filesystem::path& startFolder, const std::string& oldFi
             names += (names.empty() ? "" : ",") + name;
             captions += (captions.empty() ? "" : ",") + (cell ? cell->caption() : name);
         }
-        out(std::to_string(i + 1) + "\t" + names + "\t" + captions + "\t" + a + " → " + b + "\n");
+        out(std::to_string(i + 1) + "\t" + names + "\t" + captions + "\t" + escapeField(a) + " → " +
+            escapeField(b) + "\n");
     }
     // Past the kind's lines no cell is named.
     std::string_view a;
@@ -141,7 +142,8 @@ int diffFiles(const std::filesystem::path& startFolder, const std::string& oldFi
         if (a == b)
             continue;
         differ = true;
-        out(std::to_string(i + 1) + "\t-\t-\t" + std::string(a) + " → " + std::string(b) + "\n");
+        out(std::to_string(i + 1) + "\t-\t-\t" + escapeField(std::string(a)) + " → " +
+            escapeField(std::string(b)) + "\n");
     }
     return differ ? 1 : 0;
 }

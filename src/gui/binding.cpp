@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -210,17 +211,51 @@ void bind(QComboBox* combo, Cell& cell) {
                      });
 }
 
-void bind(QLabel* panel, Cell& cell) {
+namespace {
+
+void preparePanel(QLabel* panel) {
     panel->setAutoFillBackground(true);
     panel->setFrameStyle(QFrame::Panel | QFrame::Plain);
     panel->setLineWidth(0);
     panel->setTextInteractionFlags(Qt::NoTextInteraction);
-    auto guard = std::make_shared<bool>(false);
-    observe(panel, cell, guard, [](QLabel* w, const Cell& c) {
-        w->setText(toQt(c.text()));
-        applyCommon(w, c);
-        applyColours(w, c, QPalette::Window, QPalette::WindowText);
+}
+
+void showPanel(QLabel* w, const Cell& c) {
+    w->setText(toQt(c.text()));
+    applyCommon(w, c);
+    applyColours(w, c, QPalette::Window, QPalette::WindowText);
+}
+
+} // namespace
+
+void bind(QLabel* panel, Cell& cell) {
+    preparePanel(panel);
+    observe(panel, cell, std::make_shared<bool>(false), showPanel);
+}
+
+void bindVerdict(QLabel* panel, Cell& cell, Form& form) {
+    preparePanel(panel);
+    auto show = [&form](QLabel* w, const Cell& c) {
+        showPanel(w, c);
+        // The cell keeps its blue or red (the data file stores it); only the view greys it.
+        const bool stale = form.resultsStale();
+        if (stale) {
+            QPalette p = w->palette();
+            p.setColor(QPalette::WindowText, staleVerdictColour(*w));
+            w->setPalette(p);
+        }
+        w->setToolTip(stale ? QStringLiteral("この結果は今の入力の計算ではありません") : QString());
+    };
+    observe(panel, cell, std::make_shared<bool>(false), show);
+    QPointer<QLabel> weak(panel);
+    form.addCalculatedObserver([weak, &cell, show] {
+        if (weak)
+            show(weak.data(), cell);
     });
+}
+
+QColor staleVerdictColour(const QWidget& widget) {
+    return QApplication::palette(&widget).color(QPalette::Disabled, QPalette::WindowText);
 }
 
 void bind(QCheckBox* box, Cell& cell) {
@@ -286,7 +321,12 @@ QComboBox* PageForm::choice(const std::string& name) {
 QLabel* PageForm::display(const std::string& name) {
     auto* w = new QLabel(m_body);
     w->setObjectName(toQt(name));
-    bind(w, m_form.cell(name));
+    Cell& cell = m_form.cell(name);
+    const auto verdicts = m_form.verdictCells();
+    if (std::find(verdicts.begin(), verdicts.end(), &cell) != verdicts.end())
+        bindVerdict(w, cell, m_form);
+    else
+        bind(w, cell);
     return w;
 }
 

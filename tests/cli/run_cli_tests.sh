@@ -99,9 +99,9 @@ cases=(
     "an empty width stops with the guard's message|2|^empty_width.nda	①根太	未記入のものがあります$|calc empty_width.nda"
     "empty direct loads stop the calculation|2|	未記入のものがあります$|calc direct_empty.nda"
     "a column above the slenderness limit stops with its message|2|^slender.hsr	柱	有効細長比λ=153\.8が150を超えています（令43条6項）$|calc slender.hsr"
-    "a missing file exits 2|2||calc missing.nda"
-    "an unknown extension exits 2|2||calc notes.txt"
-    "a colour line that is no integer stops the open|2||calc bad_colour.nda"
+    "a missing file exits 2 with its line and the reason|2|^missing.nda	①根太	missing.nda: .+$|calc missing.nda"
+    "an unknown extension exits 2 with its line, no page|2|^notes.txt		not a member data file|calc notes.txt"
+    "a colour line that is no integer stops the open|2|^bad_colour.nda	①根太	'blue' は有効な整数値ではありません$|calc bad_colour.nda"
     "a red file among passing ones exits 1|1|^ng.nda|calc ok.nda ng.nda ok.nda"
     "an unreadable file wins over a red one|2|^ng.nda|calc ng.nda missing.nda"
     "without --loads the emptied roof beam slots carry nothing|0|^dialog_only.khr	⑤小屋梁	0% 0% － OK OK － OK OK －$|calc dialog_only.khr"
@@ -119,7 +119,7 @@ cases=(
     "--loads stops a column whose wind dialog cannot calculate|2|^column.hsr	柱	未記入のものがあります$|calc --loads column.hsr"
     "--loads stops eaves whose wind dialog cannot calculate|2|^eaves.nok	軒、けらば	未記入のものがあります$|calc --loads eaves.nok"
     "--loads refuses a wind dialog with no category|2|\"stopped\":\"the wind pressure dialog has no .*地表面粗度区分|calc --json --loads no_category.nok"
-    "--loads on a page without a load dialog stops the file|2||calc --loads ok.nda"
+    "--loads on a page without a load dialog stops the file|2|^ok.nda	①根太	the page .* has no load dialog$|calc --loads ok.nda"
     "--json gives that stopped file its object too|2|^\\{\"file\":\"ok\\.nda\",.*\"stopped\":\"the page .* has no load dialog\"|calc --json --loads ok.nda"
     "a thread count beyond the files is no usage error|0|^ok.nda	①根太	18\\.3% OK$|calc -j 100000 ok.nda"
     "a stored NG of an unticked end shear is no verdict|0|^unticked_shear.kbr	④床の小梁	56\\.6% OK$|calc unticked_shear.kbr"
@@ -166,7 +166,7 @@ for f in "${wind_files[@]}"; do
     run "$tmp/one" "$tmp/err" calc --loads "$f" >/dev/null
     cat "$tmp/one" >>"$tmp/apart"
 done
-if (($(wc -l <"$tmp/together") == 6)) && cmp -s "$tmp/together" "$tmp/apart"; then
+if (($(wc -l <"$tmp/together") == 7)) && cmp -s "$tmp/together" "$tmp/apart"; then
     pass "--loads on several wind files in one program answers as apart"
 else
     fail "--loads on several wind files in one program answers as apart"
@@ -185,12 +185,12 @@ fi
 # Several files: one line each, in the order given, and the reason for a refused one on stderr.
 checks=$((checks + 1))
 run "$tmp/out" "$tmp/err" calc ok.nda missing.nda ng.nda >/dev/null
-if [[ $(cut -f1 "$tmp/out" | tr '\n' ' ') != "ok.nda ng.nda " ]]; then
+if [[ $(cut -f1 "$tmp/out" | tr '\n' ' ') != "ok.nda missing.nda ng.nda " ]]; then
     fail "several files: lines $(cut -f1 "$tmp/out" | tr '\n' ' ')"
 elif ! grep -q '^missing.nda: ' "$tmp/err"; then
     fail "several files: stderr does not name missing.nda"
 else
-    pass "several files answer in order, the refused one on stderr"
+    pass "several files answer in order, the refused one on stderr too"
 fi
 
 # --out: the data file after the calculation holds the results, under the same name.
@@ -276,6 +276,31 @@ for args in "report self.nda -o self.nda" "report ok.nda ./self.nda -o self.nda"
     fi
 done
 
+# The PDF needs no display whatever platform the environment names; a platform that does not
+# start at all (no plugins where Qt looks) ends with a message and status 2, no abort.
+for platform in xcb wayland; do
+    checks=$((checks + 1))
+    rm -f "$start/platform.pdf"
+    got=$(QT_QPA_PLATFORM=$platform run "$tmp/out" "$tmp/err" report ng.nda -o platform.pdf)
+    if [[ $got == 1 && -s $start/platform.pdf ]] && grep -q '^ng.nda	' "$tmp/out"; then
+        pass "report with QT_QPA_PLATFORM=$platform and no display writes its PDF"
+    else
+        fail "report with QT_QPA_PLATFORM=$platform and no display: exit $got"
+        sed 's/^/    stderr: /' "$tmp/err"
+    fi
+done
+mkdir -p "$tmp/noplugins"
+cp "$ritora" "$tmp/noplugins/ritora"
+printf '[Paths]\nPlugins=%s\n' "$tmp/noplugins/none" >"$tmp/noplugins/qt.conf"
+checks=$((checks + 1))
+got=$(ritora=$tmp/noplugins/ritora run "$tmp/out" "$tmp/err" report ng.nda -o platform_none.pdf)
+if [[ $got == 2 && ! -e $start/platform_none.pdf ]] && grep -q "offscreen platform did not start" "$tmp/err"; then
+    pass "a platform that cannot start ends the report with a message and status 2"
+else
+    fail "a platform that cannot start ends the report with a message and status 2: exit $got"
+    sed 's/^/    stderr: /' "$tmp/err"
+fi
+
 # report --dump composes the page without Qt: a platform that does not exist must not matter.
 checks=$((checks + 1))
 got=$(QT_QPA_PLATFORM=no-such-platform run "$tmp/out" "$tmp/err" report --dump ng.nda)
@@ -345,18 +370,31 @@ else
     pass "a FIFO as the PDF target is refused and kept"
 fi
 
-# Links are written through, in every writer, and stay links.
+# A link the user names (report -o) is written through and stays a link; one standing in an
+# --out folder under an input's name is refused, and nothing is written through it.
 mkdir -p "$start/real" "$start/linked"
+printf 'kept\r\n' >"$start/real/ok.nda"
 ln -sf ../real/ok.nda "$start/linked/ok.nda"
+ln -sf ../real/nowhere.nda "$start/linked/ng.nda"
 ln -sf real/report.pdf "$start/link.pdf"
 checks=$((checks + 1))
-run "$tmp/out" "$tmp/err" calc --out linked ok.nda >/dev/null
-run "$tmp/out2" "$tmp/err2" report ok.nda -o link.pdf >/dev/null
-if [[ -L $start/linked/ok.nda && -s $start/real/ok.nda && -L $start/link.pdf && -s $start/real/report.pdf ]]; then
-    pass "the data file and report writers write through links and keep them"
+got=$(run "$tmp/out" "$tmp/err" calc --out linked ok.nda ng.nda)
+if [[ $got == 2 && $(cat "$start/real/ok.nda") == $'kept\r' && ! -e $start/real/nowhere.nda &&
+    -L $start/linked/ok.nda && -L $start/linked/ng.nda ]] &&
+    (($(grep -cE 'linked/(ok|ng)\.nda: シンボリックリンクです' "$tmp/err") == 2)); then
+    pass "--out refuses a link or a dangling link under an output's name"
 else
-    fail "the data file and report writers write through links and keep them"
-    ls -l "$start/linked" "$start/real" "$start/link.pdf" | sed 's/^/    /'
+    fail "--out refuses a link or a dangling link under an output's name: exit $got"
+    sed 's/^/    stderr: /' "$tmp/err"
+    ls -l "$start/linked" "$start/real" | sed 's/^/    /'
+fi
+checks=$((checks + 1))
+run "$tmp/out2" "$tmp/err2" report ok.nda -o link.pdf >/dev/null
+if [[ -L $start/link.pdf && -s $start/real/report.pdf ]]; then
+    pass "report -o writes through a link the user names and keeps it"
+else
+    fail "report -o writes through a link the user names and keeps it"
+    ls -l "$start/link.pdf" "$start/real" | sed 's/^/    /'
 fi
 
 # Two inputs of one name in one call: the second is not written over the first.
@@ -399,6 +437,38 @@ if [[ $(cat "$tmp/out") == 'tab\tname.nda	①根太	18.3% OK' ]]; then
 else
     fail "tabs in a file name are escaped in the answer line: $(cat "$tmp/out")"
 fi
+
+# Control characters of a file name or a cell text never reach the terminal raw, and a tab in
+# a cell text stays inside its field of the tab-separated outputs. The species (on the sheet)
+# holds an ESC, the location (in the report's title) an ESC and a tab, the name an ESC.
+esc=$'\e'
+joist "$start/ctl${esc}[1m.nda" "1=すぎ${esc}[2J" "33=2階${esc}]0;x${esc}\\	床"
+#   name | arguments | escaped text stdout must hold | tabs per line of stdout ('' any)
+escapes=(
+    "the answer line|calc ctl${esc}[1m.nda|ctl\x1b[1m.nda	|2"
+    "--sheet|calc --sheet ctl${esc}[1m.nda|樹種 すぎ\x1b[2J|"
+    "report --dump|report --dump ctl${esc}[1m.nda|○根太：2階\x1b]0;x\x1b\\\\\t床|4"
+    "diff|diff ok.nda ctl${esc}[1m.nda|2階床 → 2階\x1b]0;x\x1b\\\\\t床|3"
+    "a missing file's line|calc miss${esc}[1m.nda|miss\x1b[1m.nda	①根太	miss\x1b[1m.nda: |2"
+)
+for row in "${escapes[@]}"; do
+    IFS='|' read -r name args want tabs <<<"$row"
+    checks=$((checks + 1))
+    IFS=' ' read -r -a argv <<<"$args"
+    run "$tmp/out" "$tmp/err" "${argv[@]}" >/dev/null
+    if LC_ALL=C grep -q $'[\x01-\x08\x0b-\x1f\x7f]' "$tmp/out" "$tmp/err"; then
+        fail "$name: a control character reached stdout or stderr"
+        cat -A "$tmp/out" "$tmp/err" | grep -F '^[' | head -3 | sed 's/^/    /'
+    elif ! grep -qF -- "$want" "$tmp/out"; then
+        fail "$name: stdout lacks '$want'"
+        sed 's/^/    stdout: /' "$tmp/out" | head -40
+    elif [[ -n $tabs ]] && awk -F'\t' -v n="$((tabs + 1))" '!/^figure/ && NF != n {bad = 1} END {exit !bad}' "$tmp/out"; then
+        fail "$name: a line of stdout has other than $tabs tabs"
+        awk -F'\t' -v n="$((tabs + 1))" '!/^figure/ && NF != n' "$tmp/out" | head -3 | sed 's/^/    /'
+    else
+        pass "control characters and tabs are escaped in $name"
+    fi
+done
 
 # Only the program's own messages on stderr, whatever the environment lacks.
 for args in "report ok.nda -o quiet.pdf" "calc ok.nda" "report --dump ok.nda"; do

@@ -101,8 +101,8 @@ page_titles_ok() {
     done
 }
 check "each file's report follows in the given order, every page numbered n / 6" page_titles_ok
-check "the set's stdout holds the answer line of every file that was read" \
-    test "$(cut -f1 "$tmp/out" | tr '\n' ' ')" = "heavy_snow.khn worked_example.nda empty_width.nda plain.kbr notch_shear.kbr deep.nda "
+check "the set's stdout holds the answer line of every file, the missing one's too" \
+    test "$(cut -f1 "$tmp/out" | tr '\n' ' ')" = "heavy_snow.khn worked_example.nda empty_width.nda plain.kbr missing.nda notch_shear.kbr deep.nda "
 check "the set names the missing file on stderr" grep -q '^missing.nda: ' "$tmp/err"
 
 # The summary as composed, against the expected page (positions, colours): red NG, blue OK.
@@ -169,11 +169,11 @@ over = [(a, b) for i, a in enumerate(words) for b in words[i + 1:]
         if a[0] < b[2] - 0.2 and b[0] < a[2] - 0.2 and a[1] < b[3] - 0.2 and b[1] < a[3] - 0.2]
 for a, b in over:
     print("    %s over %s at %.1f mm, %.1f mm" % (a[4], b[4], a[0] / mm, a[1] / mm))
-# Every verdict of every file is there, 2 + 12 + 12 + 6 + 3 + 9 + 9 + 9 + 9 + 4 of them, the
+# Every verdict of a check that ran is there, 2 + 6 + 6 + 6 + 2 + 9 + 9 + 6 + 9 + 4 of them, the
 # ten results and the heading 判定.
 verdicts = [w for w in words if re.fullmatch(r"[0-9.]+%|OK|NG|－|判定", w[4]) and w[0] > 129 * mm]
-if len(verdicts) != 75 + 10 + 1:
-    print("    %d verdicts and results, not 86" % len(verdicts))
+if len(verdicts) != 59 + 10 + 1:
+    print("    %d verdicts and results, not 70" % len(verdicts))
     sys.exit(1)
 sys.exit(1 if bad or over or len(words) < 100 else 0)
 PY

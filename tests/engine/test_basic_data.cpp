@@ -698,14 +698,14 @@ TEST_F(BasicData, Report1Parameters) {
     EXPECT_EQ(texts[3].x, 40);
     EXPECT_EQ(texts.back().text, "ritora09s   2024/05/17 9:03:27");
 
-    // A wall weight that is not a number: the conversion error, no report; the project was
-    // opened from the start folder before the lines were composed.
+    // A wall weight that is not a number: the report calculates the changed page first, which
+    // stops, and nothing is reported; the project was opened from the start folder first.
     b.cell("wallFrameWeight").setText("x");
     ui.errors.clear();
     const test::StartFolder elsewhere;
     p.report();
-    EXPECT_EQ(ui.errors, Lines{"'x' は有効な浮動小数点数ではありません"});
-    EXPECT_EQ(ui.messages, Lines{});
+    EXPECT_EQ(ui.errors, Lines{});
+    EXPECT_EQ(ui.messages, Lines{"未記入のものがあります"});
     EXPECT_EQ(ui.shownReports.size(), 1u);
     EXPECT_EQ(std::filesystem::current_path(), folder.path());
 }

@@ -658,16 +658,16 @@ TEST_F(ColumnTest, SheetVariants) {
     EXPECT_EQ(body[14], "  Fk=1770×3000/(√102.9)=501.5N/c㎡");
 }
 
-// An empty Nh is no horizontal force: SN = 16167.2 + 600 × 0.35 = 16377.2, and every line
+// An empty Nh is no horizontal force: SN = 16167.2 + 1980 × 0.35 = 16860.2, and every line
 // that names Nh prints 0, as the calculation took it.
 TEST_F(ColumnTest, AnEmptyHorizontalForcePrintsAsZero) {
     enterColumn();
     set("nh", "");
     page().run("calc");
-    EXPECT_EQ(text("bkHorizN"), "16377.2");
+    EXPECT_EQ(text("bkHorizN"), "16860.2");
     page().run("write");
     const Lines body = sheetBody(*program);
-    const std::string sn = "・水平力作用：SN=3276.2+8250+4641+600×0.35+0=16377.2N";
+    const std::string sn = "・水平力作用：SN=3276.2+8250+4641+1980×0.35+0=16860.2N";
     for (const std::string& line : {std::string("  水平時軸力(1.82m): 0N、  風圧力 665.8N/㎡"), sn})
         EXPECT_EQ(std::count(body.begin(), body.end(), line), 1) << line;
     const auto r = page().composeReport();
@@ -686,13 +686,11 @@ TEST_F(ColumnTest, AnEmptyHorizontalForcePrintsAsZero) {
     EXPECT_EQ(q.at("oi22"), "水平時軸力: 0N、風圧力 12.1N/cm");
 }
 
-TEST_F(ColumnTest, SheetBeforeACalculationEndsAtTheLambda) {
+TEST_F(ColumnTest, SheetBeforeACalculationIsThatOfTheCalculation) {
     enterColumn();
     page().run("write");
-    const Lines body = sheetBody(*program);
-    ASSERT_EQ(body.size(), 14u);
-    EXPECT_EQ(body.back(), "  λ=300/=");
-    EXPECT_EQ(ui.messages, Lines{notFilled});
+    EXPECT_EQ(sheetBody(*program), kWorkedSheet);
+    EXPECT_EQ(ui.messages, Lines{});
 }
 
 TEST_F(ColumnTest, DataFileHoldsTheDialogAndReadsBackByteForByte) {

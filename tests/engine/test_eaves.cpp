@@ -490,13 +490,15 @@ TEST_F(EavesTest, SheetWithDirectLoadsAndAnNgJoint) {
     EXPECT_EQ(body[26], "　　＞4500N(ひねり金物(ST-12))→NG");
 }
 
-TEST_F(EavesTest, SheetBeforeACalculationCarriesTheSymbols) {
+TEST_F(EavesTest, SheetBeforeACalculationCalculatesFirst) {
+    // Nothing entered: the calculation stops, and no line is written.
     page().run("write");
-    const Lines body = test::paneFrom(*program, "○軒、けらば：");
-    ASSERT_EQ(body.size(), 30u);
-    EXPECT_EQ(body[17], "　　M/Z=M/Z=N/c㎡sfbN/c㎡→判定");
-    EXPECT_EQ(body[21], "　　2100N(かすがい(C120))→判定");
-    EXPECT_EQ(ui.messages, Lines{});
+    EXPECT_EQ(test::paneFrom(*program, "○軒、けらば："), Lines{});
+    EXPECT_EQ(ui.messages, Lines{notFilled});
+    // Entered and not calculated: the sheet is that of the calculation.
+    enterEaves();
+    page().run("write");
+    EXPECT_EQ(sheetBody(*program), kWorkedSheet);
 }
 
 Lines fileLines(const std::string& bytes) {

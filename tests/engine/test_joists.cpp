@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace ritora {
@@ -214,13 +216,15 @@ TEST_F(JoistTest, ChangeCheckRecomputesOnlyTheLoads) {
     ASSERT_TRUE(page().run("check"));
     // (600 + 2800) × 0.455 / 100 = 15.47 and (400 + 1800) × 0.455 / 100 = 10.01.
     expectTexts({{"bendW", "15.47"}, {"deflW", "10.01"}, {"bendM", "11303.6"}, {"deflDelta", "0.81"}});
-    // The sheet's formula lines keep the loads of the last calculation, which gave M and δ.
+    // The loads changed since the calculation: the sheet calculates first, and its formula
+    // lines are those of the new loads. 15.47 × 91² / 8 = 16013.38 → 16013.4;
+    // 5 × 10.01 × 91⁴ / (384 × 0.5 × 700000 × 34.2) = 0.7467 → 0.75.
     ASSERT_TRUE(page().run("write"));
     const Lines sheet = test::paneFrom(*program, "○根太：2階床");
     ASSERT_EQ(sheet.size(), 20u);
     EXPECT_EQ(sheet[10], "・長期曲げ用：(600+2800)×0.455/100=15.47N/㎝");
-    EXPECT_EQ(sheet[15], "・長期曲げ M=10.92×91^2/8=11303.6Ncm");
-    EXPECT_EQ(sheet[18], "・長期たわみ δ=5×10.92×91^4/(384×0.5×700000×34.2)=0.81㎝");
+    EXPECT_EQ(sheet[15], "・長期曲げ M=15.47×91^2/8=16013.4Ncm");
+    EXPECT_EQ(sheet[18], "・長期たわみ δ=5×10.01×91^4/(384×0.5×700000×34.2)=0.75㎝");
 
     set("deflP", "");
     page().run("check");
@@ -556,6 +560,114 @@ TEST_F(JoistTest, ReportParametersInBothLoadVariants) {
     EXPECT_EQ(request->parameters, reportParameters("・長期曲げ用：12.5N/㎝", "・長期たわみ用：6.25N/㎝",
                                                     "長期曲げ M=0×91^2/8=11303.6Ncm",
                                                     "・長期たわみ δ=5×0×91^4/(384×0.5×700000×34.2)=0.81㎝"));
+}
+
+// A file opened and written at once: the sheet and the report are those of a calculation of
+// what the file holds, line for line the sheet of opening it and pressing 計算 first.
+TEST_F(JoistTest, SheetAndReportAfterOpenAreThoseOfACalculation) {
+    enterWorkedExample();
+    ASSERT_TRUE(page().run("calc"));
+    const auto path = folder.path() / "w.nda";
+    ASSERT_TRUE(program->writeMemberFile(path.string()));
+
+    auto sheetOf = [&](bool calculate) {
+        program = startProgram();
+        EXPECT_TRUE(program->readMemberFile(path.string()));
+        EXPECT_FALSE(page().calculated());
+        if (calculate)
+            EXPECT_TRUE(page().run("calc"));
+        EXPECT_TRUE(page().run("write"));
+        EXPECT_TRUE(page().calculated());
+        return test::paneFrom(*program, "○根太：2階床");
+    };
+    const Lines opened = sheetOf(false);
+    EXPECT_EQ(opened, sheetOf(true));
+    ASSERT_EQ(opened.size(), 20u);
+    EXPECT_EQ(opened[15], "・長期曲げ M=10.92×91^2/8=11303.6Ncm");
+    EXPECT_EQ(opened[18], "・長期たわみ δ=5×10.92×91^4/(384×0.5×700000×34.2)=0.81㎝");
+
+    program = startProgram();
+    ASSERT_TRUE(program->readMemberFile(path.string()));
+    program->report();
+    ASSERT_EQ(ui.shownReports.size(), 1u);
+    const auto& texts = ui.shownReports.back().texts;
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const ReportText& t) {
+        return t.text == "長期曲げ M=10.92×91^2/8=11303.6Ncm";
+    }));
+    EXPECT_EQ(ui.messages, Lines{});
+}
+
+// After a calculation that stopped nothing is written: neither the sheet nor the report, and
+// the verdicts left on the page are not those of its inputs.
+TEST_F(JoistTest, AStoppedCalculationWritesNothing) {
+    enterWorkedExample();
+    ASSERT_TRUE(page().run("calc"));
+    set("width", "");
+    page().run("calc");
+    EXPECT_FALSE(page().calculated());
+    EXPECT_EQ(text("bendVerdict"), "73.1%");
+    ASSERT_TRUE(page().run("write"));
+    program->report();
+    EXPECT_EQ(test::paneFrom(*program, "○根太：2階床"), Lines{});
+    EXPECT_TRUE(ui.shownReports.empty());
+    // The calculation, the sheet's and the report's: each stopped with its message.
+    EXPECT_EQ(ui.messages, Lines(3, notFilled));
+}
+
+// What leaves the page uncalculated or its results stale, each after a calculation that ran
+// to its end. Stale results are those its inputs may no longer give; an open or "新規" shows
+// results and inputs that belong together, but calculated by no one here; "新規" none.
+TEST_F(JoistTest, CalculatedUntilAValueOrALimitChanges) {
+    enterWorkedExample();
+    const auto path = folder.path() / "w.nda";
+    ASSERT_TRUE(page().run("calc"));
+    ASSERT_TRUE(program->writeMemberFile(path.string()));
+    int told = 0;
+    page().addCalculatedObserver([&] { ++told; });
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        bool calculated;
+        bool stale;
+    } cases[] = {
+        {"a typed value", [&] { set("span", "92"); }, false, true},
+        {"a tick", [&] { cell("direct").setChecked(true); }, false, true},
+        {"a radio item", [&] { cell("sy").choose(1); }, false, true},
+        {"a species chosen", [&] { cell("species").choose(1); }, false, true},
+        {"a deflection limit", [&] { program->grid(1, 1).setText("1/250"); }, false, true},
+        {"a calculation that stopped", [&] { set("width", ""), page().run("calc"), ui.messages.clear(); },
+         false, true},
+        {"新規", [&] { ui.answers.push_back(true), page().run("new"); }, false, false},
+        {"the window's new", [&] { ui.answers.push_back(true), program->newPage(); }, false, false},
+        {"a file opened", [&] { program->readMemberFile(path.string()); }, false, false},
+        {"the same text again", [&] { set("span", text("span")); }, true, false},
+        {"the sheet", [&] { page().run("write"); }, true, false},
+        {"the report", [&] { program->report(); }, true, false},
+        {"the list's items refilled", [&] { program->fillChoiceLists("jyusyu"); }, true, false},
+    };
+    for (const auto& c : cases) {
+        enterWorkedExample();
+        cell("direct").setChecked(false);
+        program->grid(1, 1).setText("1/300");
+        ASSERT_TRUE(page().run("calc")) << c.what;
+        ASSERT_TRUE(page().calculated()) << c.what;
+        ASSERT_FALSE(page().resultsStale()) << c.what;
+        told = 0;
+        c.act();
+        EXPECT_EQ(page().calculated(), c.calculated) << c.what;
+        EXPECT_EQ(page().resultsStale(), c.stale) << c.what;
+        EXPECT_EQ(told > 0, !c.calculated) << c.what;
+    }
+    EXPECT_EQ(ui.messages, Lines{});
+
+    // A page with no results shows its symbols, never stale: typed inputs after "新規" leave
+    // them as they are, until a calculation stops.
+    page().run("new");
+    set("span", "100");
+    EXPECT_FALSE(page().resultsStale());
+    set("width", "");
+    page().run("calc");
+    EXPECT_TRUE(page().resultsStale());
 }
 
 } // namespace

@@ -216,11 +216,12 @@ TEST_F(PurlinTest, ChangeCheckTakesEachRowsFactor) {
     ASSERT_TRUE(page().run("calc"));
     set("longG", "400");
     ASSERT_TRUE(page().run("check"));
-    // The sheet's moment line keeps the load of the last calculation, which gave LM.
+    // The load changed since the calculation: the sheet calculates first, its moment line of
+    // the new load, 4.07 × 181.8² / 8 = 16814.82.
     ASSERT_TRUE(page().run("write"));
     const Lines sheet = paneFrom(*program, "○もや・棟木：母屋1");
     EXPECT_EQ(sheet[9], "・長期用：(400/cos26.6°)×0.909/100=4.07N/cm");
-    EXPECT_EQ(sheet[19], "・長期：LM=4.57×181.8^2/8=18880.52Ncm");
+    EXPECT_EQ(sheet[19], "・長期：LM=4.07×181.8^2/8=16814.82Ncm");
     const auto path = folder.path() / "f.moy";
     ASSERT_TRUE(program->writeMemberFile(path.string()));
     program = startProgram();
@@ -229,7 +230,8 @@ TEST_F(PurlinTest, ChangeCheckTakesEachRowsFactor) {
     ui.messages.clear();
     ASSERT_TRUE(page().run("check"));
     EXPECT_EQ(ui.messages, Lines{});
-    expectTexts({{"longW", "4.07"}, {"snowShortW", "10.03"}, {"bendLM", "18880.52"}});
+    // The check recomputes the loads only: LM stays the one the file stores.
+    expectTexts({{"longW", "4.07"}, {"snowShortW", "10.03"}, {"bendLM", "16814.82"}});
 
     // Row by row: a row whose factor cell is empty stops the check after the rows above it.
     setAll({{"snowShortFactor", ""}, {"longG", "300"}});

@@ -360,12 +360,16 @@ TEST_F(RafterTest, ChangeCheckRecomputesOnlyTheLoads) {
                  {"slope", "215.4"},
                  {"bendLM", "12237.25"}});
     EXPECT_EQ(ui.messages, Lines{});
-    // The sheet's formula lines keep the loads of the last calculation, which gave the moments.
+    // The inputs changed since the calculation: 書込み calculates first, and its formula lines
+    // are those of the new inputs: slope 200 / cos 30° = 230.94 → 230.9,
+    // LM = 1.97 × 230.9² / 8 = 13128.77, SSδ = 5 × 5.38 × 230.9⁴ / (384 × 700000 × 81) = 3.51.
+    EXPECT_FALSE(page().calculated());
     ASSERT_TRUE(page().run("write"));
+    EXPECT_TRUE(page().calculated());
     const Lines sheet = paneFrom(*program, "○垂木：屋根A");
     EXPECT_EQ(sheet[11], "・長期用：(500×cos30°)×0.455/100=1.97N/cm");
-    EXPECT_EQ(sheet[21], "・長期曲げ：LM=2.11×215.4^2/8=12237.25Ncm");
-    EXPECT_EQ(sheet[31], "・積雪時短期：SSδ=5×4.47×215.4^4/(384×700000×81)=2.21㎝");
+    EXPECT_EQ(sheet[21], "・長期曲げ：LM=1.97×230.9^2/8=13128.77Ncm");
+    EXPECT_EQ(sheet[31], "・積雪時短期：SSδ=5×5.38×230.9^4/(384×700000×81)=3.51㎝");
 
     set("snowLongG", "");
     set("longG", "400");

@@ -633,7 +633,9 @@ TEST_F(SmallBeamTest, ReportParametersOfEachVariant) {
     EXPECT_EQ(request->parameters, notchedShear);
 
     // No notch item chosen: the sheet reduces (not the first item), the report does not
-    // (not "根太掘りあり").
+    // (not "根太掘りあり"). The sheet calculates first, which keeps the factor of the
+    // calculation before it.
+    ASSERT_TRUE(page().run("calc"));
     cell("notch").choose(-1);
     request = page().composeReport();
     ASSERT_TRUE(request);

@@ -27,6 +27,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 using namespace ritora;
@@ -140,6 +141,62 @@ private slots:
         QCOMPARE(shownIn->text(), shown);
         if (colour.isValid())
             QCOMPARE(textColour(shownIn), colour);
+    }
+
+    // A typed input greys the verdicts of the calculation before it, in the view only: the
+    // cells keep their blue and red, which a data file saved now stores. The next 計算 shows
+    // them in their colours again; a calculation that stops leaves them grey.
+    void verdictsOfAnEarlierCalculationAreGreyed() {
+        Session s(1);
+        QVERIFY(QTest::qWaitForWindowExposed(&s.window));
+        const std::pair<const char*, const char*> typed[] = {
+            {"width", "4.5"},  {"height", "4.5"}, {"span", "91"},    {"spacing", "45.5"}, {"bendG", "600"},
+            {"bendP", "1800"}, {"deflG", "600"},  {"deflP", "1800"}, {"fb", "2220"},      {"e", "700000"}};
+        for (const auto& [name, text] : typed) {
+            QLineEdit* edit = s.find<QLineEdit>(name);
+            edit->clear();
+            QTest::keyClicks(edit, QString::fromLatin1(text));
+        }
+        auto* calc = s.find<QPushButton>("calc");
+        QTest::mouseClick(calc, Qt::LeftButton);
+        auto* bend = s.find<QLabel>("bendVerdict");
+        auto* defl = s.find<QLabel>("deflVerdict");
+        QCOMPARE(textColour(bend), QColor(Qt::blue));
+        QCOMPARE(textColour(defl), QColor(Qt::red));
+        QVERIFY(bend->toolTip().isEmpty());
+
+        QTest::keyClicks(s.find<QLineEdit>("span"), QStringLiteral("0"));
+        const QColor grey = staleVerdictColour(*bend);
+        QVERIFY(grey != QColor(Qt::blue) && grey != QColor(Qt::red));
+        QCOMPARE(textColour(bend), grey);
+        QCOMPARE(textColour(defl), grey);
+        QCOMPARE(bend->text(), QStringLiteral("73.1%"));
+        QVERIFY(!bend->toolTip().isEmpty());
+        // Two unrelated panels keep their own colour.
+        QCOMPARE(textColour(s.find<QLabel>("bendM")), textColour(s.find<QLabel>("z")));
+        Page& page = s.program->page(pageAt(1));
+        QCOMPARE(page.cell("bendVerdict").fontColour(), colour::blue);
+        const auto file = s.folder.path() / "stale.nda";
+        s.program->showPage(pageAt(1));
+        QVERIFY(s.program->writeMemberFile(file.string()));
+        // The colour lines, bending then deflection, before the direct-load flag.
+        const auto lines = readLines(file.string());
+        const auto flag = std::find(lines.begin(), lines.end(), "False");
+        QVERIFY(flag - lines.begin() >= 2);
+        QCOMPARE(*(flag - 2), std::string("16711680"));
+        QCOMPARE(*(flag - 1), std::string("255"));
+
+        // 910 cm: M = 10.92 × 910² / 8 = 1130356.5, σ = 1130356.5 / 15.2 = 74365.6, 7308.7 % → red.
+        QTest::mouseClick(calc, Qt::LeftButton);
+        QCOMPARE(textColour(bend), QColor(Qt::red));
+        QVERIFY(bend->toolTip().isEmpty());
+
+        s.find<QLineEdit>("width")->clear();
+        QTest::keyClicks(s.find<QLineEdit>("width"), QStringLiteral("x"));
+        s.ui.messages.clear();
+        QTest::mouseClick(calc, Qt::LeftButton);
+        QCOMPARE(said(s.ui), QStringList{QStringLiteral("未記入のものがあります")});
+        QCOMPARE(textColour(bend), grey);
     }
 
     // Ticking the box swaps which load cells take input; the view must follow both ways.

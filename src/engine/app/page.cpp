@@ -36,6 +36,22 @@ ReportRequest Page::composeOutputs(std::string report) const {
     return request;
 }
 
+bool Page::calculateFirst() {
+    if (calculated())
+        return true;
+    // A page without a calculation has no results to be stale.
+    if (!run("calc"))
+        return true;
+    return calculated();
+}
+
+void Page::addSheet(std::function<void()> write) {
+    addCommand("write", "書込み(&W)", [this, write = std::move(write)] {
+        if (calculateFirst())
+            write();
+    });
+}
+
 std::optional<Figure> figureOf(PageId id) {
     switch (id) {
     case PageId::Joists:

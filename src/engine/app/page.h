@@ -76,6 +76,11 @@ public:
     // The page's own "新規" (and the window's new command on this page): the declared start
     // state; a page adds its own exceptions.
     virtual void reset() { restoreStart(); }
+    // "新規": reset(), and the page shows no results.
+    void startNew() {
+        reset();
+        markEmpty();
+    }
     // The member data file kind of the page, if it has one.
     const FileKind* fileKind() const {
         if (m_sharedFile)
@@ -88,15 +93,19 @@ public:
     virtual std::optional<ReportRequest> composeReport() { return std::nullopt; }
     // The texts the sheet prints and the report places, in sheet order.
     const OutputList& outputs() const { return m_outputs; }
+    // Before a sheet or report: the page calculated unless its results are already those of
+    // its inputs. False when that calculation stopped: nothing is to be written then.
+    bool calculateFirst();
 
 protected:
+    // The command "write" ("書込み(&W)"): the sheet of a calculation of the inputs as they stand.
+    void addSheet(std::function<void()> write);
     // The output texts, declared in the constructor; their callables read the page's cells.
     template <typename Build> void declareOutputs(Build build) { build(m_outputs); }
     // The sheet of the declared texts after the sheet's opening.
     void writeOutputs();
     // The declared parameters that the layout `report` places, in the list's order.
     ReportRequest composeOutputs(std::string report) const;
-
     // The page's data file lines, declared in the constructor.
     FileKind& file() { return m_fileKind; }
     // The same, built by the first page of its class and shared by every later one: a batch

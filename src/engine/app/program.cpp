@@ -33,13 +33,16 @@ const char* const kGridHeaders[] = {" 部 位", "長期50%E", "雪短期100%E", 
 const char* const kGridMembers[] = {"①根太",   "②垂木", "③もや・棟木", "④床の小梁",
                                     "⑤小屋梁", "⑥軒桁", "⑦床梁・胴差"};
 
+// Separates a cell's text, index and tick in its state.
+constexpr char kUnit = '\x1f';
+
 // What "新規" would give back of the page: each input not kept on new, as the user left it.
 std::vector<std::string> inputState(const Page& page) {
     std::vector<std::string> state;
     for (const auto& c : page.cells()) {
         if (c->kind() == CellKind::Display || page.keptOnNew(*c))
             continue;
-        state.push_back(c->text() + '\x1f' + std::to_string(c->index()) + (c->checked() ? "\x1f1" : "\x1f0"));
+        state.push_back(c->text() + kUnit + std::to_string(c->index()) + kUnit + (c->checked() ? '1' : '0'));
     }
     return state;
 }
@@ -67,6 +70,7 @@ Program::Program(UserInterface& ui, std::filesystem::path startFolder)
             m_grid[r][c] = std::make_unique<Cell>(CellKind::Display,
                                                   "grid.r" + std::to_string(r) + "c" + std::to_string(c));
             m_grid[r][c]->logChangesIn(&m_changeLog);
+            watchLimit(*m_grid[r][c]);
         }
     for (const auto& entry : pageTable())
         m_pages.push_back(entry.make(*this, entry));
@@ -75,6 +79,14 @@ Program::Program(UserInterface& ui, std::filesystem::path startFolder)
 }
 
 Program::~Program() = default;
+
+void Program::watchLimit(Cell& limit) {
+    // The pages judge their deflections by these limits.
+    limit.reportEditsTo([this] {
+        for (auto& p : m_pages)
+            p->markStale();
+    });
+}
 
 void Program::returnToStartFolder() const {
     // A failure leaves the directory where it is; the file access then reports its own error.
@@ -295,6 +307,7 @@ void Program::createWindow(const StartTables* tables) {
                 m_grid[r][c] = std::make_unique<Cell>(CellKind::Display,
                                                       "grid.r" + std::to_string(r) + "c" + std::to_string(c));
                 m_grid[r][c]->logChangesIn(&m_changeLog);
+                watchLimit(*m_grid[r][c]);
             }
     for (std::size_t r = 0; r < limits.size(); ++r) {
         const auto fields = splitFields(limits[r]);
@@ -366,7 +379,7 @@ void Program::newPage(Page& page) {
                                                 Icon::Question, YesMeans::Discard)) {
         return;
     }
-    page.reset();
+    page.startNew();
     keepInputs(page);
 }
 
@@ -381,6 +394,9 @@ bool Program::readMemberFile(const std::string& path) {
         m_ui.error(e.what());
         return false;
     }
+    // The results the file stores were not calculated here: the working values the sheet and
+    // the report print beside them are not theirs.
+    current().markRead();
     m_currentDataFile = path;
     keepInputs(current());
     // A figure value that is no number ends the command there, before the page's marker.
@@ -396,12 +412,12 @@ void Program::markOpened() {
         m_values.tm[static_cast<std::size_t>(beam - 1)] = "1";
 }
 
-bool Program::writeMemberFile(const std::string& path) {
+bool Program::writeMemberFile(const std::string& path, AtLink atLink) {
     const FileKind* kind = current().fileKind();
     if (!kind)
         return false;
     try {
-        writeLines(path, writeMemberLines(*kind, current()));
+        writeLines(path, writeMemberLines(*kind, current()), atLink);
     } catch (const FileError& e) {
         m_ui.error(e.what());
         return false;
@@ -466,6 +482,10 @@ void Program::report() {
         return;
     // The report project is opened from the start folder before a line is composed, so a
     // line that fails to convert leaves the folder changed all the same.
+    returnToStartFolder();
+    // Only a calculation of the inputs on the page is reported; one that stops reports nothing.
+    if (!current().calculateFirst())
+        return;
     returnToStartFolder();
     auto request = current().composeReport();
     if (!request)

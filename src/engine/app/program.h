@@ -4,6 +4,7 @@
 
 #include "app/page.h"
 #include "app/window_state.h"
+#include "files/text_file.h"
 #include "loads/ref_table.h"
 #include "sheets/text_pane.h"
 
@@ -138,11 +139,13 @@ public:
     // Reads a member data file of the current page's kind with the open command's follow-up
     // (the page's afterOpen, the marker of pages 5 to 7); false after a failure (shown).
     bool readMemberFile(const std::string& path);
-    // Writes the current page's member data file; false after a failure (shown).
-    bool writeMemberFile(const std::string& path);
+    // Writes the current page's member data file; false after a failure (shown). A link at
+    // the path is written through unless the path is the program's own making (AtLink::Refuse).
+    bool writeMemberFile(const std::string& path, AtLink atLink = AtLink::WriteThrough);
 
 private:
     void createWindow(const StartTables* tables);
+    void watchLimit(Cell& limit);
     void fillChoiceLists();
     bool saveAs(Page& page);
     // tm1..tm3: a data file of a point-loaded beam page was opened (or its open dialog shown).

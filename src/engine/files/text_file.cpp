@@ -192,7 +192,24 @@ std::filesystem::path writeTarget(const std::filesystem::path& path) {
     return target;
 }
 
-void writeLines(const std::filesystem::path& path, const std::vector<std::string>& lines) {
+namespace {
+
+// A link, a folder or a special file at the path itself, which a refused link must not be.
+void refuseLinkAt(const std::filesystem::path& path) {
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0)
+        return;
+    if (S_ISLNK(st.st_mode))
+        throw FileError(path.string() + ": シンボリックリンクです。リンク先には書き込みません");
+    if (S_ISDIR(st.st_mode))
+        throw FileError(osError(path, EISDIR));
+    if (!S_ISREG(st.st_mode))
+        throw FileError(path.string() + ": 通常のファイルではありません");
+}
+
+} // namespace
+
+void writeLines(const std::filesystem::path& path, const std::vector<std::string>& lines, AtLink atLink) {
     std::string text;
     for (const auto& line : lines) {
         text += line;
@@ -200,7 +217,10 @@ void writeLines(const std::filesystem::path& path, const std::vector<std::string
     }
     const std::string bytes = toCp932(text);
 
-    const std::filesystem::path target = writeTarget(path);
+    const bool refuseLinks = atLink == AtLink::Refuse;
+    if (refuseLinks)
+        refuseLinkAt(path);
+    const std::filesystem::path target = refuseLinks ? path : writeTarget(path);
     // Keep the mode of a file being replaced.
     mode_t mode = 0644;
     struct stat st;
@@ -253,6 +273,16 @@ void writeLines(const std::filesystem::path& path, const std::vector<std::string
         const int err = errno;
         ::unlink(temp.c_str());
         throw FileError(osError(path, err));
+    }
+    // Once more right before the rename: a link planted meanwhile is refused too, and one
+    // planted after this is replaced by the rename itself, never followed.
+    if (refuseLinks) {
+        try {
+            refuseLinkAt(target);
+        } catch (const FileError&) {
+            ::unlink(temp.c_str());
+            throw;
+        }
     }
     if (std::rename(temp.c_str(), target.c_str()) != 0) {
         const int err = errno;

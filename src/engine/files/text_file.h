@@ -47,10 +47,19 @@ std::vector<std::string> readLines(const std::filesystem::path& path, std::size_
 // Where a writer puts a file named path: a symbolic link's target, so that the link stays; a
 // FileError when that is neither absent nor a regular file (a device, a FIFO, a folder).
 std::filesystem::path writeTarget(const std::filesystem::path& path);
+// What a write does with a symbolic link standing at its path.
+enum class AtLink {
+    // A name the user chose: the link's target is written, and the link stays.
+    WriteThrough,
+    // A name the program made up (an output folder's file named after an input): a link there
+    // is no choice of the user's, so the write is refused and nothing is written through it.
+    Refuse,
+};
 // Every line followed by CR LF. The text is encoded whole before anything is written, and
 // the new file, written under a temporary name of its own beside the target, replaces the old
 // one only once it is completely on disk: a failed or killed write leaves the previous file as
 // it was, and of two writers of one name the last rename wins whole.
-void writeLines(const std::filesystem::path& path, const std::vector<std::string>& lines);
+void writeLines(const std::filesystem::path& path, const std::vector<std::string>& lines,
+                AtLink atLink = AtLink::WriteThrough);
 
 } // namespace ritora

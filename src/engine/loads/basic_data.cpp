@@ -113,11 +113,11 @@ BasicDataPage::BasicDataPage(Program& program, const PageEntry& entry) : Page(pr
     }
     cell("roofPitch").onChange = [this] { onRoofPitchChanged(); };
 
-    addCommand("calc", "計　算(&C)", [this] { calculate(); });
+    addCalculation("計　算(&C)", [this] { return calculate(); });
     addCommand("convert", "変換", [this] { convertPitch(); });
     addCommand("fix", "ﾃﾞｰﾀ固定", [this] { fix(); });
     addCommand("clear", "ﾃﾞｰﾀｸﾘｱ", [this] { clear(); });
-    addCommand("write", "書込み(&W)", [this] { writeSheet(); });
+    addSheet([this] { writeSheet(); });
     // The table editors' buttons: the roof's and the floor's beams and ceilings share one each.
     const struct {
         const char* command;
@@ -213,8 +213,8 @@ void BasicDataPage::onRoofPitchChanged() {
             c->setText(pitch.text());
 }
 
-void BasicDataPage::calculate() {
-    guarded(program().ui(), [this] {
+bool BasicDataPage::calculate() {
+    return guarded(program().ui(), [this] {
         program().values().tm = {};
         if (text("roofPitch").empty())
             cell("roofPitch").setText("0");

@@ -159,7 +159,7 @@ long double BeamPage::uniformLoad(int c, bool deflection) const {
            (deflection ? m_uniformFloorDefl : m_uniformFloorBend);
 }
 
-void BeamPage::calculate() {
+bool BeamPage::calculate() {
     // Taken before the guarded block; with no item chosen the previous factor stays.
     const int notch = cell("notch").index();
     if (notch >= 0 && notch <= 2)
@@ -170,7 +170,7 @@ void BeamPage::calculate() {
     m_uniformRoof = {};
     m_uniformWall = m_uniformFloorBend = m_uniformFloorDefl = 0;
 
-    guarded(program().ui(), [this] {
+    return guarded(program().ui(), [this] {
         // 1. Section.
         const long double b = num(cell("width"));
         Cell& height = cell("height");
@@ -478,9 +478,9 @@ void BeamPage::declareResultOutputs(OutputList& o, const std::string& prefix, in
 void BeamPage::declareSidePanel() {
     add(CellKind::Input, "location");
     keepOnNew({"species", "fb", "fs", "e", "pitch"});
-    addCommand("write", "書込み(&W)", [this] { writeOutputs(); });
+    addSheet([this] { writeOutputs(); });
     addCommand("new", "新規", [this] { this->program().newPage(*this); });
-    addCommand("calc", "計　算(&C)", [this] { calculate(); });
+    addCalculation("計　算(&C)", [this] { return calculate(); });
 }
 
 void BeamPage::addBasicInputLines(FileKind& k) const {

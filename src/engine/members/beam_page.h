@@ -39,7 +39,7 @@ public:
     const pointload::Forces& forces() const { return m_forces; }
 
 protected:
-    void calculate();
+    bool calculate();
     // "場所", what "新規" keeps, and the side panel's buttons.
     void declareSidePanel();
     // The data file's lines the three kinds share: the basic inputs (1-15), the allowance

@@ -223,9 +223,9 @@ ColumnPage::ColumnPage(Program& program, const PageEntry& entry) : Page(program,
         dynamic_cast<WindDialog&>(*this->program().form("kaze")).openFrom(PageId::Columns);
     });
     addCommand("sillEditor", "土台樹種", [this] { this->program().showDialog("dodai"); });
-    addCommand("write", "書込み(&W)", [this] { writeSheet(); });
+    addSheet([this] { writeSheet(); });
     addCommand("new", "新規", [this] { this->program().newPage(*this); });
-    addCommand("calc", "計　算(&C)", [this] { calculate(); });
+    addCalculation("計　算(&C)", [this] { return calculate(); });
 
     declareFile([this](FileKind& k) {
         addTexts(k, {"species", "fb", "fc", "e", "depth", "width", "lk", "pitch"});
@@ -276,9 +276,10 @@ std::vector<Cell*> ColumnPage::verdictsThatRun() const {
     return cells;
 }
 
-void ColumnPage::calculate() {
-    guarded(program().ui(), [this] { check(); });
+bool ColumnPage::calculate() {
+    const bool ran = guarded(program().ui(), [this] { check(); });
     resetUnjudgedLines();
+    return ran;
 }
 
 void ColumnPage::check() {

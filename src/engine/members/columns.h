@@ -51,7 +51,7 @@ public:
     double snowForce() const;
 
 private:
-    void calculate();
+    bool calculate();
     void check();
     void resetUnjudgedLines();
     void directTicked();

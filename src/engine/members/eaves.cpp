@@ -114,9 +114,9 @@ EavesPage::EavesPage(Program& program, const PageEntry& entry) : Page(program, e
         addCommand(std::string(joint.prefix) + "Editor", "金物",
                    [this] { this->program().showDialog("kana"); });
     addCommand("check", "変更確認", [this] { recomputeLoads(); });
-    addCommand("write", "書込み(&W)", [this] { writeSheet(); });
+    addSheet([this] { writeSheet(); });
     addCommand("new", "新規", [this] { this->program().newPage(*this); });
-    addCommand("calc", "計　算(&C)", [this] { guarded(this->program().ui(), [this] { check(); }); });
+    addCalculation("計　算(&C)", [this] { return guarded(this->program().ui(), [this] { check(); }); });
 
     declareFile([this](FileKind& k) {
         addTexts(k, {"species", "fb", "e", "pitch"});

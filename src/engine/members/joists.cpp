@@ -45,11 +45,11 @@ JoistPage::JoistPage(Program& program, const PageEntry& entry) : Page(program, e
     uniform::followSpecies(*this, {{3, "fb"}, {5, "e"}});
 
     // Recomputes the two load cells from the rows, whether or not the direct loads are ticked;
-    // the working loads stay those of the last calculation, as the sheet prints them beside M and δ.
+    // the working loads stay those of the last calculation, and a sheet after it calculates first.
     addCommand("check", "変更確認", [this] { guarded(this->program().ui(), [this] { showRowLoads(); }); });
-    addCommand("write", "書込み(&W)", [this] { writeOutputs(); });
+    addSheet([this] { writeOutputs(); });
     addCommand("new", "新規", [this] { this->program().newPage(*this); });
-    addCommand("calc", "計　算(&C)", [this] { calculate(); });
+    addCalculation("計　算(&C)", [this] { return calculate(); });
 
     declareOutputTexts();
 
@@ -76,8 +76,8 @@ void JoistPage::showRowLoads() {
     uniform::showRowLoad(*this, "defl", m_s.use());
 }
 
-void JoistPage::calculate() {
-    guarded(program().ui(), [this] {
+bool JoistPage::calculate() {
+    return guarded(program().ui(), [this] {
         cell("syValue").setText(systemCoefficientText(cell("sy").index()));
 
         // Expressions in extended precision, every rounded result a double, as the original's.

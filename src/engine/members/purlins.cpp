@@ -61,9 +61,9 @@ PurlinPage::PurlinPage(Program& program, const PageEntry& entry) : SnowCasePage(
             loadsFromRows([this](std::size_t k) { return num(cell(kFactorCells[k])); });
         });
     });
-    addCommand("write", "書込み(&W)", [this] { writeOutputs(); });
+    addSheet([this] { writeOutputs(); });
     addCommand("new", "新規", [this] { this->program().newPage(*this); });
-    addCommand("calc", "計　算(&C)", [this] { calculate(); });
+    addCalculation("計　算(&C)", [this] { return calculate(); });
 
     declareOutputTexts();
 
@@ -94,8 +94,8 @@ void PurlinPage::loadsFromRows(const std::function<long double(std::size_t)>& fa
     }
 }
 
-void PurlinPage::calculate() {
-    guarded(program().ui(), [this] {
+bool PurlinPage::calculate() {
+    return guarded(program().ui(), [this] {
         for (const char* p : kAllowCells)
             cell(std::string(p) + "Fb").setText(text("fb"));
         if (!text("spacing").empty()) {

@@ -82,9 +82,9 @@ RafterPage::RafterPage(Program& program, const PageEntry& entry) : SnowCasePage(
             loadsFromRows();
         });
     });
-    addCommand("write", "書込み(&W)", [this] { writeOutputs(); });
+    addSheet([this] { writeOutputs(); });
     addCommand("new", "新規", [this] { this->program().newPage(*this); });
-    addCommand("calc", "計　算(&C)", [this] { calculate(); });
+    addCalculation("計　算(&C)", [this] { return calculate(); });
 
     declareOutputTexts();
 
@@ -132,8 +132,8 @@ void RafterPage::loadsFromRows() {
     }
 }
 
-void RafterPage::calculate() {
-    guarded(program().ui(), [this] {
+bool RafterPage::calculate() {
+    return guarded(program().ui(), [this] {
         const std::string sy = systemCoefficientText(cell("sy").index());
         for (const char* p : kAllowCells)
             cell(std::string(p) + "Sy").setText(sy);

@@ -20,7 +20,7 @@ private:
     std::vector<Cell*> verdictsThatRun() const override;
     const Support& support() const { return eavesTip() ? kCantilever : kSimpleSupport; }
     void showPanel();
-    void calculate();
+    bool calculate();
     void loadsFromRows();
     // The sheet and report texts in sheet order.
     void declareOutputTexts();

@@ -70,9 +70,9 @@ SmallBeamPage::SmallBeamPage(Program& program, const PageEntry& entry) : Page(pr
     endShearTicked();
 
     addCommand("check", "変更確認", [this] { guarded(this->program().ui(), [this] { changeCheck(); }); });
-    addCommand("write", "書込み(&W)", [this] { writeOutputs(); });
+    addSheet([this] { writeOutputs(); });
     addCommand("new", "新規", [this] { this->program().newPage(*this); });
-    addCommand("calc", "計　算(&C)", [this] { calculate(); });
+    addCalculation("計　算(&C)", [this] { return calculate(); });
 
     declareOutputTexts();
 
@@ -116,14 +116,14 @@ void SmallBeamPage::changeCheck() {
     uniform::showRowLoad(*this, "defl", num(cell("deflS")));
 }
 
-void SmallBeamPage::calculate() {
+bool SmallBeamPage::calculate() {
     // Taken before the guarded block; with no item chosen the previous factor stays.
     if (cell("notch").index() == 0)
         m_k = 1.0;
     else if (cell("notch").index() == 1)
         m_k = 0.9;
 
-    guarded(program().ui(), [this] {
+    return guarded(program().ui(), [this] {
         const long double b = num(cell("width"));
         const long double h = num(cell("height"));
         m_z = roundHalfUp(stored(finite(h * h * b / 6 * m_k)), 1);

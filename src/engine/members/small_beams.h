@@ -15,7 +15,7 @@ public:
     std::optional<ReportRequest> composeReport() override;
 
 private:
-    void calculate();
+    bool calculate();
     void endShear();
     void changeCheck();
     void endShearTicked();
