@@ -91,8 +91,7 @@ TEST_F(Declarations, EveryReportParameterComesFromThePagesOutputList) {
         for (const auto& [name, text] : request->parameters)
             EXPECT_TRUE(composed.insert(name).second) << layout->name << ": " << name << " composed twice";
         EXPECT_EQ(composed, placed) << layout->name;
-        if (!page->outputs().declared())
-            continue;
+        ASSERT_TRUE(page->outputs().declared()) << page->name() << " reports without an output list";
         const auto names = page->outputs().parameterNames();
         const std::set<std::string> listed(names.begin(), names.end());
         // Each layout of the page places only the list's parameters, and the list fills none

@@ -1,8 +1,6 @@
 // Printing and placing a page's output texts.
 #include "app/outputs.h"
 
-#include "sheets/sheet.h"
-
 #include <algorithm>
 
 namespace ritora {
@@ -16,14 +14,14 @@ OutputText& OutputList::push(std::string parameter, OutputText::Text text, bool 
     return t;
 }
 
-void OutputList::write(SheetWriter& w) const {
+void OutputList::write(const std::function<void(const std::string&)>& line) const {
     for (const auto& t : m_texts) {
         if (!t.onSheet || !t.holds())
             continue;
         const std::string text = t.text(Output::Sheet);
         if (text.empty() && t.sheetSkipsEmpty)
             continue;
-        w.line(t.indent + text);
+        line(t.indent + text);
     }
 }
 

@@ -9,8 +9,6 @@
 
 namespace ritora {
 
-class SheetWriter;
-
 // Which rendering asks for a text; most texts read the same in both.
 enum class Output { Sheet, Report };
 
@@ -62,8 +60,9 @@ public:
     bool declared() const { return !m_texts.empty(); }
     const std::vector<OutputText>& texts() const { return m_texts; }
 
-    // The sheet's lines in order, each of the texts that hold.
-    void write(SheetWriter& w) const;
+    // The sheet's lines in order, each of the texts that hold, handed to `line` one by one:
+    // a text that stops the sheet leaves the lines before it written.
+    void write(const std::function<void(const std::string&)>& line) const;
     // Every parameter of the list once, in order of its first text: the text of the first of
     // its report texts that holds, empty when none does.
     std::vector<std::pair<std::string, std::string>> parameters() const;

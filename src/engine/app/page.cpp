@@ -20,7 +20,7 @@ Page::Page(Program& program, const PageEntry& entry)
 
 void Page::writeOutputs() {
     SheetWriter w(program());
-    m_outputs.write(w);
+    m_outputs.write([&w](const std::string& line) { w.line(line); });
 }
 
 ReportRequest Page::composeOutputs(std::string report) const {
