@@ -146,14 +146,6 @@ std::string JoistPage::syText() const {
     return "システム係数sy=" + text("syValue");
 }
 
-std::string JoistPage::bendLoadText() const {
-    return uniform::rowLoadText(*this, "長期曲げ用", "bend");
-}
-
-std::string JoistPage::deflLoadText() const {
-    return uniform::rowLoadText(*this, "長期たわみ用", "defl");
-}
-
 std::string JoistPage::allowableText() const {
     return "長期曲げ許容応力度 Lfb=1.1/3×" + text("fbCopy") + "×" + text("syValue") + "=" + text("lfb") +
            "N/c㎡";
@@ -168,14 +160,8 @@ std::string JoistPage::deflectionText() const {
            text("i") + ")=" + m_defl->delta.text() + "㎝";
 }
 
-std::string JoistPage::directText(const char* caption, const char* name) const {
-    return std::string(caption) + "：" + text(name) + "N/㎝";
-}
-
 void JoistPage::declareOutputTexts() {
     declareOutputs([this](OutputList& o) {
-        const auto direct = [this] { return cell("direct").checked(); };
-        const auto fromRows = [this] { return !cell("direct").checked(); };
         o.both("ob1", [this] { return "○根太：" + text("location"); });
         o.empty();
         o.both("ob2", [this] { return "樹種 " + text("species"); });
@@ -189,16 +175,7 @@ void JoistPage::declareOutputTexts() {
         o.both("ob7", [this] { return syText(); }).indented("  ");
         o.report("ob18", [this] { return "b=" + text("width") + "cm"; });
         o.empty();
-        // Direct loads share one sheet line; the report gives each its own.
-        o.sheet([this] {
-             return " 荷重　" + directText("長期曲げ用", "directBend") + "　" +
-                    directText("長期たわみ用", "directDefl");
-         }).when(direct);
-        o.report("ob8", [this] { return "・" + directText("長期曲げ用", "directBend"); }).when(direct);
-        o.report("ob9", [this] { return "・" + directText("長期たわみ用", "directDefl"); }).when(direct);
-        o.sheet(" 荷重").when(fromRows);
-        o.both("ob8", [this] { return bendLoadText(); }).when(fromRows);
-        o.both("ob9", [this] { return deflLoadText(); }).when(fromRows);
+        uniform::declareFloorLoadOutputs(o, *this, "ob8", "ob9", "N/㎝");
         o.empty();
         o.both("ob10", [this] { return allowableText(); });
         o.empty();

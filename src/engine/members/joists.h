@@ -28,13 +28,9 @@ private:
     std::string zText() const;
     std::string iText() const;
     std::string syText() const;
-    std::string bendLoadText() const;
-    std::string deflLoadText() const;
     std::string allowableText() const;
     std::string momentText() const;
     std::string deflectionText() const;
-    // "長期曲げ用：" w "N/㎝", a direct load as both print it.
-    std::string directText(const char* caption, const char* name) const;
 
     const std::string& text(const char* name) const { return cell(name).text(); }
 

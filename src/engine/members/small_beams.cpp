@@ -244,15 +244,9 @@ bool SmallBeamPage::reduced(Output output) const {
     return output == Output::Sheet ? notch != 0 : notch == 1;
 }
 
-std::string SmallBeamPage::directText(const char* caption, const char* name) const {
-    return std::string(caption) + "：" + text(name) + "N/cm";
-}
-
 void SmallBeamPage::declareOutputTexts() {
     declareOutputs([this](OutputList& o) {
         const auto shear = [this] { return shearChecked(); };
-        const auto direct = [this] { return cell("direct").checked(); };
-        const auto fromRows = [this] { return !cell("direct").checked(); };
         o.both("oe1", [this] { return "○床の小梁：" + text("location"); });
         o.empty();
         o.both("oe2", [this] { return "樹種 " + text("species"); });
@@ -264,16 +258,7 @@ void SmallBeamPage::declareOutputTexts() {
         o.both("oe8", [this](Output out) { return iText(reduced(out)); }).indented("  ");
         o.both("oe9", [this] { return aeText(); }).indented("  ").when(shear);
         o.empty();
-        // Direct loads share one sheet line; the report gives each its own.
-        o.sheet([this] {
-             return " 荷重　" + directText("長期曲げ用", "directBend") + "　" +
-                    directText("長期たわみ用", "directDefl");
-         }).when(direct);
-        o.report("oe10", [this] { return "・" + directText("長期曲げ用", "directBend"); }).when(direct);
-        o.report("oe11", [this] { return "・" + directText("長期たわみ用", "directDefl"); }).when(direct);
-        o.sheet(" 荷重").when(fromRows);
-        o.both("oe10", [this] { return uniform::rowLoadText(*this, "長期曲げ用", "bend"); }).when(fromRows);
-        o.both("oe11", [this] { return uniform::rowLoadText(*this, "長期たわみ用", "defl"); }).when(fromRows);
+        uniform::declareFloorLoadOutputs(o, *this, "oe10", "oe11", "N/cm");
         o.empty();
         o.sheet(" 許容応力度");
         o.both("oe12", [this] { return bendAllowanceText(); });

@@ -23,8 +23,6 @@ private:
     void declareOutputTexts();
     // Whether Z and I are written reduced for the notch.
     bool reduced(Output output) const;
-    // "長期曲げ用：" w "N/cm", a direct load as both print it.
-    std::string directText(const char* caption, const char* name) const;
 
     // The formula texts the sheet and the report share. The notch texts take whether the
     // reduction applies: the sheet and the report test the radio group differently.
