@@ -117,7 +117,8 @@ BasicDataPage::BasicDataPage(Program& program, const PageEntry& entry) : Page(pr
     addCommand("convert", "変換", [this] { convertPitch(); });
     addCommand("fix", "ﾃﾞｰﾀ固定", [this] { fix(); });
     addCommand("clear", "ﾃﾞｰﾀｸﾘｱ", [this] { clear(); });
-    addSheet([this] { writeSheet(); });
+    // A text that stops the sheet ends it with the calculation's message.
+    addSheet([this] { guarded(this->program().ui(), [this] { writeOutputs(); }); });
     // The table editors' buttons: the roof's and the floor's beams and ceilings share one each.
     const struct {
         const char* command;

@@ -23,7 +23,6 @@ public:
     void convertPitch();
     void fix();
     void clear();
-    void writeSheet();
     // The sheet and report texts in sheet order.
     void declareOutputTexts();
     // The push of the calculation on the page's texts and window values as they stand, without

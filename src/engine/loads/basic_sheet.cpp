@@ -111,10 +111,6 @@ void BasicDataPage::declareOutputTexts() {
     });
 }
 
-void BasicDataPage::writeSheet() {
-    guarded(program().ui(), [&] { writeOutputs(); });
-}
-
 std::optional<ReportRequest> BasicDataPage::composeReport() {
     try {
         return composeOutputs("report1");

@@ -223,7 +223,8 @@ ColumnPage::ColumnPage(Program& program, const PageEntry& entry) : Page(program,
         dynamic_cast<WindDialog&>(*this->program().form("kaze")).openFrom(PageId::Columns);
     });
     addCommand("sillEditor", "土台樹種", [this] { this->program().showDialog("dodai"); });
-    addSheet([this] { writeSheet(); });
+    // A text that stops the sheet ends it with the calculation's message.
+    addSheet([this] { guarded(this->program().ui(), [this] { writeOutputs(); }); });
     addCommand("new", "新規", [this] { this->program().newPage(*this); });
     addCalculation("計　算(&C)", [this] { return calculate(); });
 
@@ -654,10 +655,6 @@ void ColumnPage::declareOutputTexts() {
         o.both("oi46", "風圧力作用 N/(A×Sfk)+M/(Z×Sfb)=").indented("  ").when(wind);
         o.both("oi47", [this] { return windText(); }).when(wind);
     });
-}
-
-void ColumnPage::writeSheet() {
-    guarded(program().ui(), [this] { writeOutputs(); });
 }
 
 std::optional<ReportRequest> ColumnPage::composeReport() {

@@ -55,7 +55,6 @@ private:
     void check();
     void resetUnjudgedLines();
     void directTicked();
-    void writeSheet();
     // The sheet and report texts in sheet order.
     void declareOutputTexts();
     // The snow lines and the wind line hold results: the direct input is ticked or the area
