@@ -108,7 +108,7 @@ const std::vector<std::pair<QRegularExpression, QString>>& widest() {
             {"\\.qw$", "123.45"},
             {"Sigma$", "1234.5"},
             {"Delta$", "12.34"},
-            {"\\.defl\\w*N$", "12345"},
+            {"\\.(defl|tipDefl)\\w*N$", "12345"},
             {"Capacity$", "12345"},
             // The eaves' line loads (N/cm) and wind pressures (N/㎡).
             {"\\.(omega|omega\\d|omega\\dCopy|omegaCopyW\\d|w\\d)$", "-12.34"},
@@ -198,7 +198,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(s.window.get()));
         QStringList faults;
         int checked = 0;
-        for (const Shown& view : everyView(s)) {
+        auto check = [&](const Shown& view) {
             for (QWidget* w : valueCells(view.root)) {
                 const QString name = w->objectName();
                 const QString value = widestFor(view.name + u'.' + name);
@@ -225,7 +225,13 @@ private slots:
                                   .arg(view.name, name)
                                   .arg(edit->cursorPosition());
             }
-        }
+        };
+        for (const Shown& view : everyView(s))
+            check(view);
+        // The rafter's eaves-tip result panel, in place of the ordinary one.
+        Page& rafters = s.program.page(PageId::Rafters);
+        rafters.cell("eavesTip").setChecked(true);
+        check({QStringLiteral("rafters"), s.tabs()->widget(tabIndex(PageId::Rafters)), &rafters});
         QVERIFY2(checked > 600, qPrintable(QString::number(checked)));
         for (const QString& fault : faults)
             qInfo("%s", qPrintable(fault));
