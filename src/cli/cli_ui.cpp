@@ -27,16 +27,28 @@ void CliUi::complain(const std::string& text) const {
         std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
+std::string oneLine(const std::string& text) {
+    std::string out;
+    for (const char c : text)
+        if (c == '\n')
+            out += "　";
+        else
+            out += c;
+    return out;
+}
+
 void CliUi::message(const std::string& text) {
-    messages.push_back(text);
-    said.push_back(text);
-    complain(text);
+    const std::string line = oneLine(text);
+    messages.push_back(line);
+    said.push_back(line);
+    complain(line);
 }
 
 void CliUi::error(const std::string& text) {
-    errors.push_back(text);
-    said.push_back(text);
-    complain(text);
+    const std::string line = oneLine(text);
+    errors.push_back(line);
+    said.push_back(line);
+    complain(line);
 }
 
 } // namespace ritora::cli

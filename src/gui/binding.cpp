@@ -109,8 +109,13 @@ void bind(QLineEdit* edit, Cell& cell) {
     auto guard = std::make_shared<bool>(false);
     observe(edit, cell, guard, [](QLineEdit* w, const Cell& c) {
         // Setting an equal text would move the caret to the end while the user types.
-        if (w->text() != toQt(c.text()))
+        if (w->text() != toQt(c.text())) {
             w->setText(toQt(c.text()));
+            // A text the program writes shows from its start, as a chosen name does; the caret
+            // of the box the user types in stays where it is.
+            if (!w->hasFocus())
+                w->setCursorPosition(0);
+        }
         applyCommon(w, c);
         applyColours(w, c, QPalette::Base, QPalette::Text);
     });

@@ -35,6 +35,8 @@ joist "$start/ng.nda"                          # deflection n = 112 < 300: red
 joist "$start/ok.nda" 5=9                      # h 9: both verdicts pass
 joist "$start/empty_width.nda" 4=              # no width: the guard stops the calculation
 joist "$start/direct_empty.nda" 36=True        # direct loads ticked but empty: stopped too
+joist "$start/zero_span.nda" 6=0               # a member of no length
+joist "$start/negative_width.nda" 4=-4.5       # nor of a negative width
 joist "$start/bad_colour.nda" 34=blue          # a colour line that is not an integer
 printf 'x\r\n' >"$start/notes.txt"
 # The roof beam golden input with the page's slot lines (16 to 35) emptied: its loads are left
@@ -96,12 +98,15 @@ cases=(
     "an unknown option is a usage error|2||calc --fast ok.nda"
     "a passing joist exits 0 with its verdicts|0|^ok.nda	①根太	18\.3% OK$|calc ok.nda"
     "a red deflection verdict exits 1|1|^ng.nda	①根太	73\.1% NG$|calc ng.nda"
-    "an empty width stops with the guard's message|2|^empty_width.nda	①根太	未記入のものがあります$|calc empty_width.nda"
-    "empty direct loads stop the calculation|2|	未記入のものがあります$|calc direct_empty.nda"
+    "an empty width stops with the guard's message and the cell|2|^empty_width.nda	①根太	未記入のものがあります　巾：空欄$|calc empty_width.nda"
+    "empty direct loads stop the calculation|2|	未記入のものがあります　曲げ用：空欄$|calc direct_empty.nda"
+    "a span of 0 is no member|2|^zero_span.nda	①根太	未記入のものがあります　長さ：0 以下です$|calc zero_span.nda"
+    "a negative width is no member|2|^negative_width.nda	①根太	未記入のものがあります　巾：0 以下です$|calc negative_width.nda"
+    "--json gives the stop with its cell|2|\"stopped\":\"未記入のものがあります　長さ：0 以下です\"|calc --json zero_span.nda"
     "a column above the slenderness limit stops with its message|2|^slender.hsr	柱	有効細長比λ=153\.8が150を超えています（令43条6項）$|calc slender.hsr"
     "a missing file exits 2 with its line and the reason|2|^missing.nda	①根太	missing.nda: .+$|calc missing.nda"
     "an unknown extension exits 2 with its line, no page|2|^notes.txt		not a member data file|calc notes.txt"
-    "a colour line that is no integer stops the open|2|^bad_colour.nda	①根太	'blue' は有効な整数値ではありません$|calc bad_colour.nda"
+    "a colour line that is no integer stops the open|2|^bad_colour.nda	①根太	34行目: 'blue' は有効な整数値ではありません$|calc bad_colour.nda"
     "a red file among passing ones exits 1|1|^ng.nda|calc ok.nda ng.nda ok.nda"
     "an unreadable file wins over a red one|2|^ng.nda|calc ng.nda missing.nda"
     "without --loads the emptied roof beam slots carry nothing|0|^dialog_only.khr	⑤小屋梁	0% 0% － OK OK － OK OK －$|calc dialog_only.khr"
@@ -113,11 +118,11 @@ cases=(
     # R1 = 119.9, R2 = −71, R3 = −284.
     "without --loads the column's emptied pressure counts as 0|0|	柱	.* 20%$|calc wind_column.hsr"
     "--loads hands the column the dialog's w|0|\"name\":\"windPressure\",\"text\":\"665\\.8\"|calc --json --loads wind_column.hsr"
-    "without --loads the eaves' emptied pressures stop the page|2|	未記入のものがあります$|calc wind_eaves.nok"
+    "without --loads the eaves' emptied pressures stop the page|2|	未記入のものがあります　風圧力ω1：空欄$|calc wind_eaves.nok"
     "--loads hands the eaves page w1 and w2|0|^wind_eaves.nok	軒、けらば	10\\.1% OK OK OK$|calc --loads wind_eaves.nok"
     "--loads gives the eaves the leeward suction|0|\"name\":\"w1Pressure\",\"text\":\"887\\.8\".*\"name\":\"w2Pressure\",\"text\":\"369\\.9\"|calc --json --loads wind_eaves.nok"
-    "--loads stops a column whose wind dialog cannot calculate|2|^column.hsr	柱	未記入のものがあります$|calc --loads column.hsr"
-    "--loads stops eaves whose wind dialog cannot calculate|2|^eaves.nok	軒、けらば	未記入のものがあります$|calc --loads eaves.nok"
+    "--loads stops a column whose wind dialog cannot calculate|2|^column.hsr	柱	未記入のものがあります　建物の高さ：空欄$|calc --loads column.hsr"
+    "--loads stops eaves whose wind dialog cannot calculate|2|^eaves.nok	軒、けらば	未記入のものがあります　建物の高さ：空欄$|calc --loads eaves.nok"
     "--loads refuses a wind dialog with no category|2|\"stopped\":\"the wind pressure dialog has no .*地表面粗度区分|calc --json --loads no_category.nok"
     "--loads on a page without a load dialog stops the file|2|^ok.nda	①根太	the page .* has no load dialog$|calc --loads ok.nda"
     "--json gives that stopped file its object too|2|^\\{\"file\":\"ok\\.nda\",.*\"stopped\":\"the page .* has no load dialog\"|calc --json --loads ok.nda"
@@ -563,7 +568,9 @@ bad=0
 for spacing in abc 45,5 ５５ inf nan "$long" ""; do
     joist "$start/spacing.nda" "7=$spacing"
     got=$(run "$tmp/out" "$tmp/err" calc spacing.nda)
-    if [[ $got != 2 ]] || ! grep -q '	未記入のものがあります$' "$tmp/out"; then
+    reason=数値ではありません
+    [[ -z $spacing ]] && reason=空欄
+    if [[ $got != 2 ]] || ! grep -q "	未記入のものがあります　＠：$reason\$" "$tmp/out"; then
         bad=1
         echo "    spacing '${spacing:0:12}': exit $got, $(cat "$tmp/out")"
     fi

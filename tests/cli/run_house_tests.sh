@@ -296,7 +296,7 @@ check "--json: verdicts with their colours, no stop, and the cells after the cal
 check "--json: a red verdict is red, and the small beam's cells are its own" json_check \
     'lines[1]["page"] == "④床の小梁" and verdicts(lines[1])[1] == ("deflVerdict", "NG", "red") and cells(lines[1])["location"] == "1階 X1-X2" and "fs" in cells(lines[1])'
 check "--json: a stopped calculation gives its message and the cells as they stand" json_check \
-    'lines[2]["stopped"] == "未記入のものがあります" and lines[2]["verdicts"] == [] and cells(lines[2])["width"] == ""'
+    'lines[2]["stopped"] == "未記入のものがあります　巾：空欄" and lines[2]["verdicts"] == [] and cells(lines[2])["width"] == ""'
 check "--json: a file not read has its message and no cells; an unknown kind no page" json_check \
     '"missing.nda" in lines[3]["stopped"] and lines[3]["cells"] == [] and lines[3]["page"] == "①根太" and lines[4]["page"] is None and lines[4]["stopped"]'
 check "--json keeps the exit status of calc" test "$status" = 2

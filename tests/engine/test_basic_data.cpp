@@ -259,6 +259,7 @@ TEST_F(BasicData, FaultMidwayKeepsWhatWasWritten) {
         std::vector<std::pair<const char*, const char*>> written;
         std::vector<const char*> untouched;
         double e5;
+        const char* stop;
     };
     const Case cases[] = {
         {"empty roof beam weight stops before the roof total",
@@ -266,13 +267,15 @@ TEST_F(BasicData, FaultMidwayKeepsWhatWasWritten) {
          "",
          {{"roofTerm", "503.3"}},
          {"roofTotal", "floorSubtotal", "mub"},
-         0},
+         0,
+         "屋根 梁桁 重さ：空欄"},
         {"non-numeric wall stops after the push to the joists",
          "wallOuterWeight",
          "abc",
          {{"roofTotal", "753.3"}, {"mub", "0.876"}},
          {},
-         0},
+         0,
+         "壁 外 重さ：数値ではありません"},
     };
     for (const auto& c : cases) {
         Program& p = start();
@@ -282,7 +285,7 @@ TEST_F(BasicData, FaultMidwayKeepsWhatWasWritten) {
         p.values().tm = {"1", "", ""};
         ui.messages.clear();
         b.run("calc");
-        EXPECT_EQ(ui.messages, Lines{"未記入のものがあります"}) << c.name;
+        EXPECT_EQ(ui.messages, Lines{std::string("未記入のものがあります\n") + c.stop}) << c.name;
         EXPECT_EQ(p.values().tm[0], "") << c.name;
         for (const auto& [name, expected] : c.written)
             EXPECT_EQ(b.cell(name).text(), expected) << c.name << " " << name;
@@ -618,7 +621,7 @@ TEST_F(BasicData, SheetStopsAtAnEmptyInnerWall) {
     auto expected = kSheetOpening;
     expected.insert(expected.end(), kSheetBody.begin(), kSheetBody.begin() + 10);
     EXPECT_EQ(p.textPane().lines(), expected);
-    EXPECT_EQ(ui.messages, Lines{"未記入のものがあります"});
+    EXPECT_EQ(ui.messages, Lines{"未記入のものがあります\n壁 内 重さ：空欄"});
 }
 
 TEST_F(BasicData, KhnFileRoundTripsByteForByte) {
@@ -705,7 +708,7 @@ TEST_F(BasicData, Report1Parameters) {
     const test::StartFolder elsewhere;
     p.report();
     EXPECT_EQ(ui.errors, Lines{});
-    EXPECT_EQ(ui.messages, Lines{"未記入のものがあります"});
+    EXPECT_EQ(ui.messages, Lines{"未記入のものがあります\n壁 軸 重さ：数値ではありません"});
     EXPECT_EQ(ui.shownReports.size(), 1u);
     EXPECT_EQ(std::filesystem::current_path(), folder.path());
 }

@@ -138,7 +138,7 @@ TEST_F(EavesGirderTest, AnEmptyHeightIsNoRoundLogHere) {
     enterBeam("360");
     set("height", "");
     page().run("calc");
-    EXPECT_EQ(ui.messages, Lines{notFilled});
+    EXPECT_EQ(ui.messages, Lines{test::stopped("高さ：空欄")});
     EXPECT_EQ(text("z"), "");
 }
 

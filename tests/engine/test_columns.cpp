@@ -451,16 +451,30 @@ TEST_F(ColumnTest, GuardedStopsKeepWhatWasWrittenAndStillReset) {
     const struct {
         const char* name;
         const char* cell;
+        const char* stop;
         Texts results;
     } cases[] = {
-        {"empty buckling length: λ not reached", "lk", {{"gyration", "3.5"}, {"lambda", ""}, {"fk", ""}}},
-        {"empty tenon: nothing after A", "tenonDepth", {{"a", "144"}, {"ae", ""}, {"gyration", ""}}},
-        {"empty Fc", "fc", {{"lambda", "85.7"}, {"fk", ""}}},
-        {"empty roof load", "longRoof", {{"fk", "784.1"}, {"longUnit", ""}, {"nRoofLong", ""}}},
+        {"empty buckling length: λ not reached",
+         "lk",
+         "座屈長さ：空欄",
+         {{"gyration", "3.5"}, {"lambda", ""}, {"fk", ""}}},
+        {"empty tenon: nothing after A",
+         "tenonDepth",
+         "ホゾ タテ：空欄",
+         {{"a", "144"}, {"ae", ""}, {"gyration", ""}}},
+        {"empty Fc", "fc", "Fc：空欄", {{"lambda", "85.7"}, {"fk", ""}}},
+        {"empty roof load",
+         "longRoof",
+         "長期 屋根荷重：空欄",
+         {{"fk", "784.1"}, {"longUnit", ""}, {"nRoofLong", ""}}},
         {"empty snow load of the short-term row",
          "snowShortSnow",
+         "雪短期 積雪荷重：空欄",
          {{"longUnit", "992.8"}, {"snowShortUnit", ""}}},
-        {"empty Fcv: the forces shown, no fcv", "fcv", {{"sfb", "1480"}, {"lfcv", ""}, {"bkLongN", "LN"}}},
+        {"empty Fcv: the forces shown, no fcv",
+         "fcv",
+         "Fcv：空欄",
+         {{"sfb", "1480"}, {"lfcv", ""}, {"bkLongN", "LN"}}},
     };
     for (const auto& c : cases) {
         program = startProgram();
@@ -469,7 +483,7 @@ TEST_F(ColumnTest, GuardedStopsKeepWhatWasWrittenAndStillReset) {
         set("roofArea", "");
         ui.messages.clear();
         page().run("calc");
-        EXPECT_EQ(ui.messages, Lines{notFilled}) << c.name;
+        EXPECT_EQ(ui.messages, Lines{test::stopped(c.stop)}) << c.name;
         expectTexts(c.results, c.name);
         // The reset after the block runs whether it failed or not.
         EXPECT_EQ(text("bkSnowShortSign"), "－") << c.name;

@@ -215,16 +215,17 @@ TEST_F(EavesTest, GuardedStopsKeepWhatWasWritten) {
         const char* cell;
         const char* value;
         const char* girder; // R1 after the stop
+        const char* stop;
     } cases[] = {
-        {"empty width", "width", "", "Ｒ"},
-        {"overhang no number", "overhang", "6O", "Ｒ"},
-        {"empty L2", "l2", "", "Ｒ"},
-        {"empty strut spacing", "strutSpacing", "", "Ｒ"},
-        {"empty pitch", "pitch", "", "Ｒ"},
-        {"empty roof weight", "roofWeight", "", "Ｒ"},
-        {"empty pressure", "w2Pressure", "", "Ｒ"},
-        {"empty Fb", "fb", "", "Ｒ"},
-        {"empty capacity of joint ④", "strutJointCapacity", "", "521"},
+        {"empty width", "width", "", "Ｒ", "巾：空欄"},
+        {"overhang no number", "overhang", "6O", "Ｒ", "軒の出：数値ではありません"},
+        {"empty L2", "l2", "", "Ｒ", "次の母屋距離：空欄"},
+        {"empty strut spacing", "strutSpacing", "", "Ｒ", "束間隔：空欄"},
+        {"empty pitch", "pitch", "", "Ｒ", "屋根勾配：空欄"},
+        {"empty roof weight", "roofWeight", "", "Ｒ", "屋根重量：空欄"},
+        {"empty pressure", "w2Pressure", "", "Ｒ", "風圧力ω2：空欄"},
+        {"empty Fb", "fb", "", "Ｒ", "Fb：空欄"},
+        {"empty capacity of joint ④", "strutJointCapacity", "", "521", "④母屋-束接合部 耐力：空欄"},
     };
     for (const auto& c : cases) {
         program = startProgram();
@@ -233,33 +234,29 @@ TEST_F(EavesTest, GuardedStopsKeepWhatWasWritten) {
         set(c.cell, c.value);
         ui.errors.clear();
         page().run("calc");
-        EXPECT_EQ(ui.messages, Lines{notFilled}) << c.name;
+        EXPECT_EQ(ui.messages, Lines{test::stopped(c.stop)}) << c.name;
         EXPECT_EQ(text("girderJointR"), c.girder) << c.name;
         EXPECT_EQ(text("strutJointVerdict"), "判定") << c.name;
     }
 }
 
-// A spacing that did not read, or none since start, stops the check where ＠ is first used:
-// at ω with the computed loads, at the rafters per strut with the direct loads. A spacing of 0
-// reads and stops at the same place by its division.
-// With no ＠ read since start the check runs on 0 and stops at the strut joint, which divides
-// by it; a ＠ that does not read after one that did stops the check where ＠ is first used.
+// ＠ sizes the loads and the rafters one strut carries, with the computed loads and the direct
+// ones alike: a spacing that did not read, none since start, or one of zero stops the check with
+// the other sizes, before anything is shown.
 TEST_F(EavesTest, SpacingThatDidNotReadStopsTheCheck) {
     const struct {
         const char* name;
         const char* before;  // nullptr: no spacing read first
         const char* spacing; // nullptr: never entered
         bool direct;
-        std::vector<std::string> messages;
-        const char* omega;
-        const char* bend;
-        const char* purlin;
+        const char* stop;
     } cases[] = {
-        {"never entered, computed loads", nullptr, nullptr, false, {notFilled}, "0", "0", "0"},
-        {"letters, computed loads", nullptr, "abc", false, {notFilled}, "0", "0", "0"},
-        {"never entered, direct loads", nullptr, nullptr, true, {notFilled}, "", "11808", "133.8"},
-        {"zero, computed loads", nullptr, "0", false, {notFilled}, "0", "0", "0"},
-        {"letters after a spacing that read", "45.5", "abc", false, {notFilled}, "", "M", "Ｒ"},
+        {"never entered, computed loads", nullptr, nullptr, false, "＠：空欄"},
+        {"letters, computed loads", nullptr, "abc", false, "＠：数値ではありません"},
+        {"never entered, direct loads", nullptr, nullptr, true, "＠：空欄"},
+        {"zero, computed loads", nullptr, "0", false, "＠：0 以下です"},
+        {"negative, direct loads", nullptr, "-45.5", true, "＠：0 以下です"},
+        {"letters after a spacing that read", "45.5", "abc", false, "＠：数値ではありません"},
     };
     for (const auto& c : cases) {
         program = startProgram();
@@ -283,11 +280,10 @@ TEST_F(EavesTest, SpacingThatDidNotReadStopsTheCheck) {
             set("spacing", c.spacing);
         cell("direct").setChecked(c.direct);
         page().run("calc");
-        EXPECT_EQ(ui.messages, c.messages) << c.name;
-        EXPECT_EQ(text("z"), "27") << c.name;
-        EXPECT_EQ(text("omega"), c.omega) << c.name;
-        EXPECT_EQ(text("bendM"), c.bend) << c.name;
-        EXPECT_EQ(text("purlinJointR"), c.purlin) << c.name;
+        EXPECT_EQ(ui.messages, Lines{test::stopped(c.stop)}) << c.name;
+        EXPECT_EQ(text("z"), "") << c.name;
+        EXPECT_EQ(text("bendM"), "M") << c.name;
+        EXPECT_EQ(text("purlinJointR"), "Ｒ") << c.name;
         EXPECT_EQ(text("strutJointR"), "Ｒ") << c.name;
         EXPECT_EQ(text("strutJointVerdict"), "判定") << c.name;
     }
@@ -494,7 +490,7 @@ TEST_F(EavesTest, SheetBeforeACalculationCalculatesFirst) {
     // Nothing entered: the calculation stops, and no line is written.
     page().run("write");
     EXPECT_EQ(test::paneFrom(*program, "○軒、けらば："), Lines{});
-    EXPECT_EQ(ui.messages, Lines{notFilled});
+    EXPECT_EQ(ui.messages, Lines{test::stopped("巾：空欄")});
     // Entered and not calculated: the sheet is that of the calculation.
     enterEaves();
     page().run("write");

@@ -80,7 +80,7 @@ TEST_F(JoistTest, CalculationStopsAtTheFirstMissingValue) {
     enterWorkedExample();
     set("width", "");
     page().run("calc");
-    EXPECT_EQ(ui.messages, Lines{notFilled});
+    EXPECT_EQ(ui.messages, Lines{test::stopped("巾：空欄")});
     // The coefficient was written before the width was needed; nothing after it.
     expectTexts({{"syValue", "1.25"}, {"z", "Z"}, {"i", "I"}, {"bendM", "M"}});
 
@@ -88,62 +88,65 @@ TEST_F(JoistTest, CalculationStopsAtTheFirstMissingValue) {
     set("width", "4.5");
     cell("direct").setChecked(true);
     page().run("calc");
-    EXPECT_EQ(ui.messages, Lines(2, notFilled));
+    EXPECT_EQ(ui.messages.back(), test::stopped("曲げ用：空欄"));
     expectTexts({{"z", "15.2"}, {"i", "34.2"}, {"bendW", ""}, {"fbCopy", "Fb"}, {"bendM", "M"}});
 
     // With them filled the direct loads are used as entered, not rounded.
     set("directBend", "12.5");
     set("directDefl", "6.255");
     ASSERT_TRUE(page().run("calc"));
-    EXPECT_EQ(ui.messages, Lines(2, notFilled));
+    EXPECT_EQ(ui.messages.size(), 2u);
     expectTexts({{"bendW", ""},
                  {"bendM", "12939.1"},
                  {"bendSigma", "851.3"},
                  {"bendVerdict", "83.7%"},
                  {"deflDelta", "0.47"}});
 
-    // A zero width is no conversion failure: the stress division by Z = 0 ends it after M.
+    // A zero width is no member: it stops where the width is read, before Z.
     set("width", "0");
     set("directBend", "10");
     page().run("calc");
-    EXPECT_EQ(ui.messages, Lines(3, notFilled));
-    expectTexts({{"z", "0"}, {"bendM", "10351.3"}, {"bendSigma", "851.3"}, {"bendVerdict", "83.7%"}});
+    EXPECT_EQ(ui.messages.back(), test::stopped("巾：0 以下です"));
+    expectTexts({{"z", "15.2"}, {"bendM", "12939.1"}, {"bendSigma", "851.3"}, {"bendVerdict", "83.7%"}});
 }
 
 TEST_F(JoistTest, BoundaryAndHostileInputs) {
     const struct {
         const char* name;
         std::vector<std::pair<const char*, std::string>> inputs; // over the worked example
-        bool completes;
+        const char* stop;                                        // nullptr: completes
         std::vector<std::pair<const char*, const char*>> expected;
     } cases[] = {
         {"sign and blanks are read",
          {{"width", "+4.5"}, {"height", " 4.5 "}},
-         true,
+         nullptr,
          {{"bendSigma", "743.7"}}},
         // 2.5² × 1.2 / 6 is just below 1.25 in extended precision, exactly 1.25 as a double.
-        {"Z rounds the value a double holds", {{"width", "1.2"}, {"height", "2.5"}}, true, {{"z", "1.3"}}},
+        {"Z rounds the value a double holds", {{"width", "1.2"}, {"height", "2.5"}}, nullptr, {{"z", "1.3"}}},
         // s = 0.301 as a double is just below it, so 500 × s / 100 stays below 1.505.
         {"the spacing factor is a double",
          {{"spacing", "30.1"}, {"bendG", "200"}, {"bendP", "300"}},
-         true,
+         nullptr,
          {{"bendS", "0.301"}, {"bendW", "1.5"}}},
-        {"Z beyond the double range is a fault", {{"width", "1e308"}}, false, {{"z", "Z"}, {"i", "I"}}},
+        {"Z beyond the double range is a fault",
+         {{"width", "1e308"}},
+         "計算できない値になりました",
+         {{"z", "Z"}, {"i", "I"}}},
         {"M beyond the double range is never shown",
          {{"span", "1e300"}},
-         false,
+         "計算できない値になりました",
          {{"z", "15.2"}, {"lfb", "1017.5"}, {"bendM", "M"}}},
-        {"a negative zero width divides by zero",
+        {"a negative zero width is no member",
          {{"width", "-0"}},
-         false,
-         {{"z", "0"}, {"bendM", "11303.6"}, {"bendSigma", "Lσb"}}},
+         "巾：0 以下です",
+         {{"z", "Z"}, {"bendM", "M"}}},
         {"a ten thousand character span is read before Z",
          {{"span", std::string(10000, '1')}},
-         false,
+         "長さ：数値ではありません",
          {{"syValue", "1.25"}, {"z", "Z"}}},
         {"E of zero ends the deflection",
          {{"e", "0"}},
-         false,
+         "計算できない値になりました",
          {{"bendVerdict", "73.1%"}, {"deflDelta", "δ"}}},
     };
     for (const auto& c : cases) {
@@ -153,7 +156,7 @@ TEST_F(JoistTest, BoundaryAndHostileInputs) {
             set(name, value);
         ui.messages.clear();
         page().run("calc");
-        EXPECT_EQ(ui.messages, c.completes ? Lines{} : Lines{notFilled}) << c.name;
+        EXPECT_EQ(ui.messages, c.stop ? Lines{test::stopped(c.stop)} : Lines{}) << c.name;
         for (const auto& [name, value] : c.expected)
             EXPECT_EQ(text(name), value) << c.name << ": " << name;
     }
@@ -228,7 +231,7 @@ TEST_F(JoistTest, ChangeCheckRecomputesOnlyTheLoads) {
 
     set("deflP", "");
     page().run("check");
-    EXPECT_EQ(ui.messages, Lines{notFilled});
+    EXPECT_EQ(ui.messages, Lines{test::stopped("長期たわみ用 積載：空欄")});
     EXPECT_EQ(text("bendW"), "15.47");
 
     // With the direct loads ticked (and empty) it still recomputes the two load cells.
@@ -237,7 +240,7 @@ TEST_F(JoistTest, ChangeCheckRecomputesOnlyTheLoads) {
     cell("direct").setChecked(true);
     ASSERT_TRUE(page().run("check"));
     expectTexts({{"bendW", "10.92"}, {"deflW", "10.01"}});
-    EXPECT_EQ(ui.messages, Lines{notFilled});
+    EXPECT_EQ(ui.messages.size(), 1u);
 }
 
 TEST_F(JoistTest, NewClearsTheMemberAndKeepsSpeciesAndLoads) {
@@ -424,18 +427,15 @@ TEST_F(JoistTest, DataFileWrittenAndReadBackByteForByte) {
     EXPECT_EQ(ui.errors, Lines{});
 }
 
-TEST_F(JoistTest, EmptyColourLineStopsTheReading) {
+TEST_F(JoistTest, EmptyColourLineLeavesThePageAsItWas) {
     auto lines = workedFileLines();
     lines[33] = "";
     const auto path = folder.path() / "short.nda";
     writeLines(path, lines);
+    const Lines before = writeMemberLines(*page().fileKind(), page());
     EXPECT_FALSE(program->readMemberFile(path.string()));
-    EXPECT_EQ(ui.errors, Lines{"'' は有効な整数値ではありません"});
-    EXPECT_EQ(text("location"), "2階床");
-    EXPECT_EQ(text("deflVerdict"), "NG");
-    // Lines after the failing one are not applied.
-    EXPECT_EQ(cell("bendVerdict").fontColour(), colour::blue);
-    EXPECT_EQ(cell("deflVerdict").fontColour(), colour::blue);
+    EXPECT_EQ(ui.errors, Lines{"34行目: '' は有効な整数値ではありません"});
+    EXPECT_EQ(writeMemberLines(*page().fileKind(), page()), before);
     EXPECT_TRUE(program->currentDataFile().empty());
 }
 
@@ -460,7 +460,7 @@ TEST_F(JoistTest, HostileDataFilesNeverCrash) {
     ASSERT_TRUE(program->writeMemberFile(again.string()));
     EXPECT_EQ(bytesOf(again), bytesOf(path));
     page().run("calc");
-    EXPECT_EQ(ui.messages, Lines{notFilled});
+    EXPECT_EQ(ui.messages, Lines{test::stopped("巾：数値ではありません")});
 
     // Bytes that are no code page 932 refuse the whole file: no cell changes, no current name.
     program = startProgram();
@@ -611,7 +611,7 @@ TEST_F(JoistTest, AStoppedCalculationWritesNothing) {
     EXPECT_EQ(test::paneFrom(*program, "○根太：2階床"), Lines{});
     EXPECT_TRUE(ui.shownReports.empty());
     // The calculation, the sheet's and the report's: each stopped with its message.
-    EXPECT_EQ(ui.messages, Lines(3, notFilled));
+    EXPECT_EQ(ui.messages, Lines(3, test::stopped("巾：空欄")));
 }
 
 // What leaves the page uncalculated or its results stale, each after a calculation that ran

@@ -95,73 +95,54 @@ TEST_F(MemberFileTest, WriteAndReadRestoreEveryCellByteForByte) {
     EXPECT_EQ(bytes(second), bytes(first));
 }
 
-TEST_F(MemberFileTest, ReadingStopsAtALineItCannotApply) {
+// A file that cannot be read whole changes no cell, and the message names the line.
+TEST_F(MemberFileTest, AFileNotWholeLeavesThePageAsItWas) {
     const struct {
         const char* name;
         Lines lines;
         const char* stoppedWith; // nullptr: read to the end
-        bool ticked;
-        const char* location;
-        Lines list;
     } cases[] = {
         {"index that is a decimal",
          {"x", "", "", "True", "1.0", "255", "1,2,3", "loc"},
-         "'1.0' は有効な整数値ではありません",
-         true,
-         "",
-         {"", "", ""}},
+         "5行目: '1.0' は有効な整数値ではありません"},
         {"empty colour line",
          {"x", "", "", "True", "0", "", "1,2,3", "loc"},
-         "'' は有効な整数値ではありません",
-         true,
-         "",
-         {"", "", ""}},
-        {"list line one item short: the items before the missing one are set",
+         "6行目: '' は有効な整数値ではありません"},
+        {"list line one item short",
          {"x", "", "", "True", "0", "255", "1,2", "loc"},
-         "リストのインデックスが範囲を超えています (2)",
-         true,
-         "",
-         {"1", "2", ""}},
-        {"a shorter file stops at its first missing index",
-         {"x"},
-         "'' は有効な整数値ではありません",
-         false,
-         "",
-         {"", "", ""}},
-        {"blanks also separate list items",
-         {"x", "", "", "true", "-1", "16711680", "1 2,3", "loc"},
-         nullptr,
-         false,
-         "loc",
-         {"1", "2", "3"}},
-        {"commas alone give empty items",
-         {"x", "", "", "False", "0", "255", ",,", "loc"},
-         nullptr,
-         false,
-         "loc",
-         {"", "", ""}},
+         "7行目: リストのインデックスが範囲を超えています (2)"},
+        {"a file cut short",
+         {"x", "", "", "True", "0", "255"},
+         "7行目がありません（サンプル(*.smp)のファイルは8行です）"},
+        {"an empty file", {}, "1行目がありません（サンプル(*.smp)のファイルは8行です）"},
+        {"blanks also separate list items", {"x", "", "", "true", "-1", "16711680", "1 2,3", "loc"}, nullptr},
+        {"commas alone give empty items", {"x", "", "", "False", "0", "255", ",,", "loc"}, nullptr},
+        {"lines past the kind's are not read",
+         {"x", "", "", "False", "0", "255", ",,", "loc", "extra"},
+         nullptr},
     };
     for (const auto& c : cases) {
         SamplePage target(program);
-        target.cell("derived").setText("old");
-        target.cell("location").setText("");
-        bool stopped = false;
+        target.fill();
+        const Lines before = writeMemberLines(*target.fileKind(), target);
         try {
             readMemberLines(*target.fileKind(), target, c.lines);
+            EXPECT_EQ(c.stoppedWith, nullptr) << c.name;
         } catch (const FileError& e) {
-            stopped = true;
             ASSERT_NE(c.stoppedWith, nullptr) << c.name << ": " << e.what();
             EXPECT_STREQ(e.what(), c.stoppedWith) << c.name;
         }
-        EXPECT_EQ(stopped, c.stoppedWith != nullptr) << c.name;
-        // The lines before the stop are applied: the texts, the emptied job name, the flag.
+        const Lines after = writeMemberLines(*target.fileKind(), target);
+        if (c.stoppedWith) {
+            EXPECT_EQ(after, before) << c.name;
+            continue;
+        }
         EXPECT_EQ(target.cell("species").text(), "x") << c.name;
         EXPECT_EQ(target.cell("derived").text(), "") << c.name;
         EXPECT_EQ(program.jobName().text(), "") << c.name;
-        EXPECT_EQ(target.cell("direct").checked(), c.ticked) << c.name << " (only \"True\" ticks)";
-        EXPECT_EQ(target.cell("location").text(), c.location) << c.name;
-        EXPECT_EQ((Lines{target.cell("a").text(), target.cell("b").text(), target.cell("c").text()}), c.list)
-            << c.name;
+        EXPECT_FALSE(target.cell("direct").checked()) << c.name << " (only \"True\" ticks)";
+        EXPECT_EQ(target.cell("location").text(), "loc") << c.name;
+        EXPECT_EQ(after[6], c.lines[6] == ",," ? ",," : "1,2,3") << c.name;
     }
 }
 
@@ -295,20 +276,111 @@ TEST_F(OpenSaveRules, OpenPerPage) {
     EXPECT_EQ(program.values().tm[0], "1");
     EXPECT_EQ(program.values().tm[1], "");
 
-    // A joist file whose first colour line is empty: stops there, the location is set and the
-    // current data file name stays.
+    // A joist file whose first colour line is empty, or cut short: nothing of it reaches the
+    // page, and the current data file name stays.
     program.showPage(PageId::Joists);
+    Page& joists = program.page(PageId::Joists);
+    joists.cell("location").setText("１階");
     ui.files.push_back(path("good.nda"));
     program.saveMemberFileAs();
     Lines lines = readLines(path("good.nda"));
     lines[32] = "壊れた";
     lines[33] = "";
     writeLines(path("bad.nda"), lines);
-    ui.files.push_back(path("bad.nda"));
+    lines.resize(20);
+    writeLines(path("short.nda"), lines);
+    for (const char* bad : {"bad.nda", "short.nda"}) {
+        ui.files.push_back(path(bad));
+        program.openMemberFile();
+        EXPECT_EQ(joists.cell("location").text(), "１階") << bad;
+        EXPECT_EQ(program.currentDataFile(), path("good.nda")) << bad;
+    }
+    EXPECT_EQ(ui.errors, (Lines{"34行目: '' は有効な整数値ではありません",
+                                "21行目がありません（ネダ(*.nda)のファイルは38行です）"}));
+}
+
+// A member file opens on its own page, whichever page asked: the page table knows every
+// extension. A file of no kind is read as the page's own.
+TEST_F(OpenSaveRules, AFileOpensOnItsOwnPage) {
+    program.showPage(PageId::Joists);
+    Page& joists = program.page(PageId::Joists);
+    joists.cell("fb").setText("2000");
+    joists.cell("span").setText("364");
+    ui.files.push_back(path("joist.nda"));
+    program.saveMemberFileAs();
+    program.page(PageId::RoofBeams).cell("span").setText("455");
+    ui.files.push_back(path("beam.khr"));
+    program.showPage(PageId::RoofBeams);
+    program.saveMemberFileAs();
+    ui.answers = {true};
+    program.showPage(PageId::Joists);
+    program.newPage();
+
+    Page& columns = program.page(PageId::Columns);
+    program.showPage(PageId::Columns);
+    const Lines column = writeMemberLines(*columns.fileKind(), columns);
+    ui.files.push_back(path("joist.nda"));
     program.openMemberFile();
-    EXPECT_EQ(ui.errors, Lines{"'' は有効な整数値ではありません"});
-    EXPECT_EQ(program.page(PageId::Joists).cell("location").text(), "壊れた");
-    EXPECT_EQ(program.currentDataFile(), path("good.nda"));
+    EXPECT_EQ(program.currentPage(), PageId::Joists);
+    EXPECT_EQ(joists.cell("fb").text(), "2000");
+    EXPECT_EQ(joists.cell("span").text(), "364");
+    EXPECT_EQ(writeMemberLines(*columns.fileKind(), columns), column);
+    EXPECT_EQ(program.currentDataFile(), path("joist.nda"));
+
+    // Its page's follow-up runs there: the roof beam's marker, not the page that asked.
+    program.showPage(PageId::Top);
+    ui.files.push_back(path("beam.khr"));
+    program.openMemberFile();
+    EXPECT_EQ(program.currentPage(), PageId::RoofBeams);
+    EXPECT_EQ(program.page(PageId::RoofBeams).cell("span").text(), "455");
+    EXPECT_EQ(program.values().tm[0], "1");
+
+    // No kind's extension: read as the asking page's kind, and refused when it is not one.
+    fs::copy_file(path("joist.nda"), path("joist.dat"));
+    program.showPage(PageId::Columns);
+    ui.files.push_back(path("joist.dat"));
+    program.openMemberFile();
+    EXPECT_EQ(program.currentPage(), PageId::Columns);
+    EXPECT_EQ(writeMemberLines(*columns.fileKind(), columns), column);
+    EXPECT_EQ(ui.errors, Lines{"39行目がありません（ハシラ(*.hsr)のファイルは150行です）"});
+}
+
+// Save as gives a name typed without an extension the kind's, so that the open dialog lists
+// the file and the command line takes it; a file of the final name is asked about first.
+TEST_F(OpenSaveRules, SaveAsAddsTheKindsExtension) {
+    program.showPage(PageId::Joists);
+    Page& joists = program.page(PageId::Joists);
+    joists.cell("span").setText("364");
+    ui.files.push_back(path("noext1"));
+    program.saveMemberFileAs();
+    ASSERT_EQ(ui.fileChoices.size(), 1u);
+    EXPECT_EQ(ui.fileChoices[0].suffix, "nda");
+    EXPECT_FALSE(fs::exists(path("noext1")));
+    EXPECT_EQ(readLines(path("noext1.nda"))[5], "364");
+    EXPECT_EQ(program.currentDataFile(), path("noext1.nda"));
+    EXPECT_TRUE(ui.questions.empty());
+
+    // The same name again: the file it becomes exists. No writes nothing.
+    joists.cell("span").setText("455");
+    const std::string saved = bytes(path("noext1.nda"));
+    ui.files.push_back(path("noext1"));
+    ui.answers = {false};
+    program.saveMemberFileAs();
+    EXPECT_EQ(ui.discarding, Lines{"noext1.nda は既に存在します。置き換えますか。"});
+    EXPECT_EQ(bytes(path("noext1.nda")), saved);
+    EXPECT_EQ(program.currentDataFile(), "*.nda");
+    ui.files.push_back(path("noext1"));
+    ui.answers = {true};
+    program.saveMemberFileAs();
+    EXPECT_EQ(readLines(path("noext1.nda"))[5], "455");
+
+    // A name with an extension is the user's: used as typed.
+    ui.files.push_back(path("joist.txt"));
+    program.saveMemberFileAs();
+    EXPECT_TRUE(fs::exists(path("joist.txt")));
+    EXPECT_FALSE(fs::exists(path("joist.txt.nda")));
+    EXPECT_EQ(ui.questions.size(), 2u);
+    EXPECT_EQ(ui.errors, Lines{});
 }
 
 // "新規" asks first, No by default, when it would throw away inputs not in a file or the fixed

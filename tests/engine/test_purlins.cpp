@@ -155,20 +155,25 @@ TEST_F(PurlinTest, CalculationStopsAtTheFirstMissingValue) {
     const struct {
         const char* name;
         std::vector<std::pair<const char*, std::string>> inputs;
+        const char* stop;
         std::vector<std::pair<const char*, const char*>> expected;
     } cases[] = {
         {"a spacing that is no number: the Fb copies are written, not the factors",
          {{"spacing", "90.9cm"}},
+         "＠：数値ではありません",
          {{"ssfbFb", "2220"}, {"longFactor", "0.909"}, {"z", ""}}},
-        {"an empty width", {{"width", ""}}, {{"slfbFb", "2220"}, {"z", ""}}},
+        {"an empty width", {{"width", ""}}, "巾：空欄", {{"slfbFb", "2220"}, {"z", ""}}},
         {"an empty pitch: Z and I are shown",
          {{"pitch", ""}},
+         "屋根勾配：空欄",
          {{"z", "192.9"}, {"i", "1012.9"}, {"longW", ""}}},
         {"an empty Fb: the loads are shown, the allowances are not",
          {{"fb", ""}},
+         "Fb：空欄",
          {{"lfbFb", ""}, {"snowLongW", "8.39"}, {"lfb", ""}}},
         {"an empty E: the bending lines are judged",
          {{"e", ""}},
+         "E：空欄",
          {{"bendSLVerdict", "17%"}, {"deflLDelta", "Lδ"}}},
     };
     for (const auto& c : cases) {
@@ -176,7 +181,7 @@ TEST_F(PurlinTest, CalculationStopsAtTheFirstMissingValue) {
         enterWorkedExample();
         setAll(c.inputs);
         page().run("calc");
-        EXPECT_EQ(ui.messages, Lines{notFilled}) << c.name;
+        EXPECT_EQ(ui.messages, Lines{test::stopped(c.stop)}) << c.name;
         ui.messages.clear();
         expectTexts(c.expected, c.name);
     }
@@ -209,7 +214,7 @@ TEST_F(PurlinTest, ChangeCheckTakesEachRowsFactor) {
     setAll({{"pitch", "26.6"}, {"longG", "450"}, {"snowShortG", "450"}, {"snowShortS", "600"}});
     setAll({{"snowLongG", "450"}, {"snowLongS", "420"}});
     page().run("check");
-    EXPECT_EQ(ui.messages, Lines{notFilled});
+    EXPECT_EQ(ui.messages, Lines{test::stopped("長期用 ＠/100：空欄")});
 
     // A stored file shows its factors without setting s: the check takes the cells'.
     enterWorkedExample();
@@ -236,7 +241,7 @@ TEST_F(PurlinTest, ChangeCheckTakesEachRowsFactor) {
     // Row by row: a row whose factor cell is empty stops the check after the rows above it.
     setAll({{"snowShortFactor", ""}, {"longG", "300"}});
     page().run("check");
-    EXPECT_EQ(ui.messages, Lines{notFilled});
+    EXPECT_EQ(ui.messages, Lines{test::stopped("積雪時短期用 ＠/100：空欄")});
     // 300 / cos 26.6° × 0.909 / 100 = 3.0498…
     expectTexts({{"longW", "3.05"}, {"snowShortW", "10.03"}});
 }

@@ -242,37 +242,40 @@ TEST_F(RafterTest, CalculationStopsAtTheFirstMissingValue) {
         const char* name;
         std::vector<std::pair<const char*, std::string>> inputs;
         bool direct;
+        const char* stop;
         std::vector<std::pair<const char*, const char*>> expected;
     };
     const Case cases[] = {
         {"an empty width: the coefficient and Fb copies are written, nothing after",
          {{"width", ""}},
          false,
+         "巾：空欄",
          {{"lfbSy", "1.25"}, {"slfbSy", "1.25"}, {"slfbFb", "2220"}, {"z", "Z"}, {"slope", ""}}},
         {"an empty pitch is read with the section, before Z",
          {{"pitch", ""}},
          false,
+         "勾配：空欄",
          {{"ssfbFb", "2220"}, {"z", "Z"}, {"slope", ""}}},
         {"an empty snow load: the long-term load is shown, the allowances are not",
          {{"snowShortS", ""}},
          false,
+         "積雪時短期用 積雪：空欄",
          {{"slope", "215.4"}, {"longW", "2.11"}, {"snowShortW", ""}, {"lfb", ""}}},
         {"direct loads ticked and empty: the snow long-term one is set to 0 first",
          {},
          true,
+         "長期用 直接入力：空欄",
          {{"slope", "215.4"}, {"directSnowLong", "0"}, {"lfb", ""}, {"bendLM", "LM"}}},
         {"an empty E: the bending lines are judged, the deflections are not",
          {{"e", ""}},
          false,
+         "E：空欄",
          {{"bendSLVerdict", "61.1%"}, {"deflLLimit", "1/200"}, {"deflLDelta", "Lδ"}}},
-        {"a zero width divides the moment by Z = 0 after the moments are shown",
+        {"a zero width is no member: it stops before Z",
          {{"width", "0"}},
          false,
-         {{"z", "0"},
-          {"bendLZ", "0"},
-          {"bendSLM", "21806.67"},
-          {"bendLSigma", ""},
-          {"bendLVerdict", "判定"}}},
+         "巾：0 以下です",
+         {{"z", "Z"}, {"bendLZ", "Z"}, {"bendSLM", "SLM"}, {"bendLVerdict", "判定"}}},
     };
     for (const auto& c : cases) {
         program = startProgram();
@@ -280,7 +283,7 @@ TEST_F(RafterTest, CalculationStopsAtTheFirstMissingValue) {
         cell("direct").setChecked(c.direct);
         setAll(c.inputs);
         EXPECT_FALSE(page().run("calc") && ui.messages.empty()) << c.name;
-        EXPECT_EQ(ui.messages, Lines{notFilled}) << c.name;
+        EXPECT_EQ(ui.messages, Lines{test::stopped(c.stop)}) << c.name;
         ui.messages.clear();
         expectTexts(c.expected, c.name);
     }
@@ -291,7 +294,7 @@ TEST_F(RafterTest, CalculationStopsAtTheFirstMissingValue) {
     ASSERT_TRUE(page().run("calc"));
     set("height", "");
     page().run("calc");
-    EXPECT_EQ(ui.messages, Lines{notFilled});
+    EXPECT_EQ(ui.messages, Lines{test::stopped("高さ：空欄")});
     expectTexts({{"z", "27"}, {"bendLM", "12237.25"}, {"deflSLVerdict", "NG"}});
     EXPECT_EQ(cell("deflSLVerdict").fontColour(), colour::red);
 }
@@ -374,7 +377,7 @@ TEST_F(RafterTest, ChangeCheckRecomputesOnlyTheLoads) {
     set("snowLongG", "");
     set("longG", "400");
     page().run("check");
-    EXPECT_EQ(ui.messages, Lines{notFilled});
+    EXPECT_EQ(ui.messages, Lines{test::stopped("積雪時長期用 固定：空欄")});
     // 400 × cos 30° × 0.455 / 100 = 1.576…
     expectTexts({{"longW", "1.58"}, {"snowLongW", "3.4"}});
 }

@@ -236,24 +236,33 @@ TEST_F(RoofBeamTest, CalculationStopsAtTheFirstMissingValue) {
     const struct {
         const char* name;
         Texts inputs;
+        const char* stop;
         Texts expected;
     } cases[] = {
         {"an empty width: nothing is shown",
          {{"width", ""}},
+         "巾：空欄",
          {{"z", ""}, {"fbCopyLong", "Fb"}, {"bendLongM", "LM"}}},
         {"an empty E: the bending lines are shown, no deflection",
          {{"e", ""}},
+         "E：空欄",
          {{"bendLongSigma", "468.8"}, {"bendSnowLongVerdict", "51.7%"}, {"deflLongDelta", "Lδ"}}},
-        {"a zero span faults in the reactions after the copies",
+        {"a zero span is no member: it stops where the span is read",
          {{"span", "0"}},
-         {{"lfb", "814"}, {"deflLongLimit", "1/300"}, {"bendLongM", "LM"}}},
-        {"a load that is no number", {{"slot2Long", "abc"}}, {{"bendLongZ", "1152"}, {"bendLongM", "LM"}}},
+         "長さ：0 以下です",
+         {{"z", "1152"}, {"lfb", ""}, {"deflLongLimit", ""}, {"bendLongM", "LM"}}},
+        {"a load that is no number",
+         {{"slot2Long", "abc"}},
+         "長期 2：数値ではありません",
+         {{"bendLongZ", "1152"}, {"bendLongM", "LM"}}},
         {"an empty joint height fails after the deflections",
          {{"jointHeight", ""}},
+         "端部仕口 高さ：空欄",
          {{"deflSnowLongVerdict", "OK"}, {"ae", ""}, {"shearLongQ", "LQ"}}},
         // Fs is read before its text is copied.
         {"an empty Fs fails after Ae",
          {{"fs", ""}},
+         "Fs：空欄",
          {{"ae", "50"}, {"shearLongAe", "50"}, {"fsCopyLong", "Fs"}, {"lfs", ""}, {"shearLongQ", "LQ"}}},
     };
     for (const auto& c : cases) {
@@ -264,7 +273,7 @@ TEST_F(RoofBeamTest, CalculationStopsAtTheFirstMissingValue) {
             set(name, value);
         ui.messages.clear();
         page().run("calc");
-        EXPECT_EQ(ui.messages, Lines{notFilled}) << c.name;
+        EXPECT_EQ(ui.messages, Lines{test::stopped(c.stop)}) << c.name;
         expectTexts(c.expected, c.name);
     }
 }
@@ -491,7 +500,7 @@ TEST_F(RoofBeamDialogTest, ASpanOfZeroFailsTheLoadCalculation) {
     dcell("slot1Distance").setText("100");
     dcell("slot1Area").setText("2");
     dialog().run("loads");
-    EXPECT_EQ(ui.messages, Lines{notFilled});
+    EXPECT_EQ(ui.messages, Lines{test::stopped("計算できない値になりました")});
     EXPECT_EQ(dcell("slot1Long").text(), "1685.8"); // shown before the arrow faulted
 }
 
@@ -637,10 +646,10 @@ TEST_F(RoofBeamTest, ListLinesOfOneItemFillTheFifthSlotAlone) {
          ",,,,,,,,,,",
          {{"slot5SnowLong", ""}, {"slot6Distance", ""}, {"slot7SnowLong", ""}},
          false},
-        {"three items set three cells and stop the reading",
+        {"three items stop the reading before any cell is set",
          "1,2,3",
          "",
-         {{"slot5SnowLong", "1"}, {"slot6Long", "3"}, {"slot7SnowLong", "keep"}},
+         {{"slot5SnowLong", "keep"}, {"slot6Long", "keep"}, {"slot7SnowLong", "keep"}},
          true},
     };
     for (const auto& c : cases) {

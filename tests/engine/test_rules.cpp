@@ -237,6 +237,7 @@ TEST(SystemCoefficient, TextsOfTheThreeItems) {
 TEST(GuardedCalculation, FirstFaultEndsTheBlockAndKeepsEarlierCells) {
     test::ScriptedUi ui;
     Cell width(CellKind::Input, "b", "");
+    width.setCaption("巾");
     Cell z(CellKind::Display, "Z", "Z");
     Cell m(CellKind::Display, "M", "M");
     const bool done = guarded(ui, [&] {
@@ -246,13 +247,55 @@ TEST(GuardedCalculation, FirstFaultEndsTheBlockAndKeepsEarlierCells) {
     EXPECT_FALSE(done);
     EXPECT_EQ(z.text(), "15.2");
     EXPECT_EQ(m.text(), "M");
-    EXPECT_EQ(ui.messages, (std::vector<std::string>{"未記入のものがあります"}));
+    // The message names the cell it stopped at by its caption, and why.
+    EXPECT_EQ(ui.messages, (std::vector<std::string>{"未記入のものがあります\n巾：空欄"}));
 
-    // A division by zero is a fault before its value is shown.
+    // A division by zero is a fault before its value is shown; a block's own message stands alone.
     EXPECT_FALSE(guarded(
         ui, [&] { show(m, 1.0L / num("0")); }, "勾配を入力してください"));
     EXPECT_EQ(m.text(), "M");
-    EXPECT_EQ(ui.messages, (std::vector<std::string>{"未記入のものがあります", "勾配を入力してください"}));
+    EXPECT_EQ(ui.messages.back(), "勾配を入力してください");
+}
+
+TEST(GuardedCalculation, TheMessageSaysWhereAndWhy) {
+    Cell span(CellKind::Input, "span");
+    span.setCaption("長さ");
+    Cell spacing(CellKind::Input, "spacing");
+    spacing.setCaption("＠");
+    WorkingValue s;
+    s.keptFrom(spacing);
+    const struct {
+        const char* name;
+        const char* text;
+        std::function<void()> body;
+        const char* detail;
+    } cases[] = {
+        {"an empty cell", "", [&] { num(span); }, "長さ：空欄"},
+        {"blanks are empty too", "  ", [&] { num(span); }, "長さ：空欄"},
+        {"a letter", "9x", [&] { num(span); }, "長さ：数値ではありません"},
+        {"a size of zero", "0", [&] { positive(span); }, "長さ：0 以下です"},
+        {"a negative size", "-91", [&] { positive(span); }, "長さ：0 以下です"},
+        {"a negative size that may be zero", "-1", [&] { notNegative(span); }, "長さ：0 未満です"},
+        {"a working value never read", "", [&] { s.use(); }, "＠：空欄"},
+        {"an overflow names no cell", "1", [&] { show(span, 1e400L); }, "計算できない値になりました"},
+    };
+    for (const auto& c : cases) {
+        test::ScriptedUi ui;
+        span.setText(c.text);
+        EXPECT_FALSE(guarded(ui, c.body)) << c.name;
+        EXPECT_EQ(ui.messages, (std::vector<std::string>{std::string(kNotFilled) + "\n" + c.detail}))
+            << c.name;
+    }
+    // Zero and a size above it pass where they may.
+    span.setText("0");
+    EXPECT_EQ(notNegative(span), 0);
+    span.setText("0.1");
+    EXPECT_EQ(positive(span), 0.1);
+    // A working value that read keeps its own check of size.
+    s.set(0);
+    test::ScriptedUi ui;
+    EXPECT_FALSE(guarded(ui, [&] { s.usePositive(); }));
+    EXPECT_EQ(ui.messages.back(), std::string(kNotFilled) + "\n＠：0 以下です");
 }
 
 // What a cell shows must read back, from the cell and from a saved file: a result whose text

@@ -195,7 +195,7 @@ private slots:
         QTest::keyClicks(s.find<QLineEdit>("width"), QStringLiteral("x"));
         s.ui.messages.clear();
         QTest::mouseClick(calc, Qt::LeftButton);
-        QCOMPARE(said(s.ui), QStringList{QStringLiteral("未記入のものがあります")});
+        QCOMPARE(said(s.ui), QStringList{QStringLiteral("未記入のものがあります\n巾：数値ではありません")});
         QCOMPARE(textColour(bend), grey);
     }
 
@@ -727,7 +727,7 @@ private slots:
 
     // A floor slot's two loads tell themselves apart on the floor beam page and in its dialog:
     // the bending cell beside "曲げ用", the deflection cell beside "たわみ用", one "］" after the
-    // last pair spanning both, each load in its tint, and the uniform loads under their unit.
+    // last pair spanning both, each load in its tint, and the roof's uniform loads under their unit.
     void floorPairsReadBesideTheirCells_data() {
         QTest::addColumn<bool>("dialog");
         QTest::newRow("floor beam page") << false;
@@ -791,7 +791,7 @@ private slots:
                     unit = rectOf(label);
             QVERIFY(unit.isValid());
             QVERIFY(unit.bottom() < cell("roofLong").top());
-            QVERIFY(unit.right() >= cell("roofLong").left() && unit.left() <= cell("wallLong").right());
+            QVERIFY(unit.right() >= cell("roofLong").left() && unit.left() <= cell("roofLong").right());
         }
     }
 

@@ -33,16 +33,14 @@ const char* const kGridHeaders[] = {" 部 位", "長期50%E", "雪短期100%E", 
 const char* const kGridMembers[] = {"①根太",   "②垂木", "③もや・棟木", "④床の小梁",
                                     "⑤小屋梁", "⑥軒桁", "⑦床梁・胴差"};
 
-// Separates a cell's text, index and tick in its state.
-constexpr char kUnit = '\x1f';
-
 // What "新規" would give back of the page: each input not kept on new, as the user left it.
 std::vector<std::string> inputState(const Page& page) {
     std::vector<std::string> state;
     for (const auto& c : page.cells()) {
         if (c->kind() == CellKind::Display || page.keptOnNew(*c))
             continue;
-        state.push_back(c->text() + kUnit + std::to_string(c->index()) + kUnit + (c->checked() ? '1' : '0'));
+        state.push_back(c->text() + '\x1f' + std::to_string(c->index()) + '\x1f' +
+                        (c->checked() ? '1' : '0'));
     }
     return state;
 }
@@ -436,6 +434,11 @@ void Program::openMemberFile() {
     if (const FileKind* kind = current().fileKind()) {
         // A file read sets the marker itself; a failed read ends the command without it.
         if (const auto path = m_ui.chooseOpenFile({kind->pattern(), kind->filter()})) {
+            // A file of another kind (a name typed past the filter) opens on its own page.
+            const std::string extension = std::filesystem::path(*path).extension().string();
+            const PageEntry* own = pageForExtension(extension.empty() ? extension : extension.substr(1));
+            if (own && own->id != m_currentPage && page(own->id).fileKind())
+                showPage(own->id);
             readMemberFile(*path);
             return;
         }
@@ -449,9 +452,21 @@ bool Program::saveAs(Page& page) {
     if (!kind)
         return false;
     m_currentDataFile = kind->pattern();
-    const auto path = m_ui.chooseSaveFile({kind->pattern(), kind->filter()});
+    auto path = m_ui.chooseSaveFile({kind->pattern(), kind->filter(), kind->extension});
     if (!path)
         return false;
+    // A name without an extension would be a file the open dialog does not list and the
+    // command line does not take: it gets the kind's, and a file of that name is asked about.
+    if (std::filesystem::path(*path).extension().empty() &&
+        !std::filesystem::path(*path).filename().empty()) {
+        *path += "." + kind->extension;
+        std::error_code ec;
+        if (std::filesystem::exists(*path, ec) &&
+            !m_ui.ask(std::filesystem::path(*path).filename().string() +
+                          " は既に存在します。置き換えますか。",
+                      "名前を付けて保存", Icon::Warning, YesMeans::Discard))
+            return false;
+    }
     m_currentDataFile = *path;
     return writeMemberFile(*path);
 }

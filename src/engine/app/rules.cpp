@@ -166,6 +166,29 @@ double roundQuotientHalfUp(long double quotient, int decimals) {
     return roundHalfUp(x, decimals);
 }
 
+std::string_view stopReasonText(StopReason reason) {
+    switch (reason) {
+    case StopReason::Empty:
+        return "空欄";
+    case StopReason::NotNumber:
+        return "数値ではありません";
+    case StopReason::NotPositive:
+        return "0 以下です";
+    case StopReason::Negative:
+        return "0 未満です";
+    }
+    return {};
+}
+
+CalcFault::CalcFault(const std::string& what, std::string caption, StopReason reason)
+    : std::runtime_error(what), m_caption(std::move(caption)), m_reason(reason) {}
+
+std::string CalcFault::detail() const {
+    if (m_caption.empty())
+        return "計算できない値になりました";
+    return m_caption + "：" + std::string(stopReasonText(m_reason));
+}
+
 double num(std::string_view text) {
     const auto value = readNumber(text);
     if (!value)
@@ -173,8 +196,37 @@ double num(std::string_view text) {
     return *value;
 }
 
+namespace {
+
+bool blank(std::string_view text) {
+    return text.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+} // namespace
+
 double num(const Cell& cell) {
-    return num(cell.text());
+    const auto value = readNumber(cell.text());
+    if (!value)
+        throw CalcFault("not a number: " + cell.text(), cell.caption(),
+                        blank(cell.text()) ? StopReason::Empty : StopReason::NotNumber);
+    return *value;
+}
+
+long double positive(long double value, const Cell& from) {
+    if (!(value > 0))
+        throw CalcFault("not above zero: " + from.name(), from.caption(), StopReason::NotPositive);
+    return value;
+}
+
+double positive(const Cell& cell) {
+    return static_cast<double>(positive(num(cell), cell));
+}
+
+double notNegative(const Cell& cell) {
+    const double value = num(cell);
+    if (value < 0)
+        throw CalcFault("below zero: " + cell.name(), cell.caption(), StopReason::Negative);
+    return value;
 }
 
 namespace {
@@ -197,9 +249,21 @@ long double finite(long double value) {
 }
 
 double WorkingValue::use() const {
-    if (!m_read)
-        throw CalcFault(std::string(kNotFilled));
+    if (!m_read) {
+        if (!m_from)
+            throw CalcFault(std::string(kNotFilled));
+        throw CalcFault(std::string(kNotFilled), m_from->caption(),
+                        blank(m_from->text()) ? StopReason::Empty : StopReason::NotNumber);
+    }
     return m_value;
+}
+
+double WorkingValue::usePositive() const {
+    const double value = use();
+    if (!(value > 0))
+        throw CalcFault("not above zero", m_from ? m_from->caption() : std::string(),
+                        StopReason::NotPositive);
+    return value;
 }
 
 void show(Cell& cell, long double value) {
@@ -227,8 +291,10 @@ void deflectionVerdict(long double span, const Cell& delta, const Cell& limit, C
     show(ratio, n);
     // The limit number is the three characters after "1/".
     const std::string& l = limit.text();
-    const double limitNumber = num(l.size() > 2 ? std::string_view(l).substr(2, 3) : std::string_view());
-    const bool over = limitNumber > n;
+    const auto limitNumber = readNumber(l.size() > 2 ? std::string_view(l).substr(2, 3) : std::string_view());
+    if (!limitNumber)
+        throw CalcFault("not a number: " + l, limit.caption(), StopReason::NotNumber);
+    const bool over = *limitNumber > n;
     sign.setText(over ? "＞" : "≦");
     verdict.setFontColour(over ? colour::red : colour::blue);
     verdict.setText(dashForNoSnow ? "－" : (over ? "NG" : "OK"));
@@ -259,8 +325,10 @@ bool guarded(UserInterface& ui, const std::function<void()>& body, std::string_v
     } catch (const CalcStop& stop) {
         ui.message(stop.what());
         return false;
-    } catch (const CalcFault&) {
-        ui.message(std::string(message));
+    } catch (const CalcFault& fault) {
+        // The one message of a stop, then where and why it stopped.
+        ui.message(message == kNotFilled ? std::string(message) + "\n" + fault.detail()
+                                         : std::string(message));
         return false;
     }
 }

@@ -16,11 +16,27 @@ inline constexpr std::string_view kNotFilled = "未記入のものがありま�
 // The platform's message for an overflow outside a guarded calculation.
 inline constexpr std::string_view kOverflow = "浮動小数点オーバーフロー";
 
-// Ends a guarded calculation: a cell that does not read as a number, or a result that is
-// not finite (the original arithmetic raised on division by zero and overflow).
+// Why a calculation stopped at a cell, as the stop message's second line says it.
+enum class StopReason { Empty, NotNumber, NotPositive, Negative };
+// "空欄", "数値ではありません", "0 以下です", "0 未満です".
+std::string_view stopReasonText(StopReason reason);
+
+// Ends a guarded calculation: a cell that does not read as a number or holds a size that
+// cannot be, or a result that is not finite (the original arithmetic raised on division by
+// zero and overflow).
 class CalcFault : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    // Stopped at the cell of this caption ("長さ").
+    CalcFault(const std::string& what, std::string caption, StopReason reason);
+
+    // The stop message's second line: "長さ：空欄", or for a fault of the arithmetic alone
+    // "計算できない値になりました".
+    std::string detail() const;
+
+private:
+    std::string m_caption;
+    StopReason m_reason = StopReason::NotNumber;
 };
 
 // Ends a guarded calculation with a message of its own: inputs that read but give a member the
@@ -69,6 +85,8 @@ double roundQuotientHalfUp(long double quotient, int decimals);
 // before any, its use stops the guarded calculation instead of judging with a stale factor.
 class WorkingValue {
 public:
+    // The cell it is kept from, whose caption names a stop.
+    void keptFrom(const Cell& cell) { m_from = &cell; }
     void set(double value) {
         m_value = value;
         m_read = true;
@@ -77,6 +95,8 @@ public:
     void spoil() { m_read = false; }
     // Inside a guarded calculation: the value, or a CalcFault when its cell did not read.
     double use() const;
+    // The same as a size: zero or less stops the calculation at its cell too.
+    double usePositive() const;
     // The value as it stands, for the texts that print it.
     double value() const { return m_value; }
     // Whether the cell's last text read as a number.
@@ -85,11 +105,18 @@ public:
 private:
     double m_value = 0;
     bool m_read = false;
+    const Cell* m_from = nullptr;
 };
 
-// Inside a guarded calculation: the cell's text as a number, or a CalcFault.
+// Inside a guarded calculation: the cell's text as a number, or a CalcFault naming the cell.
 double num(const Cell& cell);
 double num(std::string_view text);
+// A size that must be above zero (a span, a section, a buckling length, a spacing): zero or
+// less is no member and stops the calculation at the cell.
+double positive(const Cell& cell);
+long double positive(long double value, const Cell& from);
+// A size whose zero means none (a tenon) but that cannot be negative.
+double notNegative(const Cell& cell);
 // A CalcFault unless the value is finite and within the range of a double.
 long double finite(long double value);
 // Writes the number-showing text of a finite value into the cell.

@@ -189,7 +189,9 @@ double BasicDataPage::value(const char* name) const {
     const std::string& t = cell(name).text();
     if (const auto v = readNumber(t))
         return *v;
-    throw CalcFault("'" + t + "' は有効な浮動小数点数ではありません");
+    throw CalcFault("'" + t + "' は有効な浮動小数点数ではありません", cell(name).caption(),
+                    t.find_first_not_of(" \t") == std::string::npos ? StopReason::Empty
+                                                                    : StopReason::NotNumber);
 }
 
 void BasicDataPage::writeLists(const std::function<void()>& write) {

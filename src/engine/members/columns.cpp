@@ -49,6 +49,51 @@ const CaseNames kCases[] = {
 const char* const kDirectCells[] = {
     "nRoofLong", "nRoofSnowShort", "nRoofSnowLong", "nFloorBend", "nFloorHoriz", "nWall", "qw"};
 
+// The inputs in the page's own words (the roof rows' are the unit-load group's), and the
+// section's results that the sheet reads back.
+const std::pair<const char*, const char*> kInputCaptions[] = {
+    {"species", "柱樹種"},
+    {"fb", "Fb"},
+    {"fc", "Fc"},
+    {"e", "E"},
+    {"depth", "タテ"},
+    {"width", "ヨコ"},
+    {"lk", "座屈長さ"},
+    {"pitch", "屋根勾配"},
+    {"sillSpecies", "土台樹種"},
+    {"fcv", "Fcv"},
+    {"tenonDepth", "ホゾ タテ"},
+    {"tenonWidth", "ホゾ ヨコ"},
+    {"bendFloorG", "床 曲げ用 固定"},
+    {"bendFloorP", "床 曲げ用 積載"},
+    {"horizFloorG", "床 水平時用 固定"},
+    {"horizFloorP", "床 水平時用 積載"},
+    {"wallOuter", "壁 外"},
+    {"wallFrame", "壁 軸組"},
+    {"wallInner", "壁 内"},
+    {"windPressure", "風圧力w"},
+    {"roofArea", "屋根 負担面積"},
+    {"floorArea", "床 負担面積"},
+    {"wallArea", "壁 負担面積"},
+    {"windWidth", "風 負担幅"},
+    {"nh", "水平時軸力"},
+    {"location", "場所"},
+    {"nRoofLong", "屋根 長期 直接入力"},
+    {"nRoofSnowShort", "屋根 積雪短期 直接入力"},
+    {"nRoofSnowLong", "屋根 積雪長期 直接入力"},
+    {"nFloorBend", "床 曲げ用 直接入力"},
+    {"nFloorHoriz", "床 水平時用 直接入力"},
+    {"nWall", "壁 直接入力"},
+    {"qw", "風 直接入力"},
+    {"z", "Z"},
+    {"i", "I"},
+    {"a", "A"},
+    {"ae", "Ae"},
+    {"gyration", "i"},
+    {"lambda", "λ"},
+    {"fk", "Fk"},
+};
+
 // Disabled while the forces are typed directly: the unit loads, w, the areas, the wind width,
 // the totals and the pitch copies. Nh stays.
 const char* const kComputedCells[] = {"longRoof",
@@ -171,6 +216,8 @@ ColumnPage::ColumnPage(Program& program, const PageEntry& entry) : Page(program,
     add(CellKind::Check, "direct", "荷重");
     for (const char* name : kDirectCells)
         add(CellKind::Input, name);
+    for (const auto& [name, caption] : kInputCaptions)
+        cell(name).setCaption(caption);
 
     // The buckling verdicts, then the embedment verdicts: the file's colours and "新規"'s blue.
     for (BucklingRow* line : m_lines)
@@ -296,8 +343,8 @@ void ColumnPage::check() {
     const long double windWidth = optional("windWidth");
     const long double nh = optional("nh");
 
-    const long double b = num(cell("depth"));
-    const long double d = num(cell("width"));
+    const long double b = positive(cell("depth"));
+    const long double d = positive(cell("width"));
     m_z = roundHalfUp(stored(finite(b * d * d / 6)), 1);
     show(cell("z"), m_z);
     // A column buckles about its weak axis: the larger side times the smaller one cubed.
@@ -307,11 +354,12 @@ void ColumnPage::check() {
     show(cell("i"), m_i);
     m_a = roundHalfUp(stored(finite(b * d)), 1);
     show(cell("a"), m_a);
-    show(cell("ae"),
-         roundHalfUp(stored(finite(b * d - ext(num(cell("tenonDepth"))) * num(cell("tenonWidth")))), 1));
+    show(cell("ae"), roundHalfUp(stored(finite(b * d - ext(notNegative(cell("tenonDepth"))) *
+                                                           notNegative(cell("tenonWidth")))),
+                                 1));
 
     show(cell("gyration"), roundHalfUp(stored(finite(std::sqrt(ext(num(cell("i"))) / num(cell("a"))))), 1));
-    show(cell("lambda"), roundHalfUp(stored(finite(ext(num(cell("lk"))) / num(cell("gyration")))), 1));
+    show(cell("lambda"), roundHalfUp(stored(finite(ext(positive(cell("lk"))) / num(cell("gyration")))), 1));
 
     const long double lambda = num(cell("lambda"));
     // 令43条6項: a column's effective slenderness is at most 150.

@@ -21,6 +21,34 @@ namespace {
 
 const char* const kDirectCells[] = {"directOmega", "directW1", "directW2"};
 
+// The inputs in the page's own words.
+const std::pair<const char*, const char*> kInputCaptions[] = {
+    {"species", "樹種"},
+    {"fb", "Fb"},
+    {"e", "E"},
+    {"pitch", "屋根勾配"},
+    {"width", "巾"},
+    {"height", "高さ"},
+    {"overhang", "軒の出"},
+    {"spacing", "＠"},
+    {"l1", "軒桁から次の母屋距離"},
+    {"l2", "次の母屋距離"},
+    {"strutSpacing", "束間隔"},
+    {"roofWeight", "屋根重量"},
+    {"w1Pressure", "風圧力ω1"},
+    {"w2Pressure", "風圧力ω2"},
+    {"girderJointHardware", "②垂木-軒桁接合部 金物"},
+    {"girderJointCapacity", "②垂木-軒桁接合部 耐力"},
+    {"purlinJointHardware", "③垂木-母屋接合部 金物"},
+    {"purlinJointCapacity", "③垂木-母屋接合部 耐力"},
+    {"strutJointHardware", "④母屋-束接合部 金物"},
+    {"strutJointCapacity", "④母屋-束接合部 耐力"},
+    {"location", "場所"},
+    {"directOmega", "ω 直接入力"},
+    {"directW1", "w1 直接入力"},
+    {"directW2", "w2 直接入力"},
+};
+
 // Disabled while the loads are typed directly.
 const char* const kComputedCells[] = {
     "roofWeight", "w1Pressure", "w2Pressure", "pitchCopy",   "sOmega", "sW1",        "sW2",         "omega",
@@ -92,6 +120,9 @@ EavesPage::EavesPage(Program& program, const PageEntry& entry) : Page(program, e
     add(CellKind::Check, "direct", "荷重直接入力");
     for (const char* name : kDirectCells)
         add(CellKind::Input, name);
+    for (const auto& [name, caption] : kInputCaptions)
+        cell(name).setCaption(caption);
+    m_spacing.keptFrom(cell("spacing"));
 
     keepOnNew({"species", "fb", "e", "pitch", "pitchCopy", "roofWeight", "w1Pressure", "w2Pressure",
                "girderJointHardware", "girderJointCapacity", "purlinJointHardware", "purlinJointCapacity",
@@ -222,18 +253,20 @@ void EavesPage::recomputeLoads() {
         if (what.starts_with(prefix))
             conversionError(program(), what.substr(prefix.size()));
         else
-            program().ui().message(std::string(kNotFilled)); // ＠ did not read
+            program().ui().message(std::string(kNotFilled) + "\n" + fault.detail()); // ＠ did not read
     }
 }
 
 void EavesPage::check() {
-    const long double b = num(cell("width"));
-    const long double h = num(cell("height"));
-    const long double l1 = num(cell("l1"));
+    const long double b = positive(cell("width"));
+    const long double h = positive(cell("height"));
+    const long double l1 = positive(cell("l1"));
     m_cos = stored(std::cos(ext(num(cell("pitch"))) * std::numbers::pi_v<long double> / 180));
-    const long double l2 = num(cell("l2"));
-    const long double strut = num(cell("strutSpacing"));
-    m_a = num(cell("overhang"));
+    // No next span, or no overhang, is a verge or an eave of its own: zero is none.
+    const long double l2 = notNegative(cell("l2"));
+    const long double strut = positive(cell("strutSpacing"));
+    m_a = notNegative(cell("overhang"));
+    m_spacing.usePositive();
     const long double a = m_a;
     const long double c = m_cos;
 

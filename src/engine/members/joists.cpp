@@ -72,8 +72,8 @@ void JoistPage::onCreate() {
 }
 
 void JoistPage::showRowLoads() {
-    uniform::showRowLoad(*this, "bend", m_s.use());
-    uniform::showRowLoad(*this, "defl", m_s.use());
+    uniform::showRowLoad(*this, "bend", m_s.usePositive());
+    uniform::showRowLoad(*this, "defl", m_s.usePositive());
 }
 
 bool JoistPage::calculate() {
@@ -81,9 +81,9 @@ bool JoistPage::calculate() {
         cell("syValue").setText(systemCoefficientText(cell("sy").index()));
 
         // Expressions in extended precision, every rounded result a double, as the original's.
-        const long double b = num(cell("width"));
-        const long double h = num(cell("height"));
-        m_l = num(cell("span"));
+        const long double b = positive(cell("width"));
+        const long double h = positive(cell("height"));
+        m_l = positive(cell("span"));
         const long double l = m_l;
 
         m_z = roundHalfUp(stored(finite(h * h * b / 6)), 1);

@@ -124,8 +124,8 @@ bool SmallBeamPage::calculate() {
         m_k = 0.9;
 
     return guarded(program().ui(), [this] {
-        const long double b = num(cell("width"));
-        const long double h = num(cell("height"));
+        const long double b = positive(cell("width"));
+        const long double h = positive(cell("height"));
         m_z = roundHalfUp(stored(finite(h * h * b / 6 * m_k)), 1);
         show(cell("z"), m_z);
         m_i = roundHalfUp(stored(finite(h * h * h * b / 12 * m_k)), 1);
@@ -135,8 +135,8 @@ bool SmallBeamPage::calculate() {
             m_wb = num(cell("directBend"));
             m_wd = num(cell("directDefl"));
         } else {
-            uniform::showRowLoad(*this, "bend", m_s.use());
-            uniform::showRowLoad(*this, "defl", m_s.use());
+            uniform::showRowLoad(*this, "bend", m_s.usePositive());
+            uniform::showRowLoad(*this, "defl", m_s.usePositive());
             m_wb = num(cell("bendW"));
             m_wd = num(cell("deflW"));
         }
@@ -148,7 +148,7 @@ bool SmallBeamPage::calculate() {
         m_bend->z.setText(text("z"));
         m_shear->ae.setText(text("ae"));
 
-        m_l = num(cell("span"));
+        m_l = positive(cell("span"));
         const long double l = m_l;
         show(m_bend->moment, roundHalfUp(stored(finite(l * l * m_wb / 8)), 1));
         show(m_bend->stress, roundHalfUp(stored(finite(ext(num(m_bend->moment)) / num(m_bend->z))), 1));
@@ -167,8 +167,8 @@ bool SmallBeamPage::calculate() {
 
 void SmallBeamPage::endShear() {
     // Inside the calculation's guard.
-    const long double be = num(cell("jointWidth"));
-    const long double he = num(cell("jointHeight"));
+    const long double be = positive(cell("jointWidth"));
+    const long double he = positive(cell("jointHeight"));
     show(cell("ae"), roundHalfUp(stored(finite(be * he * he / num(cell("height")))), 1));
     m_shear->ae.setText(text("ae"));
 
