@@ -53,7 +53,7 @@ const PageEntry& pageEntry(PageId id) {
 
 const PageEntry* pageForExtension(std::string_view extension) {
     std::string ext(extension);
-    // The original ran on a case-insensitive file system: "JOIST.NDA" is a joist file.
+    // An extension matches whatever its case: "JOIST.NDA" is a joist file.
     std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
     if (ext.empty())
         return nullptr;

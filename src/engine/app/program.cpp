@@ -251,7 +251,7 @@ void Program::createWindow(const StartTables* tables) {
             }
         }
         if (!error.empty()) {
-            // The remaining creation steps are skipped, as when the original's load raised.
+            // The remaining steps read the tables: a table that did not read ends the start here.
             m_ui.error(error);
             return;
         }

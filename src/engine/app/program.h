@@ -18,7 +18,7 @@ namespace ritora {
 
 class UserInterface;
 
-// Public fields of the original main window that several pages and dialogs share.
+// Window-level values that several pages and dialogs read and write.
 struct WindowValues {
     std::string vj = "09s";
     std::array<std::string, 3>

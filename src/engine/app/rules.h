@@ -13,22 +13,23 @@ class Cell;
 class UserInterface;
 
 inline constexpr std::string_view kNotFilled = "未記入のものがあります";
-// The platform's message for an overflow outside a guarded calculation.
+// The message for an overflow outside a guarded calculation.
 inline constexpr std::string_view kOverflow = "浮動小数点オーバーフロー";
 
 // Ends a guarded calculation: a cell that does not read as a number, or a result that is
-// not finite (the original arithmetic raised on division by zero and overflow).
+// not finite (a division by zero or an overflow stops the check instead of showing INF).
 class CalcFault : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
-// Promotes a double so that the expression it starts is evaluated in extended precision, as
-// the original's expressions were.
+// Promotes a double so that the expression it starts is evaluated in extended precision; only
+// its rounded result is stored, as a double.
 inline long double ext(double x) {
     return x;
 }
-// The value as a working variable of the original stores it: a double.
+// Working values are doubles: every rounded result is stored as one, and later steps start
+// from that double.
 inline double stored(long double x) {
     return static_cast<double>(x);
 }

@@ -41,7 +41,7 @@ public:
 
     // A modal box with an OK button (the guarded calculation's message).
     virtual void message(const std::string& text) = 0;
-    // The platform's standard error message for a failed file, list or conversion operation.
+    // An error box: a failed file, list or conversion operation, in that operation's words.
     virtual void error(const std::string& text) = 0;
     // Yes (true) or No.
     virtual bool ask(const std::string& text, const std::string& title, Icon icon, YesMeans yes) = 0;

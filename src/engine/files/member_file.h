@@ -46,7 +46,7 @@ void addColours(FileKind& kind, const std::vector<Cell*>& verdicts);
 std::vector<std::string> writeMemberLines(const FileKind& kind, const Form& form);
 // Applies the lines to the page's cells in file order, running each cell's reactions as the
 // user's edit would. A line that must be an integer and is not (or a short list line) stops
-// the reading with the platform's conversion (list-index) message as FileError; cells already
+// the reading with the conversion (list-index) message as FileError; cells already
 // set, a short list's leading items among them, keep their texts. A file shorter than the
 // kind reads its missing lines as empty.
 void readMemberLines(const FileKind& kind, Form& form, const std::vector<std::string>& lines);

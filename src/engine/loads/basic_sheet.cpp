@@ -123,7 +123,7 @@ std::optional<ReportRequest> BasicDataPage::composeReport() {
         for (std::size_t i = 0; i < std::size(texts); ++i)
             request.parameters.emplace_back("oa" + std::to_string(i + 1), texts[i]);
     } catch (const CalcFault& e) {
-        // The report shows the platform's conversion error, never the calculation's message.
+        // The report shows the conversion error, never the calculation's message.
         program().ui().error(e.what());
         return std::nullopt;
     }

@@ -157,7 +157,7 @@ void EavesPage::onShow() {
 
 void EavesPage::pitchChanged() {
     cell("pitchCopy").setText(text("pitch"));
-    // Not guarded: the platform's conversion message, and the stored cos θ stays.
+    // Not guarded: the conversion message, and the stored cos θ stays.
     const auto theta = readNumber(text("pitch"));
     if (!theta) {
         conversionError(program(), text("pitch"));
@@ -206,7 +206,7 @@ void EavesPage::copyLoads() {
 }
 
 void EavesPage::recomputeLoads() {
-    // Not guarded: the first text that is no number gets the platform's conversion message.
+    // Not guarded: the first text that is no number gets the conversion message.
     try {
         showLoads();
         copyLoads();

@@ -78,7 +78,7 @@ void JoistPage::calculate() {
     guarded(program().ui(), [this] {
         cell("syValue").setText(systemCoefficientText(cell("sy").index()));
 
-        // Expressions in extended precision, every rounded result a double, as the original's.
+        // Expressions in extended precision, every rounded result stored as a double.
         const long double b = num(cell("width"));
         const long double h = num(cell("height"));
         m_l = num(cell("span"));

@@ -15,7 +15,7 @@ namespace {
 
 constexpr long double kDegree = 0.017453292519943295769L;
 
-// A conversion outside a guarded block: the platform's message ends the handler.
+// A conversion outside a guarded block: its message ends the handler.
 struct ConversionFailed {
     std::string message;
 };

@@ -102,7 +102,7 @@ void PurlinPage::calculate() {
             for (const char* factor : kFactorCells)
                 cell(factor).setText(showNumber(m_s.value()));
         }
-        // Expressions in extended precision, every rounded result a double, as the original's.
+        // Expressions in extended precision, every rounded result stored as a double.
         const long double b = num(cell("width"));
         const long double h = num(cell("height"));
         m_z = roundHalfUp(stored(finite(h * h * b / 6)), 1);

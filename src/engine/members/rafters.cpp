@@ -134,7 +134,7 @@ void RafterPage::calculate() {
             cell(std::string(p) + "Sy").setText(sy);
         for (const char* p : kAllowCells)
             cell(std::string(p) + "Fb").setText(text("fb"));
-        // Expressions in extended precision, every rounded result a double, as the original's.
+        // Expressions in extended precision, every rounded result stored as a double.
         const long double fb = num(cell("fb"));
         const long double b = num(cell("width"));
         const long double h = num(cell("height"));
