@@ -12,36 +12,8 @@ Page::Page(Program& program, const PageEntry& entry)
     : Form(program, entry.name), m_entry(entry),
       m_caption(entry.caption), m_fileKind{entry.extension, entry.fileDescription, {}} {
     // Every member page has its figure button; the figure is the front end's to draw.
-    if (const auto figure = figureOf(entry.id))
-        addCommand("figure", "説明図", [this, f = *figure] { this->program().ui().showFigure(f); });
-}
-
-std::optional<Figure> figureOf(PageId id) {
-    switch (id) {
-    case PageId::Joists:
-        return Figure::Joists;
-    case PageId::Rafters:
-        return Figure::Rafters;
-    case PageId::Purlins:
-        return Figure::Purlins;
-    case PageId::SmallBeams:
-        return Figure::SmallBeams;
-    case PageId::RoofBeams:
-        return Figure::RoofBeams;
-    case PageId::EavesGirders:
-        return Figure::EavesGirders;
-    case PageId::FloorBeams:
-        return Figure::FloorBeams;
-    case PageId::Columns:
-        return Figure::Columns;
-    case PageId::Eaves:
-        return Figure::Eaves;
-    case PageId::BasicData:
-    case PageId::Chart:
-    case PageId::Top:
-        break;
-    }
-    return std::nullopt;
+    if (entry.figure != PageFigure::None)
+        addCommand("figure", "説明図", [this] { this->program().ui().showFigure(id()); });
 }
 
 const PageEntry& pageEntry(PageId id) {

@@ -25,6 +25,10 @@ struct ReportRequest {
     std::vector<std::pair<std::string, std::string>> parameters;
 };
 
+// Where the page's explanatory figure ("説明図") is shown: nowhere; in the small figure dialog
+// the member pages share, one figure at a time; or in a large dialog of its own.
+enum class PageFigure { None, Small, Large };
+
 // One row of the page table: everything the program knows of a page before it exists.
 struct PageEntry {
     PageId id;
@@ -36,6 +40,14 @@ struct PageEntry {
     // The page's report layouts (data in report/).
     std::vector<Layout (*)()> layouts;
     std::unique_ptr<Page> (*make)(Program& program, const PageEntry& entry);
+    // The page's "説明図" command shows it; the front end draws it.
+    PageFigure figure = PageFigure::None;
+    // The dialog model the page opens: its load dialog ("kobaka") or the shared wind dialog
+    // ("kaze"); empty for none.
+    const char* dialog = "";
+    // A point-loaded beam page's number n (1, 2, 3): its marker tm[n - 1] says a data file was
+    // opened, f[n] is its long-term snow load. 0 on every other page.
+    int beam = 0;
 };
 
 // A dialog model the program keeps for the whole run: its name and its factory.
@@ -46,10 +58,7 @@ struct DialogEntry {
 // The dialogs in the order the program creates them.
 const std::vector<DialogEntry>& dialogTable();
 
-// The explanatory figure of a member page ("説明図"), nothing for the other pages.
-std::optional<Figure> figureOf(PageId id);
-
-// Every page in tab order: the one list that names them.
+// Every page in tab order: the one list that names them (page_table.cpp, above the pages).
 const std::vector<PageEntry>& pageTable();
 const PageEntry& pageEntry(PageId id);
 // The page whose data files carry this extension (any case), or nothing.

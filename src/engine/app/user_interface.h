@@ -1,6 +1,8 @@
 // The one way the engine asks the user: messages, questions, file choice, printing, clipboard.
 #pragma once
 
+#include "app/page_id.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,20 +16,6 @@ enum class Icon { None, Information, Warning, Error, Question };
 
 // What Yes does. A question whose Yes throws work away defaults to No, so that Enter keeps it.
 enum class YesMeans { Proceed, Discard };
-
-// The explanatory figures: one for each member kind in the small figure dialog, numbered as
-// the member pages (①根太 … ⑧柱), and the four-panel figure of the eaves and verges.
-enum class Figure {
-    Joists = 1,
-    Rafters,
-    Purlins,
-    SmallBeams,
-    RoofBeams,
-    EavesGirders,
-    FloorBeams,
-    Columns,
-    Eaves
-};
 
 // A file dialog's start name ("*.nda") and filter ("ネダ(*.nda)|*.nda").
 struct FileChoice {
@@ -62,8 +50,9 @@ public:
     // The dialog's own OK or cancel: its view is hidden, its model kept.
     virtual void closeDialog(Form& dialog) = 0;
 
-    // Shows the figure without blocking the window; the small dialog shows one figure at a time.
-    virtual void showFigure(Figure figure) = 0;
+    // Shows the page's explanatory figure without blocking the window; the small dialog shows
+    // one figure at a time.
+    virtual void showFigure(PageId page) = 0;
 
     virtual std::string clipboardText() = 0;
     virtual void setClipboardText(const std::string& text) = 0;

@@ -43,7 +43,7 @@ BeamPage::BeamPage(Program& program, const PageEntry& entry, const BeamPageShape
     : Page(program, entry), m_shape(shape) {
     holds(m_forces, m_slots, m_deflectionSlots, m_uniformRoof, m_uniformWall, m_uniformFloorBend,
           m_uniformFloorDefl, m_c, m_z, m_i, m_l);
-    auto dialog = std::make_unique<LoadDialog>(program, shape.dialog);
+    auto dialog = std::make_unique<LoadDialog>(program, entry, shape.dialog);
     m_dialog = dialog.get();
     program.addDialog(std::move(dialog));
 
@@ -145,7 +145,7 @@ void BeamPage::endShearTicked() {
 }
 
 bool BeamPage::noSnow() const {
-    return program().values().f[static_cast<std::size_t>(m_shape.dialog.beam)] == 0;
+    return program().values().f[static_cast<std::size_t>(entry().beam)] == 0;
 }
 
 long double BeamPage::uniformLoad(int c, bool deflection) const {

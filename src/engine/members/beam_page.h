@@ -30,6 +30,8 @@ public:
     bool afterOpen() override;
 
     LoadDialog& dialog() const { return *m_dialog; }
+    // An empty height is a round log on this page (the roof beam's).
+    bool takesRoundLogs() const { return m_shape.roundLog; }
     // The names of the case-wise cells: "Long", "SnowShort", "SnowLong".
     static const char* caseName(int c);
     static std::string fbCopy(int c) { return std::string("fbCopy") + caseName(c); }

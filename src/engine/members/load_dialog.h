@@ -4,7 +4,6 @@
 #pragma once
 
 #include "app/form.h"
-#include "app/page_id.h"
 #include "app/rows.h"
 
 #include <functional>
@@ -15,10 +14,7 @@ namespace ritora {
 
 // What makes one beam page's dialog differ from the others.
 struct LoadDialogShape {
-    const char* name;   // "kobaka"
     const char* title;  // "小屋梁荷重計算"
-    PageId page;        // the page it fills
-    int beam;           // 1, 2, 3: the page's tm and f
     int roofSlots;      // 7, 5, 3: slots with the three case loads
     int floorSlots;     // 0, 0, 3: slots with a bending and a deflection load
     bool wallLine;      // "外" + "軸組" + "内"
@@ -44,9 +40,13 @@ struct LoadFigure {
     std::vector<int> arrows;
 };
 
+struct PageEntry;
+
+// The dialog of the page whose row it is: named by the row's `dialog`, filling that page and
+// keeping the row's `beam` marker and long-term snow.
 class LoadDialog : public Form {
 public:
-    LoadDialog(Program& program, const LoadDialogShape& shape);
+    LoadDialog(Program& program, const PageEntry& page, const LoadDialogShape& shape);
 
     const LoadDialogShape& shape() const { return m_shape; }
     int slotCount() const { return m_shape.roofSlots + m_shape.floorSlots; }
@@ -93,6 +93,7 @@ private:
     Form& page() const;
     void close();
 
+    const PageEntry& m_page;
     const LoadDialogShape& m_shape;
     UnitLoadGroup* m_units = nullptr;
     LoadFigure m_figure;

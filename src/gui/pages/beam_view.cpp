@@ -218,8 +218,6 @@ QGridLayout* allowances(ViewKit& kit) {
 QWidget* makeBeamView(Page& page, QWidget* parent) {
     auto& beam = static_cast<BeamPage&>(page);
     auto* body = new QWidget(parent);
-    static const char* const names[] = {"roofBeamView", "eavesGirderView", "floorBeamView"};
-    body->setObjectName(QString::fromLatin1(names[beam.dialog().shape().beam - 1]));
     ViewKit kit(page, body, ViewKit::Metrics{kRowHeight, kSpacing});
     auto* column = new QVBoxLayout(body);
     column->setSpacing(kSpacing);
@@ -232,7 +230,7 @@ QWidget* makeBeamView(Page& page, QWidget* parent) {
     top->setSpacing(4);
     auto* inputs = new QVBoxLayout;
     inputs->setSpacing(kSpacing);
-    inputs->addWidget(basicInput(kit, body, beam.dialog().shape().beam == 1));
+    inputs->addWidget(basicInput(kit, body, beam.takesRoundLogs()));
     if (!wideLoads)
         inputs->addWidget(loadGroup(kit, body, beam.dialog()));
     top->addLayout(inputs, 1);
