@@ -9,8 +9,7 @@
 namespace ritora {
 
 Page::Page(Program& program, const PageEntry& entry)
-    : Form(program, entry.name), m_entry(entry),
-      m_caption(entry.caption), m_fileKind{entry.extension, entry.fileDescription, {}} {
+    : Form(program, entry.name), m_entry(entry), m_caption(entry.caption) {
     // Every member page has its figure button; the figure is the front end's to draw.
     if (entry.figure != PageFigure::None)
         addCommand("figure", "説明図", [this] { this->program().ui().showFigure(id()); });

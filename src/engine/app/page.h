@@ -85,21 +85,16 @@ public:
     // state; a page adds its own exceptions.
     virtual void reset() { restoreStart(); }
     // The member data file kind of the page, if it has one.
-    const FileKind* fileKind() const {
-        if (m_sharedFile)
-            return m_sharedFile;
-        return m_fileKind.lines.empty() ? nullptr : &m_fileKind;
-    }
+    const FileKind* fileKind() const { return m_sharedFile; }
     // After a member data file was read into the page; false when it stopped with a message.
     virtual bool afterOpen() { return true; }
     // The report of the page, if it has one.
     virtual std::optional<ReportRequest> composeReport() { return std::nullopt; }
 
 protected:
-    // The page's data file lines, declared in the constructor.
-    FileKind& file() { return m_fileKind; }
-    // The same, built by the first page of its class and shared by every later one: a batch
-    // of command-line files starts many program states.
+    // The page's data file lines, declared in the constructor: built by the first page of its
+    // class and shared by every later one, as a batch of command-line files starts many program
+    // states. The lines name cells, so a page's later instances read and write by them alike.
     template <typename Build> void declareFile(Build build) {
         static const FileKind kind = [&] {
             FileKind k{m_entry.extension, m_entry.fileDescription, {}};
@@ -112,7 +107,6 @@ protected:
 private:
     const PageEntry& m_entry;
     std::string m_caption;
-    FileKind m_fileKind;
     const FileKind* m_sharedFile = nullptr;
 };
 

@@ -66,18 +66,19 @@ PurlinPage::PurlinPage(Program& program, const PageEntry& entry) : SnowCasePage(
     addCommand("new", "新規", [this] { reset(); });
     addCommand("calc", "計　算(&C)", [this] { calculate(); });
 
-    FileKind& k = file();
-    addTexts(k, {"species", "fb", "e", "width", "height", "span", "spacing", "pitch", "z", "i"});
-    addTexts(k, {"longG", "longTheta", "longFactor", "longW"});
-    addTexts(k, {"snowShortG", "snowShortTheta", "snowShortS", "snowShortFactor", "snowShortW"});
-    addTexts(k, {"snowLongG", "snowLongTheta", "snowLongS", "snowLongFactor", "snowLongW"});
-    addTexts(k, {"lfbFb", "lfb", "ssfbFb", "ssfb", "slfbFb", "slfb"});
-    for (const RowBase* row : m_panel.rows())
-        addRow(k, *row);
-    addTexts(k, {"location"});
-    addColours(k, verdictCells());
-    addFlag(k, "direct");
-    addTexts(k, {"directLong", "directSnowShort", "directSnowLong"});
+    declareFile([this](FileKind& k) {
+        addTexts(k, {"species", "fb", "e", "width", "height", "span", "spacing", "pitch", "z", "i"});
+        addTexts(k, {"longG", "longTheta", "longFactor", "longW"});
+        addTexts(k, {"snowShortG", "snowShortTheta", "snowShortS", "snowShortFactor", "snowShortW"});
+        addTexts(k, {"snowLongG", "snowLongTheta", "snowLongS", "snowLongFactor", "snowLongW"});
+        addTexts(k, {"lfbFb", "lfb", "ssfbFb", "ssfb", "slfbFb", "slfb"});
+        for (const RowBase* row : m_panel.rows())
+            addRow(k, *row);
+        addTexts(k, {"location"});
+        addColours(k, verdictCells());
+        addFlag(k, "direct");
+        addTexts(k, {"directLong", "directSnowShort", "directSnowLong"});
+    });
 }
 
 void PurlinPage::readCosine() {

@@ -87,22 +87,25 @@ RafterPage::RafterPage(Program& program, const PageEntry& entry) : SnowCasePage(
     addCommand("new", "新規", [this] { reset(); });
     addCommand("calc", "計　算(&C)", [this] { calculate(); });
 
-    FileKind& k = file();
-    addTexts(k, {"species", "fb", "e", "width", "height", "length", "spacing", "pitch", "z", "i", "slope"});
-    addIndex(k, "sy");
-    addTexts(k, {"longG", "longTheta", "longFactor", "longW"});
-    addTexts(k, {"snowShortG", "snowShortTheta", "snowShortS", "snowShortTheta2", "snowShortFactor",
-                 "snowShortW"});
-    addTexts(k, {"snowLongG", "snowLongTheta", "snowLongS", "snowLongTheta2", "snowLongFactor", "snowLongW"});
-    addTexts(k, {"lfbFb", "lfbSy", "lfb", "ssfbFb", "ssfbSy", "ssfb", "slfbFb", "slfbSy", "slfb"});
-    addPanel(k, m_panel);
-    addTexts(k, {"location"});
-    addColours(k, verdictsOf(m_panel));
-    addFlag(k, "direct");
-    addTexts(k, {"directLong", "directSnowShort", "directSnowLong"});
-    addFlag(k, "eavesTip");
-    addPanel(k, m_tip);
-    addColours(k, verdictsOf(m_tip));
+    declareFile([this](FileKind& k) {
+        addTexts(k,
+                 {"species", "fb", "e", "width", "height", "length", "spacing", "pitch", "z", "i", "slope"});
+        addIndex(k, "sy");
+        addTexts(k, {"longG", "longTheta", "longFactor", "longW"});
+        addTexts(k, {"snowShortG", "snowShortTheta", "snowShortS", "snowShortTheta2", "snowShortFactor",
+                     "snowShortW"});
+        addTexts(
+            k, {"snowLongG", "snowLongTheta", "snowLongS", "snowLongTheta2", "snowLongFactor", "snowLongW"});
+        addTexts(k, {"lfbFb", "lfbSy", "lfb", "ssfbFb", "ssfbSy", "ssfb", "slfbFb", "slfbSy", "slfb"});
+        addPanel(k, m_panel);
+        addTexts(k, {"location"});
+        addColours(k, verdictsOf(m_panel));
+        addFlag(k, "direct");
+        addTexts(k, {"directLong", "directSnowShort", "directSnowLong"});
+        addFlag(k, "eavesTip");
+        addPanel(k, m_tip);
+        addColours(k, verdictsOf(m_tip));
+    });
 }
 
 void RafterPage::onCreate() {
