@@ -47,11 +47,19 @@ protected:
     virtual void writeSheet() = 0;
     // "場所", what "新規" keeps, and the side panel's buttons.
     void declareSidePanel();
-    // The data file's lines the three kinds share: the basic inputs (1-15), the allowance
-    // lines, and the dialog's unit-load group.
+    // The runs of data file lines the three kinds share, each laid out from the dialog's shape.
+    // The basic inputs (lines 1-15).
     void addBasicInputLines(FileKind& k) const;
+    // The slots' distances, then for each case the slots' loads and the uniform loads.
+    void addSlotLoadLines(FileKind& k) const;
     void addAllowanceLines(FileKind& k) const;
-    void addUnitLoadLines(FileKind& k) const;
+    // The bending and deflection rows, then the shear rows when `shear`.
+    void addResultRowLines(FileKind& k, bool shear) const;
+    // "場所" and the verdicts' colours.
+    void addLocationLines(FileKind& k) const;
+    // The dialog's cells: its unit loads, floor and wall lines, its first `slots` slots, its
+    // roof, wall and floor strips and its floor slots, as far as the shape has them.
+    void addDialogLines(FileKind& k, int slots) const;
     bool shearChecked() const { return cell("endShear").checked(); }
     const std::string& text(const std::string& name) const { return cell(name).text(); }
     const std::string& dialogText(const std::string& name) const { return m_dialog->cell(name).text(); }

@@ -113,20 +113,24 @@ std::vector<std::string> LoadDialog::slotLoadCells(int i) const {
     return {p + "Long", p + "SnowShort", p + "SnowLong"};
 }
 
+std::vector<std::string> LoadDialog::strips() const {
+    std::vector<std::string> strips;
+    if (m_shape.roofStrip)
+        strips.emplace_back("roof");
+    if (m_shape.wallStrip)
+        strips.emplace_back("wall");
+    if (m_shape.floorStrip) {
+        strips.emplace_back("floorBend");
+        strips.emplace_back("floorDefl");
+    }
+    return strips;
+}
+
 std::vector<std::string> LoadDialog::uniformCells() const {
     std::vector<std::string> cells;
-    auto strip = [&cells](const std::string& p) {
+    for (const auto& strip : strips())
         for (const char* c : kCases)
-            cells.push_back(p + c);
-    };
-    if (m_shape.roofStrip)
-        strip("roof");
-    if (m_shape.wallStrip)
-        strip("wall");
-    if (m_shape.floorStrip) {
-        strip("floorBend");
-        strip("floorDefl");
-    }
+            cells.push_back(strip + c);
     return cells;
 }
 

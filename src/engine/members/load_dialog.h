@@ -55,6 +55,8 @@ public:
     bool isFloorSlot(int i) const { return i > m_shape.roofSlots; }
     // The load cells of slot i: the three cases, or bending and deflection.
     std::vector<std::string> slotLoadCells(int i) const;
+    // The uniform loads' prefixes: "roof", "wall", "floorBend", "floorDefl" as the shape has them.
+    std::vector<std::string> strips() const;
     // The uniform-load cells, hidden copies included.
     std::vector<std::string> uniformCells() const;
     // Every cell the dialog's OK copies into the page, under the page's same names.
