@@ -14,7 +14,9 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 # The Qt libraries come from dpkg-shlibdeps; the fonts the pages and reports are drawn in
-# are loaded by name, so no library dependency names them.
+# are loaded by name, and Qt's own translations (the standard dialogs' Japanese) are read as
+# files, so no library dependency names them. Help needs no launcher: without one the program
+# shows the guide in its own window; a desktop's browser is used where there is one.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, fonts-liberation2, qt6-translations-l10n")
 include(CPack)

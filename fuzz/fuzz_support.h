@@ -4,10 +4,12 @@
 
 #include "app/user_interface.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <unistd.h>
 
 namespace ritora::fuzz {
@@ -32,16 +34,31 @@ public:
     void clearClipboard() override {}
 };
 
-// A folder holding a copy of the shipped data folder, current for the whole run.
-inline const std::filesystem::path& startFolder() {
-    static const std::filesystem::path folder = [] {
-        char pattern[] = "/tmp/ritora-fuzz-XXXXXX";
-        const std::filesystem::path path = ::mkdtemp(pattern);
+// A folder under the temporary folder ($TMPDIR) holding a copy of the shipped data folder,
+// current for the whole run; removed when the run ends, so runs leave no copies behind.
+class StartFolder {
+public:
+    StartFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "ritora-fuzz-XXXXXX").string();
+        if (!::mkdtemp(pattern.data()))
+            std::abort();
+        path = pattern;
         std::filesystem::copy(RITORA_SOURCE_DATA, path / "data", std::filesystem::copy_options::recursive);
         std::filesystem::current_path(path);
-        return path;
-    }();
-    return folder;
+    }
+    ~StartFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+    StartFolder(const StartFolder&) = delete;
+    StartFolder& operator=(const StartFolder&) = delete;
+
+    std::filesystem::path path;
+};
+
+inline const std::filesystem::path& startFolder() {
+    static const StartFolder folder;
+    return folder.path;
 }
 
 inline void writeBytes(const std::filesystem::path& path, const uint8_t* data, size_t size) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # `ritora calc` over many member files in one call against only reading them (`cat`): the
-# batch on one thread, on 2, 4 and all cores, and the memory peak over many files against
-# few. Runs alternate with cat's; figures are medians.
+# batch on one thread, on 2, 4 and all cores, the memory peak over many files against few,
+# and that of one file at the size limit (calc and diff) against a small one. Runs alternate
+# with cat's; figures are medians.
 #
 # usage: scripts/bench_calc.sh <ritora> [data dir] [count] [rounds]
 set -eu
@@ -55,3 +56,18 @@ done
 few=$(peak "$ritora" calc -j 1 "${files[@]:0:10}")
 many=$(peak "$ritora" calc -j 1 "${files[@]}")
 printf 'memory peak: %d files %d KiB, 10 files %d KiB, difference %d KiB\n' "$count" "$many" "$few" $((many - few))
+
+# One file at the size limit, a golden case followed by empty lines up to 8 MiB, against the
+# case alone: lines past the kind's are not kept, so the peak grows by a few times the file.
+small=$tmp/small.nda
+big=$tmp/big.nda
+cp "$here/tests/golden/joists/worked_example.nda" "$small"
+{ cat "$small"; head -c $((8 * 1024 * 1024 - $(stat -c %s "$small"))) /dev/zero | tr '\0' '\n'; } >"$big"
+size=$(($(stat -c %s "$big") / 1024))
+alone=$(peak "$ritora" calc "$small")
+calc_big=$(peak "$ritora" calc "$big")
+diff_big=$(peak "$ritora" diff "$big" "$big")
+printf 'memory peak: one file of %d KiB: calc %d KiB, diff of two %d KiB; the case alone %d KiB\n' \
+    "$size" "$calc_big" "$diff_big" "$alone"
+printf '             growth over the case alone: calc %.1f, diff %.1f times the file size\n' \
+    "$(echo "($calc_big - $alone) / $size" | bc -l)" "$(echo "($diff_big - $alone) / $size" | bc -l)"

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Runs every fuzz target of the `fuzz` preset for a while, each from a seed corpus made of the
-# golden cases and the shipped tables; a crash leaves its input under build/fuzz/crashes.
+# golden cases, the shipped tables and fuzz/seeds/<target>/; a crash leaves its input under
+# build/fuzz/crashes. fuzz/seeds keeps every input a target has crashed on, so that each run
+# tries it again. A target that ends well must leave its temporary folder empty.
 #
 # usage: scripts/fuzz.sh [seconds per target]
 set -eu
@@ -28,6 +30,11 @@ for input in tests/golden/*/*.*; do
     ext=${input##*.}
     { printf '%s\n' "$ext"; cat "$input"; } >"$seeds/member_file/$((n++))"
 done
+for target in numbers table_line member_file fixed_basic_data text_pane; do
+    if [[ -d fuzz/seeds/$target ]]; then
+        cp fuzz/seeds/$target/* "$seeds/$target/"
+    fi
+done
 for sheet in tests/golden/*/*.sheet.txt; do
     iconv -f UTF-8 -t CP932 "$sheet" >"$seeds/text_pane/$(basename "$sheet")" 2>/dev/null || true
 done
@@ -36,12 +43,20 @@ status=0
 for target in numbers table_line member_file fixed_basic_data text_pane; do
     corpus=$build/corpus/$target
     mkdir -p "$corpus"
+    temp=$build/tmp/$target
+    rm -rf "$temp"
+    mkdir -p "$temp"
     echo "fuzz_$target: ${seconds} s"
-    if ! "$build/fuzz/fuzz_$target" "$corpus" "$seeds/$target" -max_total_time="$seconds" \
+    if ! TMPDIR=$temp "$build/fuzz/fuzz_$target" "$corpus" "$seeds/$target" -max_total_time="$seconds" \
         -artifact_prefix="$build/crashes/$target-" -print_final_stats=0 >"$build/fuzz_$target.log" 2>&1; then
         echo "fuzz_$target failed; its log:" >&2
         tail -40 "$build/fuzz_$target.log" >&2
         status=1
+    elif [[ -n $(ls -A "$temp") ]]; then
+        echo "fuzz_$target left files in its temporary folder:" >&2
+        ls -A "$temp" >&2
+        status=1
     fi
+    rm -rf "$temp"
 done
 exit $status

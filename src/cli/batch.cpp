@@ -63,15 +63,15 @@ FileResult calcOne(const std::string& file, const CalcOptions& options, StartedP
         MemberRun run(file, started, &result.err, options.basic ? &*options.basic : nullptr);
         if (!run.open()) {
             result.outcome = Outcome::Failed;
-            if (options.json)
-                result.out += jsonLine(file, &run, false, run.problem()) + "\n";
+            result.out +=
+                (options.json ? jsonLine(file, &run, false, run.problem()) : run.answerLine()) + "\n";
             return result;
         }
         if (options.loads && !run.runLoadDialog()) {
             result.outcome = Outcome::Failed;
             // The file was read: its object carries the cells as read and the reason it stopped.
-            if (options.json)
-                result.out += jsonLine(file, &run, true, run.problem()) + "\n";
+            result.out +=
+                (options.json ? jsonLine(file, &run, true, run.problem()) : run.answerLine()) + "\n";
             return result;
         }
         run.calculate();
@@ -80,8 +80,9 @@ FileResult calcOne(const std::string& file, const CalcOptions& options, StartedP
         if (options.sheet) {
             std::vector<std::string> lines;
             if (run.writeSheet(lines)) {
+                // The sheet is text to read: its lines keep their backslashes.
                 for (const auto& line : lines)
-                    result.out += line + "\n";
+                    result.out += escapeControls(line) + "\n";
             } else {
                 result.outcome = Outcome::Failed;
             }
@@ -99,8 +100,8 @@ FileResult calcOne(const std::string& file, const CalcOptions& options, StartedP
         started.discard();
         complainAbout(file, e.what(), &result.err);
         result.outcome = Outcome::Failed;
-        if (options.json)
-            result.out = jsonLine(file, nullptr, false, e.what()) + "\n";
+        result.out =
+            (options.json ? jsonLine(file, nullptr, false, e.what()) : refusedLine(file, e.what())) + "\n";
     }
     return result;
 }

@@ -31,8 +31,11 @@ std::string footerOf(Program& program) {
 // when the file, the calculation or the report is missing. The answer line is added to
 // `answer` only on request, so that the dump's stdout is the page alone.
 std::optional<ReportPage> composePage(MemberRun& run, std::string* answer) {
-    if (!run.open())
+    if (!run.open()) {
+        if (answer)
+            *answer += run.answerLine() + "\n";
         return std::nullopt;
+    }
     const bool calculated = run.calculate();
     if (answer)
         *answer += run.answerLine() + "\n";
@@ -67,7 +70,7 @@ SummaryEntry summaryOf(const std::string& file, MemberRun& run) {
     const Page& page = run.program().current();
     if (const Cell* location = page.findCell("location"))
         entry.location = location->text();
-    for (const Cell* verdict : page.verdictCells())
+    for (const Cell* verdict : page.verdictsThatRun())
         entry.verdicts.push_back({verdict->text(), verdict->fontColour()});
     return entry;
 }
@@ -95,6 +98,7 @@ SetResult composeMember(const std::string& file, StartedProgram& started, const 
         // One file's fault leaves the rest of the set to be written, on a new start.
         started.discard();
         complainAbout(file, e.what(), &result.err);
+        result.out = printAnswers ? refusedLine(file, e.what()) + "\n" : std::string();
         result.entry = SummaryEntry{};
         result.entry.file = file;
         result.entry.stopped = e.what();
@@ -143,6 +147,18 @@ std::vector<ReportPage> composeSet(const ReportOptions& options, bool printAnswe
     return pages;
 }
 
+// Qt ends the process when its platform does not start; the command line ends it with its
+// own message and status instead.
+void platformFailed(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type != QtFatalMsg)
+        return;
+    const std::string line =
+        "ritora: no PDF: Qt's offscreen platform did not start: " + text.simplified().toStdString() + "\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fflush(stdout);
+    std::_Exit(static_cast<int>(Outcome::Failed));
+}
+
 bool writePdf(const std::vector<ReportPage>& pages, const std::string& pdf) {
     QString error;
     if (writeReportPdf(pages, QString::fromStdString(pdf), &error))
@@ -155,12 +171,14 @@ bool writePdf(const std::vector<ReportPage>& pages, const std::string& pdf) {
 } // namespace
 
 Outcome writeReport(char* programName, const ReportOptions& options) {
-    // Fonts and the PDF painter need a platform, not a display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Fonts and the PDF painter need a platform, not a display: whatever platform the
+    // environment names for windows (xcb, wayland) would want one.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     int argc = 1;
     char* argv[] = {programName, nullptr};
+    const QtMessageHandler before = qInstallMessageHandler(platformFailed);
     QGuiApplication app(argc, argv);
+    qInstallMessageHandler(before);
 
     if (options.files.size() > 1) {
         Outcome status = Outcome::Ok;

@@ -6,34 +6,12 @@
 namespace ritora::cli {
 
 void complainAbout(const std::string& file, const std::string& text, std::string* sink) {
-    const std::string line = (file.empty() ? "ritora" : escapeField(file)) + ": " + text + "\n";
+    const std::string line =
+        (file.empty() ? "ritora" : escapeField(file)) + ": " + escapeControls(text) + "\n";
     if (sink)
         *sink += line;
     else
         std::fwrite(line.data(), 1, line.size(), stderr);
-}
-
-std::string escapeField(const std::string& text) {
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
 }
 
 void CliUi::complain(const std::string& text) const {
@@ -42,23 +20,35 @@ void CliUi::complain(const std::string& text) const {
         complainAbout(context, text, sink);
         return;
     }
-    const std::string line = text + "\n";
+    const std::string line = escapeControls(text) + "\n";
     if (sink)
         *sink += line;
     else
         std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
+std::string oneLine(const std::string& text) {
+    std::string out;
+    for (const char c : text)
+        if (c == '\n')
+            out += "　";
+        else
+            out += c;
+    return out;
+}
+
 void CliUi::message(const std::string& text) {
-    messages.push_back(text);
-    said.push_back(text);
-    complain(text);
+    const std::string line = oneLine(text);
+    messages.push_back(line);
+    said.push_back(line);
+    complain(line);
 }
 
 void CliUi::error(const std::string& text) {
-    errors.push_back(text);
-    said.push_back(text);
-    complain(text);
+    const std::string line = oneLine(text);
+    errors.push_back(line);
+    said.push_back(line);
+    complain(line);
 }
 
 } // namespace ritora::cli

@@ -1,6 +1,7 @@
 // The user as the command line sees it: never asked, errors on stderr and remembered.
 #pragma once
 
+#include "app/field_text.h"
 #include "app/user_interface.h"
 
 #include <string>
@@ -8,15 +9,16 @@
 
 namespace ritora::cli {
 
-// A file name as one field of a tab-separated line: backslash, tab and line breaks escaped
-// ("\\", "\t", "\n", "\r").
-std::string escapeField(const std::string& text);
+// A message of several lines as one line of the answer, stderr or JSON: its lines joined by a
+// full-width space ("未記入のものがあります　長さ：空欄").
+std::string oneLine(const std::string& text);
 // A line of the program's own on stderr about a file; with a sink, into it instead (a file
 // calculated on a thread of its own, whose lines are written in the files' order).
 void complainAbout(const std::string& file, const std::string& text, std::string* sink = nullptr);
 
 // Questions answer No and file choices cancel, so no command can wait for a person. Messages
-// and errors are written to stderr at once (prefixed by the file being worked on) and kept,
+// and errors are written to stderr at once (prefixed by the file being worked on, one line
+// each) and kept,
 // so the caller can tell that a calculation was stopped or a file was refused.
 class CliUi : public UserInterface {
 public:

@@ -20,7 +20,7 @@ std::string jsonLine(const std::string& file, MemberRun* run, bool opened, const
     if (run && opened) {
         const Page& page = run->program().current();
         if (calculated)
-            for (const Cell* verdict : page.verdictCells())
+            for (const Cell* verdict : page.verdictsThatRun())
                 verdicts.push_back({{"name", verdict->name()},
                                     {"text", verdict->text()},
                                     {"colour", colourName(verdict->fontColour())}});

@@ -25,6 +25,11 @@ std::string join(const std::vector<std::string>& parts, char separator) {
 
 } // namespace
 
+std::string refusedLine(const std::string& file, const std::string& why) {
+    const PageEntry* entry = pageForFile(file);
+    return escapeField(file) + "\t" + (entry ? entry->caption : "") + "\t" + escapeField(why);
+}
+
 Outcome worse(Outcome a, Outcome b) {
     return static_cast<int>(a) >= static_cast<int>(b) ? a : b;
 }
@@ -106,8 +111,10 @@ bool MemberRun::open() {
         return false;
     // The member file stores the loads of its own day; the revised basic data replaces them
     // where its push reaches. A basic-data file is itself the source and takes no push.
-    if (m_basicFile && entry->id != PageId::BasicData)
-        return dynamic_cast<BasicDataPage&>(m_program.page(PageId::BasicData)).pushCalculated();
+    if (m_basicFile && entry->id != PageId::BasicData &&
+        !dynamic_cast<BasicDataPage&>(m_program.page(PageId::BasicData)).pushCalculated())
+        return false;
+    m_refused = false;
     return true;
 }
 
@@ -142,6 +149,7 @@ bool MemberRun::runLoadDialog() {
         return runWindDialog();
     auto* beam = dynamic_cast<BeamPage*>(&m_program.current());
     if (!beam) {
+        m_refused = true;
         m_ui.complain("the page \"" + m_program.current().caption() + "\" has no load dialog");
         return false;
     }
@@ -188,17 +196,21 @@ bool MemberRun::calculate() {
 }
 
 std::string MemberRun::answerLine() const {
+    // A file that was not read, or whose page cannot do what was asked, has the reason in
+    // place of the verdicts.
+    if (m_refused)
+        return refusedLine(m_file, problem());
     const Page& page = m_program.current();
     std::string tail;
     if (!m_calculated && m_ui.said.size() > m_saidAtStart) {
         tail = m_ui.said.back();
     } else {
         std::vector<std::string> verdicts;
-        for (const Cell* cell : page.verdictCells())
+        for (const Cell* cell : page.verdictsThatRun())
             verdicts.push_back(cell->text());
         tail = join(verdicts, ' ');
     }
-    return escapeField(m_file) + "\t" + page.caption() + "\t" + tail;
+    return escapeField(m_file) + "\t" + page.caption() + "\t" + escapeField(tail);
 }
 
 std::string MemberRun::problem() const {
@@ -210,13 +222,19 @@ std::string MemberRun::problem() const {
 Outcome MemberRun::outcome() const {
     if (!m_calculated)
         return Outcome::Failed;
-    for (const Cell* cell : m_program.current().verdictCells())
-        if (cell->fontColour() == colour::red)
+    // A "－" is a snow long-term line of a general snow area: computed, not judged.
+    for (const Cell* cell : m_program.current().verdictsThatRun())
+        if (cell->fontColour() == colour::red && cell->text() != "－")
             return Outcome::Red;
     return Outcome::Ok;
 }
 
 bool MemberRun::writeSheet(std::vector<std::string>& lines) {
+    // "書込み(&W)" would calculate the page again and stop again: the sheet stays empty.
+    if (!m_calculated) {
+        lines = m_program.textPane().lines();
+        return true;
+    }
     if (!m_program.current().run("write")) {
         m_ui.complain("the page \"" + m_program.current().caption() + "\" has no sheet");
         return false;
@@ -232,7 +250,10 @@ bool MemberRun::saveInto(const std::filesystem::path& folder) {
         m_ui.complain(folder.string() + ": " + ec.message());
         return false;
     }
-    return m_program.writeMemberFile((folder / std::filesystem::path(m_file).filename()).string());
+    // The name in the folder comes from the input, not from the user: a link standing there
+    // is refused rather than followed out of the folder.
+    return m_program.writeMemberFile((folder / std::filesystem::path(m_file).filename()).string(),
+                                     AtLink::Refuse);
 }
 
 } // namespace ritora::cli

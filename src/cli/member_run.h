@@ -20,6 +20,10 @@ const PageEntry* pageForFile(const std::filesystem::path& file);
 // The extensions of every data file kind, in tab order.
 std::string knownExtensions(const char* separator);
 
+// The answer line of a file that was not read or not calculated: its name, the caption of its
+// extension's page (empty for no known kind) and the reason.
+std::string refusedLine(const std::string& file, const std::string& why);
+
 // A basic-data file for --basic: of the basic-data kind, read and calculated to its end on a
 // fresh start; otherwise false, the reason on stderr.
 bool checkBasicData(const std::string& file, const std::filesystem::path& startFolder,
@@ -79,7 +83,8 @@ public:
     // shown since the start (while the file was read, too).
     bool calculate();
 
-    // "name<TAB>caption<TAB>verdicts" or, after a stop, the message in place of the verdicts.
+    // "name<TAB>caption<TAB>verdicts" or, after a stop or for a file that was not read, the
+    // message in place of the verdicts (the caption empty for a name of no known kind).
     std::string answerLine() const;
     Outcome outcome() const;
     bool calculated() const { return m_calculated; }
@@ -87,9 +92,11 @@ public:
     // start, else the command line's own complaint.
     std::string problem() const;
 
-    // The text pane after "書込み(&W)": the sheet appended to the empty pane of the start.
+    // The text pane after "書込み(&W)": the sheet appended to the empty pane of the start,
+    // nothing after a calculation that stopped.
     bool writeSheet(std::vector<std::string>& lines);
-    // The page's member data file under the same file name in the folder.
+    // The page's member data file under the same file name in the folder; a symbolic link
+    // standing under that name is refused.
     bool saveInto(const std::filesystem::path& folder);
 
     Program& program() { return m_program; }
@@ -109,6 +116,8 @@ private:
     CliUi& m_ui;
     Program& m_program;
     std::size_t m_saidAtStart = 0;
+    // Not read (yet), or its page cannot do what was asked: no verdicts to answer with.
+    bool m_refused = true;
     bool m_calculated = false;
     bool m_dialogStopped = false;
 };

@@ -53,11 +53,11 @@ int diffFiles(const std::filesystem::path& startFolder, const std::string& oldFi
     const bool oldOpened = oldRun.open();
     if (!newRun.open() || !oldOpened)
         return static_cast<int>(Outcome::Failed);
-    std::vector<std::string> before;
-    std::vector<std::string> after;
+    std::string oldText;
+    std::string newText;
     try {
-        before = readLines(oldFile);
-        after = readLines(newFile);
+        oldText = readText(oldFile);
+        newText = readText(newFile);
     } catch (const FileError& e) {
         complainAbout({}, e.what());
         return static_cast<int>(Outcome::Failed);
@@ -65,8 +65,19 @@ int diffFiles(const std::filesystem::path& startFolder, const std::string& oldFi
 
     const Page& page = oldRun.program().current();
     const FileKind& kind = *page.fileKind();
+    // The kind's lines are kept for the verdicts; the lines past them are compared one by
+    // one as they come, so a file of many lines costs no more than its text.
+    LineCursor oldCursor(oldText);
+    LineCursor newCursor(newText);
+    std::vector<std::string> before;
+    std::vector<std::string> after;
+    std::string_view line;
+    while (before.size() < kind.lines.size() && oldCursor.next(line))
+        before.emplace_back(line);
+    while (after.size() < kind.lines.size() && newCursor.next(line))
+        after.emplace_back(line);
     // A missing line reads as empty, as the reader takes it.
-    const std::size_t count = std::max({kind.lines.size(), before.size(), after.size()});
+    const std::size_t count = kind.lines.size();
     auto lineText = [](const std::vector<std::string>& lines, std::size_t i) {
         return i < lines.size() ? lines[i] : std::string();
     };
@@ -83,7 +94,7 @@ int diffFiles(const std::filesystem::path& startFolder, const std::string& oldFi
             const std::string a = lineText(before, *textLine);
             const std::string b = lineText(after, *textLine);
             changed = a != b;
-            line += " " + (changed ? a + " → " + b : a);
+            line += " " + (changed ? escapeField(a) + " → " + escapeField(b) : escapeField(a));
         }
         if (colourLine) {
             reported[*colourLine] = true;
@@ -91,7 +102,7 @@ int diffFiles(const std::filesystem::path& startFolder, const std::string& oldFi
             const std::string b = lineText(after, *colourLine);
             if (a != b) {
                 changed = true;
-                line += "\t" + colourText(a) + " → " + colourText(b);
+                line += "\t" + escapeField(colourText(a)) + " → " + escapeField(colourText(b));
             }
         }
         if (changed) {
@@ -106,18 +117,33 @@ int diffFiles(const std::filesystem::path& startFolder, const std::string& oldFi
         if (reported[i] || a == b)
             continue;
         differ = true;
-        std::string names = "-";
-        std::string captions = "-";
-        if (i < kind.lines.size()) {
-            names.clear();
-            captions.clear();
-            for (const auto& name : kind.lines[i].cells) {
-                const Cell* cell = page.resolve(name);
-                names += (names.empty() ? "" : ",") + name;
-                captions += (captions.empty() ? "" : ",") + (cell ? cell->caption() : name);
-            }
+        std::string names;
+        std::string captions;
+        for (const auto& name : kind.lines[i].cells) {
+            const Cell* cell = page.resolve(name);
+            names += (names.empty() ? "" : ",") + name;
+            captions += (captions.empty() ? "" : ",") + (cell ? cell->caption() : name);
         }
-        out(std::to_string(i + 1) + "\t" + names + "\t" + captions + "\t" + a + " → " + b + "\n");
+        out(std::to_string(i + 1) + "\t" + names + "\t" + captions + "\t" + escapeField(a) + " → " +
+            escapeField(b) + "\n");
+    }
+    // Past the kind's lines no cell is named.
+    std::string_view a;
+    std::string_view b;
+    for (std::size_t i = count;; ++i) {
+        const bool moreOld = oldCursor.next(a);
+        const bool moreNew = newCursor.next(b);
+        if (!moreOld && !moreNew)
+            break;
+        if (!moreOld)
+            a = {};
+        if (!moreNew)
+            b = {};
+        if (a == b)
+            continue;
+        differ = true;
+        out(std::to_string(i + 1) + "\t-\t-\t" + escapeField(std::string(a)) + " → " +
+            escapeField(std::string(b)) + "\n");
     }
     return differ ? 1 : 0;
 }

@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -108,8 +109,13 @@ void bind(QLineEdit* edit, Cell& cell) {
     auto guard = std::make_shared<bool>(false);
     observe(edit, cell, guard, [](QLineEdit* w, const Cell& c) {
         // Setting an equal text would move the caret to the end while the user types.
-        if (w->text() != toQt(c.text()))
+        if (w->text() != toQt(c.text())) {
             w->setText(toQt(c.text()));
+            // A text the program writes shows from its start, as a chosen name does; the caret
+            // of the box the user types in stays where it is.
+            if (!w->hasFocus())
+                w->setCursorPosition(0);
+        }
         applyCommon(w, c);
         applyColours(w, c, QPalette::Base, QPalette::Text);
     });
@@ -132,10 +138,13 @@ namespace {
 
 // QComboBox "activates" the item its edit text names when editing finishes (focus leaves the
 // list, or Enter): that is no choice of the user's, and its lookup would overwrite typed values.
+// The window's focus and key events arrive at the list itself, which hands them to its line
+// edit by a direct call that no filter of the edit sees: the guard watches both.
 class EditingFinishGuard : public QObject {
 public:
-    EditingFinishGuard(QLineEdit* edit, Guard guard) : QObject(edit), m_guard(std::move(guard)) {
-        edit->installEventFilter(this);
+    EditingFinishGuard(QComboBox* combo, Guard guard) : QObject(combo), m_guard(std::move(guard)) {
+        combo->installEventFilter(this);
+        combo->lineEdit()->installEventFilter(this);
     }
 
 protected:
@@ -166,7 +175,7 @@ void bind(QComboBox* combo, Cell& cell) {
     auto guard = std::make_shared<bool>(false);
     auto finishing = std::make_shared<bool>(false);
     auto typing = std::make_shared<bool>(false);
-    new EditingFinishGuard(combo->lineEdit(), finishing);
+    new EditingFinishGuard(combo, finishing);
     observe(combo, cell, guard, [typing](QComboBox* w, const Cell& c) {
         QStringList items;
         for (const auto& item : c.items())
@@ -207,17 +216,51 @@ void bind(QComboBox* combo, Cell& cell) {
                      });
 }
 
-void bind(QLabel* panel, Cell& cell) {
+namespace {
+
+void preparePanel(QLabel* panel) {
     panel->setAutoFillBackground(true);
     panel->setFrameStyle(QFrame::Panel | QFrame::Plain);
     panel->setLineWidth(0);
     panel->setTextInteractionFlags(Qt::NoTextInteraction);
-    auto guard = std::make_shared<bool>(false);
-    observe(panel, cell, guard, [](QLabel* w, const Cell& c) {
-        w->setText(toQt(c.text()));
-        applyCommon(w, c);
-        applyColours(w, c, QPalette::Window, QPalette::WindowText);
+}
+
+void showPanel(QLabel* w, const Cell& c) {
+    w->setText(toQt(c.text()));
+    applyCommon(w, c);
+    applyColours(w, c, QPalette::Window, QPalette::WindowText);
+}
+
+} // namespace
+
+void bind(QLabel* panel, Cell& cell) {
+    preparePanel(panel);
+    observe(panel, cell, std::make_shared<bool>(false), showPanel);
+}
+
+void bindVerdict(QLabel* panel, Cell& cell, Form& form) {
+    preparePanel(panel);
+    auto show = [&form](QLabel* w, const Cell& c) {
+        showPanel(w, c);
+        // The cell keeps its blue or red (the data file stores it); only the view greys it.
+        const bool stale = form.resultsStale();
+        if (stale) {
+            QPalette p = w->palette();
+            p.setColor(QPalette::WindowText, staleVerdictColour(*w));
+            w->setPalette(p);
+        }
+        w->setToolTip(stale ? QStringLiteral("この結果は今の入力の計算ではありません") : QString());
+    };
+    observe(panel, cell, std::make_shared<bool>(false), show);
+    QPointer<QLabel> weak(panel);
+    form.addCalculatedObserver([weak, &cell, show] {
+        if (weak)
+            show(weak.data(), cell);
     });
+}
+
+QColor staleVerdictColour(const QWidget& widget) {
+    return QApplication::palette(&widget).color(QPalette::Disabled, QPalette::WindowText);
 }
 
 void bind(QCheckBox* box, Cell& cell) {
@@ -283,7 +326,12 @@ QComboBox* PageForm::choice(const std::string& name) {
 QLabel* PageForm::display(const std::string& name) {
     auto* w = new QLabel(m_body);
     w->setObjectName(toQt(name));
-    bind(w, m_form.cell(name));
+    Cell& cell = m_form.cell(name);
+    const auto verdicts = m_form.verdictCells();
+    if (std::find(verdicts.begin(), verdicts.end(), &cell) != verdicts.end())
+        bindVerdict(w, cell, m_form);
+    else
+        bind(w, cell);
     return w;
 }
 

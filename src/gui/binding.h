@@ -38,6 +38,10 @@ void bind(QLineEdit* edit, Cell& cell);
 void bind(QComboBox* combo, Cell& cell);
 // A flat read-only panel showing the cell's text in its font and background colour.
 void bind(QLabel* panel, Cell& cell);
+// A verdict panel of the form: as bind() while the form's results are those of its inputs;
+// greyed (staleVerdictColour) with a tool tip once they are not, until the next calculation.
+void bindVerdict(QLabel* panel, Cell& cell, Form& form);
+QColor staleVerdictColour(const QWidget& widget);
 void bind(QCheckBox* box, Cell& cell);
 // A radio group: the group's radio buttons, in order, are the cell's items.
 void bind(QGroupBox* group, Cell& cell);

@@ -8,11 +8,14 @@
 #include "report/report.h"
 
 #include "gui/report/report_output.h"
+#include "gui/report/report_painter.h"
 
 #include <QClipboard>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QMarginsF>
 #include <QMessageBox>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -122,7 +125,9 @@ std::optional<std::string> QtUi::chooseFile(const FileChoice& choice, bool save)
     if (save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
-        // No default suffix: the name is used as typed. Replacing a file is confirmed.
+        // A name typed without an extension gets the kind's, and replacing the file of that
+        // final name is confirmed.
+        dialog.setDefaultSuffix(toQt(choice.suffix));
         dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
     } else {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -142,19 +147,18 @@ std::optional<std::string> QtUi::chooseSaveFile(const FileChoice& choice) {
     return chooseFile(choice, true);
 }
 
-bool QtUi::printText(const std::vector<std::string>& lines) {
-    QPrinter printer;
-    printer.setCopyCount(1);
-    QPrintDialog dialog(&printer, m_parent);
-    dialog.setObjectName(QStringLiteral("printDialog"));
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    // One printed line per pane line, a new page when the next one no longer fits; no
-    // header, footer or margin of our own. An empty pane still sends its (empty) job.
+void setTextPrintMargins(QPrinter& printer) {
+    printer.setPageMargins(QMarginsF(kLeftMarginMm, kTopMarginMm, kRightMarginMm, kBottomMarginMm),
+                           QPageLayout::Millimeter);
+}
+
+bool printLines(QPrinter& printer, const QFont& font, const std::vector<std::string>& lines) {
+    // One printed line per pane line inside the margins, a new page when the next one no
+    // longer fits; no header, footer or page number. An empty pane still sends its (empty) job.
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
-    painter.setFont(QFont(m_printFont, &printer));
+    painter.setFont(QFont(font, &printer));
     const QFontMetrics metrics = painter.fontMetrics();
     const int pageHeight = painter.viewport().height();
     int y = 0;
@@ -168,6 +172,17 @@ bool QtUi::printText(const std::vector<std::string>& lines) {
     }
     painter.end();
     return true;
+}
+
+bool QtUi::printText(const std::vector<std::string>& lines) {
+    QPrinter printer;
+    printer.setCopyCount(1);
+    setTextPrintMargins(printer);
+    QPrintDialog dialog(&printer, m_parent);
+    dialog.setObjectName(QStringLiteral("printDialog"));
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    return printLines(printer, m_printFont, lines);
 }
 
 void QtUi::showReport(const ReportPage& page) {

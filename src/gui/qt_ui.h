@@ -11,7 +11,10 @@
 
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
+
+class QPrinter;
 
 namespace ritora {
 
@@ -25,6 +28,12 @@ struct DialogView {
 };
 // The dialog views, each in its own files under dialogs/, listed in dialog_view_list.cpp.
 const std::vector<DialogView>& dialogViewList();
+
+// The printing of the text pane behind "テキスト印刷": the printer takes the report's margins
+// before its dialog shows, and the lines are printed one a line inside them, a new page when
+// the next one no longer fits.
+void setTextPrintMargins(QPrinter& printer);
+bool printLines(QPrinter& printer, const QFont& font, const std::vector<std::string>& lines);
 
 class QtUi : public UserInterface {
 public:

@@ -13,6 +13,7 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -57,9 +58,16 @@ void MainWindow::buildControlBar() {
     file->setObjectName(QStringLiteral("fileMenu"));
     QAction* newPage = command("newPage", "新規(&N)", [&p] { p.newPage(); });
     file->addAction(newPage);
-    file->addAction(command("openFile", "開く(&O)", [&p] { p.openMemberFile(); }));
+    // Ctrl+O and Ctrl+S open and save the member file, as in every desktop program; the window
+    // carries them too, since a menu that is not shown takes no keys.
+    QAction* openFile = command("openFile", "開く(&O)", [&p] { p.openMemberFile(); });
+    openFile->setShortcut(QKeySequence::Open);
+    file->addAction(openFile);
     file->addSeparator();
-    file->addAction(command("saveFile", "上書き保存", [&p] { p.saveMemberFile(); }));
+    QAction* saveFile = command("saveFile", "上書き保存", [&p] { p.saveMemberFile(); });
+    saveFile->setShortcut(QKeySequence::Save);
+    file->addAction(saveFile);
+    addActions({openFile, saveFile});
     QAction* saveAs = command("saveFileAs", "名前を付けて保存", [&p] { p.saveMemberFileAs(); });
     file->addAction(saveAs);
     file->addSeparator();
@@ -172,9 +180,9 @@ void MainWindow::exitCommand() {
 
 void MainWindow::helpCommand() {
     if (m_openUrl)
-        openHelpFile(m_openUrl);
+        openHelpFile(m_openUrl, this);
     else
-        openHelpFile([](const QUrl& url) { return QDesktopServices::openUrl(url); });
+        openHelpFile([](const QUrl& url) { return QDesktopServices::openUrl(url); }, this);
 }
 
 void MainWindow::aboutCommand() {

@@ -35,6 +35,8 @@ joist "$start/ng.nda"                          # deflection n = 112 < 300: red
 joist "$start/ok.nda" 5=9                      # h 9: both verdicts pass
 joist "$start/empty_width.nda" 4=              # no width: the guard stops the calculation
 joist "$start/direct_empty.nda" 36=True        # direct loads ticked but empty: stopped too
+joist "$start/zero_span.nda" 6=0               # a member of no length
+joist "$start/negative_width.nda" 4=-4.5       # nor of a negative width
 joist "$start/bad_colour.nda" 34=blue          # a colour line that is not an integer
 printf 'x\r\n' >"$start/notes.txt"
 # The roof beam golden input with the page's slot lines (16 to 35) emptied: its loads are left
@@ -56,6 +58,27 @@ wind_inputs() { # <golden file> <output> <awk: stored pressure lines> <first win
 wind_inputs "$3/golden/columns/worked_example.hsr" "$start/wind_column.hsr" 'NR == 44' 119 131 5
 wind_inputs "$3/golden/eaves/worked_example.nok" "$start/wind_eaves.nok" 'NR == 17 || NR == 23' 57
 wind_inputs "$3/golden/eaves/worked_example.nok" "$start/no_category.nok" 'NR == 17 || NR == 23' 57 60 -1
+# The column golden input as a 9 × 9 column 400 long: λ = 153.8, above the limit of 150.
+iconv -f CP932 -t UTF-8 "$3/golden/columns/worked_example.hsr" |
+    awk 'NR == 5 || NR == 6 { print "9.0\r"; next } NR == 7 { print "400\r"; next } { print }' |
+    iconv -f UTF-8 -t CP932 >"$start/slender.hsr"
+
+# edited <golden input> <file> N=VALUE...: the golden input with single lines replaced.
+edited() {
+    local from=$1 to=$2
+    shift 2
+    iconv -f CP932 -t UTF-8 "$from" | awk -v edits="$*" '
+        BEGIN { n = split(edits, e, " "); for (i = 1; i <= n; i++) { k = e[i]; sub(/=.*/, "", k); v = e[i]; sub(/^[^=]*=/, "", v); line[k] = v } }
+        NR in line { print line[NR] "\r"; next } { print }' | iconv -f UTF-8 -t CP932 >"$to"
+}
+# Checks the calculation does not run, stored with red NG verdicts: an unticked end shear of a
+# small beam (height 30 so that bending and deflection pass), the eaves-tip panel of a rafter
+# whose ordinary panel is shown (height 12 so that it passes).
+edited "$3/golden/small_beams/plain.kbr" "$start/unticked_shear.kbr" 6=30.0 44=NG 48=255
+edited "$3/golden/rafters/worked_example.tru" "$start/hidden_tip.tru" 5=12 \
+    88=NG 94=NG 100=NG 105=NG 110=NG 115=NG 116=255 117=255 118=255 119=255 120=255 121=255
+# A general snow area's rafter whose direct snow long-term load is far over: "－" in red.
+edited "$3/golden/rafters/general_area.tru" "$start/red_dash.tru" 5=12 78=True 79=0.1 80=0.1 81=100
 
 # run <stdout file> <stderr file> <args...>: runs in the start folder, echoes the status.
 run() {
@@ -75,11 +98,15 @@ cases=(
     "an unknown option is a usage error|2||calc --fast ok.nda"
     "a passing joist exits 0 with its verdicts|0|^ok.nda	①根太	18\.3% OK$|calc ok.nda"
     "a red deflection verdict exits 1|1|^ng.nda	①根太	73\.1% NG$|calc ng.nda"
-    "an empty width stops with the guard's message|2|^empty_width.nda	①根太	未記入のものがあります$|calc empty_width.nda"
-    "empty direct loads stop the calculation|2|	未記入のものがあります$|calc direct_empty.nda"
-    "a missing file exits 2|2||calc missing.nda"
-    "an unknown extension exits 2|2||calc notes.txt"
-    "a colour line that is no integer stops the open|2||calc bad_colour.nda"
+    "an empty width stops with the guard's message and the cell|2|^empty_width.nda	①根太	未記入のものがあります　巾：空欄$|calc empty_width.nda"
+    "empty direct loads stop the calculation|2|	未記入のものがあります　曲げ用：空欄$|calc direct_empty.nda"
+    "a span of 0 is no member|2|^zero_span.nda	①根太	未記入のものがあります　長さ：0 以下です$|calc zero_span.nda"
+    "a negative width is no member|2|^negative_width.nda	①根太	未記入のものがあります　巾：0 以下です$|calc negative_width.nda"
+    "--json gives the stop with its cell|2|\"stopped\":\"未記入のものがあります　長さ：0 以下です\"|calc --json zero_span.nda"
+    "a column above the slenderness limit stops with its message|2|^slender.hsr	柱	有効細長比λ=153\.8が150を超えています（令43条6項）$|calc slender.hsr"
+    "a missing file exits 2 with its line and the reason|2|^missing.nda	①根太	missing.nda: .+$|calc missing.nda"
+    "an unknown extension exits 2 with its line, no page|2|^notes.txt		not a member data file|calc notes.txt"
+    "a colour line that is no integer stops the open|2|^bad_colour.nda	①根太	34行目: 'blue' は有効な整数値ではありません$|calc bad_colour.nda"
     "a red file among passing ones exits 1|1|^ng.nda|calc ok.nda ng.nda ok.nda"
     "an unreadable file wins over a red one|2|^ng.nda|calc ng.nda missing.nda"
     "without --loads the emptied roof beam slots carry nothing|0|^dialog_only.khr	⑤小屋梁	0% 0% － OK OK － OK OK －$|calc dialog_only.khr"
@@ -91,15 +118,19 @@ cases=(
     # R1 = 119.9, R2 = −71, R3 = −284.
     "without --loads the column's emptied pressure counts as 0|0|	柱	.* 20%$|calc wind_column.hsr"
     "--loads hands the column the dialog's w|0|\"name\":\"windPressure\",\"text\":\"665\\.8\"|calc --json --loads wind_column.hsr"
-    "without --loads the eaves' emptied pressures stop the page|2|	未記入のものがあります$|calc wind_eaves.nok"
+    "without --loads the eaves' emptied pressures stop the page|2|	未記入のものがあります　風圧力ω1：空欄$|calc wind_eaves.nok"
     "--loads hands the eaves page w1 and w2|0|^wind_eaves.nok	軒、けらば	10\\.1% OK OK OK$|calc --loads wind_eaves.nok"
     "--loads gives the eaves the leeward suction|0|\"name\":\"w1Pressure\",\"text\":\"887\\.8\".*\"name\":\"w2Pressure\",\"text\":\"369\\.9\"|calc --json --loads wind_eaves.nok"
-    "--loads stops a column whose wind dialog cannot calculate|2|^column.hsr	柱	未記入のものがあります$|calc --loads column.hsr"
-    "--loads stops eaves whose wind dialog cannot calculate|2|^eaves.nok	軒、けらば	未記入のものがあります$|calc --loads eaves.nok"
+    "--loads stops a column whose wind dialog cannot calculate|2|^column.hsr	柱	未記入のものがあります　建物の高さ：空欄$|calc --loads column.hsr"
+    "--loads stops eaves whose wind dialog cannot calculate|2|^eaves.nok	軒、けらば	未記入のものがあります　建物の高さ：空欄$|calc --loads eaves.nok"
     "--loads refuses a wind dialog with no category|2|\"stopped\":\"the wind pressure dialog has no .*地表面粗度区分|calc --json --loads no_category.nok"
-    "--loads on a page without a load dialog stops the file|2||calc --loads ok.nda"
+    "--loads on a page without a load dialog stops the file|2|^ok.nda	①根太	the page .* has no load dialog$|calc --loads ok.nda"
     "--json gives that stopped file its object too|2|^\\{\"file\":\"ok\\.nda\",.*\"stopped\":\"the page .* has no load dialog\"|calc --json --loads ok.nda"
     "a thread count beyond the files is no usage error|0|^ok.nda	①根太	18\\.3% OK$|calc -j 100000 ok.nda"
+    "a stored NG of an unticked end shear is no verdict|0|^unticked_shear.kbr	④床の小梁	56\\.6% OK$|calc unticked_shear.kbr"
+    "the eaves-tip panel not shown gives no verdicts|0|^hidden_tip.tru	②垂木	11\\.1% 16\\.2% 15\\.3% OK OK OK$|calc hidden_tip.tru"
+    "a red － of a general snow area judges nothing|0|^red_dash.tru	②垂木	0\\.6% 0\\.4% － OK OK －$|calc red_dash.tru"
+    "--json lists the verdicts of the checks that ran|0|\"verdicts\":\\[\\{\"name\":\"bendVerdict\"[^]]*\"name\":\"deflVerdict\"[^]]*\\],\"stopped\"|calc --json unticked_shear.kbr"
 )
 for row in "${cases[@]}"; do
     IFS='|' read -r name want pattern args <<<"$row"
@@ -140,22 +171,31 @@ for f in "${wind_files[@]}"; do
     run "$tmp/one" "$tmp/err" calc --loads "$f" >/dev/null
     cat "$tmp/one" >>"$tmp/apart"
 done
-if (($(wc -l <"$tmp/together") == 6)) && cmp -s "$tmp/together" "$tmp/apart"; then
+if (($(wc -l <"$tmp/together") == 7)) && cmp -s "$tmp/together" "$tmp/apart"; then
     pass "--loads on several wind files in one program answers as apart"
 else
     fail "--loads on several wind files in one program answers as apart"
     diff "$tmp/apart" "$tmp/together" | sed 's/^/    /'
 fi
+# The house summary of the same files: no stored verdict of a check that did not run.
+checks=$((checks + 1))
+got=$(run "$tmp/out" "$tmp/err" report --dump unticked_shear.kbr hidden_tip.tru)
+if [[ $got != 0 ]] || grep -q 'NG' "$tmp/out" || ! grep -q '56\.6%' "$tmp/out"; then
+    fail "summary of unrun checks: exit $got"
+    grep -E 'NG|%' "$tmp/out" | sed 's/^/    dump: /'
+else
+    pass "the summary leaves out the verdicts of checks that did not run"
+fi
 
 # Several files: one line each, in the order given, and the reason for a refused one on stderr.
 checks=$((checks + 1))
 run "$tmp/out" "$tmp/err" calc ok.nda missing.nda ng.nda >/dev/null
-if [[ $(cut -f1 "$tmp/out" | tr '\n' ' ') != "ok.nda ng.nda " ]]; then
+if [[ $(cut -f1 "$tmp/out" | tr '\n' ' ') != "ok.nda missing.nda ng.nda " ]]; then
     fail "several files: lines $(cut -f1 "$tmp/out" | tr '\n' ' ')"
 elif ! grep -q '^missing.nda: ' "$tmp/err"; then
     fail "several files: stderr does not name missing.nda"
 else
-    pass "several files answer in order, the refused one on stderr"
+    pass "several files answer in order, the refused one on stderr too"
 fi
 
 # --out: the data file after the calculation holds the results, under the same name.
@@ -241,6 +281,31 @@ for args in "report self.nda -o self.nda" "report ok.nda ./self.nda -o self.nda"
     fi
 done
 
+# The PDF needs no display whatever platform the environment names; a platform that does not
+# start at all (no plugins where Qt looks) ends with a message and status 2, no abort.
+for platform in xcb wayland; do
+    checks=$((checks + 1))
+    rm -f "$start/platform.pdf"
+    got=$(QT_QPA_PLATFORM=$platform run "$tmp/out" "$tmp/err" report ng.nda -o platform.pdf)
+    if [[ $got == 1 && -s $start/platform.pdf ]] && grep -q '^ng.nda	' "$tmp/out"; then
+        pass "report with QT_QPA_PLATFORM=$platform and no display writes its PDF"
+    else
+        fail "report with QT_QPA_PLATFORM=$platform and no display: exit $got"
+        sed 's/^/    stderr: /' "$tmp/err"
+    fi
+done
+mkdir -p "$tmp/noplugins"
+cp "$ritora" "$tmp/noplugins/ritora"
+printf '[Paths]\nPlugins=%s\n' "$tmp/noplugins/none" >"$tmp/noplugins/qt.conf"
+checks=$((checks + 1))
+got=$(ritora=$tmp/noplugins/ritora run "$tmp/out" "$tmp/err" report ng.nda -o platform_none.pdf)
+if [[ $got == 2 && ! -e $start/platform_none.pdf ]] && grep -q "offscreen platform did not start" "$tmp/err"; then
+    pass "a platform that cannot start ends the report with a message and status 2"
+else
+    fail "a platform that cannot start ends the report with a message and status 2: exit $got"
+    sed 's/^/    stderr: /' "$tmp/err"
+fi
+
 # report --dump composes the page without Qt: a platform that does not exist must not matter.
 checks=$((checks + 1))
 got=$(QT_QPA_PLATFORM=no-such-platform run "$tmp/out" "$tmp/err" report --dump ng.nda)
@@ -310,18 +375,31 @@ else
     pass "a FIFO as the PDF target is refused and kept"
 fi
 
-# Links are written through, in every writer, and stay links.
+# A link the user names (report -o) is written through and stays a link; one standing in an
+# --out folder under an input's name is refused, and nothing is written through it.
 mkdir -p "$start/real" "$start/linked"
+printf 'kept\r\n' >"$start/real/ok.nda"
 ln -sf ../real/ok.nda "$start/linked/ok.nda"
+ln -sf ../real/nowhere.nda "$start/linked/ng.nda"
 ln -sf real/report.pdf "$start/link.pdf"
 checks=$((checks + 1))
-run "$tmp/out" "$tmp/err" calc --out linked ok.nda >/dev/null
-run "$tmp/out2" "$tmp/err2" report ok.nda -o link.pdf >/dev/null
-if [[ -L $start/linked/ok.nda && -s $start/real/ok.nda && -L $start/link.pdf && -s $start/real/report.pdf ]]; then
-    pass "the data file and report writers write through links and keep them"
+got=$(run "$tmp/out" "$tmp/err" calc --out linked ok.nda ng.nda)
+if [[ $got == 2 && $(cat "$start/real/ok.nda") == $'kept\r' && ! -e $start/real/nowhere.nda &&
+    -L $start/linked/ok.nda && -L $start/linked/ng.nda ]] &&
+    (($(grep -cE 'linked/(ok|ng)\.nda: シンボリックリンクです' "$tmp/err") == 2)); then
+    pass "--out refuses a link or a dangling link under an output's name"
 else
-    fail "the data file and report writers write through links and keep them"
-    ls -l "$start/linked" "$start/real" "$start/link.pdf" | sed 's/^/    /'
+    fail "--out refuses a link or a dangling link under an output's name: exit $got"
+    sed 's/^/    stderr: /' "$tmp/err"
+    ls -l "$start/linked" "$start/real" | sed 's/^/    /'
+fi
+checks=$((checks + 1))
+run "$tmp/out2" "$tmp/err2" report ok.nda -o link.pdf >/dev/null
+if [[ -L $start/link.pdf && -s $start/real/report.pdf ]]; then
+    pass "report -o writes through a link the user names and keeps it"
+else
+    fail "report -o writes through a link the user names and keeps it"
+    ls -l "$start/link.pdf" "$start/real" | sed 's/^/    /'
 fi
 
 # Two inputs of one name in one call: the second is not written over the first.
@@ -364,6 +442,38 @@ if [[ $(cat "$tmp/out") == 'tab\tname.nda	①根太	18.3% OK' ]]; then
 else
     fail "tabs in a file name are escaped in the answer line: $(cat "$tmp/out")"
 fi
+
+# Control characters of a file name or a cell text never reach the terminal raw, and a tab in
+# a cell text stays inside its field of the tab-separated outputs. The species (on the sheet)
+# holds an ESC, the location (in the report's title) an ESC and a tab, the name an ESC.
+esc=$'\e'
+joist "$start/ctl${esc}[1m.nda" "1=すぎ${esc}[2J" "33=2階${esc}]0;x${esc}\\	床"
+#   name | arguments | escaped text stdout must hold | tabs per line of stdout ('' any)
+escapes=(
+    "the answer line|calc ctl${esc}[1m.nda|ctl\x1b[1m.nda	|2"
+    "--sheet|calc --sheet ctl${esc}[1m.nda|樹種 すぎ\x1b[2J|"
+    "report --dump|report --dump ctl${esc}[1m.nda|○根太：2階\x1b]0;x\x1b\\\\\t床|4"
+    "diff|diff ok.nda ctl${esc}[1m.nda|2階床 → 2階\x1b]0;x\x1b\\\\\t床|3"
+    "a missing file's line|calc miss${esc}[1m.nda|miss\x1b[1m.nda	①根太	miss\x1b[1m.nda: |2"
+)
+for row in "${escapes[@]}"; do
+    IFS='|' read -r name args want tabs <<<"$row"
+    checks=$((checks + 1))
+    IFS=' ' read -r -a argv <<<"$args"
+    run "$tmp/out" "$tmp/err" "${argv[@]}" >/dev/null
+    if LC_ALL=C grep -q $'[\x01-\x08\x0b-\x1f\x7f]' "$tmp/out" "$tmp/err"; then
+        fail "$name: a control character reached stdout or stderr"
+        cat -A "$tmp/out" "$tmp/err" | grep -F '^[' | head -3 | sed 's/^/    /'
+    elif ! grep -qF -- "$want" "$tmp/out"; then
+        fail "$name: stdout lacks '$want'"
+        sed 's/^/    stdout: /' "$tmp/out" | head -40
+    elif [[ -n $tabs ]] && awk -F'\t' -v n="$((tabs + 1))" '!/^figure/ && NF != n {bad = 1} END {exit !bad}' "$tmp/out"; then
+        fail "$name: a line of stdout has other than $tabs tabs"
+        awk -F'\t' -v n="$((tabs + 1))" '!/^figure/ && NF != n' "$tmp/out" | head -3 | sed 's/^/    /'
+    else
+        pass "control characters and tabs are escaped in $name"
+    fi
+done
 
 # Only the program's own messages on stderr, whatever the environment lacks.
 for args in "report ok.nda -o quiet.pdf" "calc ok.nda" "report --dump ok.nda"; do
@@ -458,7 +568,9 @@ bad=0
 for spacing in abc 45,5 ５５ inf nan "$long" ""; do
     joist "$start/spacing.nda" "7=$spacing"
     got=$(run "$tmp/out" "$tmp/err" calc spacing.nda)
-    if [[ $got != 2 ]] || ! grep -q '	未記入のものがあります$' "$tmp/out"; then
+    reason=数値ではありません
+    [[ -z $spacing ]] && reason=空欄
+    if [[ $got != 2 ]] || ! grep -q "	未記入のものがあります　＠：$reason\$" "$tmp/out"; then
         bad=1
         echo "    spacing '${spacing:0:12}': exit $got, $(cat "$tmp/out")"
     fi

@@ -75,7 +75,7 @@ summary_ok() {
         "1 +heavy_snow.khn +基本データ *$"
         "2 +worked_example.nda +①根太 +2階床 +73.1% +NG +NG"
         "3 +empty_width.nda +①根太 +未記入のものがあります"
-        "4 +plain.kbr +④床の小梁 +1階 X1-X2 +88.5% +NG +判定 +NG"
+        "4 +plain.kbr +④床の小梁 +1階 X1-X2 +88.5% +NG +NG"
         "5 +missing.nda +①根太 +missing.nda: "
         "6 +notch_shear.kbr +④床の小梁 +2階 Y2-Y3 +52.7% +OK +NG +NG"
         "7 +deep.nda +①根太 +2階床 +18.3% +OK +OK"
@@ -101,8 +101,8 @@ page_titles_ok() {
     done
 }
 check "each file's report follows in the given order, every page numbered n / 6" page_titles_ok
-check "the set's stdout holds the answer line of every file that was read" \
-    test "$(cut -f1 "$tmp/out" | tr '\n' ' ')" = "heavy_snow.khn worked_example.nda empty_width.nda plain.kbr notch_shear.kbr deep.nda "
+check "the set's stdout holds the answer line of every file, the missing one's too" \
+    test "$(cut -f1 "$tmp/out" | tr '\n' ' ')" = "heavy_snow.khn worked_example.nda empty_width.nda plain.kbr missing.nda notch_shear.kbr deep.nda "
 check "the set names the missing file on stderr" grep -q '^missing.nda: ' "$tmp/err"
 
 # The summary as composed, against the expected page (positions, colours): red NG, blue OK.
@@ -140,6 +140,50 @@ long_ok() {
         { echo "    status $status, $summaries summary pages, line 50 on page 2: $last"; return 1; }
 }
 check "fifty files take two summary pages and fifty report pages" long_ok
+
+# One file of every kind, the eaves tip and a stop with a long message: the summary's longest
+# lines. Every word of the page inside the margins (10 mm each side) and none over another.
+every=(heavy_snow.khn worked_example.nda general_area.tru eaves_tip_direct.tru worked_example.moy plain.kbr
+    third_points.khr point_and_strips.nkt ordered_floor.yhr worked_example.hsr worked_example.nok
+    no_such_member_file_of_a_long_name_for_the_summary_page.nda)
+for f in rafters/general_area.tru rafters/eaves_tip_direct.tru purlins/worked_example.moy \
+    roof_beams/third_points.khr eaves_girders/point_and_strips.nkt floor_beams/ordered_floor.yhr \
+    columns/worked_example.hsr eaves/worked_example.nok; do
+    cp "$golden/$f" "$start/"
+done
+status=$(run "$tmp/out" "$tmp/err" report "${every[@]}" -o every.pdf)
+pdftotext -bbox -f 1 -l 1 "$start/every.pdf" "$tmp/every.html" 2>/dev/null
+every_inside_ok() {
+    [[ $status == 2 ]] || { echo "    exit $status"; return 1; }
+    python3 - "$tmp/every.html" <<'PY'
+import re, sys
+mm = 72 / 25.4
+page = open(sys.argv[1], encoding="utf-8").read()
+width = float(re.search(r'<page width="([0-9.]+)"', page).group(1))
+words = [(float(a), float(b), float(c), float(d), t) for a, b, c, d, t in re.findall(
+    r'<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>', page)]
+bad = [w for w in words if w[0] < 10 * mm or w[2] > width - 10 * mm]
+for w in bad:
+    print("    outside the margins: %s at %.1f..%.1f mm" % (w[4], w[0] / mm, w[2] / mm))
+over = [(a, b) for i, a in enumerate(words) for b in words[i + 1:]
+        if a[0] < b[2] - 0.2 and b[0] < a[2] - 0.2 and a[1] < b[3] - 0.2 and b[1] < a[3] - 0.2]
+for a, b in over:
+    print("    %s over %s at %.1f mm, %.1f mm" % (a[4], b[4], a[0] / mm, a[1] / mm))
+# Every verdict of a check that ran is there, 2 + 6 + 6 + 6 + 2 + 9 + 9 + 6 + 9 + 4 of them, the
+# ten results and the heading 判定.
+verdicts = [w for w in words if re.fullmatch(r"[0-9.]+%|OK|NG|－|判定", w[4]) and w[0] > 129 * mm]
+if len(verdicts) != 59 + 10 + 1:
+    print("    %d verdicts and results, not 70" % len(verdicts))
+    sys.exit(1)
+sys.exit(1 if bad or over or len(words) < 100 else 0)
+PY
+}
+check "the summary of one file of every kind stays inside the margins, nothing over anything" every_inside_ok
+status=$(run "$tmp/dump" "$tmp/err" report --dump "${every[@]}")
+awk '/^page\t/ {n++} n == 1' "$tmp/dump" | normaliseFooter >"$tmp/every.dump"
+check "report --dump of one file of every kind prints the summary page as expected" eval \
+    'cmp -s "$tmp/every.dump" "$expected/every_kind_summary.txt" ||
+        { diff -u "$expected/every_kind_summary.txt" "$tmp/every.dump" | head -30 | sed "s/^/    /"; false; }'
 
 # ---- Re-check against revised basic data --------------------------------------------------
 
@@ -219,6 +263,8 @@ diff_case "a list cell whose start text is a number has its page caption" 1 \
     $'5\twidth\t巾\t10.5 → 12.0;45\tlocation\t場所\t1階 X1-X2 → 上書き;' plain.kbr wider.kbr
 diff_case "basic data differs by its own captions" 1 \
     $'14\tfloor1Weight\t床 重さ\t340 → 2350;34\tsnowDepth\t垂直積雪量\t150 → 250;' heavy_snow.khn house.khn
+{ cat "$start/worked_example.nda"; printf '\r\nx\r\n'; } >"$start/longer.nda"
+diff_case "lines past the kind's are compared, with no cell" 1 $'40\t-\t-\t → x;' worked_example.nda longer.nda
 diff_case "files of two kinds are refused" 2 "" h63.nda plain.kbr
 diff_case "a missing file is refused" 2 "" h63.nda missing.nda
 diff_case "a file the open command refuses is refused" 2 "" worked_example.nda bad_colour.nda
@@ -250,7 +296,7 @@ check "--json: verdicts with their colours, no stop, and the cells after the cal
 check "--json: a red verdict is red, and the small beam's cells are its own" json_check \
     'lines[1]["page"] == "④床の小梁" and verdicts(lines[1])[1] == ("deflVerdict", "NG", "red") and cells(lines[1])["location"] == "1階 X1-X2" and "fs" in cells(lines[1])'
 check "--json: a stopped calculation gives its message and the cells as they stand" json_check \
-    'lines[2]["stopped"] == "未記入のものがあります" and lines[2]["verdicts"] == [] and cells(lines[2])["width"] == ""'
+    'lines[2]["stopped"] == "未記入のものがあります　巾：空欄" and lines[2]["verdicts"] == [] and cells(lines[2])["width"] == ""'
 check "--json: a file not read has its message and no cells; an unknown kind no page" json_check \
     '"missing.nda" in lines[3]["stopped"] and lines[3]["cells"] == [] and lines[3]["page"] == "①根太" and lines[4]["page"] is None and lines[4]["stopped"]'
 check "--json keeps the exit status of calc" test "$status" = 2

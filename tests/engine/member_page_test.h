@@ -21,6 +21,10 @@ namespace ritora::test {
 
 using Lines = std::vector<std::string>;
 inline const std::string notFilled(kNotFilled);
+// The stop message with its second line: where the calculation stopped and why ("巾：空欄").
+inline std::string stopped(const std::string& detail) {
+    return notFilled + "\n" + detail;
+}
 
 // Fb 2220, Fs 180, E 700000 for the first species; Fb 2670, Fs 210, E 900000 for the second.
 inline const std::vector<std::string> kTestSpecies = {"すぎ　無等級材,17.7,13.5,22.2,1.8,7000",

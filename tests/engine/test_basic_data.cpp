@@ -259,6 +259,7 @@ TEST_F(BasicData, FaultMidwayKeepsWhatWasWritten) {
         std::vector<std::pair<const char*, const char*>> written;
         std::vector<const char*> untouched;
         double e5;
+        const char* stop;
     };
     const Case cases[] = {
         {"empty roof beam weight stops before the roof total",
@@ -266,13 +267,15 @@ TEST_F(BasicData, FaultMidwayKeepsWhatWasWritten) {
          "",
          {{"roofTerm", "503.3"}},
          {"roofTotal", "floorSubtotal", "mub"},
-         0},
+         0,
+         "屋根 梁桁 重さ：空欄"},
         {"non-numeric wall stops after the push to the joists",
          "wallOuterWeight",
          "abc",
          {{"roofTotal", "753.3"}, {"mub", "0.876"}},
          {},
-         0},
+         0,
+         "壁 外 重さ：数値ではありません"},
     };
     for (const auto& c : cases) {
         Program& p = start();
@@ -282,7 +285,7 @@ TEST_F(BasicData, FaultMidwayKeepsWhatWasWritten) {
         p.values().tm = {"1", "", ""};
         ui.messages.clear();
         b.run("calc");
-        EXPECT_EQ(ui.messages, Lines{"未記入のものがあります"}) << c.name;
+        EXPECT_EQ(ui.messages, Lines{std::string("未記入のものがあります\n") + c.stop}) << c.name;
         EXPECT_EQ(p.values().tm[0], "") << c.name;
         for (const auto& [name, expected] : c.written)
             EXPECT_EQ(b.cell(name).text(), expected) << c.name << " " << name;
@@ -511,7 +514,16 @@ TEST_F(BasicData, ClearAndNewFreeTheFileAndEmptyThePage) {
         fill(b, "26.6", "150");
         b.run("calc");
         b.run("fix");
+        // "ﾃﾞｰﾀｸﾘｱ" says what it does; "新規" asks before it discards the fixed data.
+        const bool asks = std::string(name) == "新規(&N)";
+        ui.discarding.clear();
+        if (asks)
+            ui.answers = {true};
         clear(p);
+        EXPECT_EQ(ui.discarding,
+                  asks ? Lines{"固定した基本データを解除して、ページを空にします。よろしいですか。"}
+                       : Lines{})
+            << name;
         EXPECT_EQ(readLines(folder.data("kihon.txt")), free) << name;
         EXPECT_EQ(b.cell("fixButton").background(), colour::buttonFace) << name;
         const std::pair<const char*, const char*> after[] = {
@@ -609,7 +621,7 @@ TEST_F(BasicData, SheetStopsAtAnEmptyInnerWall) {
     auto expected = kSheetOpening;
     expected.insert(expected.end(), kSheetBody.begin(), kSheetBody.begin() + 10);
     EXPECT_EQ(p.textPane().lines(), expected);
-    EXPECT_EQ(ui.messages, Lines{"未記入のものがあります"});
+    EXPECT_EQ(ui.messages, Lines{"未記入のものがあります\n壁 内 重さ：空欄"});
 }
 
 TEST_F(BasicData, KhnFileRoundTripsByteForByte) {
@@ -689,14 +701,14 @@ TEST_F(BasicData, Report1Parameters) {
     EXPECT_EQ(texts[3].x, 40);
     EXPECT_EQ(texts.back().text, "ritora09s   2024/05/17 9:03:27");
 
-    // A wall weight that is not a number: the conversion error, no report; the project was
-    // opened from the start folder before the lines were composed.
+    // A wall weight that is not a number: the report calculates the changed page first, which
+    // stops, and nothing is reported; the project was opened from the start folder first.
     b.cell("wallFrameWeight").setText("x");
     ui.errors.clear();
     const test::StartFolder elsewhere;
     p.report();
-    EXPECT_EQ(ui.errors, Lines{"'x' は有効な浮動小数点数ではありません"});
-    EXPECT_EQ(ui.messages, Lines{});
+    EXPECT_EQ(ui.errors, Lines{});
+    EXPECT_EQ(ui.messages, Lines{"未記入のものがあります\n壁 軸 重さ：数値ではありません"});
     EXPECT_EQ(ui.shownReports.size(), 1u);
     EXPECT_EQ(std::filesystem::current_path(), folder.path());
 }

@@ -138,7 +138,7 @@ TEST_F(EavesGirderTest, AnEmptyHeightIsNoRoundLogHere) {
     enterBeam("360");
     set("height", "");
     page().run("calc");
-    EXPECT_EQ(ui.messages, Lines{notFilled});
+    EXPECT_EQ(ui.messages, Lines{test::stopped("高さ：空欄")});
     EXPECT_EQ(text("z"), "");
 }
 
@@ -208,7 +208,9 @@ TEST_F(FloorBeamTest, PointLoadsAreOrderedAndFloorLoadsSplitForBendingAndDeflect
         EXPECT_EQ(ui.messages, Lines{}) << c.name;
         expectTexts(c.expected, c.name);
     }
+    ui.answers = {true};
     page().run("new");
+    EXPECT_EQ(ui.discarding, Lines{"このページの入力を破棄します。よろしいですか。"});
     expectTexts({{"slot4Bend", ""}, {"floorDeflSnowLong", ""}, {"bendLongAllow", "Lfb"}, {"width", "12.0"}});
 }
 

@@ -72,6 +72,10 @@ protected:
     }
 };
 
+Lines sheetBody(Program& program) {
+    return test::paneFrom(program, "○柱：1階 X2Y3");
+}
+
 // By hand: Z = 12 × 12²/6 = 288, I = 12 × 12³/12 = 1728, A = 144, Ae = 144 − 3 × 9 = 117,
 // i = √12 = 3.46 → 3.5, λ = 300/3.5 = 85.71 → 85.7, Fk = (1.3 − 0.857) × 1770 = 784.11 → 784.1;
 // T_RL = 600/cos30° + 300 = 992.82 → 992.8, T_RSS = 1592.8, T_RSL = 1412.8, T_FB = 2500,
@@ -82,12 +86,13 @@ protected:
 // Sfk = 522.73 → 522.7, Sfb = 2220 × 2/3 = 1480; Lfcv = 780 × 1.1/3 = 286, SSfcv = 416,
 // SLfcv = 371.8, Sfcv = 520;
 // LN = 3276.2 + 8250 + 4641 = 16167.2, SSN = 18147.2, SLN = 17553.2,
-// SN = 0.35 × 600 + 16167.2 + 1500 = 17877.2, N = 16377.2; M = 300² × 12.1/8 = 136125;
+// the snow force N_RSS − N_RL = 1980: SN = 0.35 × 1980 + 16167.2 + 1500 = 18360.2,
+// N = 16860.2; M = 300² × 12.1/8 = 136125;
 // σk: 16167.2/144 = 112.27 → 112.3, 112.3/287.5 = 39.06 → 39.1 %; 126.02 → 126, 30.1 %;
-// 121.90 → 121.9, 32.6 %; 124.15 → 124.1, 23.7 %;
-// v = 16377.2/(522.7 × 144) + 136125/(1480 × 288) = 0.2176 + 0.3194 = 0.537 → 0.5, 50 %;
+// 121.90 → 121.9, 32.6 %; 127.50 → 127.5, 24.4 %;
+// v = 16860.2/(522.7 × 144) + 136125/(1480 × 288) = 0.2240 + 0.3194 = 0.543 → 0.5, 50 %;
 // embedment 117 × 286 = 33462, 16167.2/33462 = 48.3 %; 48672, 37.3 %; 43500.6, 40.4 %;
-// 60840, 29.4 %.
+// 60840, 18360.2/60840 = 30.2 %.
 const Texts kWorkedResults = {
     {"fb", "2220"},
     {"fc", "1770"},
@@ -145,13 +150,13 @@ const Texts kWorkedResults = {
     {"bkSnowLongVerdict", "32.6%"},
     {"bkSnowLongCap", "43500.6"},
     {"bkSnowLongEmbVerdict", "40.4%"},
-    {"bkHorizN", "17877.2"},
-    {"bkHorizSigma", "124.1"},
+    {"bkHorizN", "18360.2"},
+    {"bkHorizSigma", "127.5"},
     {"bkHorizAllow", "522.7"},
-    {"bkHorizVerdict", "23.7%"},
+    {"bkHorizVerdict", "24.4%"},
     {"bkHorizCap", "60840"},
-    {"bkHorizEmbVerdict", "29.4%"},
-    {"windN", "16377.2"},
+    {"bkHorizEmbVerdict", "30.2%"},
+    {"windN", "16860.2"},
     {"windA", "144"},
     {"windSfk", "522.7"},
     {"windM", "136125"},
@@ -194,6 +199,78 @@ TEST_F(ColumnTest, SectionAndBucklingStrengthByLength) {
         set("lk", c.lk);
         page().run("calc");
         expectTexts(c.results, c.name);
+    }
+}
+
+// I, i and λ are about the weak axis whichever side is typed first; Z stays as typed. By hand,
+// 10.5 and 12 at Lk = 280: I = 12 × 10.5³/12 = 1157.625 → 1157.6, A = 126,
+// i = √(1157.6/126) = 3.031 → 3, λ = 280/3 = 93.33 → 93.3, Fk = (1.3 − 0.933) × 1770 = 649.59
+// → 649.6; Z = 10.5 × 12²/6 = 252 or 12 × 10.5²/6 = 220.5. A square column: I = 1728, λ = 80.
+TEST_F(ColumnTest, BucklingIsAboutTheWeakAxis) {
+    const struct {
+        const char* depth;
+        const char* width;
+        const char* z;
+        const char* i;
+        const char* gyration;
+        const char* lambda;
+        const char* fk;
+        const char* iLine;
+    } cases[] = {
+        {"10.5", "12.0", "252", "1157.6", "3", "93.3", "649.6", "I=12.0×10.5^3/12=1157.6cm4"},
+        {"12.0", "10.5", "220.5", "1157.6", "3", "93.3", "649.6", "I=12.0×10.5^3/12=1157.6cm4"},
+        {"12.0", "12.0", "288", "1728", "3.5", "80", "885", "I=12.0×12.0^3/12=1728cm4"},
+    };
+    for (const auto& c : cases) {
+        const std::string name = std::string(c.depth) + " × " + c.width;
+        program = startProgram();
+        enterColumn();
+        setAll({{"depth", c.depth}, {"width", c.width}, {"lk", "280"}});
+        page().run("calc");
+        EXPECT_EQ(ui.messages, Lines{}) << name;
+        expectTexts({{"z", c.z},
+                     {"windZ", c.z},
+                     {"i", c.i},
+                     {"gyration", c.gyration},
+                     {"lambda", c.lambda},
+                     {"fk", c.fk}},
+                    name);
+        page().run("write");
+        const Lines body = sheetBody(*program);
+        EXPECT_EQ(std::count(body.begin(), body.end(), "  " + std::string(c.iLine)), 1) << name;
+        const auto r = page().composeReport();
+        ASSERT_TRUE(r);
+        const std::map<std::string, std::string> p(r->parameters.begin(), r->parameters.end());
+        EXPECT_EQ(p.at("oi8"), c.iLine) << name;
+    }
+}
+
+// 令43条6項: λ above 150 stops the check after λ is shown. By hand, 10.5 × 12 (i = 3):
+// Lk = 450 gives λ = 150 and Fk = 3000 × 1770/150² = 236; Lk = 450.3 gives 150.1. A 9 × 9:
+// I = 546.75 → 546.8, i = √(546.8/81) = 2.598 → 2.6, λ = 400/2.6 = 153.85 → 153.8.
+TEST_F(ColumnTest, SlendernessAbove150StopsTheCheck) {
+    const struct {
+        const char* depth;
+        const char* width;
+        const char* lk;
+        const char* lambda;
+        const char* message; // nullptr: the check runs to its end
+        const char* fk;
+    } cases[] = {
+        {"10.5", "12.0", "450", "150", nullptr, "236"},
+        {"10.5", "12.0", "450.3", "150.1", "有効細長比λ=150.1が150を超えています（令43条6項）", ""},
+        {"9.0", "9.0", "400", "153.8", "有効細長比λ=153.8が150を超えています（令43条6項）", ""},
+    };
+    for (const auto& c : cases) {
+        program = startProgram();
+        ui.messages.clear();
+        enterColumn();
+        setAll({{"depth", c.depth}, {"width", c.width}, {"lk", c.lk}});
+        page().run("calc");
+        EXPECT_EQ(ui.messages, c.message ? Lines{c.message} : Lines{}) << c.lk;
+        expectTexts({{"lambda", c.lambda}, {"fk", c.fk}}, c.lk);
+        // Nothing after λ is computed by a stopped check.
+        EXPECT_EQ(text("bkLongN"), c.message ? "LN" : "16167.2") << c.lk;
     }
 }
 
@@ -248,6 +325,11 @@ TEST_F(ColumnTest, UnjudgedLinesShowTheirSymbols) {
         set(c.cell, c.value);
         page().run("calc");
         expectTexts(c.results, c.name);
+        // The lines reset to their symbols judged nothing: the answer leaves them out.
+        const auto run = page().verdictsThatRun();
+        EXPECT_EQ(run.size(), std::string(c.cell) == "roofArea" ? 5u : 8u) << c.name;
+        for (const Cell* verdict : run)
+            EXPECT_NE(verdict->text(), "判定") << c.name << ": " << verdict->name();
     }
 }
 
@@ -271,11 +353,12 @@ TEST_F(ColumnTest, DirectForcesReplaceTheAreas) {
     set("roofArea", "");
     set("windWidth", "0");
     page().run("calc");
-    // LN = 17000 whatever the areas say; the snow and wind lines hold results.
+    // LN = 17000 whatever the areas say; the snow and wind lines hold results, with the snow
+    // force 12000 − 10000: SN = 0.35 × 2000 + 17000 + 1500.
     expectTexts({{"bkLongN", "17000"},
                  {"bkSnowShortN", "19000"},
-                 {"bkHorizN", "18710"},
-                 {"windN", "17210"},
+                 {"bkHorizN", "19200"},
+                 {"windN", "17700"},
                  {"windM", "112500"},
                  {"longUnit", ""},
                  {"bkSnowLongSigma", "125"}},
@@ -283,6 +366,58 @@ TEST_F(ColumnTest, DirectForcesReplaceTheAreas) {
     cell("direct").setChecked(false);
     EXPECT_FALSE(cell("nRoofLong").enabled());
     EXPECT_TRUE(cell("longRoof").enabled());
+}
+
+// The snow term of SN and of the wind line is 0.35 × (N_RSS − N_RL), a force, never below 0;
+// the sheet's lines add up as printed. N_FB = 5000, N_W = 2000, Nh = 1500.
+TEST_F(ColumnTest, SnowTermIsTheRoofSnowForce) {
+    const struct {
+        const char* name;
+        const char* roofLong;
+        const char* roofSnowShort;
+        const char* sn;
+        const char* n;
+        const char* snLine;
+        const char* nLine;
+    } cases[] = {
+        {"snow force 2000: 700 added", "10000", "12000", "19200", "17700",
+         "・水平力作用：SN=10000+5000+2000+2000×0.35+1500=19200N",
+         "・風圧力作用：N=10000+5000+2000+2000×0.35=17700N"},
+        // 1234.5 − 1000.2 = 234.3, 0.35 × 234.3 = 82.005: 8000.2 + 82.005 + 1500 = 9582.205.
+        {"snow force with decimals", "1000.2", "1234.5", "9582.2", "8082.2",
+         "・水平力作用：SN=1000.2+5000+2000+234.3×0.35+1500=9582.2N",
+         "・風圧力作用：N=1000.2+5000+2000+234.3×0.35=8082.2N"},
+        {"short-term below long-term: no snow force", "10000", "9000", "18500", "17000",
+         "・水平力作用：SN=10000+5000+2000+0×0.35+1500=18500N",
+         "・風圧力作用：N=10000+5000+2000+0×0.35=17000N"},
+    };
+    for (const auto& c : cases) {
+        program = startProgram();
+        enterColumn();
+        cell("direct").setChecked(true);
+        // The snow load per ㎡ takes no part in the direct forces' check.
+        set("snowShortSnow", "");
+        for (const auto& [name, value] : Texts{{"nRoofLong", c.roofLong},
+                                               {"nRoofSnowShort", c.roofSnowShort},
+                                               {"nRoofSnowLong", "0"},
+                                               {"nFloorBend", "5000"},
+                                               {"nFloorHoriz", "0"},
+                                               {"nWall", "2000"},
+                                               {"qw", "0"}})
+            set(name, value);
+        page().run("calc");
+        EXPECT_EQ(ui.messages, Lines{}) << c.name;
+        expectTexts({{"bkHorizN", c.sn}, {"windN", c.n}}, c.name);
+        page().run("write");
+        const Lines body = sheetBody(*program);
+        EXPECT_EQ(std::count(body.begin(), body.end(), c.snLine), 1) << c.name;
+        EXPECT_EQ(std::count(body.begin(), body.end(), c.nLine), 1) << c.name;
+        const auto r = page().composeReport();
+        ASSERT_TRUE(r);
+        const std::map<std::string, std::string> p(r->parameters.begin(), r->parameters.end());
+        EXPECT_EQ(p.at("oi27"), c.snLine) << c.name;
+        EXPECT_EQ(p.at("oi28"), c.nLine) << c.name;
+    }
 }
 
 TEST_F(ColumnTest, EmbedmentOfExactlyTheCapacityIsRed) {
@@ -316,16 +451,30 @@ TEST_F(ColumnTest, GuardedStopsKeepWhatWasWrittenAndStillReset) {
     const struct {
         const char* name;
         const char* cell;
+        const char* stop;
         Texts results;
     } cases[] = {
-        {"empty buckling length: λ not reached", "lk", {{"gyration", "3.5"}, {"lambda", ""}, {"fk", ""}}},
-        {"empty tenon: nothing after A", "tenonDepth", {{"a", "144"}, {"ae", ""}, {"gyration", ""}}},
-        {"empty Fc", "fc", {{"lambda", "85.7"}, {"fk", ""}}},
-        {"empty roof load", "longRoof", {{"fk", "784.1"}, {"longUnit", ""}, {"nRoofLong", ""}}},
+        {"empty buckling length: λ not reached",
+         "lk",
+         "座屈長さ：空欄",
+         {{"gyration", "3.5"}, {"lambda", ""}, {"fk", ""}}},
+        {"empty tenon: nothing after A",
+         "tenonDepth",
+         "ホゾ タテ：空欄",
+         {{"a", "144"}, {"ae", ""}, {"gyration", ""}}},
+        {"empty Fc", "fc", "Fc：空欄", {{"lambda", "85.7"}, {"fk", ""}}},
+        {"empty roof load",
+         "longRoof",
+         "長期 屋根荷重：空欄",
+         {{"fk", "784.1"}, {"longUnit", ""}, {"nRoofLong", ""}}},
         {"empty snow load of the short-term row",
          "snowShortSnow",
+         "雪短期 積雪荷重：空欄",
          {{"longUnit", "992.8"}, {"snowShortUnit", ""}}},
-        {"empty Fcv: the forces shown, no fcv", "fcv", {{"sfb", "1480"}, {"lfcv", ""}, {"bkLongN", "LN"}}},
+        {"empty Fcv: the forces shown, no fcv",
+         "fcv",
+         "Fcv：空欄",
+         {{"sfb", "1480"}, {"lfcv", ""}, {"bkLongN", "LN"}}},
     };
     for (const auto& c : cases) {
         program = startProgram();
@@ -334,7 +483,7 @@ TEST_F(ColumnTest, GuardedStopsKeepWhatWasWrittenAndStillReset) {
         set("roofArea", "");
         ui.messages.clear();
         page().run("calc");
-        EXPECT_EQ(ui.messages, Lines{notFilled}) << c.name;
+        EXPECT_EQ(ui.messages, Lines{test::stopped(c.stop)}) << c.name;
         expectTexts(c.results, c.name);
         // The reset after the block runs whether it failed or not.
         EXPECT_EQ(text("bkSnowShortSign"), "－") << c.name;
@@ -358,6 +507,7 @@ TEST_F(ColumnTest, NewKeepsTheMaterialsAndLoadsAndGivesBackTheSymbols) {
     cell("direct").setChecked(false);
     set("depth", "10.5");
     page().run("calc");
+    ui.answers = {true};
     page().run("new");
     expectTexts({{"species", "すぎ　無等級材"},
                  {"fb", "2220"},
@@ -452,8 +602,8 @@ const Lines kWorkedSheet = {
     "・長期：LN=3276.2+8250+4641=16167.2N",
     "・積雪時短期：SSN=5256.2+8250+4641=18147.2N",
     "・積雪時長期：SLN=4662.2+8250+4641=17553.2N",
-    "・水平力作用：SN=3276.2+8250+4641+600×0.35+1500=17877.2N",
-    "・風圧力作用：N=3276.2+8250+4641+600×0.35=16377.2N",
+    "・水平力作用：SN=3276.2+8250+4641+1980×0.35+1500=18360.2N",
+    "・風圧力作用：N=3276.2+8250+4641+1980×0.35=16860.2N",
     "",
     " 許容応力度",
     "・長期座屈：Lfk=1.1/3×784.1=287.5N/c㎡",
@@ -474,16 +624,12 @@ const Lines kWorkedSheet = {
     "　　　　　   めりこみ 18147.2≦48672→37.3%",
     "・積雪時長期：SLN/A=17553.2/144=121.9N/c㎡≦373.8N/c㎡→32.6%",
     "　　　　　   めりこみ 17553.2≦43500.6→40.4%",
-    "・水平力作用：SN/A=17877.2/144=124.1N/c㎡≦522.7N/c㎡→23.7%",
-    "　　　　　   めりこみ 17877.2≦60840→29.4%",
+    "・水平力作用：SN/A=18360.2/144=127.5N/c㎡≦522.7N/c㎡→24.4%",
+    "　　　　　   めりこみ 18360.2≦60840→30.2%",
     "",
     "  風圧力作用 N/(A×Sfk)+M/(Z×Sfb)=",
-    "16377.2/(144×522.7)+136125/(288×1480)=0.5≦1→50%",
+    "16860.2/(144×522.7)+136125/(288×1480)=0.5≦1→50%",
 };
-
-Lines sheetBody(Program& program) {
-    return test::paneFrom(program, "○柱：1階 X2Y3");
-}
 
 TEST_F(ColumnTest, SheetOfTheWorkedColumn) {
     enterColumn();
@@ -500,13 +646,13 @@ TEST_F(ColumnTest, SheetVariants) {
     page().run("calc");
     page().run("write");
     Lines body = sheetBody(*program);
-    // N_RL = 0: SN = 210 + 12891 + 1500 = 14601, 14601/60840 = 24.0 %.
+    // N_RL = N_RSS = 0, no snow force: SN = 12891 + 1500 = 14391, 14391/60840 = 23.65 → 23.7 %.
     // λ = 24 writes no Fk line; the unjudged snow pairs and wind lines are left out.
     EXPECT_EQ(std::count(body.begin(), body.end(), "  λ=84/3.5=24"), 1);
     EXPECT_EQ(
         std::count_if(body.begin(), body.end(), [](const std::string& l) { return l.starts_with("  Fk="); }),
         0);
-    EXPECT_EQ(body.back(), "　　　　　   めりこみ 14601≦60840→24%");
+    EXPECT_EQ(body.back(), "　　　　　   めりこみ 14391≦60840→23.7%");
     EXPECT_EQ(std::count_if(body.begin(), body.end(),
                             [](const std::string& l) { return l.starts_with("・積雪時短期：SSN/A"); }),
               0);
@@ -526,13 +672,39 @@ TEST_F(ColumnTest, SheetVariants) {
     EXPECT_EQ(body[14], "  Fk=1770×3000/(√102.9)=501.5N/c㎡");
 }
 
-TEST_F(ColumnTest, SheetBeforeACalculationEndsAtTheLambda) {
+// An empty Nh is no horizontal force: SN = 16167.2 + 1980 × 0.35 = 16860.2, and every line
+// that names Nh prints 0, as the calculation took it.
+TEST_F(ColumnTest, AnEmptyHorizontalForcePrintsAsZero) {
     enterColumn();
+    set("nh", "");
+    page().run("calc");
+    EXPECT_EQ(text("bkHorizN"), "16860.2");
     page().run("write");
     const Lines body = sheetBody(*program);
-    ASSERT_EQ(body.size(), 14u);
-    EXPECT_EQ(body.back(), "  λ=300/=");
-    EXPECT_EQ(ui.messages, Lines{notFilled});
+    const std::string sn = "・水平力作用：SN=3276.2+8250+4641+1980×0.35+0=16860.2N";
+    for (const std::string& line : {std::string("  水平時軸力(1.82m): 0N、  風圧力 665.8N/㎡"), sn})
+        EXPECT_EQ(std::count(body.begin(), body.end(), line), 1) << line;
+    const auto r = page().composeReport();
+    ASSERT_TRUE(r);
+    const std::map<std::string, std::string> p(r->parameters.begin(), r->parameters.end());
+    EXPECT_EQ(p.at("oi22"), "水平時軸力(1.82m): 0N、  風圧力 665.8N/㎡");
+    EXPECT_EQ(p.at("oi27"), sn);
+
+    cell("direct").setChecked(true);
+    page().run("calc");
+    page().run("write");
+    const Lines direct = sheetBody(*program);
+    EXPECT_EQ(std::count(direct.begin(), direct.end(), "  水平時軸力: 0N、風圧力 12.1N/cm"), 1);
+    const auto d = page().composeReport();
+    const std::map<std::string, std::string> q(d->parameters.begin(), d->parameters.end());
+    EXPECT_EQ(q.at("oi22"), "水平時軸力: 0N、風圧力 12.1N/cm");
+}
+
+TEST_F(ColumnTest, SheetBeforeACalculationIsThatOfTheCalculation) {
+    enterColumn();
+    page().run("write");
+    EXPECT_EQ(sheetBody(*program), kWorkedSheet);
+    EXPECT_EQ(ui.messages, Lines{});
 }
 
 TEST_F(ColumnTest, DataFileHoldsTheDialogAndReadsBackByteForByte) {
@@ -587,7 +759,7 @@ TEST_F(ColumnTest, DataFileHoldsTheDialogAndReadsBackByteForByte) {
         {61, "16167.2"},
         {66, "39.1%"},
         {67, "48.3%"},
-        {89, "16377.2"},
+        {89, "16860.2"},
         {95, "0.5"},
         {97, "50%"},
         {98, "≦"},
@@ -608,7 +780,7 @@ TEST_F(ColumnTest, DataFileHoldsTheDialogAndReadsBackByteForByte) {
     // Read into a fresh program: every cell as written, the dialog's too, and the same bytes.
     program = startProgram();
     ASSERT_TRUE(program->readMemberFile(path.string()));
-    EXPECT_EQ(text("bkHorizEmbVerdict"), "29.4%");
+    EXPECT_EQ(text("bkHorizEmbVerdict"), "30.2%");
     EXPECT_EQ(program->form("kaze")->cell(WindBlock::kIndexCell).index(), 2);
     const auto again = folder.path() / "c2.hsr";
     ASSERT_TRUE(program->writeMemberFile(again.string()));
@@ -638,12 +810,12 @@ TEST_F(ColumnTest, ReportComposesTheWorkedColumn) {
     EXPECT_EQ(p.at("oi14"), "屋根(3.3㎡)");
     EXPECT_EQ(p.at("oi15"), "・長期 600/cos30°+300=992.8N/㎡");
     EXPECT_EQ(p.at("oi22"), "水平時軸力(1.82m): 1500N、  風圧力 665.8N/㎡");
-    EXPECT_EQ(p.at("oi27"), "・水平力作用：SN=3276.2+8250+4641+600×0.35+1500=17877.2N");
-    EXPECT_EQ(p.at("oi28"), "・風圧力作用：N=3276.2+8250+4641+600×0.35=16377.2N");
+    EXPECT_EQ(p.at("oi27"), "・水平力作用：SN=3276.2+8250+4641+1980×0.35+1500=18360.2N");
+    EXPECT_EQ(p.at("oi28"), "・風圧力作用：N=3276.2+8250+4641+1980×0.35=16860.2N");
     EXPECT_EQ(p.at("oi37"), "・水平荷重時めりこみ：Sfcv=2/3×780=520N/c㎡");
     EXPECT_EQ(p.at("oi39"), "めりこみ 16167.2≦33462→48.3%");
     EXPECT_EQ(p.at("oi40"), "・積雪時短期：SSN/A=18147.2/144=126N/c㎡≦418.2N/c㎡→30.1%");
-    EXPECT_EQ(p.at("oi47"), "16377.2/(144×522.7)+136125/(288×1480)=0.5≦1→50%");
+    EXPECT_EQ(p.at("oi47"), "16860.2/(144×522.7)+136125/(288×1480)=0.5≦1→50%");
 
     cell("direct").setChecked(true);
     set("roofArea", "");

@@ -94,6 +94,20 @@ TEST_F(Declarations, EveryReportParameterIsComposedAndPlaced) {
     }
 }
 
+// A calculation that stops names the cell it stopped at by its caption: an input without one
+// would be named by its identifier.
+TEST_F(Declarations, EveryInputCarriesACaption) {
+    auto check = [](const Form& form) {
+        for (const auto& cell : form.cells())
+            if (cell->kind() == CellKind::Input || cell->kind() == CellKind::Choice)
+                EXPECT_NE(cell->caption(), cell->name()) << form.name() << "." << cell->name();
+    };
+    for (const auto& page : program.pages())
+        check(*page);
+    for (const auto& dialog : program.dialogs())
+        check(*dialog);
+}
+
 TEST_F(Declarations, EveryChoiceListNamesACellAndATable) {
     for (const auto& page : program.pages())
         for (const auto& source : page->choiceSources()) {

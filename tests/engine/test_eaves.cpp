@@ -57,7 +57,7 @@ protected:
 // ω2 = 3.64; w1 = 7.28 − 2.36 = 4.92, w2 = 1.28; sfb = 2220 × 2/3 = 1480;
 // M = 3600 × 4.92/(2 × 0.75) = 11808, σ = 11808/27 = 437.33 → 437.3 (29.5 %);
 // R1 = 17712/(2c × 90) + 90 × 1.28/(2c) + 60 × 4.92/c = 113.62 + 66.51 + 340.87 = 521.0;
-// R2 = 1.28 × 181/(2c) = 133.76 → 133.8; n = Int(182/45.5) = 4, R3 = 535.2.
+// R2 = 1.28 × 181/(2c) = 133.76 → 133.8; R3 = 133.8 × 182/45.5 = 535.2 (4 rafters).
 const Texts kWorked = {{"z", "27"},
                        {"bendZ", "27"},
                        {"pitchCopy", "30"},
@@ -105,7 +105,8 @@ TEST_F(EavesTest, WorkedEavesByHand) {
 // Roof weight 2000 over pressures 300 and 100 at pitch 0, ＠50, a = 55: ω = 10, ω1 = 1.5,
 // ω2 = 0.5, w1 = −8.5, w2 = −9.5; M = 3025 × −8.5/2 = −12856.25, cut toward zero −12856.2,
 // shown 12856.2; σ = 476.16 → 476.2 (32.2 %); R1 = −142.85 − 427.5 − 467.5 = −1037.85 → −1037.8;
-// R2 = −427.5 − 432.25 = −859.75 → −859.7 (not −859.8); n = Int(3.64) = 3, R3 = −2579.1.
+// R2 = −427.5 − 432.25 = −859.75 → −859.7 (not −859.8); R3 = −859.7 × 182/50 = −3129.308
+// → −3129.3.
 TEST_F(EavesTest, NegativeUpliftIsCutTowardZeroAndPasses) {
     enterEaves();
     setAll({{"pitch", "0"},
@@ -129,7 +130,7 @@ TEST_F(EavesTest, NegativeUpliftIsCutTowardZeroAndPasses) {
                  {"purlinJointR", "-859.7"},
                  {"purlinJointSign", "≦"},
                  {"purlinJointVerdict", "OK"},
-                 {"strutJointR", "-2579.1"},
+                 {"strutJointR", "-3129.3"},
                  {"strutJointVerdict", "OK"}});
 }
 
@@ -156,7 +157,7 @@ TEST_F(EavesTest, JointVerdictsAgainstTheCapacity) {
 }
 
 // θ = 0, a = 60, w1 = 2: M = 3600 × 2/2 = 3600. θ = 30, w1 = 3, w2 = 1.5: R1 = 355.07 → 355.1,
-// R2 = 156.75 → 156.8; strut 182 over ＠50 carries 3 rafters: R3 = 470.4.
+// R2 = 156.75 → 156.8; strut 182 over ＠50 carries 3.64 rafters: R3 = 570.752 → 570.8.
 TEST_F(EavesTest, DirectLoadsReplaceThePressures) {
     enterEaves();
     setAll({{"spacing", "50"}});
@@ -172,11 +173,40 @@ TEST_F(EavesTest, DirectLoadsReplaceThePressures) {
                  {"bendM", "7200"},
                  {"girderJointR", "355.1"},
                  {"purlinJointR", "156.8"},
-                 {"strutJointR", "470.4"}});
+                 {"strutJointR", "570.8"}});
     set("pitch", "0");
     set("directW1", "2");
     page().run("calc");
     EXPECT_EQ(text("bendM"), "3600");
+}
+
+// The strut joint carries R2 over the strut spacing per ＠, a part of a rafter included, and the
+// sheet line adds up as printed. Direct w1 = 3, w2 = 1.5 at 30°: R2 = 156.8 whatever ＠ is.
+TEST_F(EavesTest, StrutJointCarriesItsShareOfRafters) {
+    const struct {
+        const char* spacing;
+        const char* r3;
+    } cases[] = {
+        {"45.5", "627.2"}, // 182/45.5 = 4 rafters, as before
+        {"50", "570.8"},   // 3.64 rafters: 570.752, not 3 × 156.8 = 470.4
+        {"40", "713.4"},   // 4.55 rafters: 713.44, not 627.2
+    };
+    enterEaves();
+    cell("direct").setChecked(true);
+    setAll({{"directW1", "3"}, {"directW2", "1.5"}});
+    for (const auto& c : cases) {
+        set("spacing", c.spacing);
+        page().run("calc");
+        EXPECT_EQ(ui.messages, Lines{}) << c.spacing;
+        EXPECT_EQ(text("purlinJointR"), "156.8") << c.spacing;
+        EXPECT_EQ(text("strutJointR"), c.r3) << c.spacing;
+        page().run("write");
+        // The joint's force line is the sheet's last but one.
+        const Lines& pane = program->textPane().lines();
+        ASSERT_GE(pane.size(), 2u);
+        EXPECT_EQ(pane[pane.size() - 2], "　Ｒ=156.8×182/" + std::string(c.spacing) + "=" + c.r3 + "N")
+            << c.spacing;
+    }
 }
 
 TEST_F(EavesTest, GuardedStopsKeepWhatWasWritten) {
@@ -185,16 +215,17 @@ TEST_F(EavesTest, GuardedStopsKeepWhatWasWritten) {
         const char* cell;
         const char* value;
         const char* girder; // R1 after the stop
+        const char* stop;
     } cases[] = {
-        {"empty width", "width", "", "Ｒ"},
-        {"overhang no number", "overhang", "6O", "Ｒ"},
-        {"empty L2", "l2", "", "Ｒ"},
-        {"empty strut spacing", "strutSpacing", "", "Ｒ"},
-        {"empty pitch", "pitch", "", "Ｒ"},
-        {"empty roof weight", "roofWeight", "", "Ｒ"},
-        {"empty pressure", "w2Pressure", "", "Ｒ"},
-        {"empty Fb", "fb", "", "Ｒ"},
-        {"empty capacity of joint ④", "strutJointCapacity", "", "521"},
+        {"empty width", "width", "", "Ｒ", "巾：空欄"},
+        {"overhang no number", "overhang", "6O", "Ｒ", "軒の出：数値ではありません"},
+        {"empty L2", "l2", "", "Ｒ", "次の母屋距離：空欄"},
+        {"empty strut spacing", "strutSpacing", "", "Ｒ", "束間隔：空欄"},
+        {"empty pitch", "pitch", "", "Ｒ", "屋根勾配：空欄"},
+        {"empty roof weight", "roofWeight", "", "Ｒ", "屋根重量：空欄"},
+        {"empty pressure", "w2Pressure", "", "Ｒ", "風圧力ω2：空欄"},
+        {"empty Fb", "fb", "", "Ｒ", "Fb：空欄"},
+        {"empty capacity of joint ④", "strutJointCapacity", "", "521", "④母屋-束接合部 耐力：空欄"},
     };
     for (const auto& c : cases) {
         program = startProgram();
@@ -203,33 +234,29 @@ TEST_F(EavesTest, GuardedStopsKeepWhatWasWritten) {
         set(c.cell, c.value);
         ui.errors.clear();
         page().run("calc");
-        EXPECT_EQ(ui.messages, Lines{notFilled}) << c.name;
+        EXPECT_EQ(ui.messages, Lines{test::stopped(c.stop)}) << c.name;
         EXPECT_EQ(text("girderJointR"), c.girder) << c.name;
         EXPECT_EQ(text("strutJointVerdict"), "判定") << c.name;
     }
 }
 
-// A spacing that did not read, or none since start, stops the check where ＠ is first used:
-// at ω with the computed loads, at the rafters per strut with the direct loads. A spacing of 0
-// reads and stops at the same place by its division.
-// With no ＠ read since start the check runs on 0 and stops at the strut joint, which divides
-// by it; a ＠ that does not read after one that did stops the check where ＠ is first used.
+// ＠ sizes the loads and the rafters one strut carries, with the computed loads and the direct
+// ones alike: a spacing that did not read, none since start, or one of zero stops the check with
+// the other sizes, before anything is shown.
 TEST_F(EavesTest, SpacingThatDidNotReadStopsTheCheck) {
     const struct {
         const char* name;
         const char* before;  // nullptr: no spacing read first
         const char* spacing; // nullptr: never entered
         bool direct;
-        std::vector<std::string> messages;
-        const char* omega;
-        const char* bend;
-        const char* purlin;
+        const char* stop;
     } cases[] = {
-        {"never entered, computed loads", nullptr, nullptr, false, {notFilled}, "0", "0", "0"},
-        {"letters, computed loads", nullptr, "abc", false, {notFilled}, "0", "0", "0"},
-        {"never entered, direct loads", nullptr, nullptr, true, {notFilled}, "", "11808", "133.8"},
-        {"zero, computed loads", nullptr, "0", false, {notFilled}, "0", "0", "0"},
-        {"letters after a spacing that read", "45.5", "abc", false, {notFilled}, "", "M", "Ｒ"},
+        {"never entered, computed loads", nullptr, nullptr, false, "＠：空欄"},
+        {"letters, computed loads", nullptr, "abc", false, "＠：数値ではありません"},
+        {"never entered, direct loads", nullptr, nullptr, true, "＠：空欄"},
+        {"zero, computed loads", nullptr, "0", false, "＠：0 以下です"},
+        {"negative, direct loads", nullptr, "-45.5", true, "＠：0 以下です"},
+        {"letters after a spacing that read", "45.5", "abc", false, "＠：数値ではありません"},
     };
     for (const auto& c : cases) {
         program = startProgram();
@@ -253,11 +280,10 @@ TEST_F(EavesTest, SpacingThatDidNotReadStopsTheCheck) {
             set("spacing", c.spacing);
         cell("direct").setChecked(c.direct);
         page().run("calc");
-        EXPECT_EQ(ui.messages, c.messages) << c.name;
-        EXPECT_EQ(text("z"), "27") << c.name;
-        EXPECT_EQ(text("omega"), c.omega) << c.name;
-        EXPECT_EQ(text("bendM"), c.bend) << c.name;
-        EXPECT_EQ(text("purlinJointR"), c.purlin) << c.name;
+        EXPECT_EQ(ui.messages, Lines{test::stopped(c.stop)}) << c.name;
+        EXPECT_EQ(text("z"), "") << c.name;
+        EXPECT_EQ(text("bendM"), "M") << c.name;
+        EXPECT_EQ(text("purlinJointR"), "Ｒ") << c.name;
         EXPECT_EQ(text("strutJointR"), "Ｒ") << c.name;
         EXPECT_EQ(text("strutJointVerdict"), "判定") << c.name;
     }
@@ -337,6 +363,7 @@ TEST_F(EavesTest, NewKeepsMaterialsLoadsAndHardware) {
     page().run("calc");
     ASSERT_EQ(cell("girderJointVerdict").fontColour(), colour::red);
     cell("direct").setChecked(true);
+    ui.answers = {true};
     page().run("new");
     expectTexts({{"width", ""},
                  {"height", ""},
@@ -459,13 +486,15 @@ TEST_F(EavesTest, SheetWithDirectLoadsAndAnNgJoint) {
     EXPECT_EQ(body[26], "　　＞4500N(ひねり金物(ST-12))→NG");
 }
 
-TEST_F(EavesTest, SheetBeforeACalculationCarriesTheSymbols) {
+TEST_F(EavesTest, SheetBeforeACalculationCalculatesFirst) {
+    // Nothing entered: the calculation stops, and no line is written.
     page().run("write");
-    const Lines body = test::paneFrom(*program, "○軒、けらば：");
-    ASSERT_EQ(body.size(), 30u);
-    EXPECT_EQ(body[17], "　　M/Z=M/Z=N/c㎡sfbN/c㎡→判定");
-    EXPECT_EQ(body[21], "　　2100N(かすがい(C120))→判定");
-    EXPECT_EQ(ui.messages, Lines{});
+    EXPECT_EQ(test::paneFrom(*program, "○軒、けらば："), Lines{});
+    EXPECT_EQ(ui.messages, Lines{test::stopped("巾：空欄")});
+    // Entered and not calculated: the sheet is that of the calculation.
+    enterEaves();
+    page().run("write");
+    EXPECT_EQ(sheetBody(*program), kWorkedSheet);
 }
 
 Lines fileLines(const std::string& bytes) {

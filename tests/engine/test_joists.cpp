@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace ritora {
@@ -78,7 +80,7 @@ TEST_F(JoistTest, CalculationStopsAtTheFirstMissingValue) {
     enterWorkedExample();
     set("width", "");
     page().run("calc");
-    EXPECT_EQ(ui.messages, Lines{notFilled});
+    EXPECT_EQ(ui.messages, Lines{test::stopped("巾：空欄")});
     // The coefficient was written before the width was needed; nothing after it.
     expectTexts({{"syValue", "1.25"}, {"z", "Z"}, {"i", "I"}, {"bendM", "M"}});
 
@@ -86,62 +88,65 @@ TEST_F(JoistTest, CalculationStopsAtTheFirstMissingValue) {
     set("width", "4.5");
     cell("direct").setChecked(true);
     page().run("calc");
-    EXPECT_EQ(ui.messages, Lines(2, notFilled));
+    EXPECT_EQ(ui.messages.back(), test::stopped("曲げ用：空欄"));
     expectTexts({{"z", "15.2"}, {"i", "34.2"}, {"bendW", ""}, {"fbCopy", "Fb"}, {"bendM", "M"}});
 
     // With them filled the direct loads are used as entered, not rounded.
     set("directBend", "12.5");
     set("directDefl", "6.255");
     ASSERT_TRUE(page().run("calc"));
-    EXPECT_EQ(ui.messages, Lines(2, notFilled));
+    EXPECT_EQ(ui.messages.size(), 2u);
     expectTexts({{"bendW", ""},
                  {"bendM", "12939.1"},
                  {"bendSigma", "851.3"},
                  {"bendVerdict", "83.7%"},
                  {"deflDelta", "0.47"}});
 
-    // A zero width is no conversion failure: the stress division by Z = 0 ends it after M.
+    // A zero width is no member: it stops where the width is read, before Z.
     set("width", "0");
     set("directBend", "10");
     page().run("calc");
-    EXPECT_EQ(ui.messages, Lines(3, notFilled));
-    expectTexts({{"z", "0"}, {"bendM", "10351.3"}, {"bendSigma", "851.3"}, {"bendVerdict", "83.7%"}});
+    EXPECT_EQ(ui.messages.back(), test::stopped("巾：0 以下です"));
+    expectTexts({{"z", "15.2"}, {"bendM", "12939.1"}, {"bendSigma", "851.3"}, {"bendVerdict", "83.7%"}});
 }
 
 TEST_F(JoistTest, BoundaryAndHostileInputs) {
     const struct {
         const char* name;
         std::vector<std::pair<const char*, std::string>> inputs; // over the worked example
-        bool completes;
+        const char* stop;                                        // nullptr: completes
         std::vector<std::pair<const char*, const char*>> expected;
     } cases[] = {
         {"sign and blanks are read",
          {{"width", "+4.5"}, {"height", " 4.5 "}},
-         true,
+         nullptr,
          {{"bendSigma", "743.7"}}},
         // 2.5² × 1.2 / 6 is just below 1.25 in extended precision, exactly 1.25 as a double.
-        {"Z rounds the value a double holds", {{"width", "1.2"}, {"height", "2.5"}}, true, {{"z", "1.3"}}},
+        {"Z rounds the value a double holds", {{"width", "1.2"}, {"height", "2.5"}}, nullptr, {{"z", "1.3"}}},
         // s = 0.301 as a double is just below it, so 500 × s / 100 stays below 1.505.
         {"the spacing factor is a double",
          {{"spacing", "30.1"}, {"bendG", "200"}, {"bendP", "300"}},
-         true,
+         nullptr,
          {{"bendS", "0.301"}, {"bendW", "1.5"}}},
-        {"Z beyond the double range is a fault", {{"width", "1e308"}}, false, {{"z", "Z"}, {"i", "I"}}},
+        {"Z beyond the double range is a fault",
+         {{"width", "1e308"}},
+         "計算できない値になりました",
+         {{"z", "Z"}, {"i", "I"}}},
         {"M beyond the double range is never shown",
          {{"span", "1e300"}},
-         false,
+         "計算できない値になりました",
          {{"z", "15.2"}, {"lfb", "1017.5"}, {"bendM", "M"}}},
-        {"a negative zero width divides by zero",
+        {"a negative zero width is no member",
          {{"width", "-0"}},
-         false,
-         {{"z", "0"}, {"bendM", "11303.6"}, {"bendSigma", "Lσb"}}},
+         "巾：0 以下です",
+         {{"z", "Z"}, {"bendM", "M"}}},
         {"a ten thousand character span is read before Z",
          {{"span", std::string(10000, '1')}},
-         false,
+         "長さ：数値ではありません",
          {{"syValue", "1.25"}, {"z", "Z"}}},
         {"E of zero ends the deflection",
          {{"e", "0"}},
-         false,
+         "計算できない値になりました",
          {{"bendVerdict", "73.1%"}, {"deflDelta", "δ"}}},
     };
     for (const auto& c : cases) {
@@ -151,7 +156,7 @@ TEST_F(JoistTest, BoundaryAndHostileInputs) {
             set(name, value);
         ui.messages.clear();
         page().run("calc");
-        EXPECT_EQ(ui.messages, c.completes ? Lines{} : Lines{notFilled}) << c.name;
+        EXPECT_EQ(ui.messages, c.stop ? Lines{test::stopped(c.stop)} : Lines{}) << c.name;
         for (const auto& [name, value] : c.expected)
             EXPECT_EQ(text(name), value) << c.name << ": " << name;
     }
@@ -214,17 +219,19 @@ TEST_F(JoistTest, ChangeCheckRecomputesOnlyTheLoads) {
     ASSERT_TRUE(page().run("check"));
     // (600 + 2800) × 0.455 / 100 = 15.47 and (400 + 1800) × 0.455 / 100 = 10.01.
     expectTexts({{"bendW", "15.47"}, {"deflW", "10.01"}, {"bendM", "11303.6"}, {"deflDelta", "0.81"}});
-    // The sheet's formula lines keep the loads of the last calculation, which gave M and δ.
+    // The loads changed since the calculation: the sheet calculates first, and its formula
+    // lines are those of the new loads. 15.47 × 91² / 8 = 16013.38 → 16013.4;
+    // 5 × 10.01 × 91⁴ / (384 × 0.5 × 700000 × 34.2) = 0.7467 → 0.75.
     ASSERT_TRUE(page().run("write"));
     const Lines sheet = test::paneFrom(*program, "○根太：2階床");
     ASSERT_EQ(sheet.size(), 20u);
     EXPECT_EQ(sheet[10], "・長期曲げ用：(600+2800)×0.455/100=15.47N/㎝");
-    EXPECT_EQ(sheet[15], "・長期曲げ M=10.92×91^2/8=11303.6Ncm");
-    EXPECT_EQ(sheet[18], "・長期たわみ δ=5×10.92×91^4/(384×0.5×700000×34.2)=0.81㎝");
+    EXPECT_EQ(sheet[15], "・長期曲げ M=15.47×91^2/8=16013.4Ncm");
+    EXPECT_EQ(sheet[18], "・長期たわみ δ=5×10.01×91^4/(384×0.5×700000×34.2)=0.75㎝");
 
     set("deflP", "");
     page().run("check");
-    EXPECT_EQ(ui.messages, Lines{notFilled});
+    EXPECT_EQ(ui.messages, Lines{test::stopped("長期たわみ用 積載：空欄")});
     EXPECT_EQ(text("bendW"), "15.47");
 
     // With the direct loads ticked (and empty) it still recomputes the two load cells.
@@ -233,7 +240,7 @@ TEST_F(JoistTest, ChangeCheckRecomputesOnlyTheLoads) {
     cell("direct").setChecked(true);
     ASSERT_TRUE(page().run("check"));
     expectTexts({{"bendW", "10.92"}, {"deflW", "10.01"}});
-    EXPECT_EQ(ui.messages, Lines{notFilled});
+    EXPECT_EQ(ui.messages.size(), 1u);
 }
 
 TEST_F(JoistTest, NewClearsTheMemberAndKeepsSpeciesAndLoads) {
@@ -244,6 +251,7 @@ TEST_F(JoistTest, NewClearsTheMemberAndKeepsSpeciesAndLoads) {
     set("directBend", "12.5");
     set("directDefl", "6.25");
 
+    ui.answers = {true};
     program->newPage();
     expectTexts({{"width", ""},
                  {"height", ""},
@@ -419,18 +427,15 @@ TEST_F(JoistTest, DataFileWrittenAndReadBackByteForByte) {
     EXPECT_EQ(ui.errors, Lines{});
 }
 
-TEST_F(JoistTest, EmptyColourLineStopsTheReading) {
+TEST_F(JoistTest, EmptyColourLineLeavesThePageAsItWas) {
     auto lines = workedFileLines();
     lines[33] = "";
     const auto path = folder.path() / "short.nda";
     writeLines(path, lines);
+    const Lines before = writeMemberLines(*page().fileKind(), page());
     EXPECT_FALSE(program->readMemberFile(path.string()));
-    EXPECT_EQ(ui.errors, Lines{"'' は有効な整数値ではありません"});
-    EXPECT_EQ(text("location"), "2階床");
-    EXPECT_EQ(text("deflVerdict"), "NG");
-    // Lines after the failing one are not applied.
-    EXPECT_EQ(cell("bendVerdict").fontColour(), colour::blue);
-    EXPECT_EQ(cell("deflVerdict").fontColour(), colour::blue);
+    EXPECT_EQ(ui.errors, Lines{"34行目: '' は有効な整数値ではありません"});
+    EXPECT_EQ(writeMemberLines(*page().fileKind(), page()), before);
     EXPECT_TRUE(program->currentDataFile().empty());
 }
 
@@ -455,7 +460,7 @@ TEST_F(JoistTest, HostileDataFilesNeverCrash) {
     ASSERT_TRUE(program->writeMemberFile(again.string()));
     EXPECT_EQ(bytesOf(again), bytesOf(path));
     page().run("calc");
-    EXPECT_EQ(ui.messages, Lines{notFilled});
+    EXPECT_EQ(ui.messages, Lines{test::stopped("巾：数値ではありません")});
 
     // Bytes that are no code page 932 refuse the whole file: no cell changes, no current name.
     program = startProgram();
@@ -555,6 +560,114 @@ TEST_F(JoistTest, ReportParametersInBothLoadVariants) {
     EXPECT_EQ(request->parameters, reportParameters("・長期曲げ用：12.5N/㎝", "・長期たわみ用：6.25N/㎝",
                                                     "長期曲げ M=0×91^2/8=11303.6Ncm",
                                                     "・長期たわみ δ=5×0×91^4/(384×0.5×700000×34.2)=0.81㎝"));
+}
+
+// A file opened and written at once: the sheet and the report are those of a calculation of
+// what the file holds, line for line the sheet of opening it and pressing 計算 first.
+TEST_F(JoistTest, SheetAndReportAfterOpenAreThoseOfACalculation) {
+    enterWorkedExample();
+    ASSERT_TRUE(page().run("calc"));
+    const auto path = folder.path() / "w.nda";
+    ASSERT_TRUE(program->writeMemberFile(path.string()));
+
+    auto sheetOf = [&](bool calculate) {
+        program = startProgram();
+        EXPECT_TRUE(program->readMemberFile(path.string()));
+        EXPECT_FALSE(page().calculated());
+        if (calculate)
+            EXPECT_TRUE(page().run("calc"));
+        EXPECT_TRUE(page().run("write"));
+        EXPECT_TRUE(page().calculated());
+        return test::paneFrom(*program, "○根太：2階床");
+    };
+    const Lines opened = sheetOf(false);
+    EXPECT_EQ(opened, sheetOf(true));
+    ASSERT_EQ(opened.size(), 20u);
+    EXPECT_EQ(opened[15], "・長期曲げ M=10.92×91^2/8=11303.6Ncm");
+    EXPECT_EQ(opened[18], "・長期たわみ δ=5×10.92×91^4/(384×0.5×700000×34.2)=0.81㎝");
+
+    program = startProgram();
+    ASSERT_TRUE(program->readMemberFile(path.string()));
+    program->report();
+    ASSERT_EQ(ui.shownReports.size(), 1u);
+    const auto& texts = ui.shownReports.back().texts;
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const ReportText& t) {
+        return t.text == "長期曲げ M=10.92×91^2/8=11303.6Ncm";
+    }));
+    EXPECT_EQ(ui.messages, Lines{});
+}
+
+// After a calculation that stopped nothing is written: neither the sheet nor the report, and
+// the verdicts left on the page are not those of its inputs.
+TEST_F(JoistTest, AStoppedCalculationWritesNothing) {
+    enterWorkedExample();
+    ASSERT_TRUE(page().run("calc"));
+    set("width", "");
+    page().run("calc");
+    EXPECT_FALSE(page().calculated());
+    EXPECT_EQ(text("bendVerdict"), "73.1%");
+    ASSERT_TRUE(page().run("write"));
+    program->report();
+    EXPECT_EQ(test::paneFrom(*program, "○根太：2階床"), Lines{});
+    EXPECT_TRUE(ui.shownReports.empty());
+    // The calculation, the sheet's and the report's: each stopped with its message.
+    EXPECT_EQ(ui.messages, Lines(3, test::stopped("巾：空欄")));
+}
+
+// What leaves the page uncalculated or its results stale, each after a calculation that ran
+// to its end. Stale results are those its inputs may no longer give; an open or "新規" shows
+// results and inputs that belong together, but calculated by no one here; "新規" none.
+TEST_F(JoistTest, CalculatedUntilAValueOrALimitChanges) {
+    enterWorkedExample();
+    const auto path = folder.path() / "w.nda";
+    ASSERT_TRUE(page().run("calc"));
+    ASSERT_TRUE(program->writeMemberFile(path.string()));
+    int told = 0;
+    page().addCalculatedObserver([&] { ++told; });
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        bool calculated;
+        bool stale;
+    } cases[] = {
+        {"a typed value", [&] { set("span", "92"); }, false, true},
+        {"a tick", [&] { cell("direct").setChecked(true); }, false, true},
+        {"a radio item", [&] { cell("sy").choose(1); }, false, true},
+        {"a species chosen", [&] { cell("species").choose(1); }, false, true},
+        {"a deflection limit", [&] { program->grid(1, 1).setText("1/250"); }, false, true},
+        {"a calculation that stopped", [&] { set("width", ""), page().run("calc"), ui.messages.clear(); },
+         false, true},
+        {"新規", [&] { ui.answers.push_back(true), page().run("new"); }, false, false},
+        {"the window's new", [&] { ui.answers.push_back(true), program->newPage(); }, false, false},
+        {"a file opened", [&] { program->readMemberFile(path.string()); }, false, false},
+        {"the same text again", [&] { set("span", text("span")); }, true, false},
+        {"the sheet", [&] { page().run("write"); }, true, false},
+        {"the report", [&] { program->report(); }, true, false},
+        {"the list's items refilled", [&] { program->fillChoiceLists("jyusyu"); }, true, false},
+    };
+    for (const auto& c : cases) {
+        enterWorkedExample();
+        cell("direct").setChecked(false);
+        program->grid(1, 1).setText("1/300");
+        ASSERT_TRUE(page().run("calc")) << c.what;
+        ASSERT_TRUE(page().calculated()) << c.what;
+        ASSERT_FALSE(page().resultsStale()) << c.what;
+        told = 0;
+        c.act();
+        EXPECT_EQ(page().calculated(), c.calculated) << c.what;
+        EXPECT_EQ(page().resultsStale(), c.stale) << c.what;
+        EXPECT_EQ(told > 0, !c.calculated) << c.what;
+    }
+    EXPECT_EQ(ui.messages, Lines{});
+
+    // A page with no results shows its symbols, never stale: typed inputs after "新規" leave
+    // them as they are, until a calculation stops.
+    page().run("new");
+    set("span", "100");
+    EXPECT_FALSE(page().resultsStale());
+    set("width", "");
+    page().run("calc");
+    EXPECT_TRUE(page().resultsStale());
 }
 
 } // namespace

@@ -155,20 +155,25 @@ TEST_F(PurlinTest, CalculationStopsAtTheFirstMissingValue) {
     const struct {
         const char* name;
         std::vector<std::pair<const char*, std::string>> inputs;
+        const char* stop;
         std::vector<std::pair<const char*, const char*>> expected;
     } cases[] = {
         {"a spacing that is no number: the Fb copies are written, not the factors",
          {{"spacing", "90.9cm"}},
+         "＠：数値ではありません",
          {{"ssfbFb", "2220"}, {"longFactor", "0.909"}, {"z", ""}}},
-        {"an empty width", {{"width", ""}}, {{"slfbFb", "2220"}, {"z", ""}}},
+        {"an empty width", {{"width", ""}}, "巾：空欄", {{"slfbFb", "2220"}, {"z", ""}}},
         {"an empty pitch: Z and I are shown",
          {{"pitch", ""}},
+         "屋根勾配：空欄",
          {{"z", "192.9"}, {"i", "1012.9"}, {"longW", ""}}},
         {"an empty Fb: the loads are shown, the allowances are not",
          {{"fb", ""}},
+         "Fb：空欄",
          {{"lfbFb", ""}, {"snowLongW", "8.39"}, {"lfb", ""}}},
         {"an empty E: the bending lines are judged",
          {{"e", ""}},
+         "E：空欄",
          {{"bendSLVerdict", "17%"}, {"deflLDelta", "Lδ"}}},
     };
     for (const auto& c : cases) {
@@ -176,7 +181,7 @@ TEST_F(PurlinTest, CalculationStopsAtTheFirstMissingValue) {
         enterWorkedExample();
         setAll(c.inputs);
         page().run("calc");
-        EXPECT_EQ(ui.messages, Lines{notFilled}) << c.name;
+        EXPECT_EQ(ui.messages, Lines{test::stopped(c.stop)}) << c.name;
         ui.messages.clear();
         expectTexts(c.expected, c.name);
     }
@@ -209,18 +214,19 @@ TEST_F(PurlinTest, ChangeCheckTakesEachRowsFactor) {
     setAll({{"pitch", "26.6"}, {"longG", "450"}, {"snowShortG", "450"}, {"snowShortS", "600"}});
     setAll({{"snowLongG", "450"}, {"snowLongS", "420"}});
     page().run("check");
-    EXPECT_EQ(ui.messages, Lines{notFilled});
+    EXPECT_EQ(ui.messages, Lines{test::stopped("長期用 ＠/100：空欄")});
 
     // A stored file shows its factors without setting s: the check takes the cells'.
     enterWorkedExample();
     ASSERT_TRUE(page().run("calc"));
     set("longG", "400");
     ASSERT_TRUE(page().run("check"));
-    // The sheet's moment line keeps the load of the last calculation, which gave LM.
+    // The load changed since the calculation: the sheet calculates first, its moment line of
+    // the new load, 4.07 × 181.8² / 8 = 16814.82.
     ASSERT_TRUE(page().run("write"));
     const Lines sheet = paneFrom(*program, "○もや・棟木：母屋1");
     EXPECT_EQ(sheet[9], "・長期用：(400/cos26.6°)×0.909/100=4.07N/cm");
-    EXPECT_EQ(sheet[19], "・長期：LM=4.57×181.8^2/8=18880.52Ncm");
+    EXPECT_EQ(sheet[19], "・長期：LM=4.07×181.8^2/8=16814.82Ncm");
     const auto path = folder.path() / "f.moy";
     ASSERT_TRUE(program->writeMemberFile(path.string()));
     program = startProgram();
@@ -229,12 +235,13 @@ TEST_F(PurlinTest, ChangeCheckTakesEachRowsFactor) {
     ui.messages.clear();
     ASSERT_TRUE(page().run("check"));
     EXPECT_EQ(ui.messages, Lines{});
-    expectTexts({{"longW", "4.07"}, {"snowShortW", "10.03"}, {"bendLM", "18880.52"}});
+    // The check recomputes the loads only: LM stays the one the file stores.
+    expectTexts({{"longW", "4.07"}, {"snowShortW", "10.03"}, {"bendLM", "16814.82"}});
 
     // Row by row: a row whose factor cell is empty stops the check after the rows above it.
     setAll({{"snowShortFactor", ""}, {"longG", "300"}});
     page().run("check");
-    EXPECT_EQ(ui.messages, Lines{notFilled});
+    EXPECT_EQ(ui.messages, Lines{test::stopped("積雪時短期用 ＠/100：空欄")});
     // 300 / cos 26.6° × 0.909 / 100 = 3.0498…
     expectTexts({{"longW", "3.05"}, {"snowShortW", "10.03"}});
 }
@@ -262,6 +269,7 @@ TEST_F(PurlinTest, NewSetsThePresetsBackAndKeepsSpeciesAndLoads) {
     cell("direct").setChecked(true);
     set("directLong", "6");
 
+    ui.answers = {true};
     program->newPage();
     expectTexts({{"width", "10.5"},
                  {"height", "10.5"},

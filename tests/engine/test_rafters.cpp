@@ -242,37 +242,40 @@ TEST_F(RafterTest, CalculationStopsAtTheFirstMissingValue) {
         const char* name;
         std::vector<std::pair<const char*, std::string>> inputs;
         bool direct;
+        const char* stop;
         std::vector<std::pair<const char*, const char*>> expected;
     };
     const Case cases[] = {
         {"an empty width: the coefficient and Fb copies are written, nothing after",
          {{"width", ""}},
          false,
+         "巾：空欄",
          {{"lfbSy", "1.25"}, {"slfbSy", "1.25"}, {"slfbFb", "2220"}, {"z", "Z"}, {"slope", ""}}},
         {"an empty pitch is read with the section, before Z",
          {{"pitch", ""}},
          false,
+         "勾配：空欄",
          {{"ssfbFb", "2220"}, {"z", "Z"}, {"slope", ""}}},
         {"an empty snow load: the long-term load is shown, the allowances are not",
          {{"snowShortS", ""}},
          false,
+         "積雪時短期用 積雪：空欄",
          {{"slope", "215.4"}, {"longW", "2.11"}, {"snowShortW", ""}, {"lfb", ""}}},
         {"direct loads ticked and empty: the snow long-term one is set to 0 first",
          {},
          true,
+         "長期用 直接入力：空欄",
          {{"slope", "215.4"}, {"directSnowLong", "0"}, {"lfb", ""}, {"bendLM", "LM"}}},
         {"an empty E: the bending lines are judged, the deflections are not",
          {{"e", ""}},
          false,
+         "E：空欄",
          {{"bendSLVerdict", "61.1%"}, {"deflLLimit", "1/200"}, {"deflLDelta", "Lδ"}}},
-        {"a zero width divides the moment by Z = 0 after the moments are shown",
+        {"a zero width is no member: it stops before Z",
          {{"width", "0"}},
          false,
-         {{"z", "0"},
-          {"bendLZ", "0"},
-          {"bendSLM", "21806.67"},
-          {"bendLSigma", ""},
-          {"bendLVerdict", "判定"}}},
+         "巾：0 以下です",
+         {{"z", "Z"}, {"bendLZ", "Z"}, {"bendSLM", "SLM"}, {"bendLVerdict", "判定"}}},
     };
     for (const auto& c : cases) {
         program = startProgram();
@@ -280,7 +283,7 @@ TEST_F(RafterTest, CalculationStopsAtTheFirstMissingValue) {
         cell("direct").setChecked(c.direct);
         setAll(c.inputs);
         EXPECT_FALSE(page().run("calc") && ui.messages.empty()) << c.name;
-        EXPECT_EQ(ui.messages, Lines{notFilled}) << c.name;
+        EXPECT_EQ(ui.messages, Lines{test::stopped(c.stop)}) << c.name;
         ui.messages.clear();
         expectTexts(c.expected, c.name);
     }
@@ -291,7 +294,7 @@ TEST_F(RafterTest, CalculationStopsAtTheFirstMissingValue) {
     ASSERT_TRUE(page().run("calc"));
     set("height", "");
     page().run("calc");
-    EXPECT_EQ(ui.messages, Lines{notFilled});
+    EXPECT_EQ(ui.messages, Lines{test::stopped("高さ：空欄")});
     expectTexts({{"z", "27"}, {"bendLM", "12237.25"}, {"deflSLVerdict", "NG"}});
     EXPECT_EQ(cell("deflSLVerdict").fontColour(), colour::red);
 }
@@ -360,17 +363,21 @@ TEST_F(RafterTest, ChangeCheckRecomputesOnlyTheLoads) {
                  {"slope", "215.4"},
                  {"bendLM", "12237.25"}});
     EXPECT_EQ(ui.messages, Lines{});
-    // The sheet's formula lines keep the loads of the last calculation, which gave the moments.
+    // The inputs changed since the calculation: 書込み calculates first, and its formula lines
+    // are those of the new inputs: slope 200 / cos 30° = 230.94 → 230.9,
+    // LM = 1.97 × 230.9² / 8 = 13128.77, SSδ = 5 × 5.38 × 230.9⁴ / (384 × 700000 × 81) = 3.51.
+    EXPECT_FALSE(page().calculated());
     ASSERT_TRUE(page().run("write"));
+    EXPECT_TRUE(page().calculated());
     const Lines sheet = paneFrom(*program, "○垂木：屋根A");
     EXPECT_EQ(sheet[11], "・長期用：(500×cos30°)×0.455/100=1.97N/cm");
-    EXPECT_EQ(sheet[21], "・長期曲げ：LM=2.11×215.4^2/8=12237.25Ncm");
-    EXPECT_EQ(sheet[31], "・積雪時短期：SSδ=5×4.47×215.4^4/(384×700000×81)=2.21㎝");
+    EXPECT_EQ(sheet[21], "・長期曲げ：LM=1.97×230.9^2/8=13128.77Ncm");
+    EXPECT_EQ(sheet[31], "・積雪時短期：SSδ=5×5.38×230.9^4/(384×700000×81)=3.51㎝");
 
     set("snowLongG", "");
     set("longG", "400");
     page().run("check");
-    EXPECT_EQ(ui.messages, Lines{notFilled});
+    EXPECT_EQ(ui.messages, Lines{test::stopped("積雪時長期用 固定：空欄")});
     // 400 × cos 30° × 0.455 / 100 = 1.576…
     expectTexts({{"longW", "1.58"}, {"snowLongW", "3.4"}});
 }
@@ -385,6 +392,7 @@ TEST_F(RafterTest, NewResetsTheShownPanelOnly) {
     cell("direct").setChecked(true);
     set("directLong", "2.5");
 
+    ui.answers = {true};
     program->newPage();
     expectTexts({{"width", ""},
                  {"height", ""},
@@ -435,6 +443,7 @@ TEST_F(RafterTest, NewResetsTheShownPanelOnly) {
 
     // Shown, it is the one reset.
     cell("eavesTip").setChecked(true);
+    ui.answers = {true};
     program->newPage();
     expectTexts({{"tipBendLM", "LM"}, {"tipDeflLVerdict", "判定"}, {"bendLM", "LM"}});
     EXPECT_EQ(cell("tipDeflLVerdict").fontColour(), colour::blue);

@@ -62,8 +62,8 @@ protected:
 // Lσb = 540000/1152 = 468.75 → 468.8, 57.59 % → 57.6%; SSσb = 703.125 → 703.1, 59.38 % → 59.4%;
 // SLσb = 546.875 → 546.9, 51.68 % → 51.7%.
 // D = P·360³/48: δL = 5832000000/(0.5·700000·13824) = 1.2054 → 1.21, n = 297 < 300;
-// δSS = 8748000000/(700000·13824) = 0.9040 → 0.9, n = Int(360/0.9) = 399 (0.9 as a double is
-// a little over 0.9) ≧ 200; δSL = 0.703125 → 0.7, n = 514 ≧ 250.
+// δSS = 8748000000/(700000·13824) = 0.9040 → 0.9, n = Int(360/0.9) = 400 (the decimals' quotient,
+// though 0.9 as a double is a little over 0.9) ≧ 200; δSL = 0.703125 → 0.7, n = 514 ≧ 250.
 // Ae = 10·(10·12)/24 = 50; Lfs = 66, SSfs = 96, SLfs = 85.8; σs = Q/50 × 3/2: 90, 135, 105.
 const Texts kWorked = {
     {"z", "1152"},
@@ -90,7 +90,7 @@ const Texts kWorked = {
     {"deflLongLimit", "1/300"},
     {"deflLongVerdict", "NG"},
     {"deflSnowShortDelta", "0.9"},
-    {"deflSnowShortN", "399"},
+    {"deflSnowShortN", "400"},
     {"deflSnowShortLimit", "1/200"},
     {"deflSnowShortVerdict", "OK"},
     {"deflSnowLongDelta", "0.7"},
@@ -236,24 +236,33 @@ TEST_F(RoofBeamTest, CalculationStopsAtTheFirstMissingValue) {
     const struct {
         const char* name;
         Texts inputs;
+        const char* stop;
         Texts expected;
     } cases[] = {
         {"an empty width: nothing is shown",
          {{"width", ""}},
+         "巾：空欄",
          {{"z", ""}, {"fbCopyLong", "Fb"}, {"bendLongM", "LM"}}},
         {"an empty E: the bending lines are shown, no deflection",
          {{"e", ""}},
+         "E：空欄",
          {{"bendLongSigma", "468.8"}, {"bendSnowLongVerdict", "51.7%"}, {"deflLongDelta", "Lδ"}}},
-        {"a zero span faults in the reactions after the copies",
+        {"a zero span is no member: it stops where the span is read",
          {{"span", "0"}},
-         {{"lfb", "814"}, {"deflLongLimit", "1/300"}, {"bendLongM", "LM"}}},
-        {"a load that is no number", {{"slot2Long", "abc"}}, {{"bendLongZ", "1152"}, {"bendLongM", "LM"}}},
+         "長さ：0 以下です",
+         {{"z", "1152"}, {"lfb", ""}, {"deflLongLimit", ""}, {"bendLongM", "LM"}}},
+        {"a load that is no number",
+         {{"slot2Long", "abc"}},
+         "長期 2：数値ではありません",
+         {{"bendLongZ", "1152"}, {"bendLongM", "LM"}}},
         {"an empty joint height fails after the deflections",
          {{"jointHeight", ""}},
+         "端部仕口 高さ：空欄",
          {{"deflSnowLongVerdict", "OK"}, {"ae", ""}, {"shearLongQ", "LQ"}}},
         // Fs is read before its text is copied.
         {"an empty Fs fails after Ae",
          {{"fs", ""}},
+         "Fs：空欄",
          {{"ae", "50"}, {"shearLongAe", "50"}, {"fsCopyLong", "Fs"}, {"lfs", ""}, {"shearLongQ", "LQ"}}},
     };
     for (const auto& c : cases) {
@@ -264,7 +273,7 @@ TEST_F(RoofBeamTest, CalculationStopsAtTheFirstMissingValue) {
             set(name, value);
         ui.messages.clear();
         page().run("calc");
-        EXPECT_EQ(ui.messages, Lines{notFilled}) << c.name;
+        EXPECT_EQ(ui.messages, Lines{test::stopped(c.stop)}) << c.name;
         expectTexts(c.expected, c.name);
     }
 }
@@ -282,6 +291,7 @@ TEST_F(RoofBeamTest, EndShearSwitchAndNewRestoreTheStart) {
     set("pitch", "30");
     cell("notch").choose(2);
     page().run("calc");
+    ui.answers = {true};
     page().run("new");
     const Texts start = {{"species", "すぎ　無等級材"},
                          {"fb", "2220"},
@@ -490,7 +500,7 @@ TEST_F(RoofBeamDialogTest, ASpanOfZeroFailsTheLoadCalculation) {
     dcell("slot1Distance").setText("100");
     dcell("slot1Area").setText("2");
     dialog().run("loads");
-    EXPECT_EQ(ui.messages, Lines{notFilled});
+    EXPECT_EQ(ui.messages, Lines{test::stopped("計算できない値になりました")});
     EXPECT_EQ(dcell("slot1Long").text(), "1685.8"); // shown before the arrow faulted
 }
 
@@ -636,10 +646,10 @@ TEST_F(RoofBeamTest, ListLinesOfOneItemFillTheFifthSlotAlone) {
          ",,,,,,,,,,",
          {{"slot5SnowLong", ""}, {"slot6Distance", ""}, {"slot7SnowLong", ""}},
          false},
-        {"three items set three cells and stop the reading",
+        {"three items stop the reading before any cell is set",
          "1,2,3",
          "",
-         {{"slot5SnowLong", "1"}, {"slot6Long", "3"}, {"slot7SnowLong", "keep"}},
+         {{"slot5SnowLong", "keep"}, {"slot6Long", "keep"}, {"slot7SnowLong", "keep"}},
          true},
     };
     for (const auto& c : cases) {
@@ -743,7 +753,7 @@ const Lines kSheet = {
     "",
     " たわみ",
     "・長期：Lδ=1.21㎝→δ/Ｌ=1/297＞1/300→NG",
-    "・積雪時短期：SSδ=0.9㎝→δ/Ｌ=1/399≦1/200→OK",
+    "・積雪時短期：SSδ=0.9㎝→δ/Ｌ=1/400≦1/200→OK",
     "・積雪時長期：SLδ=0.7㎝→δ/Ｌ=1/514≦1/250→OK",
     "",
     " せん断",

@@ -92,6 +92,9 @@ TEST(NumberShowing, ShortestGeneralText) {
         {1e20L, "1E20"},
         {1e-6L, "1E-6"},
         {0.00001L, "0.00001"},
+        {static_cast<long double>(9.9999999999999991e-6), "0.00001"},
+        {static_cast<long double>(-9.9999999999999991e-6), "-0.00001"},
+        {static_cast<long double>(9.99999999999999e-6), "9.99999999999999E-6"},
         {123456789012345.0L, "123456789012345"},
         {1e15L, "1E15"},
         {1.0L / 3, "0.333333333333333"},
@@ -115,6 +118,9 @@ TEST(Rounding, HalfUpSnowAndTruncation) {
     EXPECT_EQ(showNumber(snowRoundUp(503.204)), "503.2");
     EXPECT_EQ(showNumber(snowRoundUp(503.25)), "503.3");
     EXPECT_EQ(truncWhole(112.345L), 112);
+    EXPECT_EQ(truncQuotient(182, 45.5), 4);
+    EXPECT_EQ(truncQuotient(273, 9.1), 30);
+    EXPECT_EQ(truncQuotient(181.9999, 45.5), 3);
     EXPECT_THROW(roundHalfUp(1.0L / 0.0L, 1), CalcFault);
     // The fraction is tested on the value as a double working variable holds it: 2.5² × 1.2 / 6
     // is 1.2499999999999999537 in extended precision, but exactly 1.25 once stored.
@@ -155,6 +161,10 @@ TEST(RatioVerdict, RedFromHundredAfterRounding) {
         {"99.95 % rounds to 100 and turns red", 999.5, 1000, "＞", "100%", colour::red},
         {"85.0 % shows without decimals", 850, 1000, "≦", "85%", colour::blue},
         {"the joist case", 743.7, 1017.5, "≦", "73.1%", colour::blue},
+        // 24.7 / 200 is 12.35 in decimals, 12.3499999… in binary.
+        {"an exact decimal tie rounds up", 24.7, 200, "≦", "12.4%", colour::blue},
+        {"a quotient just below a tie rounds down", 24.699999, 200, "≦", "12.3%", colour::blue},
+        {"an exact 99.95 % is red", 1999, 2000, "＞", "100%", colour::red},
     };
     for (const auto& c : cases) {
         Verdict v;
@@ -185,6 +195,10 @@ TEST(DeflectionVerdict, RatioAgainstTheLimit) {
         {"one short fails", 364, "1.22", "298", "＞", "NG", colour::red},
         {"zero deflection needs no division", 364, "0", "－", "≦", "OK", colour::blue},
         {"the joist case", 91, "0.81", "112", "＞", "NG", colour::red},
+        // Quotients that are whole in decimals but fall just below in binary.
+        {"330 / 1.1 is exactly 300", 330, "1.1", "300", "≦", "OK", colour::blue},
+        {"91 / 0.1 is exactly 910", 91, "0.1", "910", "≦", "OK", colour::blue},
+        {"a quotient just below 300 stays below", 329.9999, "1.1", "299", "＞", "NG", colour::red},
     };
     for (const auto& c : cases) {
         Verdict v;
@@ -223,6 +237,7 @@ TEST(SystemCoefficient, TextsOfTheThreeItems) {
 TEST(GuardedCalculation, FirstFaultEndsTheBlockAndKeepsEarlierCells) {
     test::ScriptedUi ui;
     Cell width(CellKind::Input, "b", "");
+    width.setCaption("巾");
     Cell z(CellKind::Display, "Z", "Z");
     Cell m(CellKind::Display, "M", "M");
     const bool done = guarded(ui, [&] {
@@ -232,13 +247,55 @@ TEST(GuardedCalculation, FirstFaultEndsTheBlockAndKeepsEarlierCells) {
     EXPECT_FALSE(done);
     EXPECT_EQ(z.text(), "15.2");
     EXPECT_EQ(m.text(), "M");
-    EXPECT_EQ(ui.messages, (std::vector<std::string>{"未記入のものがあります"}));
+    // The message names the cell it stopped at by its caption, and why.
+    EXPECT_EQ(ui.messages, (std::vector<std::string>{"未記入のものがあります\n巾：空欄"}));
 
-    // A division by zero is a fault before its value is shown.
+    // A division by zero is a fault before its value is shown; a block's own message stands alone.
     EXPECT_FALSE(guarded(
         ui, [&] { show(m, 1.0L / num("0")); }, "勾配を入力してください"));
     EXPECT_EQ(m.text(), "M");
-    EXPECT_EQ(ui.messages, (std::vector<std::string>{"未記入のものがあります", "勾配を入力してください"}));
+    EXPECT_EQ(ui.messages.back(), "勾配を入力してください");
+}
+
+TEST(GuardedCalculation, TheMessageSaysWhereAndWhy) {
+    Cell span(CellKind::Input, "span");
+    span.setCaption("長さ");
+    Cell spacing(CellKind::Input, "spacing");
+    spacing.setCaption("＠");
+    WorkingValue s;
+    s.keptFrom(spacing);
+    const struct {
+        const char* name;
+        const char* text;
+        std::function<void()> body;
+        const char* detail;
+    } cases[] = {
+        {"an empty cell", "", [&] { num(span); }, "長さ：空欄"},
+        {"blanks are empty too", "  ", [&] { num(span); }, "長さ：空欄"},
+        {"a letter", "9x", [&] { num(span); }, "長さ：数値ではありません"},
+        {"a size of zero", "0", [&] { positive(span); }, "長さ：0 以下です"},
+        {"a negative size", "-91", [&] { positive(span); }, "長さ：0 以下です"},
+        {"a negative size that may be zero", "-1", [&] { notNegative(span); }, "長さ：0 未満です"},
+        {"a working value never read", "", [&] { s.use(); }, "＠：空欄"},
+        {"an overflow names no cell", "1", [&] { show(span, 1e400L); }, "計算できない値になりました"},
+    };
+    for (const auto& c : cases) {
+        test::ScriptedUi ui;
+        span.setText(c.text);
+        EXPECT_FALSE(guarded(ui, c.body)) << c.name;
+        EXPECT_EQ(ui.messages, (std::vector<std::string>{std::string(kNotFilled) + "\n" + c.detail}))
+            << c.name;
+    }
+    // Zero and a size above it pass where they may.
+    span.setText("0");
+    EXPECT_EQ(notNegative(span), 0);
+    span.setText("0.1");
+    EXPECT_EQ(positive(span), 0.1);
+    // A working value that read keeps its own check of size.
+    s.set(0);
+    test::ScriptedUi ui;
+    EXPECT_FALSE(guarded(ui, [&] { s.usePositive(); }));
+    EXPECT_EQ(ui.messages.back(), std::string(kNotFilled) + "\n＠：0 以下です");
 }
 
 // What a cell shows must read back, from the cell and from a saved file: a result whose text

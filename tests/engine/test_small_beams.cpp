@@ -183,12 +183,17 @@ TEST_F(SmallBeamTest, CalculationStopsAtTheFirstMissingValue) {
     const struct {
         const char* name;
         std::vector<std::pair<const char*, const char*>> inputs; // over the notched shear beam
+        const char* stop;
         Texts expected;
     } cases[] = {
-        {"an empty width: nothing is shown", {{"width", ""}}, {{"z", ""}, {"bendW", ""}, {"fbCopy", "Fb"}}},
+        {"an empty width: nothing is shown",
+         {{"width", ""}},
+         "巾：空欄",
+         {{"z", ""}, {"bendW", ""}, {"fbCopy", "Fb"}}},
         // The span is read after the allowance, the limit and the copies.
         {"an empty span ends it before M",
          {{"span", ""}},
+         "長さ：空欄",
          {{"z", "405"},
           {"bendW", "20"},
           {"lfb", "814"},
@@ -198,19 +203,25 @@ TEST_F(SmallBeamTest, CalculationStopsAtTheFirstMissingValue) {
           {"bendM", "M"}}},
         {"an empty Fs ends it after Ae",
          {{"fs", ""}},
+         "Fs：空欄",
          {{"bendVerdict", "56.5%"},
           {"ae", "80"},
           {"shearAe", "80"},
           {"fsCopy", ""},
           {"lfs", ""},
           {"shearQ", "Q"}}},
-        {"a zero joint height divides by Ae = 0",
+        {"a zero joint height is no joint: it stops before Ae",
          {{"jointHeight", "0"}},
-         {{"ae", "0"}, {"lfs", "66"}, {"shearQ", "2730"}, {"shearSigma", "Lσs"}, {"shearVerdict", "判定"}}},
-        {"an empty joint width", {{"jointWidth", ""}}, {{"deflVerdict", "OK"}, {"ae", ""}, {"lfs", ""}}},
-        {"a zero height divides by Z = 0",
+         "端部仕口 高さ：0 以下です",
+         {{"deflVerdict", "OK"}, {"ae", ""}, {"lfs", ""}, {"shearQ", "Q"}, {"shearVerdict", "判定"}}},
+        {"an empty joint width",
+         {{"jointWidth", ""}},
+         "端部仕口 巾：空欄",
+         {{"deflVerdict", "OK"}, {"ae", ""}, {"lfs", ""}}},
+        {"a zero height is no member: nothing is shown",
          {{"height", "0"}},
-         {{"z", "0"}, {"bendM", "186322.5"}, {"bendSigma", "Lσb"}}},
+         "高さ：0 以下です",
+         {{"z", ""}, {"bendM", "M"}, {"bendSigma", "Lσb"}}},
     };
     for (const auto& c : cases) {
         program = startProgram();
@@ -219,7 +230,7 @@ TEST_F(SmallBeamTest, CalculationStopsAtTheFirstMissingValue) {
             set(name, value);
         ui.messages.clear();
         page().run("calc");
-        EXPECT_EQ(ui.messages, Lines{notFilled}) << c.name;
+        EXPECT_EQ(ui.messages, Lines{test::stopped(c.stop)}) << c.name;
         expectTexts(c.expected, c.name);
     }
 }
@@ -229,7 +240,7 @@ TEST_F(SmallBeamTest, NotchFactorIsTakenBeforeTheCalculationAndKeptWithoutAChoic
     // No item and no calculation yet: the factor is still 0, so Z = 0 ends it at the stress.
     cell("notch").choose(-1);
     page().run("calc");
-    EXPECT_EQ(ui.messages, Lines{notFilled});
+    EXPECT_EQ(ui.messages, Lines{test::stopped("計算できない値になりました")});
     expectTexts({{"z", "0"}, {"i", "0"}, {"bendSigma", "Lσb"}});
 
     cell("notch").choose(1);
@@ -237,7 +248,7 @@ TEST_F(SmallBeamTest, NotchFactorIsTakenBeforeTheCalculationAndKeptWithoutAChoic
     cell("notch").choose(-1);
     ASSERT_TRUE(page().run("calc"));
     expectTexts({{"z", "405"}, {"i", "3037.5"}});
-    EXPECT_EQ(ui.messages, Lines{notFilled});
+    EXPECT_EQ(ui.messages.size(), 1u);
 }
 
 TEST_F(SmallBeamTest, EndShearBoxSwitchesTheShearCells) {
@@ -303,7 +314,7 @@ TEST_F(SmallBeamTest, SpeciesFillsFbEAndFs) {
 
 TEST_F(SmallBeamTest, ChangeCheckTakesTheSpacingFactorsFromTheirCells) {
     page().run("check");
-    EXPECT_EQ(ui.messages, Lines{notFilled});
+    EXPECT_EQ(ui.messages, Lines{test::stopped("長期曲げ用 ＠/100：空欄")});
     EXPECT_EQ(text("bendW"), "");
 
     enterBeam();
@@ -318,10 +329,10 @@ TEST_F(SmallBeamTest, ChangeCheckTakesTheSpacingFactorsFromTheirCells) {
     expectTexts({{"bendW", "10"}, {"deflW", "3.64"}, {"bendM", "M"}});
     ASSERT_TRUE(page().run("calc"));
     expectTexts({{"bendW", "20"}, {"deflW", "8"}});
-    EXPECT_EQ(ui.messages, Lines{notFilled});
+    EXPECT_EQ(ui.messages.size(), 1u);
 }
 
-TEST_F(SmallBeamTest, NewClearsTheMemberAndChoosesTheNotchReduction) {
+TEST_F(SmallBeamTest, NewClearsTheMemberAsTheStartLeavesIt) {
     enterBeam();
     cell("endShear").setChecked(true);
     ASSERT_TRUE(page().run("calc"));
@@ -331,6 +342,7 @@ TEST_F(SmallBeamTest, NewClearsTheMemberAndChoosesTheNotchReduction) {
     set("width", "10.5");
     set("height", "24.0");
 
+    ui.answers = {true};
     program->newPage();
     expectTexts({{"width", "12.0"},
                  {"height", "15.0"},
@@ -377,7 +389,9 @@ TEST_F(SmallBeamTest, NewClearsTheMemberAndChoosesTheNotchReduction) {
                  {"bendP", "1800"},
                  {"deflG", "200"},
                  {"deflP", "600"}});
-    EXPECT_EQ(cell("notch").index(), 1);
+    // The item the start chooses, so that a new member's notch factor does not depend on how
+    // it was begun.
+    EXPECT_EQ(cell("notch").index(), 0);
     EXPECT_FALSE(cell("endShear").checked());
     EXPECT_FALSE(cell("jointWidth").enabled());
     EXPECT_EQ(cell("shearQ").background(), colour::silver);
@@ -630,7 +644,9 @@ TEST_F(SmallBeamTest, ReportParametersOfEachVariant) {
     EXPECT_EQ(request->parameters, notchedShear);
 
     // No notch item chosen: the sheet reduces (not the first item), the report does not
-    // (not "根太掘りあり").
+    // (not "根太掘りあり"). The sheet calculates first, which keeps the factor of the
+    // calculation before it.
+    ASSERT_TRUE(page().run("calc"));
     cell("notch").choose(-1);
     request = page().composeReport();
     ASSERT_TRUE(request);

@@ -151,6 +151,66 @@ TEST_F(TableEditors, OkWritesTheFileAndRefillsTheListsAsTyped) {
     EXPECT_EQ(next.findCell("basic.roofName")->items(), (Lines{"瓦", "新", "鉄板", "スレート"}));
 }
 
+// OK checks the number fields of each edited row first: a message naming the row and the
+// column, and the dialog stays open with nothing written or refilled.
+TEST_F(TableEditors, OkRefusesAnEditedRowWhoseFigureIsNoNumber) {
+    const struct {
+        const char* name;
+        const char* editor;
+        int row;
+        int column;
+        const char* typed;
+        const char* said; // nullptr: written
+    } cases[] = {
+        {"a species' Fb", "jyusyu", 1, 3, "x", "1行目（すぎ　無等級材）の「Fb」が数値ではありません：x"},
+        {"an emptied E", "jyusyu", 2, 5, "", "2行目（ひのき　無等級材）の「E」が数値ではありません："},
+        {"a weight", "yane", 3, 1, "3OO", "3行目（スレート）の「重量(N/㎡)」が数値ではありません：3OO"},
+        {"a remark is text", "yane", 3, 2, "x", nullptr},
+        {"a hardware's nails are text", "kana", 1, 2, "x", nullptr},
+        {"a live load", "seki", 1, 3, "-",
+         "1行目（住宅の居室、住宅以外の建築物における寝室又は病室）の「地震力(N/"
+         "㎡)」が数値ではありません：-"},
+        {"a limit", "tawa", 2, 2, "1/15O",
+         "2行目（②垂木）の「雪短期100%E」が 1/300 の形（1/ と3桁の数）でも - でもありません：1/15O"},
+        {"a limit of four digits", "tawa", 1, 1, "1/1000",
+         "1行目（①根太）の「長期50%E」が 1/300 の形（1/ と3桁の数）でも - でもありません：1/1000"},
+        {"a limit's dash", "tawa", 1, 1, "-", nullptr},
+    };
+    for (const auto& c : cases) {
+        GridDialog& dialog = editor(c.editor);
+        dialog.run("cancel");
+        const std::string file = std::string(c.editor) + ".txt";
+        const std::string before = bytesOf(folder.data(file));
+        const Lines table = program.table(c.editor).lines();
+        ui.messages.clear();
+        ui.dialogsClosed.clear();
+        dialog.grid().setText(c.row, c.column, c.typed);
+        dialog.run("ok");
+        if (!c.said) {
+            EXPECT_EQ(ui.messages, Lines{}) << c.name;
+            EXPECT_EQ(ui.dialogsClosed, Lines{c.editor}) << c.name;
+            continue;
+        }
+        EXPECT_EQ(ui.messages, Lines{c.said}) << c.name;
+        EXPECT_TRUE(ui.dialogsClosed.empty()) << c.name;
+        EXPECT_EQ(bytesOf(folder.data(file)), before) << c.name;
+        EXPECT_EQ(program.table(c.editor).lines(), table) << c.name;
+        EXPECT_EQ(dialog.grid().text(c.row, c.column), c.typed) << c.name << ": the edit stays for a fix";
+    }
+
+    // Rows as the table gave them, and empty rows, pass: only the user's edits are checked.
+    writeLines(folder.data("kabe.txt"), {"壁,未定,備考"});
+    Program other(ui, folder.path());
+    other.start();
+    auto& walls = dynamic_cast<GridDialog&>(*other.form("kabe"));
+    walls.grid().select(1, 1);
+    walls.run("insert");
+    ui.messages.clear();
+    walls.run("ok");
+    EXPECT_EQ(ui.messages, Lines{});
+    EXPECT_EQ(readLines(folder.data("kabe.txt")), (Lines{"壁,未定,備考", ",,"}));
+}
+
 TEST_F(TableEditors, OkEmptiesTheListsTextsAndTheTablesCells) {
     const struct {
         const char* editor;

@@ -73,6 +73,63 @@ TEST_F(TextFile, EveryLineEndsInCrLfAndAnyLineEndReads) {
     }
 }
 
+TEST_F(TextFile, LinesPastTheCountAreNotKeptYetStillDecoded) {
+    const fs::path file = dir / "count.txt";
+    putBytes(file, "a\r\n\r\nb\nc");
+    EXPECT_EQ(readLines(file, 2), (std::vector<std::string>{"a", ""}));
+    EXPECT_EQ(readLines(file, 0), std::vector<std::string>{});
+    EXPECT_EQ(readLines(file, 9), (std::vector<std::string>{"a", "", "b", "c"}));
+    // A byte code page 932 cannot read stops the file wherever it stands.
+    putBytes(file, "a\r\nb\r\n\xFF\r\n");
+    EXPECT_THROW(readLines(file, 1), FileError);
+}
+
+TEST_F(TextFile, ALinkIsWrittenThroughOrRefusedAsTheWriterSays) {
+    const struct {
+        const char* name;
+        bool link;
+        bool targetExists;
+        AtLink atLink;
+        bool written;
+    } cases[] = {
+        {"a link to a file, written through", true, true, AtLink::WriteThrough, true},
+        {"a dangling link, written through", true, false, AtLink::WriteThrough, true},
+        {"a link to a file, refused", true, true, AtLink::Refuse, false},
+        {"a dangling link, refused", true, false, AtLink::Refuse, false},
+        {"a plain file under a refusing writer", false, true, AtLink::Refuse, true},
+        {"no file under a refusing writer", false, false, AtLink::Refuse, true},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(dir);
+        fs::create_directories(dir / "out");
+        fs::create_directories(dir / "elsewhere");
+        const fs::path name = dir / "out" / "a.nda";
+        const fs::path target = c.link ? dir / "elsewhere" / "v.txt" : name;
+        if (c.targetExists)
+            putBytes(target, "old");
+        if (c.link)
+            fs::create_symlink("../elsewhere/v.txt", name);
+        bool refused = false;
+        try {
+            writeLines(name, {"new"}, c.atLink);
+        } catch (const FileError& e) {
+            refused = true;
+            EXPECT_NE(std::string(e.what()).find(name.string()), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(refused, !c.written) << c.name;
+        EXPECT_EQ(fs::is_symlink(name), c.link) << c.name << ": the link must stay";
+        if (c.written)
+            EXPECT_EQ(bytes(target), "new\r\n") << c.name;
+        else if (c.targetExists)
+            EXPECT_EQ(bytes(target), "old") << c.name;
+        else
+            EXPECT_FALSE(fs::exists(target)) << c.name;
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir / "out"), fs::directory_iterator()),
+                  c.link || c.written)
+            << c.name << ": a temporary file stayed behind";
+    }
+}
+
 TEST_F(TextFile, FailedWritesLeaveTheOldFile) {
     const fs::path file = dir / "kept.txt";
     writeLines(file, {"old"});

@@ -64,6 +64,7 @@ TEST_F(TextPaneTest, OpenWidensReplacesAndBecomesTheSaveTarget) {
     const fs::path file = dir / "old.txt";
     writeLines(file, {"既存", "シート"});
     window.setSize(601, 655);
+    ui.answers = {true, true, true}; // the pane holds a change until a file replaced it
 
     pane.open(); // cancelled
     EXPECT_EQ(window.width, 900);
@@ -83,6 +84,37 @@ TEST_F(TextPaneTest, OpenWidensReplacesAndBecomesTheSaveTarget) {
     pane.save();
     EXPECT_EQ(ui.fileChoices.size(), 3u) << "save after open must not ask";
     EXPECT_EQ(readLines(file), (Lines{"既存", "シート", "追記"}));
+}
+
+// Opening replaces the pane: a change not saved is asked about first, No by default, as on
+// closing; No leaves the pane and shows no dialog.
+TEST_F(TextPaneTest, OpenAsksBeforeReplacingAChangedPane) {
+    const fs::path file = dir / "old.txt";
+    writeLines(file, {"既存"});
+    ui.answers = {false};
+    ui.files.push_back(file.string());
+    pane.open();
+    EXPECT_EQ(ui.discarding, Lines{"現在の内容を破棄します。よろしいですか。"});
+    EXPECT_TRUE(ui.fileChoices.empty());
+    EXPECT_EQ(pane.lines(), (Lines{"①根太", "曲げ≦OK"}));
+    EXPECT_TRUE(pane.modified());
+    EXPECT_EQ(window.width, 900);
+
+    ui.answers = {true};
+    pane.open();
+    EXPECT_EQ(pane.lines(), Lines{"既存"});
+
+    // Saved or just opened, nothing is lost: no question (an unscripted one fails the test).
+    writeLines(file, {"二度目"});
+    ui.files.push_back(file.string());
+    pane.open();
+    EXPECT_EQ(pane.lines(), Lines{"二度目"});
+    pane.appendLine("追記");
+    ui.files.push_back((dir / "saved.txt").string());
+    pane.saveAs();
+    ui.files.push_back(file.string());
+    pane.open();
+    EXPECT_EQ(ui.questions.size(), 2u);
 }
 
 TEST_F(TextPaneTest, ClearAsksAndOnYesNarrowsTheWindow) {

@@ -267,22 +267,25 @@ TEST_F(WindTest, FailuresStopWhereTheirCellIsRead) {
     const struct {
         const char* name;
         Texts inputs;
-        bool message;
+        const char* stop; // nullptr: no message
         Texts results;
     } cases[] = {
-        {"empty building height", {{"buildingHeight", ""}}, true, {{"meanHeight", ""}, {"voCopy", "30"}}},
-        {"empty pitch", {{"pitch", ""}}, true, {{"meanHeight", ""}, {"voCopy", "30"}}},
+        {"empty building height",
+         {{"buildingHeight", ""}},
+         "建物の高さ：空欄",
+         {{"meanHeight", ""}, {"voCopy", "30"}}},
+        {"empty pitch", {{"pitch", ""}}, "屋根勾配：空欄", {{"meanHeight", ""}, {"voCopy", "30"}}},
         {"empty Vo: H shown, nothing after",
          {{"vo", ""}},
-         true,
+         "Vo：空欄",
          {{"meanHeight", "7"}, {"voCopy", ""}, {"er", "Er"}}},
         {"empty added term: nothing shown after H",
          {{"addedTerm", ""}},
-         true,
+         "Cf の加算値：空欄",
          {{"meanHeight", "7"}, {"q", ""}}},
         {"no category: H alone, no message",
          {{"roughnessText", ""}},
-         false,
+         nullptr,
          {{"meanHeight", "7"}, {"er", "Er"}}},
     };
     for (const auto& c : cases) {
@@ -297,8 +300,8 @@ TEST_F(WindTest, FailuresStopWhereTheirCellIsRead) {
         }
         ui.messages.clear();
         dialog().run("calc");
-        EXPECT_EQ(ui.messages,
-                  c.message ? std::vector<std::string>{std::string(kNotFilled)} : std::vector<std::string>{})
+        EXPECT_EQ(ui.messages, c.stop ? std::vector<std::string>{std::string(kNotFilled) + "\n" + c.stop}
+                                      : std::vector<std::string>{})
             << c.name;
         expect(c.results, c.name);
     }

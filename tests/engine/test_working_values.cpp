@@ -75,7 +75,12 @@ TEST(WorkingValues, ASpacingThatDidNotReadStopsTheCalculation) {
             ui.messages.clear();
             page.run("calc");
             ASSERT_FALSE(ui.messages.empty()) << file.filename() << ": " << t.name;
-            EXPECT_EQ(ui.messages.back(), kNotFilled) << file.filename() << ": " << t.name;
+            // A case whose own width is empty stops there, before its spacing is used.
+            if (page.findCell("width") && page.cell("width").text().empty())
+                break;
+            EXPECT_EQ(ui.messages.back(), std::string(kNotFilled) +
+                                              (t.spacing.empty() ? "\n＠：空欄" : "\n＠：数値ではありません"))
+                << file.filename() << ": " << t.name;
             std::vector<std::string> after;
             for (const Cell* v : page.verdictCells())
                 after.push_back(v->text());

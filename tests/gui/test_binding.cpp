@@ -118,7 +118,11 @@ private slots:
         Bound f;
         QCOMPARE(f.width->text(), QStringLiteral("1"));
         QCOMPARE(f.width->objectName(), QStringLiteral("width"));
+        // A text the program wrote shows from its start; the user's click after it puts the
+        // caret at its end.
+        QCOMPARE(f.width->cursorPosition(), 0);
         f.width->setFocus();
+        f.width->end(false);
         QTest::keyClicks(f.width, QStringLiteral("05"));
         QCOMPARE(f.page.cell("width").text(), std::string("105"));
         QCOMPARE(f.page.widthRuns, 2);

@@ -3,6 +3,7 @@
 
 #include "app/page_id.h"
 #include "app/program.h"
+#include "gui/figures/help_file.h"
 #include "gui/page_tabs.h"
 #include "gui/qt_ui.h"
 #include "gui/window.h"
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QUrl>
 
 #include <memory>
@@ -239,23 +241,30 @@ private slots:
     }
 
     // "ヘルプ(&H)" asks for help/help.htm of the current directory at that moment, as an
-    // absolute file URL, and with no such file asks nothing and says nothing.
+    // absolute file URL, and with no such file asks nothing and says nothing. When no launcher
+    // opens it, the program's own help window shows it.
     void help_data() {
         QTest::addColumn<bool>("inStartFolder");
         QTest::addColumn<bool>("elsewhere");
         QTest::addColumn<bool>("moveAway");
         QTest::addColumn<bool>("opens");
-        QTest::addRow("no help folder: nothing") << false << false << false << false;
-        QTest::addRow("help in the start folder: its file URL") << true << false << false << true;
-        QTest::addRow("current directory moved to one with help: that one") << false << true << true << true;
+        QTest::addColumn<bool>("launcher");
+        QTest::addRow("no help folder: nothing") << false << false << false << false << true;
+        QTest::addRow("help in the start folder: its file URL") << true << false << false << true << true;
+        QTest::addRow("current directory moved to one with help: that one")
+            << false << true << true << true << true;
         QTest::addRow("current directory moved to one without help: nothing")
-            << true << false << true << false;
+            << true << false << true << false << true;
+        QTest::addRow("no launcher: the program's own help window")
+            << true << false << false << true << false;
+        QTest::addRow("no launcher, no help folder: nothing") << false << false << false << false << false;
     }
     void help() {
         QFETCH(bool, inStartFolder);
         QFETCH(bool, elsewhere);
         QFETCH(bool, moveAway);
         QFETCH(bool, opens);
+        QFETCH(bool, launcher);
         Session s;
         QTemporaryDir other;
         QVERIFY(other.isValid());
@@ -274,9 +283,9 @@ private slots:
         const QString expected = QDir::current().absoluteFilePath(QStringLiteral("help/help.htm"));
 
         QList<QUrl> asked;
-        s.window->setUrlOpener([&asked](const QUrl& url) {
+        s.window->setUrlOpener([&asked, launcher](const QUrl& url) {
             asked << url;
-            return true;
+            return launcher;
         });
         auto* action = s.window->findChild<QAction*>("help");
         QVERIFY(action);
@@ -287,7 +296,28 @@ private slots:
         QCOMPARE(asked, opens ? QList<QUrl>{QUrl::fromLocalFile(expected)} : QList<QUrl>{});
         if (opens)
             QVERIFY(QFileInfo(asked.front().toLocalFile()).isAbsolute());
+        auto* own = s.window->findChild<QWidget*>("helpWindow");
+        QCOMPARE(own && own->isVisible(), opens && !launcher);
+        if (own) {
+            QCOMPARE(own->windowTitle(), QStringLiteral("ヘルプ"));
+            QCOMPARE(own->findChild<QTextBrowser*>("helpText")->toPlainText(), QStringLiteral("help"));
+            // Asked again, the same window comes to the front.
+            action->trigger();
+            QCOMPARE(s.window->findChildren<QWidget*>("helpWindow").size(), 1);
+        }
         QCOMPARE(s.watchdog.seen(), QStringList{});
+    }
+
+    // The shipped guide reads in the help window as the Japanese text it is, anchors and all.
+    void shippedGuideReadsInTheHelpWindow() {
+        QWidget parent;
+        const QString guide = QStringLiteral(RITORA_SOURCE_DATA "/../help/help.htm");
+        QVERIFY(QFileInfo::exists(guide));
+        QWidget* window = showHelpWindow(guide, &parent);
+        auto* text = window->findChild<QTextBrowser*>("helpText");
+        QVERIFY(text->toPlainText().contains(QStringLiteral("判定の見方")));
+        text->setSource(QUrl::fromLocalFile(guide).resolved(QUrl(QStringLiteral("#verdict"))));
+        QVERIFY(text->verticalScrollBar()->value() > 0);
     }
 };
 

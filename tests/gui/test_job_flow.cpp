@@ -495,7 +495,7 @@ private slots:
         const QStringList calculated = pageState(run.page(p));
         run.press(p, "new");
         QCOMPARE(run.on<QComboBox>(p, "height")->currentText(), QStringLiteral("15.0"));
-        QVERIFY(run.on<QRadioButton>(p, "notch.1")->isChecked());
+        QVERIFY(run.on<QRadioButton>(p, "notch.0")->isChecked());
         QVERIFY(!run.on<QCheckBox>(p, "endShear")->isChecked());
         QVERIFY(!jointWidth->isEnabled());
         QCOMPARE(run.shown(p, "shearVerdict"), QStringLiteral("判定"));
@@ -698,8 +698,9 @@ private slots:
         // λ = 300/3.5 → 85.7, Fk = (1.3 − 0.857) × 1770 → 784.1; T_RL = 600/cos30° + 300 → 992.8,
         // N_RL = 992.8 × 3.3 → 3276.2; q_w = 665.8 × 1.82/100 = 12.118 → 12.1,
         // M = 300² × 12.1/8 = 136125; LN = 3276.2 + 8250 + 4641 = 16167.2, 16167.2/144 → 112.3,
-        // 112.3/287.5 → 39.1 %; v = 16377.2/(522.7 × 144) + 136125/(1480 × 288) → 0.5, 50 %;
-        // embedment 117 × 286 = 33462, 16167.2/33462 → 48.3 %.
+        // 112.3/287.5 → 39.1 %; the snow force 5256.2 − 3276.2 = 1980, N = 0.35 × 1980 + 16167.2
+        // = 16860.2, v = 16860.2/(522.7 × 144) + 136125/(1480 × 288) → 0.5, 50 %;
+        // embedment 117 × 286 = 33462, 16167.2/33462 → 48.3 %; SN = 18360.2, 18360.2/60840 → 30.2 %.
         const std::pair<const char*, const char*> results[] = {{"z", "288"},
                                                                {"a", "144"},
                                                                {"ae", "117"},
@@ -721,8 +722,8 @@ private slots:
                                                                {"bkLongEmbVerdict", "48.3%"},
                                                                {"bkSnowShortVerdict", "30.1%"},
                                                                {"bkSnowLongCap", "43500.6"},
-                                                               {"bkHorizEmbVerdict", "29.4%"},
-                                                               {"windN", "16377.2"},
+                                                               {"bkHorizEmbVerdict", "30.2%"},
+                                                               {"windN", "16860.2"},
                                                                {"windM", "136125"},
                                                                {"windV", "0.5"},
                                                                {"windSign", "≦"},
@@ -737,11 +738,11 @@ private slots:
         expectPaneHolds(pane, {QStringLiteral("○柱：1階 X2Y3"),
                                QStringLiteral("  Fk=1770×(1.3-0.01×85.7)=784.1N/c㎡"),
                                QStringLiteral("  水平時軸力(1.82m): 1500N、  風圧力 665.8N/㎡"),
-                               QStringLiteral("・風圧力作用：N=3276.2+8250+4641+600×0.35=16377.2N"),
+                               QStringLiteral("・風圧力作用：N=3276.2+8250+4641+1980×0.35=16860.2N"),
                                QStringLiteral("・長期：LN/A=16167.2/144=112.3N/c㎡≦287.5N/c㎡→39.1%"),
                                QStringLiteral("　　　　　めりこみ 16167.2≦33462→48.3%"),
-                               QStringLiteral("16377.2/(144×522.7)+136125/(288×1480)=0.5≦1→50%")});
-        QCOMPARE(pane.last(), QStringLiteral("16377.2/(144×522.7)+136125/(288×1480)=0.5≦1→50%"));
+                               QStringLiteral("16860.2/(144×522.7)+136125/(288×1480)=0.5≦1→50%")});
+        QCOMPARE(pane.last(), QStringLiteral("16860.2/(144×522.7)+136125/(288×1480)=0.5≦1→50%"));
 
         const QString file = QString::fromStdString((folder.path() / "column.hsr").string());
         QCOMPARE(saveAs(run, watchdog, file), QStringLiteral("*.hsr|ハシラ(*.hsr)"));
@@ -834,7 +835,7 @@ private slots:
         // w1 = 11.79 − 2.36 = 9.43, w2 = 5.46 − 2.36 = 3.1; M = 3600 × 9.43/(2 × 0.75) = 22632,
         // σ = 22632/27 = 838.22 → 838.2, 838.2/1480 = 56.64 → 56.6 %;
         // R1 = 3.1 × 90/(2c) + 9.43 × 60/c + 9.43 × 3600/(2c × 90) = 161.08 + 653.33 + 217.78
-        // = 1032.19 → 1032.2; R2 = 3.1 × 181/(2c) = 323.95 → 324; 182/45.5 = 4, R3 = 1296.
+        // = 1032.19 → 1032.2; R2 = 3.1 × 181/(2c) = 323.95 → 324; R3 = 324 × 182/45.5 = 1296.
         const std::pair<const char*, const char*> results[] = {{"z", "27"},
                                                                {"omega", "2.36"},
                                                                {"omega1", "11.79"},

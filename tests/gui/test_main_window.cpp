@@ -3,6 +3,7 @@
 
 #include "app/page.h"
 #include "app/program.h"
+#include "files/text_file.h"
 #include "gui/binding.h"
 #include "gui/page_tabs.h"
 #include "gui/qt_ui.h"
@@ -312,7 +313,8 @@ private slots:
         QVERIFY(input);
         input->setFocus();
         QCOMPARE(QApplication::focusWidget(), input);
-        const QString fault = QStringLiteral("未記入のものがあります");
+        // The stop message, then the cell it stopped at and why.
+        const QString fault = QStringLiteral("未記入のものがあります\n屋根 重さ：空欄");
         for (int press = 1; press <= 2; ++press) {
             s.watchdog.expect("messageBox", DialogWatchdog::click(QMessageBox::Ok));
             // The offscreen platform gives the activation back after a box only when asked.
@@ -410,6 +412,38 @@ private slots:
         run();
         QTRY_COMPARE(s.watchdog.seen(), (QStringList{question, question}));
         QTRY_COMPARE(s.window->isVisible(), command != "close");
+        QCOMPARE(s.watchdog.unexpected(), QStringList{});
+    }
+
+    // The file menu's commands that replace work ask the same way: Enter keeps it.
+    void enterKeepsTheWorkOfAReplacingCommand_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("新規 on a typed page") << "newPage"
+                                              << "このページの入力を破棄します。よろしいですか。";
+        QTest::newRow("ﾃｷｽﾄ開く over a typed pane") << "openText"
+                                                    << "現在の内容を破棄します。よろしいですか。";
+    }
+    void enterKeepsTheWorkOfAReplacingCommand() {
+        QFETCH(QString, action);
+        QFETCH(QString, question);
+        Session s;
+        QVERIFY(QTest::qWaitForWindowExposed(s.window.get()));
+        s.program.showPage(PageId::Joists);
+        auto* span = s.window->findChild<QLineEdit*>("span");
+        span->setFocus();
+        test::typeText(span, QStringLiteral("364"));
+        s.pane()->setFocus();
+        test::typeText(s.pane(), QStringLiteral("メモ"));
+        s.watchdog.expect("questionBox", [](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            QVERIFY(box);
+            QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
+        });
+        s.trigger(qPrintable(action));
+        QTRY_COMPARE(s.watchdog.seen(), QStringList{question});
+        QCOMPARE(span->text(), QStringLiteral("364"));
+        QCOMPARE(s.pane()->toPlainText(), QStringLiteral("メモ"));
         QCOMPARE(s.watchdog.unexpected(), QStringList{});
     }
 
@@ -528,6 +562,79 @@ private slots:
         s.pane()->setTextCursor(cursor);
         s.trigger("paste");
         QCOMPARE(s.pane()->toPlainText(), QStringLiteral("𠮷梁せい梁"));
+        QCOMPARE(s.watchdog.unexpected(), QStringList{});
+    }
+
+    // Save as adds the kind's extension in the dialog itself, which then asks about a file of
+    // the final name.
+    void saveAsDialogAddsTheKindsExtension() {
+        Session s;
+        s.program.showPage(PageId::Columns);
+        const QString typed = QString::fromStdString((s.folder.path() / "noext1").string());
+        QString suffix;
+        s.watchdog.expect("saveDialog", [&suffix, typed](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            QVERIFY(dialog);
+            suffix = dialog->defaultSuffix();
+            DialogWatchdog::choose(typed)(w);
+        });
+        s.trigger("saveFileAs");
+        QTRY_COMPARE(s.watchdog.pending(), 0);
+        QCOMPARE(suffix, QStringLiteral("hsr"));
+        QTRY_VERIFY(std::filesystem::exists(s.folder.path() / "noext1.hsr"));
+        QVERIFY(!std::filesystem::exists(s.folder.path() / "noext1"));
+        QCOMPARE(s.watchdog.unexpected(), QStringList{});
+    }
+
+    // A joist file chosen on the column page opens on the joist page, which the window shows.
+    void aFileOpensOnItsOwnPage() {
+        Session s;
+        s.program.showPage(PageId::Joists);
+        s.program.page(PageId::Joists).cell("fb").setText("2000");
+        const auto file = s.folder.path() / "joist.nda";
+        QVERIFY(s.program.writeMemberFile(file.string()));
+        s.program.page(PageId::Joists).cell("fb").setText("");
+        s.tabs()->setCurrentIndex(tabIndex(PageId::Columns));
+        s.watchdog.expect("openDialog", DialogWatchdog::choose(QString::fromStdString(file.string())));
+        s.trigger("openFile");
+        QTRY_COMPARE(s.tabs()->currentIndex(), tabIndex(PageId::Joists));
+        QCOMPARE(s.tabs()->widget(tabIndex(PageId::Joists))->findChild<QLineEdit*>("fb")->text(),
+                 QStringLiteral("2000"));
+        QCOMPARE(s.window->windowTitle(), QStringLiteral("Ritora - [①根太]"));
+        QCOMPARE(s.watchdog.unexpected(), QStringList{});
+    }
+
+    // Ctrl+O and Ctrl+S open and save the member file from anywhere in the window.
+    void controlOAndControlSOpenAndSaveTheMemberFile() {
+        Session s;
+        QVERIFY(QTest::qWaitForWindowExposed(s.window.get()));
+        s.program.showPage(PageId::Joists);
+        auto* span = s.window->findChild<QLineEdit*>("span");
+        span->setFocus();
+        QString filter;
+        s.watchdog.expect("openDialog", [&filter](QWidget* w) {
+            filter = qobject_cast<QFileDialog*>(w)->selectedNameFilter();
+            static_cast<QDialog*>(w)->reject();
+        });
+        QTest::keyClick(span, Qt::Key_O, Qt::ControlModifier);
+        QTRY_COMPARE(s.watchdog.pending(), 0);
+        QCOMPARE(filter, QStringLiteral("ネダ(*.nda)"));
+
+        const auto file = s.folder.path() / "joist.nda";
+        // The window active again once the dialog has gone, as the window system makes it.
+        s.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
+        test::typeText(span, QStringLiteral("364"));
+        s.watchdog.expect("saveDialog", DialogWatchdog::choose(QString::fromStdString(file.string())));
+        QTest::keyClick(span, Qt::Key_S, Qt::ControlModifier);
+        QTRY_VERIFY(std::filesystem::exists(file));
+        QCOMPARE(readLines(file)[5], std::string("364"));
+        // The file is now current: saved again without a dialog (an unexpected one would show).
+        s.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
+        test::typeText(span, QStringLiteral("0"));
+        QTest::keyClick(s.pane(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(readLines(file)[5], std::string("3640"));
         QCOMPARE(s.watchdog.unexpected(), QStringList{});
     }
 

@@ -165,6 +165,62 @@ private slots:
             QCOMPARE(textColour(shownIn), colour);
     }
 
+    // A typed input greys the verdicts of the calculation before it, in the view only: the
+    // cells keep their blue and red, which a data file saved now stores. The next 計算 shows
+    // them in their colours again; a calculation that stops leaves them grey.
+    void verdictsOfAnEarlierCalculationAreGreyed() {
+        Session s(1);
+        QVERIFY(QTest::qWaitForWindowExposed(&s.window));
+        const std::pair<const char*, const char*> typed[] = {
+            {"width", "4.5"},  {"height", "4.5"}, {"span", "91"},    {"spacing", "45.5"}, {"bendG", "600"},
+            {"bendP", "1800"}, {"deflG", "600"},  {"deflP", "1800"}, {"fb", "2220"},      {"e", "700000"}};
+        for (const auto& [name, text] : typed) {
+            QLineEdit* edit = s.find<QLineEdit>(name);
+            edit->clear();
+            QTest::keyClicks(edit, QString::fromLatin1(text));
+        }
+        auto* calc = s.find<QPushButton>("calc");
+        QTest::mouseClick(calc, Qt::LeftButton);
+        auto* bend = s.find<QLabel>("bendVerdict");
+        auto* defl = s.find<QLabel>("deflVerdict");
+        QCOMPARE(textColour(bend), QColor(Qt::blue));
+        QCOMPARE(textColour(defl), QColor(Qt::red));
+        QVERIFY(bend->toolTip().isEmpty());
+
+        QTest::keyClicks(s.find<QLineEdit>("span"), QStringLiteral("0"));
+        const QColor grey = staleVerdictColour(*bend);
+        QVERIFY(grey != QColor(Qt::blue) && grey != QColor(Qt::red));
+        QCOMPARE(textColour(bend), grey);
+        QCOMPARE(textColour(defl), grey);
+        QCOMPARE(bend->text(), QStringLiteral("73.1%"));
+        QVERIFY(!bend->toolTip().isEmpty());
+        // Two unrelated panels keep their own colour.
+        QCOMPARE(textColour(s.find<QLabel>("bendM")), textColour(s.find<QLabel>("z")));
+        Page& page = s.program->page(pageAt(1));
+        QCOMPARE(page.cell("bendVerdict").fontColour(), colour::blue);
+        const auto file = s.folder.path() / "stale.nda";
+        s.program->showPage(pageAt(1));
+        QVERIFY(s.program->writeMemberFile(file.string()));
+        // The colour lines, bending then deflection, before the direct-load flag.
+        const auto lines = readLines(file.string());
+        const auto flag = std::find(lines.begin(), lines.end(), "False");
+        QVERIFY(flag - lines.begin() >= 2);
+        QCOMPARE(*(flag - 2), std::string("16711680"));
+        QCOMPARE(*(flag - 1), std::string("255"));
+
+        // 910 cm: M = 10.92 × 910² / 8 = 1130356.5, σ = 1130356.5 / 15.2 = 74365.6, 7308.7 % → red.
+        QTest::mouseClick(calc, Qt::LeftButton);
+        QCOMPARE(textColour(bend), QColor(Qt::red));
+        QVERIFY(bend->toolTip().isEmpty());
+
+        s.find<QLineEdit>("width")->clear();
+        QTest::keyClicks(s.find<QLineEdit>("width"), QStringLiteral("x"));
+        s.ui.messages.clear();
+        QTest::mouseClick(calc, Qt::LeftButton);
+        QCOMPARE(said(s.ui), QStringList{QStringLiteral("未記入のものがあります\n巾：数値ではありません")});
+        QCOMPARE(textColour(bend), grey);
+    }
+
     // Ticking the box swaps which load cells take input; the view must follow both ways.
     void directLoadsSwapWithTheComputedRows() {
         Session s(1);
@@ -693,7 +749,7 @@ private slots:
 
     // A floor slot's two loads tell themselves apart on the floor beam page and in its dialog:
     // the bending cell beside "曲げ用", the deflection cell beside "たわみ用", one "］" after the
-    // last pair spanning both, each load in its tint, and the uniform loads under their unit.
+    // last pair spanning both, each load in its tint, and the roof's uniform loads under their unit.
     void floorPairsReadBesideTheirCells_data() {
         QTest::addColumn<bool>("dialog");
         QTest::newRow("floor beam page") << false;
@@ -757,7 +813,7 @@ private slots:
                     unit = rectOf(label);
             QVERIFY(unit.isValid());
             QVERIFY(unit.bottom() < cell("roofLong").top());
-            QVERIFY(unit.right() >= cell("roofLong").left() && unit.left() <= cell("wallLong").right());
+            QVERIFY(unit.right() >= cell("roofLong").left() && unit.left() <= cell("roofLong").right());
         }
     }
 

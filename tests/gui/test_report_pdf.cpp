@@ -349,6 +349,50 @@ private slots:
         }
     }
 
+    // A dimension text reads as the label of the dimension line nearest to it: the span's line
+    // of the rafter picture lies nearer its "L=" than the "@=" placed above it, and clear of both.
+    void dimensionLineNearestItsOwnText() {
+        const ritora::Layout* layout = ritora::findLayout("report3");
+        QVERIFY(layout && layout->figure);
+        ReportPage page;
+        page.figure = layout->figure;
+        const QImage image = render(page);
+        const double s = pxPerMm(image);
+        // The span's dimension line: the longest horizontal run of dark pixels in the picture.
+        const QRect slot = QRectF(layout->figure->x * s, layout->figure->y * s, layout->figure->width * s,
+                                  layout->figure->height * s)
+                               .toAlignedRect();
+        int lineY = -1, longest = 0;
+        for (int y = slot.top(); y <= slot.bottom(); ++y) {
+            int run = 0;
+            for (int x = slot.left(); x <= slot.right(); ++x) {
+                run = qGray(image.pixel(x, y)) < 100 ? run + 1 : 0;
+                if (run > longest) {
+                    longest = run;
+                    lineY = y;
+                }
+            }
+        }
+        QVERIFY2(longest > 40 * s, qPrintable(QStringLiteral("longest run %1 mm").arg(longest / s)));
+        const double line = lineY / s;
+        QFont font;
+        font.setFamilies(ritora::reportFontFamilies());
+        font.setPixelSize(qRound(10 / kPtPerMm * s));
+        const double height = QFontMetricsF(font).height() / s;
+        // How far the text's box (top at the line's y, one line high) stands from the line.
+        auto gap = [&](const char* parameter) {
+            const auto l = std::find_if(layout->lines.begin(), layout->lines.end(),
+                                        [&](const auto& each) { return each.parameter == parameter; });
+            return l == layout->lines.end() ? -1.0 : std::max(l->y - line, line - (l->y + height));
+        };
+        const double spacing = gap("oc27"), span = gap("oc26");
+        QVERIFY2(spacing >= 1.5 && span >= 0.3 && span < spacing,
+                 qPrintable(QStringLiteral("line at %1 mm: @= %2 mm from it, L= %3 mm")
+                                .arg(line)
+                                .arg(spacing)
+                                .arg(span)));
+    }
+
     void failedWriteLeavesNothing_data() {
         QTest::addColumn<QString>("target");
         QTest::newRow("folder missing") << "missing/report.pdf";

@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -132,6 +133,26 @@ private slots:
         QTRY_VERIFY(!dialog->isVisible());
         QCOMPARE(readLines(s.folder.data("yane.txt")),
                  (std::vector<std::string>{"試験瓦,612,令84条", "鉄板,95,"}));
+    }
+
+    // A figure typed that is no number: OK says which row and column, and the dialog stays
+    // open over the edit.
+    void okWithANonNumberKeepsTheDialogOpen() {
+        Session s;
+        const auto before = readLines(s.folder.data("jyusyu.txt"));
+        QDialog* dialog = s.open(0, "speciesEditor");
+        QVERIFY(dialog);
+        auto* grid = dialog->findChild<QTableWidget*>("grid");
+        typeInto(grid, 1, 3, QStringLiteral("x"));
+        s.watchdog.expect("messageBox", DialogWatchdog::click(QMessageBox::Ok));
+        QTest::mouseClick(dialog->findChild<QPushButton*>("ok"), Qt::LeftButton);
+        QTRY_COMPARE(s.watchdog.seen().size(), 1);
+        QCOMPARE(s.watchdog.seen().front(),
+                 QStringLiteral("1行目（%1）の「Fb」が数値ではありません：x").arg(grid->item(1, 0)->text()));
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(grid->item(1, 3)->text(), QStringLiteral("x"));
+        QCOMPARE(readLines(s.folder.data("jyusyu.txt")), before);
+        QCOMPARE(s.watchdog.unexpected(), QStringList{});
     }
 
     void titleBarCloseKeepsTheEditsEscapeDropsThem() {

@@ -32,6 +32,7 @@ void Cell::setText(const std::string& text) {
         (m_index >= static_cast<int>(m_items.size()) || m_items[m_index] != m_text))
         m_index = -1;
     notify();
+    edited();
     if (onChange)
         onChange();
 }
@@ -66,10 +67,12 @@ void Cell::choose(int index) {
             return;
         m_index = index;
         notify();
+        edited();
         if (onChange)
             onChange();
         return;
     }
+    const bool indexChanged = index != m_index;
     m_index = index;
     // No line chosen shows nothing, as a list set to no choice does.
     const std::string chosen = index >= 0 ? m_items[index] : std::string();
@@ -77,6 +80,8 @@ void Cell::choose(int index) {
     if (textChanged)
         m_text = chosen;
     notify();
+    if (indexChanged || textChanged)
+        edited();
     if (textChanged && onChange)
         onChange();
     if (index >= 0 && onChoose)
@@ -88,6 +93,7 @@ void Cell::setChecked(bool checked) {
         return;
     m_checked = checked;
     notify();
+    edited();
     if (onChange)
         onChange();
 }

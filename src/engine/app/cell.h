@@ -85,6 +85,9 @@ public:
 
     // The front end's view of the cell; called after every change of state.
     void addObserver(Observer observer);
+    // Told whenever the cell's value changes (text, choice, tick), before its reaction runs:
+    // the form's results may no longer be those of its inputs.
+    void reportEditsTo(Reaction edited) { m_edited = std::move(edited); }
 
     // The cell's state as it stands, and that state put back as it was, no reaction run.
     CellState state() const;
@@ -97,6 +100,10 @@ public:
 
 private:
     void notify();
+    void edited() const {
+        if (m_edited)
+            m_edited();
+    }
 
     CellKind m_kind;
     std::string m_name;
@@ -112,6 +119,7 @@ private:
     Colour m_background;
     Colour m_fontColour = colour::windowText;
     std::vector<Observer> m_observers;
+    Reaction m_edited;
     std::vector<Cell*>* m_log = nullptr;
     bool m_logged = false;
     bool m_itemsChanged = false;

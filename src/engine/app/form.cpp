@@ -19,6 +19,10 @@ Cell& Form::add(CellKind kind, std::string name, std::string text) {
     if (!m_byName.emplace(cell->name(), cell.get()).second)
         throw std::logic_error("duplicate cell " + cell->name() + " on " + m_name);
     cell->logChangesIn(&m_program.changeLog());
+    cell->reportEditsTo([this] {
+        if (!m_calculating)
+            markStale();
+    });
     m_cells.push_back(std::move(cell));
     return *m_cells.back();
 }
@@ -59,6 +63,38 @@ bool Form::run(std::string_view name) {
     return false;
 }
 
+void Form::addCalculation(std::string caption, std::function<bool()> calculate) {
+    addCommand("calc", std::move(caption), [this, calculate = std::move(calculate)] {
+        m_calculating = true;
+        bool ran = false;
+        try {
+            ran = calculate();
+        } catch (...) {
+            m_calculating = false;
+            m_holdsResults = true;
+            markStale();
+            throw;
+        }
+        m_calculating = false;
+        // A stop may leave results of the inputs before it beside those it wrote.
+        m_holdsResults = true;
+        setState(ran, !ran);
+    });
+}
+
+void Form::setState(bool calculated, bool stale) {
+    if (calculated == m_calculated && stale == m_stale)
+        return;
+    m_calculated = calculated;
+    m_stale = stale;
+    for (const auto& observer : m_calculatedObservers)
+        observer();
+}
+
+void Form::addCalculatedObserver(std::function<void()> observer) {
+    m_calculatedObservers.push_back(std::move(observer));
+}
+
 void Form::fillFrom(std::string cell, std::string table) {
     m_choiceSources.push_back({std::move(cell), std::move(table)});
 }
@@ -66,6 +102,10 @@ void Form::fillFrom(std::string cell, std::string table) {
 void Form::notStored(std::initializer_list<const char*> names) {
     for (const char* name : names)
         m_unstored.emplace_back(cell(name).name());
+}
+
+bool Form::keptOnNew(const Cell& cell) const {
+    return std::find(m_kept.begin(), m_kept.end(), &cell) != m_kept.end();
 }
 
 void Form::restoreStart() {
@@ -83,11 +123,16 @@ namespace ritora {
 void Form::keepHeld() {
     for (auto& held : m_held)
         held->keep();
+    m_keptCalculated = m_calculated;
+    m_keptStale = m_stale;
+    m_keptHoldsResults = m_holdsResults;
 }
 
 void Form::backToHeld() {
     for (auto& held : m_held)
         held->restore();
+    m_holdsResults = m_keptHoldsResults;
+    setState(m_keptCalculated, m_keptStale);
 }
 
 } // namespace ritora

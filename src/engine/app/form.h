@@ -65,8 +65,12 @@ public:
 
     const std::vector<ChoiceSource>& choiceSources() const { return m_choiceSources; }
 
-    // The verdict cells in screen order (start-up blue, the command line's answer).
+    // The verdict cells in screen order (start-up blue, the data file's colours).
     virtual std::vector<Cell*> verdictCells() const { return m_verdicts; }
+    // Those of the checks the calculation runs with the inputs as they stand: a check left
+    // unticked or a panel not shown keeps old texts that judge nothing. The command line's
+    // answer, its exit status and the house summary.
+    virtual std::vector<Cell*> verdictsThatRun() const { return verdictCells(); }
     // Cells the form's data file does not store, by design (the declarations test reads it).
     const std::vector<std::string>& unstoredCells() const { return m_unstored; }
 
@@ -79,12 +83,38 @@ public:
         throw std::logic_error("no row " + std::string(prefix) + " on " + m_name);
     }
 
+    // Whether the results the form shows were calculated here from the inputs it shows: its
+    // calculation ran to its end and no value of the form has changed since (nor a deflection
+    // limit). False at start, after "新規", an open and a calculation that stopped.
+    bool calculated() const { return m_calculated; }
+    // Whether the results shown may not be those of the inputs shown: a value changed since
+    // they were calculated or read with their inputs from a file, or the last calculation
+    // stopped. The symbols of a page with no results (at start, after "新規") are never stale.
+    // The view greys stale verdicts.
+    bool resultsStale() const { return m_stale; }
+    // Told whenever calculated() or resultsStale() changes.
+    void addCalculatedObserver(std::function<void()> observer);
+    // The inputs changed under the results (a deflection limit).
+    void markStale() { setState(false, m_holdsResults); }
+    // Results and inputs read together from a file: shown as they are, calculated by no one here.
+    void markRead() {
+        m_holdsResults = true;
+        setState(false, false);
+    }
+    // The page shows no results (its start, "新規").
+    void markEmpty() {
+        m_holdsResults = false;
+        setState(false, false);
+    }
+
     // The program's start is done, its tables read: a dialog takes from them what it shows.
     virtual void afterStart() {}
 
     // Every cell not kept back to its declared state, in declaration order (its reactions
     // run as the user's edits would), and the verdicts blue.
     void restoreStart();
+    // Whether "新規" leaves the cell as it is.
+    bool keptOnNew(const Cell& cell) const;
 
     // Whether the form named what it keeps beside its cells (holds()): only a program whose
     // forms all did can be taken back to its start in place of a new one.
@@ -98,6 +128,9 @@ protected:
     // "新規" leaves these cells as they are (species, strengths, pushed loads).
     void keepOnNew(std::initializer_list<const char*> names);
     void addCommand(std::string name, std::string caption, std::function<void()> run);
+    // The command "calc": the results are those of the inputs once it returns true (ran to its
+    // end); the changes it makes itself leave them so.
+    void addCalculation(std::string caption, std::function<bool()> calculate);
     void fillFrom(std::string cell, std::string table);
     void addVerdict(Cell& verdict) { m_verdicts.push_back(&verdict); }
     void notStored(std::initializer_list<const char*> names);
@@ -142,6 +175,8 @@ private:
         T kept;
     };
 
+    void setState(bool calculated, bool stale);
+
     Program& m_program;
     std::string m_name;
     std::vector<std::unique_ptr<Cell>> m_cells;
@@ -155,6 +190,14 @@ private:
     std::vector<std::unique_ptr<RowBase>> m_rows;
     std::vector<std::unique_ptr<Held>> m_held;
     bool m_namesHeld = false;
+    bool m_calculated = false;
+    bool m_stale = false;
+    bool m_holdsResults = false;
+    bool m_calculating = false;
+    bool m_keptCalculated = false;
+    bool m_keptStale = false;
+    bool m_keptHoldsResults = false;
+    std::vector<std::function<void()>> m_calculatedObservers;
 };
 
 inline Cell& RowBase::add(Form& form, CellKind kind, std::string name, std::string text) {

@@ -15,6 +15,22 @@ Page::Page(Program& program, const PageEntry& entry)
         addCommand("figure", "説明図", [this] { this->program().ui().showFigure(id()); });
 }
 
+bool Page::calculateFirst() {
+    if (calculated())
+        return true;
+    // A page without a calculation has no results to be stale.
+    if (!run("calc"))
+        return true;
+    return calculated();
+}
+
+void Page::addSheet(std::function<void()> write) {
+    addCommand("write", "書込み(&W)", [this, write = std::move(write)] {
+        if (calculateFirst())
+            write();
+    });
+}
+
 const PageEntry& pageEntry(PageId id) {
     for (const auto& entry : pageTable())
         if (entry.id == id)

@@ -84,14 +84,24 @@ public:
     // The page's own "新規" (and the window's new command on this page): the declared start
     // state; a page adds its own exceptions.
     virtual void reset() { restoreStart(); }
+    // "新規": reset(), and the page shows no results.
+    void startNew() {
+        reset();
+        markEmpty();
+    }
     // The member data file kind of the page, if it has one.
     const FileKind* fileKind() const { return m_sharedFile; }
     // After a member data file was read into the page; false when it stopped with a message.
     virtual bool afterOpen() { return true; }
     // The report of the page, if it has one.
     virtual std::optional<ReportRequest> composeReport() { return std::nullopt; }
+    // Before a sheet or report: the page calculated unless its results are already those of
+    // its inputs. False when that calculation stopped: nothing is to be written then.
+    bool calculateFirst();
 
 protected:
+    // The command "write" ("書込み(&W)"): the sheet of a calculation of the inputs as they stand.
+    void addSheet(std::function<void()> write);
     // The page's data file lines, declared in the constructor: built by the first page of its
     // class and shared by every later one, as a batch of command-line files starts many program
     // states. The lines name cells, so a page's later instances read and write by them alike.

@@ -33,6 +33,18 @@ const char* const kGridHeaders[] = {" 部 位", "長期50%E", "雪短期100%E", 
 const char* const kGridMembers[] = {"①根太",   "②垂木", "③もや・棟木", "④床の小梁",
                                     "⑤小屋梁", "⑥軒桁", "⑦床梁・胴差"};
 
+// What "新規" would give back of the page: each input not kept on new, as the user left it.
+std::vector<std::string> inputState(const Page& page) {
+    std::vector<std::string> state;
+    for (const auto& c : page.cells()) {
+        if (c->kind() == CellKind::Display || page.keptOnNew(*c))
+            continue;
+        state.push_back(c->text() + '\x1f' + std::to_string(c->index()) + '\x1f' +
+                        (c->checked() ? '1' : '0'));
+    }
+    return state;
+}
+
 bool hasExtension(const std::string& path, const std::string& extension) {
     const auto dot = path.rfind('.');
     const auto slash = path.find_last_of('/');
@@ -56,6 +68,7 @@ Program::Program(UserInterface& ui, std::filesystem::path startFolder)
             m_grid[r][c] = std::make_unique<Cell>(CellKind::Display,
                                                   "grid.r" + std::to_string(r) + "c" + std::to_string(c));
             m_grid[r][c]->logChangesIn(&m_changeLog);
+            watchLimit(*m_grid[r][c]);
         }
     for (const auto& entry : pageTable())
         m_pages.push_back(entry.make(*this, entry));
@@ -64,6 +77,14 @@ Program::Program(UserInterface& ui, std::filesystem::path startFolder)
 }
 
 Program::~Program() = default;
+
+void Program::watchLimit(Cell& limit) {
+    // The pages judge their deflections by these limits.
+    limit.reportEditsTo([this] {
+        for (auto& p : m_pages)
+            p->markStale();
+    });
+}
 
 void Program::returnToStartFolder() const {
     // A failure leaves the directory where it is; the file access then reports its own error.
@@ -95,9 +116,9 @@ bool Program::keepStart() {
     cells([](Cell& c) { c.keepState(); });
     forms([](Form& f) { f.keepHeld(); });
     m_changeLog.clear();
-    m_kept =
-        std::make_unique<KeptStart>(KeptStart{m_values, m_window, m_textPane.contents(), m_tables,
-                                              m_grid.size(), m_gridRows, m_currentPage, m_currentDataFile});
+    m_kept = std::make_unique<KeptStart>(KeptStart{m_values, m_window, m_textPane.contents(), m_tables,
+                                                   m_grid.size(), m_gridRows, m_currentPage,
+                                                   m_currentDataFile, m_keptInputs});
     return true;
 }
 
@@ -130,6 +151,7 @@ void Program::backToStart() {
     m_gridRows = kept.gridRows;
     m_currentPage = kept.currentPage;
     m_currentDataFile = kept.currentDataFile;
+    m_keptInputs = kept.keptInputs;
 }
 
 RefTable& Program::table(std::string_view name) {
@@ -194,6 +216,20 @@ void Program::start(const StartTables* tables) {
     // The dialogs are created after the window, from the lists it read.
     for (auto& d : m_dialogs)
         d->afterStart();
+    for (const auto& p : m_pages)
+        keepInputs(*p);
+}
+
+void Program::keepInputs(const Page& page) {
+    const auto index = static_cast<std::size_t>(tabIndex(page.id()));
+    if (m_keptInputs.size() <= index)
+        m_keptInputs.resize(m_pages.size());
+    m_keptInputs[index] = inputState(page);
+}
+
+bool Program::inputsChanged(const Page& page) const {
+    const auto index = static_cast<std::size_t>(tabIndex(page.id()));
+    return index >= m_keptInputs.size() || m_keptInputs[index] != inputState(page);
 }
 
 StartTables Program::readTables(const std::filesystem::path& startFolder) {
@@ -256,6 +292,7 @@ void Program::createWindow(const StartTables* tables) {
                 m_grid[r][c] = std::make_unique<Cell>(CellKind::Display,
                                                       "grid.r" + std::to_string(r) + "c" + std::to_string(c));
                 m_grid[r][c]->logChangesIn(&m_changeLog);
+                watchLimit(*m_grid[r][c]);
             }
     for (std::size_t r = 0; r < limits.size(); ++r) {
         const auto fields = splitFields(limits[r]);
@@ -312,7 +349,23 @@ void Program::showPage(PageId id) {
 }
 
 void Program::newPage() {
-    current().reset();
+    newPage(current());
+}
+
+void Program::newPage(Page& page) {
+    // The basic data's new rewrites the fixed file as free: the next start would be empty.
+    const auto& fixedFile = table("kihon").lines();
+    const bool fixed = page.id() == PageId::BasicData && !fixedFile.empty() && fixedFile.front() == "fix";
+    if (fixed) {
+        if (!m_ui.ask("固定した基本データを解除して、ページを空にします。よろしいですか。", "確認",
+                      Icon::Question, YesMeans::Discard))
+            return;
+    } else if (inputsChanged(page) && !m_ui.ask("このページの入力を破棄します。よろしいですか。", "確認",
+                                                Icon::Question, YesMeans::Discard)) {
+        return;
+    }
+    page.startNew();
+    keepInputs(page);
 }
 
 bool Program::readMemberFile(const std::string& path) {
@@ -320,12 +373,17 @@ bool Program::readMemberFile(const std::string& path) {
     if (!kind)
         return false;
     try {
-        readMemberLines(*kind, current(), readLines(path));
+        // Lines past the kind's are never applied: not kept, however many the file has.
+        readMemberLines(*kind, current(), readLines(path, kind->lines.size()));
     } catch (const FileError& e) {
         m_ui.error(e.what());
         return false;
     }
+    // The results the file stores were not calculated here: the working values the sheet and
+    // the report print beside them are not theirs.
+    current().markRead();
     m_currentDataFile = path;
+    keepInputs(current());
     // A figure value that is no number ends the command there, before the page's marker.
     if (current().afterOpen())
         markOpened();
@@ -339,16 +397,17 @@ void Program::markOpened() {
         m_values.tm[static_cast<std::size_t>(beam - 1)] = "1";
 }
 
-bool Program::writeMemberFile(const std::string& path) {
+bool Program::writeMemberFile(const std::string& path, AtLink atLink) {
     const FileKind* kind = current().fileKind();
     if (!kind)
         return false;
     try {
-        writeLines(path, writeMemberLines(*kind, current()));
+        writeLines(path, writeMemberLines(*kind, current()), atLink);
     } catch (const FileError& e) {
         m_ui.error(e.what());
         return false;
     }
+    keepInputs(current());
     if (onDataFile)
         onDataFile(path, true);
     return true;
@@ -362,6 +421,11 @@ void Program::openMemberFile() {
     if (const FileKind* kind = current().fileKind()) {
         // A file read sets the marker itself; a failed read ends the command without it.
         if (const auto path = m_ui.chooseOpenFile({kind->pattern(), kind->filter()})) {
+            // A file of another kind (a name typed past the filter) opens on its own page.
+            const std::string extension = std::filesystem::path(*path).extension().string();
+            const PageEntry* own = pageForExtension(extension.empty() ? extension : extension.substr(1));
+            if (own && own->id != m_currentPage && page(own->id).fileKind())
+                showPage(own->id);
             readMemberFile(*path);
             return;
         }
@@ -375,9 +439,21 @@ bool Program::saveAs(Page& page) {
     if (!kind)
         return false;
     m_currentDataFile = kind->pattern();
-    const auto path = m_ui.chooseSaveFile({kind->pattern(), kind->filter()});
+    auto path = m_ui.chooseSaveFile({kind->pattern(), kind->filter(), kind->extension});
     if (!path)
         return false;
+    // A name without an extension would be a file the open dialog does not list and the
+    // command line does not take: it gets the kind's, and a file of that name is asked about.
+    if (std::filesystem::path(*path).extension().empty() &&
+        !std::filesystem::path(*path).filename().empty()) {
+        *path += "." + kind->extension;
+        std::error_code ec;
+        if (std::filesystem::exists(*path, ec) &&
+            !m_ui.ask(std::filesystem::path(*path).filename().string() +
+                          " は既に存在します。置き換えますか。",
+                      "名前を付けて保存", Icon::Warning, YesMeans::Discard))
+            return false;
+    }
     m_currentDataFile = *path;
     return writeMemberFile(*path);
 }
@@ -409,6 +485,10 @@ void Program::report() {
     // The report project is opened from the start folder before a line is composed, so a
     // line that fails to convert leaves the folder changed all the same.
     returnToStartFolder();
+    // Only a calculation of the inputs on the page is reported; one that stops reports nothing.
+    if (!current().calculateFirst())
+        return;
+    returnToStartFolder();
     auto request = current().composeReport();
     if (!request)
         return;
@@ -424,8 +504,7 @@ bool Program::confirmExit() {
 bool Program::queryClose() {
     bool close = true;
     if (m_textPane.modified())
-        close =
-            m_ui.ask("現在の内容を破棄します。よろしいですか。", "確認", Icon::Question, YesMeans::Discard);
+        close = m_ui.ask(kDiscardTextQuestion, "確認", Icon::Question, YesMeans::Discard);
     m_ui.clearClipboard();
     return close;
 }

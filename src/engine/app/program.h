@@ -4,6 +4,7 @@
 
 #include "app/page.h"
 #include "app/window_state.h"
+#include "files/text_file.h"
 #include "loads/ref_table.h"
 #include "sheets/text_pane.h"
 
@@ -110,7 +111,14 @@ public:
     std::string nowText() const { return clock(); }
 
     // Window commands.
+    // "新規" of the window (the current page) or of a page's own button: the page's reset,
+    // asked first, No by default, when it would discard the fixed basic data or inputs
+    // changed since the page was last opened, saved or begun.
     void newPage();
+    void newPage(Page& page);
+    // Whether a cell "新規" would give back its start differs from when the page was last
+    // opened, saved or begun.
+    bool inputsChanged(const Page& page) const;
     void openMemberFile();
     void saveMemberFile();
     void saveMemberFileAs();
@@ -127,15 +135,19 @@ public:
     // Reads a member data file of the current page's kind with the open command's follow-up
     // (the page's afterOpen, the marker of pages 5 to 7); false after a failure (shown).
     bool readMemberFile(const std::string& path);
-    // Writes the current page's member data file; false after a failure (shown).
-    bool writeMemberFile(const std::string& path);
+    // Writes the current page's member data file; false after a failure (shown). A link at
+    // the path is written through unless the path is the program's own making (AtLink::Refuse).
+    bool writeMemberFile(const std::string& path, AtLink atLink = AtLink::WriteThrough);
 
 private:
     void createWindow(const StartTables* tables);
+    void watchLimit(Cell& limit);
     void fillChoiceLists();
     bool saveAs(Page& page);
     // tm1..tm3: a data file of a point-loaded beam page was opened (or its open dialog shown).
     void markOpened();
+    // The page's inputs as they stand are its last opened, saved or begun ones.
+    void keepInputs(const Page& page);
 
     struct KeptStart {
         WindowValues values;
@@ -146,6 +158,7 @@ private:
         int gridRows = 0;
         PageId currentPage = PageId::Top;
         std::string currentDataFile;
+        std::vector<std::vector<std::string>> keptInputs;
     };
 
     UserInterface& m_ui;
@@ -164,6 +177,8 @@ private:
     std::vector<std::unique_ptr<Form>> m_dialogs;
     PageId m_currentPage = PageId::Top;
     std::string m_currentDataFile;
+    // By tab index: each page's inputs when it was last opened, saved or begun.
+    std::vector<std::vector<std::string>> m_keptInputs;
 };
 
 } // namespace ritora

@@ -33,6 +33,8 @@ DeflectionRow::DeflectionRow(Form& form, const std::string& p, const std::string
     : delta(add(form, CellKind::Display, p + "Delta", deltaSymbol)), n(add(form, CellKind::Display, p + "N")),
       sign(add(form, CellKind::Display, p + "Sign")), limit(add(form, CellKind::Display, p + "Limit")),
       verdict(add(form, CellKind::Display, p + "Verdict", "判定")) {
+    // The limit copied from the grid, which may hold "-" for a load case without a check.
+    limit.setCaption("たわみ制限");
     addVerdict(form, verdict);
 }
 
@@ -84,18 +86,18 @@ std::vector<std::string> DialogSlot::fileCells() const {
 }
 
 UnitLoadGroup::UnitLoadGroup(Form& form, const std::string& /*prefix*/) {
-    auto line = [&form](const std::string& p, bool snow) {
+    auto line = [&form](const std::string& p, const std::string& caption, bool snow) {
         Line l{};
-        l.roof = &add(form, CellKind::Input, p + "Roof");
+        l.roof = &add(form, CellKind::Input, p + "Roof").setCaption(caption + " 屋根荷重");
         l.pitch = &add(form, CellKind::Display, p + "Pitch");
-        l.beamCeiling = &add(form, CellKind::Input, p + "BeamCeiling");
-        l.snow = snow ? &add(form, CellKind::Input, p + "Snow") : nullptr;
+        l.beamCeiling = &add(form, CellKind::Input, p + "BeamCeiling").setCaption(caption + " 梁と天井荷重");
+        l.snow = snow ? &add(form, CellKind::Input, p + "Snow").setCaption(caption + " 積雪荷重") : nullptr;
         l.unit = &add(form, CellKind::Display, p + "Unit");
         return l;
     };
-    longTerm = line("long", false);
-    snowShort = line("snowShort", true);
-    snowLong = line("snowLong", true);
+    longTerm = line("long", "長期", false);
+    snowShort = line("snowShort", "雪短期", true);
+    snowLong = line("snowLong", "雪長期", true);
 }
 
 std::vector<std::string> UnitLoadGroup::fileCells() const {
@@ -154,9 +156,21 @@ const WindCell kWindCells[] = {
 
 } // namespace
 
+// The inputs as the dialog heads them.
+const std::pair<const char*, const char*> kWindCaptions[] = {{"buildingHeight", "建物の高さ"},
+                                                             {"eavesHeight", "軒の高さ"},
+                                                             {"pitch", "屋根勾配"},
+                                                             {WindBlock::kIndexCell, "地表面粗度区分"},
+                                                             {"vo", "基準風速"},
+                                                             {"z1", "柱 当該部分の地盤面からの高さ"},
+                                                             {"addedTerm", "Cf の加算値"},
+                                                             {"z2", "軒 当該部分の地盤面からの高さ"}};
+
 WindBlock::WindBlock(Form& form, const std::string& /*prefix*/) {
     for (const auto& c : kWindCells)
         add(form, c.kind, c.name, c.text);
+    for (const auto& [name, caption] : kWindCaptions)
+        form.cell(name).setCaption(caption);
 }
 
 std::vector<std::string> WindBlock::fileCells() const {

@@ -94,7 +94,9 @@ std::string showNumber(long double value) {
     while (digits.size() > 1 && digits.back() == '0')
         digits.pop_back();
     std::string out = negative ? "-" : "";
-    if (exponent >= 15 || (v > -0.00001L && v < 0.00001L)) {
+    // The form follows the rounded digits: a value just under 0.00001 that rounds to it shows
+    // as 0.00001, as that text reads back and shows again.
+    if (exponent >= 15 || exponent < -5) {
         out += digits[0];
         if (digits.size() > 1)
             out += "." + digits.substr(1);
@@ -132,6 +134,61 @@ long double truncWhole(long double x) {
     return std::truncl(finite(x));
 }
 
+namespace {
+
+// Far above the binary noise of a quotient of two texts of 15 digits, far below any step of
+// the decimals that are shown.
+constexpr long double kDecimalNoise = 1e-9L;
+
+bool nearWhole(long double x, long double whole) {
+    return whole != 0 && std::fabs(x - whole) <= kDecimalNoise * std::fabs(whole);
+}
+
+} // namespace
+
+long double decimalQuotient(long double quotient) {
+    const long double whole = std::roundl(finite(quotient));
+    return nearWhole(quotient, whole) ? whole : quotient;
+}
+
+long double truncQuotient(long double a, long double b) {
+    return truncWhole(decimalQuotient(finite(a / b)));
+}
+
+double roundQuotientHalfUp(long double quotient, int decimals) {
+    const double x = stored(finite(quotient));
+    const long double p = power10(decimals);
+    const long double y = static_cast<long double>(x) * p;
+    // y + 0.5 near a whole number is y near a tie.
+    const long double up = std::roundl(y + 0.5L);
+    if (y > 0 && nearWhole(y + 0.5L, up))
+        return static_cast<double>(finite(up / p));
+    return roundHalfUp(x, decimals);
+}
+
+std::string_view stopReasonText(StopReason reason) {
+    switch (reason) {
+    case StopReason::Empty:
+        return "空欄";
+    case StopReason::NotNumber:
+        return "数値ではありません";
+    case StopReason::NotPositive:
+        return "0 以下です";
+    case StopReason::Negative:
+        return "0 未満です";
+    }
+    return {};
+}
+
+CalcFault::CalcFault(const std::string& what, std::string caption, StopReason reason)
+    : std::runtime_error(what), m_caption(std::move(caption)), m_reason(reason) {}
+
+std::string CalcFault::detail() const {
+    if (m_caption.empty())
+        return "計算できない値になりました";
+    return m_caption + "：" + std::string(stopReasonText(m_reason));
+}
+
 double num(std::string_view text) {
     const auto value = readNumber(text);
     if (!value)
@@ -139,8 +196,37 @@ double num(std::string_view text) {
     return *value;
 }
 
+namespace {
+
+bool blank(std::string_view text) {
+    return text.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+} // namespace
+
 double num(const Cell& cell) {
-    return num(cell.text());
+    const auto value = readNumber(cell.text());
+    if (!value)
+        throw CalcFault("not a number: " + cell.text(), cell.caption(),
+                        blank(cell.text()) ? StopReason::Empty : StopReason::NotNumber);
+    return *value;
+}
+
+long double positive(long double value, const Cell& from) {
+    if (!(value > 0))
+        throw CalcFault("not above zero: " + from.name(), from.caption(), StopReason::NotPositive);
+    return value;
+}
+
+double positive(const Cell& cell) {
+    return static_cast<double>(positive(num(cell), cell));
+}
+
+double notNegative(const Cell& cell) {
+    const double value = num(cell);
+    if (value < 0)
+        throw CalcFault("below zero: " + cell.name(), cell.caption(), StopReason::Negative);
+    return value;
 }
 
 namespace {
@@ -163,9 +249,21 @@ long double finite(long double value) {
 }
 
 double WorkingValue::use() const {
-    if (!m_read)
-        throw CalcFault(std::string(kNotFilled));
+    if (!m_read) {
+        if (!m_from)
+            throw CalcFault(std::string(kNotFilled));
+        throw CalcFault(std::string(kNotFilled), m_from->caption(),
+                        blank(m_from->text()) ? StopReason::Empty : StopReason::NotNumber);
+    }
     return m_value;
+}
+
+double WorkingValue::usePositive() const {
+    const double value = use();
+    if (!(value > 0))
+        throw CalcFault("not above zero", m_from ? m_from->caption() : std::string(),
+                        StopReason::NotPositive);
+    return value;
 }
 
 void show(Cell& cell, long double value) {
@@ -173,7 +271,7 @@ void show(Cell& cell, long double value) {
 }
 
 void ratioVerdict(long double stress, long double allowable, Cell& sign, Cell& verdict, bool dashForNoSnow) {
-    const long double r = roundHalfUp(stored(finite(stress / allowable * 100)), 1);
+    const long double r = roundQuotientHalfUp(stress / allowable * 100, 1);
     const bool over = r >= 100;
     sign.setText(over ? "＞" : "≦");
     verdict.setFontColour(over ? colour::red : colour::blue);
@@ -189,12 +287,14 @@ void deflectionVerdict(long double span, const Cell& delta, const Cell& limit, C
         verdict.setText(dashForNoSnow ? "－" : "OK");
         return;
     }
-    const long double n = truncWhole(span / num(delta));
+    const long double n = truncQuotient(span, num(delta));
     show(ratio, n);
     // The limit number is the three characters after "1/".
     const std::string& l = limit.text();
-    const double limitNumber = num(l.size() > 2 ? std::string_view(l).substr(2, 3) : std::string_view());
-    const bool over = limitNumber > n;
+    const auto limitNumber = readNumber(l.size() > 2 ? std::string_view(l).substr(2, 3) : std::string_view());
+    if (!limitNumber)
+        throw CalcFault("not a number: " + l, limit.caption(), StopReason::NotNumber);
+    const bool over = *limitNumber > n;
     sign.setText(over ? "＞" : "≦");
     verdict.setFontColour(over ? colour::red : colour::blue);
     verdict.setText(dashForNoSnow ? "－" : (over ? "NG" : "OK"));
@@ -222,8 +322,13 @@ bool guarded(UserInterface& ui, const std::function<void()>& body, std::string_v
     try {
         body();
         return true;
-    } catch (const CalcFault&) {
-        ui.message(std::string(message));
+    } catch (const CalcStop& stop) {
+        ui.message(stop.what());
+        return false;
+    } catch (const CalcFault& fault) {
+        // The one message of a stop, then where and why it stopped.
+        ui.message(message == kNotFilled ? std::string(message) + "\n" + fault.detail()
+                                         : std::string(message));
         return false;
     }
 }

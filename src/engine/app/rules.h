@@ -16,11 +16,34 @@ inline constexpr std::string_view kNotFilled = "未記入のものがありま�
 // The message for an overflow outside a guarded calculation.
 inline constexpr std::string_view kOverflow = "浮動小数点オーバーフロー";
 
-// Ends a guarded calculation: a cell that does not read as a number, or a result that is
-// not finite (a division by zero or an overflow stops the check instead of showing INF).
+// Why a calculation stopped at a cell, as the stop message's second line says it.
+enum class StopReason { Empty, NotNumber, NotPositive, Negative };
+// "空欄", "数値ではありません", "0 以下です", "0 未満です".
+std::string_view stopReasonText(StopReason reason);
+
+// Ends a guarded calculation: a cell that does not read as a number or holds a size that
+// cannot be, or a result that is not finite (a division by zero or an overflow stops the check
+// instead of showing INF).
 class CalcFault : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    // Stopped at the cell of this caption ("長さ").
+    CalcFault(const std::string& what, std::string caption, StopReason reason);
+
+    // The stop message's second line: "長さ：空欄", or for a fault of the arithmetic alone
+    // "計算できない値になりました".
+    std::string detail() const;
+
+private:
+    std::string m_caption;
+    StopReason m_reason = StopReason::NotNumber;
+};
+
+// Ends a guarded calculation with a message of its own: inputs that read but give a member the
+// rules do not allow. Its text is the message shown.
+class CalcStop : public CalcFault {
+public:
+    using CalcFault::CalcFault;
 };
 
 // Promotes a double so that the expression it starts is evaluated in extended precision; only
@@ -49,12 +72,22 @@ double roundHalfUp(double x, int decimals);
 double snowRoundUp(double x);
 // Integer part of a non-negative number.
 long double truncWhole(long double x);
+// A quotient of shown decimals as those decimals define it: within a relative 1e-9 of a whole
+// number it is that whole number, so 330/1.1 is 300 and not the binary 299.99….
+long double decimalQuotient(long double quotient);
+// Whole-number truncation of a / b so taken.
+long double truncQuotient(long double a, long double b);
+// Half-up to k decimals of a quotient of shown decimals: a tie the decimals make exactly
+// (24.7/200 = 12.35 %) rounds up even where the binary quotient falls just below it.
+double roundQuotientHalfUp(long double quotient, int decimals);
 
 // A working value a reaction keeps from a cell (the spacing factor of a spacing). A calculation
 // may use it only once that cell has read as a number: after a text that is no number, or
 // before any, its use stops the guarded calculation instead of judging with a stale factor.
 class WorkingValue {
 public:
+    // The cell it is kept from, whose caption names a stop.
+    void keptFrom(const Cell& cell) { m_from = &cell; }
     void set(double value) {
         m_value = value;
         m_read = true;
@@ -63,6 +96,8 @@ public:
     void spoil() { m_read = false; }
     // Inside a guarded calculation: the value, or a CalcFault when its cell did not read.
     double use() const;
+    // The same as a size: zero or less stops the calculation at its cell too.
+    double usePositive() const;
     // The value as it stands, for the texts that print it.
     double value() const { return m_value; }
     // Whether the cell's last text read as a number.
@@ -71,11 +106,18 @@ public:
 private:
     double m_value = 0;
     bool m_read = false;
+    const Cell* m_from = nullptr;
 };
 
-// Inside a guarded calculation: the cell's text as a number, or a CalcFault.
+// Inside a guarded calculation: the cell's text as a number, or a CalcFault naming the cell.
 double num(const Cell& cell);
 double num(std::string_view text);
+// A size that must be above zero (a span, a section, a buckling length, a spacing): zero or
+// less is no member and stops the calculation at the cell.
+double positive(const Cell& cell);
+long double positive(long double value, const Cell& from);
+// A size whose zero means none (a tenon) but that cannot be negative.
+double notNegative(const Cell& cell);
 // A CalcFault unless the value is finite and within the range of a double.
 long double finite(long double value);
 // Writes the number-showing text of a finite value into the cell.

@@ -17,10 +17,12 @@ enum class Icon { None, Information, Warning, Error, Question };
 // What Yes does. A question whose Yes throws work away defaults to No, so that Enter keeps it.
 enum class YesMeans { Proceed, Discard };
 
-// A file dialog's start name ("*.nda") and filter ("ネダ(*.nda)|*.nda").
+// A file dialog's start name ("*.nda") and filter ("ネダ(*.nda)|*.nda"); a save dialog with
+// a suffix ("nda") adds it to a name typed without one, before it asks about replacing.
 struct FileChoice {
     std::string fileName;
     std::string filter;
+    std::string suffix = {};
 };
 
 class UserInterface {
@@ -35,7 +37,7 @@ public:
     virtual bool ask(const std::string& text, const std::string& title, Icon icon, YesMeans yes) = 0;
 
     // The chosen path, or nothing when cancelled. The save dialog asks before replacing a file
-    // and adds no extension of its own.
+    // and adds no extension but the choice's suffix.
     virtual std::optional<std::string> chooseOpenFile(const FileChoice& choice) = 0;
     virtual std::optional<std::string> chooseSaveFile(const FileChoice& choice) = 0;
 

@@ -41,12 +41,66 @@ bool readInteger(const std::string& text, long& value) {
 }
 
 // The messages of a line that is no integer and of a list line too short, as a table lookup
-// shows them.
-[[noreturn]] void notAnInteger(const std::string& text) {
-    throw FileError("'" + text + "' は有効な整数値ではありません");
+// shows them, after the line they stop at.
+std::string lineNumber(std::size_t index) {
+    return std::to_string(index + 1) + "行目: ";
 }
-[[noreturn]] void missingItem(std::size_t index) {
-    throw FileError("リストのインデックスが範囲を超えています (" + std::to_string(index) + ")");
+[[noreturn]] void notAnInteger(std::size_t line, const std::string& text) {
+    throw FileError(lineNumber(line) + "'" + text + "' は有効な整数値ではありません");
+}
+[[noreturn]] void missingItem(std::size_t line, std::size_t index) {
+    throw FileError(lineNumber(line) + "リストのインデックスが範囲を超えています (" + std::to_string(index) +
+                    ")");
+}
+
+// A list line that the reader takes whole into its one-item cell.
+bool takenWhole(const FileLine& line, const std::vector<std::string>& items) {
+    return !line.oneItem.empty() && items.size() <= 1;
+}
+
+// Every line the kind has, each one readable: a file that is not whole is not mixed into the
+// page, whose cells stay as they were.
+void checkWhole(const FileKind& kind, const std::vector<std::string>& lines) {
+    if (lines.size() < kind.lines.size())
+        throw FileError(std::to_string(lines.size() + 1) + "行目がありません（" + kind.description + "(*." +
+                        kind.extension + ")のファイルは" + std::to_string(kind.lines.size()) + "行です）");
+    for (std::size_t i = 0; i < kind.lines.size(); ++i) {
+        const auto& line = kind.lines[i];
+        long value;
+        switch (line.kind) {
+        case ValueKind::Index:
+        case ValueKind::Colour:
+            if (!readInteger(lines[i], value))
+                notAnInteger(i, lines[i]);
+            break;
+        case ValueKind::List: {
+            const std::vector<std::string> items = splitFields(lines[i]);
+            if (!takenWhole(line, items) && items.size() < line.cells.size())
+                missingItem(i, items.size());
+            break;
+        }
+        case ValueKind::Text:
+        case ValueKind::Flag:
+            break;
+        }
+    }
+}
+
+// A list item reads back as itself unless the line's split would cut it (a comma, a blank or
+// a control character) or take it for a quoted field (a leading quote).
+bool fitsListItem(const std::string& text) {
+    if (!text.empty() && text.front() == '"')
+        return false;
+    for (const char c : text)
+        if (c == ',' || (c >= 1 && c <= ' '))
+            return false;
+    return true;
+}
+
+// A text that would not read back into its cell: the save stops before anything is written.
+[[noreturn]] void notStorable(const Cell& cell, const std::string& why) {
+    throw FileError(cell.caption() + " の「" + cell.text() + "」はデータファイルに保存できません（" + why +
+                    "）");
 }
 
 } // namespace
@@ -82,9 +136,13 @@ std::vector<std::string> writeMemberLines(const FileKind& kind, const Form& form
     out.reserve(kind.lines.size());
     for (const auto& line : kind.lines) {
         switch (line.kind) {
-        case ValueKind::Text:
-            out.push_back(resolved(form, line.cells.front()).text());
+        case ValueKind::Text: {
+            const Cell& cell = resolved(form, line.cells.front());
+            if (cell.text().find_first_of("\r\n") != std::string::npos)
+                notStorable(cell, "改行は書けません");
+            out.push_back(cell.text());
             break;
+        }
         case ValueKind::Index:
             out.push_back(std::to_string(resolved(form, line.cells.front()).index()));
             break;
@@ -97,9 +155,12 @@ std::vector<std::string> writeMemberLines(const FileKind& kind, const Form& form
         case ValueKind::List: {
             std::string joined;
             for (std::size_t i = 0; i < line.cells.size(); ++i) {
+                const Cell& cell = resolved(form, line.cells[i]);
+                if (!fitsListItem(cell.text()))
+                    notStorable(cell, "一行に並ぶ値には「,」・空白・制御文字と先頭の「\"」は書けません");
                 if (i)
                     joined += ',';
-                joined += resolved(form, line.cells[i]).text();
+                joined += cell.text();
             }
             out.push_back(joined);
             break;
@@ -110,44 +171,35 @@ std::vector<std::string> writeMemberLines(const FileKind& kind, const Form& form
 }
 
 void readMemberLines(const FileKind& kind, Form& form, const std::vector<std::string>& lines) {
-    static const std::string empty;
+    checkWhole(kind, lines);
     for (std::size_t i = 0; i < kind.lines.size(); ++i) {
         const auto& line = kind.lines[i];
-        const std::string& text = i < lines.size() ? lines[i] : empty;
+        const std::string& text = lines[i];
+        long value = 0;
         switch (line.kind) {
         case ValueKind::Text:
             resolved(form, line.cells.front()).setText(text);
             break;
-        case ValueKind::Index: {
-            long value;
-            if (!readInteger(text, value))
-                notAnInteger(text);
+        case ValueKind::Index:
+            readInteger(text, value);
             resolved(form, line.cells.front()).choose(static_cast<int>(value));
             break;
-        }
         case ValueKind::Flag:
             resolved(form, line.cells.front()).setChecked(text == "True");
             break;
-        case ValueKind::Colour: {
-            long value;
-            if (!readInteger(text, value))
-                notAnInteger(text);
+        case ValueKind::Colour:
+            readInteger(text, value);
             resolved(form, line.cells.front()).setFontColour(static_cast<int>(value));
             break;
-        }
         case ValueKind::List: {
             // Split as a table line: blanks separate items too, empty items between commas stay.
             const std::vector<std::string> items = splitFields(text);
-            if (!line.oneItem.empty() && items.size() <= 1) {
+            if (takenWhole(line, items)) {
                 resolved(form, line.oneItem).setText(text);
                 break;
             }
-            // Item by item: the cells before a missing item keep their new texts.
-            for (std::size_t k = 0; k < line.cells.size(); ++k) {
-                if (k >= items.size())
-                    missingItem(k);
+            for (std::size_t k = 0; k < line.cells.size(); ++k)
                 resolved(form, line.cells[k]).setText(items[k]);
-            }
             break;
         }
         }

@@ -42,13 +42,15 @@ void addRow(FileKind& kind, const RowBase& row);
 // The text colours of verdict cells.
 void addColours(FileKind& kind, const std::vector<Cell*>& verdicts);
 
-// The file's lines for the page's cells as they stand.
+// The file's lines for the page's cells as they stand. A text that would not read back into
+// its cell (a line break; in a list line, a comma, blank or control character, or a leading
+// quote) is refused with a FileError naming the cell: the save writes nothing.
 std::vector<std::string> writeMemberLines(const FileKind& kind, const Form& form);
 // Applies the lines to the page's cells in file order, running each cell's reactions as the
-// user's edit would. A line that must be an integer and is not (or a short list line) stops
-// the reading with the conversion (list-index) message as FileError; cells already
-// set, a short list's leading items among them, keep their texts. A file shorter than the
-// kind reads its missing lines as empty.
+// user's edit would. A file that cannot be read whole, one shorter than the kind or with a line
+// that must be an integer and is not (or a short list line), changes no cell: FileError names
+// the line ("12行目: ") before the conversion (list-index) message. Lines past the kind's are
+// not read.
 void readMemberLines(const FileKind& kind, Form& form, const std::vector<std::string>& lines);
 
 } // namespace ritora

@@ -58,7 +58,9 @@ std::string convert(std::string_view in, bool fromUtf8) {
     thread_local Converter toCp932Converter("CP932", "UTF-8");
     thread_local Converter fromCp932Converter("UTF-8", "CP932");
     iconv_t cd = (fromUtf8 ? toCp932Converter : fromCp932Converter).get();
-    std::string out(in.size() * 2 + 16, '\0');
+    // Room for a text of single-byte characters, grown when the other side is wider: a file
+    // near the size limit costs about its own size once more, not twice.
+    std::string out(in.size() + 16, '\0');
     char* inPtr = const_cast<char*>(in.data());
     std::size_t inLeft = in.size();
     char* outPtr = out.data();
@@ -96,7 +98,7 @@ std::string fromCp932(std::string_view cp932) {
     return convert(cp932, false);
 }
 
-std::vector<std::string> readLines(const std::filesystem::path& path) {
+std::string readText(const std::filesystem::path& path) {
     // Not blocking on a FIFO's open; its kind is refused below.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
@@ -120,6 +122,7 @@ std::vector<std::string> readLines(const std::filesystem::path& path) {
         throw FileError(path.string() + ": ファイルが大きすぎます");
     }
     std::string raw;
+    raw.reserve(static_cast<std::size_t>(st.st_size));
     char buf[65536];
     for (;;) {
         const ssize_t n = ::read(fd, buf, sizeof buf);
@@ -140,19 +143,31 @@ std::vector<std::string> readLines(const std::filesystem::path& path) {
         }
     }
     ::close(fd);
-    const std::string text = fromCp932(raw);
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r' && text[i] != '\n')
-            continue;
-        lines.push_back(text.substr(start, i - start));
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-            ++i;
-        start = i + 1;
+    return fromCp932(raw);
+}
+
+bool LineCursor::next(std::string_view& line) {
+    if (m_pos >= m_text.size())
+        return false;
+    const std::size_t end = m_text.find_first_of("\r\n", m_pos);
+    if (end == std::string_view::npos) {
+        line = m_text.substr(m_pos);
+        m_pos = m_text.size();
+        return true;
     }
-    if (start < text.size())
-        lines.push_back(text.substr(start));
+    line = m_text.substr(m_pos, end - m_pos);
+    m_pos = end + (m_text[end] == '\r' && end + 1 < m_text.size() && m_text[end + 1] == '\n' ? 2 : 1);
+    return true;
+}
+
+std::vector<std::string> readLines(const std::filesystem::path& path, std::size_t maxLines) {
+    // The whole file is decoded, so a byte code page 932 cannot read stops it wherever it is.
+    const std::string text = readText(path);
+    std::vector<std::string> lines;
+    LineCursor cursor(text);
+    std::string_view line;
+    while (lines.size() < maxLines && cursor.next(line))
+        lines.emplace_back(line);
     return lines;
 }
 
@@ -177,7 +192,24 @@ std::filesystem::path writeTarget(const std::filesystem::path& path) {
     return target;
 }
 
-void writeLines(const std::filesystem::path& path, const std::vector<std::string>& lines) {
+namespace {
+
+// A link, a folder or a special file at the path itself, which a refused link must not be.
+void refuseLinkAt(const std::filesystem::path& path) {
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0)
+        return;
+    if (S_ISLNK(st.st_mode))
+        throw FileError(path.string() + ": シンボリックリンクです。リンク先には書き込みません");
+    if (S_ISDIR(st.st_mode))
+        throw FileError(osError(path, EISDIR));
+    if (!S_ISREG(st.st_mode))
+        throw FileError(path.string() + ": 通常のファイルではありません");
+}
+
+} // namespace
+
+void writeLines(const std::filesystem::path& path, const std::vector<std::string>& lines, AtLink atLink) {
     std::string text;
     for (const auto& line : lines) {
         text += line;
@@ -185,7 +217,10 @@ void writeLines(const std::filesystem::path& path, const std::vector<std::string
     }
     const std::string bytes = toCp932(text);
 
-    const std::filesystem::path target = writeTarget(path);
+    const bool refuseLinks = atLink == AtLink::Refuse;
+    if (refuseLinks)
+        refuseLinkAt(path);
+    const std::filesystem::path target = refuseLinks ? path : writeTarget(path);
     // Keep the mode of a file being replaced.
     mode_t mode = 0644;
     struct stat st;
@@ -238,6 +273,16 @@ void writeLines(const std::filesystem::path& path, const std::vector<std::string
         const int err = errno;
         ::unlink(temp.c_str());
         throw FileError(osError(path, err));
+    }
+    // Once more right before the rename: a link planted meanwhile is refused too, and one
+    // planted after this is replaced by the rename itself, never followed.
+    if (refuseLinks) {
+        try {
+            refuseLinkAt(target);
+        } catch (const FileError&) {
+            ::unlink(temp.c_str());
+            throw;
+        }
     }
     if (std::rename(temp.c_str(), target.c_str()) != 0) {
         const int err = errno;

@@ -113,11 +113,11 @@ BasicDataPage::BasicDataPage(Program& program, const PageEntry& entry) : Page(pr
     }
     cell("roofPitch").onChange = [this] { onRoofPitchChanged(); };
 
-    addCommand("calc", "計　算(&C)", [this] { calculate(); });
+    addCalculation("計　算(&C)", [this] { return calculate(); });
     addCommand("convert", "変換", [this] { convertPitch(); });
     addCommand("fix", "ﾃﾞｰﾀ固定", [this] { fix(); });
     addCommand("clear", "ﾃﾞｰﾀｸﾘｱ", [this] { clear(); });
-    addCommand("write", "書込み(&W)", [this] { writeSheet(); });
+    addSheet([this] { writeSheet(); });
     // The table editors' buttons: the roof's and the floor's beams and ceilings share one each.
     const struct {
         const char* command;
@@ -186,7 +186,9 @@ double BasicDataPage::value(const char* name) const {
     const std::string& t = cell(name).text();
     if (const auto v = readNumber(t))
         return *v;
-    throw CalcFault("'" + t + "' は有効な浮動小数点数ではありません");
+    throw CalcFault("'" + t + "' は有効な浮動小数点数ではありません", cell(name).caption(),
+                    t.find_first_not_of(" \t") == std::string::npos ? StopReason::Empty
+                                                                    : StopReason::NotNumber);
 }
 
 void BasicDataPage::writeLists(const std::function<void()>& write) {
@@ -211,8 +213,8 @@ void BasicDataPage::onRoofPitchChanged() {
             c->setText(pitch.text());
 }
 
-void BasicDataPage::calculate() {
-    guarded(program().ui(), [this] {
+bool BasicDataPage::calculate() {
+    return guarded(program().ui(), [this] {
         program().values().tm = {};
         if (text("roofPitch").empty())
             cell("roofPitch").setText("0");

@@ -19,7 +19,7 @@ public:
     std::optional<ReportRequest> composeReport() override;
 
     // The page's buttons.
-    void calculate();
+    bool calculate();
     void convertPitch();
     void fix();
     void clear();

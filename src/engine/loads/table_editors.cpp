@@ -2,11 +2,13 @@
 #include "loads/table_editors.h"
 
 #include "app/program.h"
+#include "app/rules.h"
 #include "app/user_interface.h"
 #include "files/text_file.h"
 #include "loads/basic_data.h"
 #include "loads/ref_table.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace ritora {
@@ -31,36 +33,40 @@ std::vector<std::string> headerFields(std::string_view header) {
 
 const std::vector<TableEditorEntry>& tableEditors() {
     static const std::vector<TableEditorEntry> table = {
-        {"yane", "屋根材編集", "種別,重量(N/㎡),備考", 3, "", {"basic.roofWeight"}},
+        {"yane", "屋根材編集", "種別,重量(N/㎡),備考", 3, 1, "", {"basic.roofWeight"}},
         {"yuhari",
          "梁桁編集",
          "種別,重量(N/㎡),備考",
          3,
+         1,
          "",
          {"basic.roofBeamWeight", "basic.floorBeamWeight"}},
         {"ten",
          "天井材編集",
          "種別,重量(N/㎡),備考",
          3,
+         1,
          "",
          {"basic.roofCeilingWeight", "basic.floorCeilingWeight"}},
-        {"yuka", "床材編集", "種別,重量(N/㎡),備考", 3, "", {"basic.floor1Weight", "basic.floor2Weight"}},
+        {"yuka", "床材編集", "種別,重量(N/㎡),備考", 3, 1, "", {"basic.floor1Weight", "basic.floor2Weight"}},
         {"kabe",
          "壁材編集",
          "種別,重量(N/㎡),備考",
          3,
+         1,
          "",
          {"basic.wallOuterWeight", "basic.wallFrameWeight", "basic.wallInnerWeight"}},
-        {"jyusyu", "樹種編集", "樹種・区分・等級,Fc,Ft,Fb,Fs,E", 6, "N/m㎡", {}},
+        {"jyusyu", "樹種編集", "樹種・区分・等級,Fc,Ft,Fb,Fs,E", 6, 5, "N/m㎡", {}},
         {"seki",
          "積載荷重編集",
          "種類,床(N/㎡),大ばり(N/㎡),地震力(N/㎡)",
          4,
+         3,
          "",
          {"basic.liveJoist", "basic.liveBeam", "basic.liveDefl"}},
         // The sill table's third field is empty: its lines end with a comma.
-        {"dodai", "土台樹種編集", "樹種,Fcv(N/c㎡)", 3, "めりこみに対する基準強度", {"columns.fcv"}},
-        {"kana", "接合金物短期許容耐力", "金物名,短期許容応力度(kN/),釘", 3, "", {}},
+        {"dodai", "土台樹種編集", "樹種,Fcv(N/c㎡)", 3, 1, "めりこみに対する基準強度", {"columns.fcv"}},
+        {"kana", "接合金物短期許容耐力", "金物名,短期許容応力度(kN/),釘", 3, 1, "", {}},
     };
     return table;
 }
@@ -133,7 +139,29 @@ void TableEditor::reload() {
     grid().assign(std::move(rows));
 }
 
+std::string TableEditor::unreadable() const {
+    const auto& lines = program().table(m_entry.table).lines();
+    const std::vector<std::string> header = headerFields(m_entry.header);
+    for (int r = 1; r < grid().rows(); ++r) {
+        bool empty = true;
+        for (int c = 0; c < grid().columns(); ++c)
+            empty = empty && grid().text(r, c).empty();
+        if (empty || std::find(lines.begin(), lines.end(), grid().line(r)) != lines.end())
+            continue;
+        for (int c = 1; c <= m_entry.numbers; ++c)
+            if (!readNumber(grid().text(r, c)))
+                return std::to_string(r) + "行目（" + grid().text(r, 0) + "）の「" +
+                       header[static_cast<std::size_t>(c)] + "」が数値ではありません：" + grid().text(r, c);
+    }
+    return {};
+}
+
 void TableEditor::accept() {
+    // A name whose figure is no number would fail the page that chooses it.
+    if (const std::string wrong = unreadable(); !wrong.empty()) {
+        program().ui().message(wrong);
+        return;
+    }
     program().returnToStartFolder();
     RefTable& table = program().table(m_entry.table);
     // The lists show the names as typed: a name with a comma splits only on the next read.
@@ -216,7 +244,26 @@ void LimitEditor::copyToPage() {
                 program().grid(r, c).setText(grid().text(r, c));
 }
 
+std::string LimitEditor::unreadable() const {
+    for (int r = 1; r < grid().rows(); ++r)
+        for (int c = 1; c < kLimitColumns; ++c) {
+            const std::string& limit = grid().text(r, c);
+            // The check reads the three characters after "1/".
+            if (limit == "-" || (limit.size() == 5 && limit.starts_with("1/") &&
+                                 readNumber(std::string_view(limit).substr(2))))
+                continue;
+            return std::to_string(r) + "行目（" + grid().text(r, 0) + "）の「" + grid().text(0, c) +
+                   "」が 1/300 の形（1/ と3桁の数）でも - でもありません：" + limit;
+        }
+    return {};
+}
+
 void LimitEditor::accept() {
+    // The deflection check reads the number after "1/"; anything else would stop it.
+    if (const std::string wrong = unreadable(); !wrong.empty()) {
+        program().ui().message(wrong);
+        return;
+    }
     program().returnToStartFolder();
     RefTable& table = program().table("tawa");
     std::vector<std::string> lines;

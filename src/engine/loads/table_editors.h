@@ -48,6 +48,7 @@ struct TableEditorEntry {
     const char* caption; // "屋根材編集"
     const char* header;  // the header row, fields joined with ","
     int columns;         // the fields OK joins into a line
+    int numbers;         // fields 1 to numbers hold numbers a page reads
     const char* note;    // shown above the grid, or ""
     // Input cells OK empties, "page.cell".
     std::vector<const char*> emptied;
@@ -64,6 +65,9 @@ public:
 
 private:
     void accept();
+    // A row the user edited whose number field is not a number: what OK says instead of
+    // writing it. Rows as the table gave them and empty rows pass.
+    std::string unreadable() const;
 
     const TableEditorEntry& m_entry;
 };
@@ -82,6 +86,8 @@ private:
     void accept();
     void cancel();
     void restoreDefaults();
+    // A limit that is neither "-" nor "1/" and a number: what OK says instead of writing it.
+    std::string unreadable() const;
     // The member's name in column 0, as the basic-data page's grid shows it.
     std::string member(int row) const;
     void copyToPage();

@@ -48,20 +48,21 @@ BeamPage::BeamPage(Program& program, const PageEntry& entry, const BeamPageShape
     program.addDialog(std::move(dialog));
 
     // 基本入力
-    add(CellKind::Choice, "species");
+    add(CellKind::Choice, "species").setCaption("樹種");
     fillFrom("species", "jyusyu");
-    add(CellKind::Input, "fb");
-    add(CellKind::Input, "fs");
-    add(CellKind::Input, "e");
-    add(CellKind::Choice, "width", "12.0").setItems({"9.0", "10.5", "12.0", "13.5"});
+    add(CellKind::Input, "fb").setCaption("Fb");
+    add(CellKind::Input, "fs").setCaption("Fs");
+    add(CellKind::Input, "e").setCaption("E");
+    add(CellKind::Choice, "width", "12.0").setCaption("巾").setItems({"9.0", "10.5", "12.0", "13.5"});
     add(CellKind::Choice, "height", "15.0")
+        .setCaption("高さ")
         .setItems({"9.0", "10.5", "12.0", "15.0", "18.0", "21.0", "24.0", "27.0", "30.0", "33.0", "36.0",
                    "39.0", "42.0", "45.0"});
-    add(CellKind::Input, "span");
-    add(CellKind::Input, "pitch");
+    add(CellKind::Input, "span").setCaption("長さ");
+    add(CellKind::Input, "pitch").setCaption("屋根勾配");
     add(CellKind::Check, "endShear", "端部せん断検定");
-    add(CellKind::Input, "jointWidth");
-    add(CellKind::Input, "jointHeight");
+    add(CellKind::Input, "jointWidth").setCaption("端部仕口 巾");
+    add(CellKind::Input, "jointHeight").setCaption("端部仕口 高さ");
     add(CellKind::Display, "z");
     add(CellKind::Display, "i");
     add(CellKind::Display, "ae");
@@ -77,6 +78,8 @@ BeamPage::BeamPage(Program& program, const PageEntry& entry, const BeamPageShape
     }
     for (const auto& name : m_dialog->uniformCells())
         add(CellKind::Input, name);
+    for (const auto& name : m_dialog->copiedCells())
+        cell(name).setCaption(LoadDialog::loadCellCaption(name));
     // The snow rows' wall and floor cells only receive copies.
     for (const auto& name : m_dialog->uniformCells())
         if (!name.starts_with("roof") && name.find("Snow") != std::string::npos)
@@ -144,6 +147,14 @@ void BeamPage::endShearTicked() {
     }
 }
 
+std::vector<Cell*> BeamPage::verdictsThatRun() const {
+    std::vector<Cell*> cells = verdictCells();
+    if (!shearChecked())
+        for (const ShearRow* row : m_shear)
+            std::erase(cells, &row->verdict);
+    return cells;
+}
+
 bool BeamPage::noSnow() const {
     return program().values().f[static_cast<std::size_t>(entry().beam)] == 0;
 }
@@ -153,7 +164,7 @@ long double BeamPage::uniformLoad(int c, bool deflection) const {
            (deflection ? m_uniformFloorDefl : m_uniformFloorBend);
 }
 
-void BeamPage::calculate() {
+bool BeamPage::calculate() {
     // Taken before the guarded block; with no item chosen the previous factor stays.
     const int notch = cell("notch").index();
     if (notch >= 0 && notch <= 2)
@@ -164,9 +175,9 @@ void BeamPage::calculate() {
     m_uniformRoof = {};
     m_uniformWall = m_uniformFloorBend = m_uniformFloorDefl = 0;
 
-    guarded(program().ui(), [this] {
+    return guarded(program().ui(), [this] {
         // 1. Section.
-        const long double b = num(cell("width"));
+        const long double b = positive(cell("width"));
         Cell& height = cell("height");
         if (m_shape.roundLog && height.text() == "0")
             height.setText("");
@@ -175,7 +186,7 @@ void BeamPage::calculate() {
             m_z = roundHalfUp(stored(finite(kPi * b * b * b / 32)), 1);
             m_i = roundHalfUp(stored(finite(kPi * b * b * b * b / 64)), 1);
         } else {
-            const long double h = num(height);
+            const long double h = positive(height);
             if (m_shape.roundLog) {
                 m_z = roundHalfUp(stored(finite(b * h * h / 6 * m_c)), 1);
                 m_i = roundHalfUp(stored(finite(m_c * b * h * h * h / 12)), 1);
@@ -188,7 +199,7 @@ void BeamPage::calculate() {
         show(cell("i"), m_i);
 
         // 2. Allowable bending stresses.
-        m_l = num(cell("span"));
+        m_l = positive(cell("span"));
         const double fb = num(cell("fb"));
         for (int c = 0; c < 3; ++c)
             cell(fbCopy(c)).setText(text("fb"));
@@ -271,8 +282,8 @@ void BeamPage::calculate() {
 
 void BeamPage::endShear(double alpha) {
     // Inside the calculation's guard.
-    const long double be = num(cell("jointWidth"));
-    const long double he = num(cell("jointHeight"));
+    const long double be = positive(cell("jointWidth"));
+    const long double he = positive(cell("jointHeight"));
     const bool roundLog = m_shape.roundLog && text("height").empty();
     long double ae;
     if (roundLog) {
@@ -490,11 +501,11 @@ void BeamPage::writeResultLines(SheetWriter& w, const char* snowLongCaption) con
 }
 
 void BeamPage::declareSidePanel() {
-    add(CellKind::Input, "location");
+    add(CellKind::Input, "location").setCaption("場所");
     keepOnNew({"species", "fb", "fs", "e", "pitch"});
-    addCommand("write", "書込み(&W)", [this] { writeSheet(); });
-    addCommand("new", "新規", [this] { reset(); });
-    addCommand("calc", "計　算(&C)", [this] { calculate(); });
+    addSheet([this] { writeSheet(); });
+    addCommand("new", "新規", [this] { this->program().newPage(*this); });
+    addCalculation("計　算(&C)", [this] { return calculate(); });
 }
 
 void BeamPage::addBasicInputLines(FileKind& k) const {

@@ -43,7 +43,7 @@ public:
     const pointload::Forces& forces() const { return m_forces; }
 
 protected:
-    void calculate();
+    bool calculate();
     virtual void writeSheet() = 0;
     // "場所", what "新規" keeps, and the side panel's buttons.
     void declareSidePanel();
@@ -61,6 +61,7 @@ protected:
     // roof, wall and floor strips and its floor slots, as far as the shape has them.
     void addDialogLines(FileKind& k, int slots) const;
     bool shearChecked() const { return cell("endShear").checked(); }
+    std::vector<Cell*> verdictsThatRun() const override;
     const std::string& text(const std::string& name) const { return cell(name).text(); }
     const std::string& dialogText(const std::string& name) const { return m_dialog->cell(name).text(); }
     bool noSnow() const;

@@ -12,6 +12,7 @@
 #include "members/wind.h"
 #include "sheets/sheet.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -47,6 +48,51 @@ const CaseNames kCases[] = {
 
 const char* const kDirectCells[] = {
     "nRoofLong", "nRoofSnowShort", "nRoofSnowLong", "nFloorBend", "nFloorHoriz", "nWall", "qw"};
+
+// The inputs in the page's own words (the roof rows' are the unit-load group's), and the
+// section's results that the sheet reads back.
+const std::pair<const char*, const char*> kInputCaptions[] = {
+    {"species", "柱樹種"},
+    {"fb", "Fb"},
+    {"fc", "Fc"},
+    {"e", "E"},
+    {"depth", "タテ"},
+    {"width", "ヨコ"},
+    {"lk", "座屈長さ"},
+    {"pitch", "屋根勾配"},
+    {"sillSpecies", "土台樹種"},
+    {"fcv", "Fcv"},
+    {"tenonDepth", "ホゾ タテ"},
+    {"tenonWidth", "ホゾ ヨコ"},
+    {"bendFloorG", "床 曲げ用 固定"},
+    {"bendFloorP", "床 曲げ用 積載"},
+    {"horizFloorG", "床 水平時用 固定"},
+    {"horizFloorP", "床 水平時用 積載"},
+    {"wallOuter", "壁 外"},
+    {"wallFrame", "壁 軸組"},
+    {"wallInner", "壁 内"},
+    {"windPressure", "風圧力w"},
+    {"roofArea", "屋根 負担面積"},
+    {"floorArea", "床 負担面積"},
+    {"wallArea", "壁 負担面積"},
+    {"windWidth", "風 負担幅"},
+    {"nh", "水平時軸力"},
+    {"location", "場所"},
+    {"nRoofLong", "屋根 長期 直接入力"},
+    {"nRoofSnowShort", "屋根 積雪短期 直接入力"},
+    {"nRoofSnowLong", "屋根 積雪長期 直接入力"},
+    {"nFloorBend", "床 曲げ用 直接入力"},
+    {"nFloorHoriz", "床 水平時用 直接入力"},
+    {"nWall", "壁 直接入力"},
+    {"qw", "風 直接入力"},
+    {"z", "Z"},
+    {"i", "I"},
+    {"a", "A"},
+    {"ae", "Ae"},
+    {"gyration", "i"},
+    {"lambda", "λ"},
+    {"fk", "Fk"},
+};
 
 // Disabled while the forces are typed directly: the unit loads, w, the areas, the wind width,
 // the totals and the pitch copies. Nh stays.
@@ -170,6 +216,8 @@ ColumnPage::ColumnPage(Program& program, const PageEntry& entry) : Page(program,
     add(CellKind::Check, "direct", "荷重");
     for (const char* name : kDirectCells)
         add(CellKind::Input, name);
+    for (const auto& [name, caption] : kInputCaptions)
+        cell(name).setCaption(caption);
 
     // The buckling verdicts, then the embedment verdicts: the file's colours and "新規"'s blue.
     for (BucklingRow* line : m_lines)
@@ -222,9 +270,9 @@ ColumnPage::ColumnPage(Program& program, const PageEntry& entry) : Page(program,
         dynamic_cast<WindDialog&>(*this->program().form("kaze")).openFrom(PageId::Columns);
     });
     addCommand("sillEditor", "土台樹種", [this] { this->program().showDialog("dodai"); });
-    addCommand("write", "書込み(&W)", [this] { writeSheet(); });
-    addCommand("new", "新規", [this] { reset(); });
-    addCommand("calc", "計　算(&C)", [this] { calculate(); });
+    addSheet([this] { writeSheet(); });
+    addCommand("new", "新規", [this] { this->program().newPage(*this); });
+    addCalculation("計　算(&C)", [this] { return calculate(); });
 
     declareFile([this](FileKind& k) {
         addTexts(k, {"species", "fb", "fc", "e", "depth", "width", "lk", "pitch"});
@@ -263,9 +311,22 @@ std::vector<Cell*> ColumnPage::verdictCells() const {
     return m_verdictsShown;
 }
 
-void ColumnPage::calculate() {
-    guarded(program().ui(), [this] { check(); });
+std::vector<Cell*> ColumnPage::verdictsThatRun() const {
+    // The lines the calculation resets to their symbols judged nothing.
+    std::vector<Cell*> cells = m_verdictsShown;
+    if (!snowLinesJudged())
+        for (const BucklingRow* line : {m_lines[1], m_lines[2]})
+            for (Cell* verdict : {&line->verdict, &line->embVerdict})
+                std::erase(cells, verdict);
+    if (!windLineJudged())
+        std::erase(cells, &cell("windVerdict"));
+    return cells;
+}
+
+bool ColumnPage::calculate() {
+    const bool ran = guarded(program().ui(), [this] { check(); });
     resetUnjudgedLines();
+    return ran;
 }
 
 void ColumnPage::check() {
@@ -279,21 +340,28 @@ void ColumnPage::check() {
     const long double windWidth = optional("windWidth");
     const long double nh = optional("nh");
 
-    const long double b = num(cell("depth"));
-    const long double d = num(cell("width"));
+    const long double b = positive(cell("depth"));
+    const long double d = positive(cell("width"));
     m_z = roundHalfUp(stored(finite(b * d * d / 6)), 1);
     show(cell("z"), m_z);
-    m_i = roundHalfUp(stored(finite(b * d * d * d / 12)), 1);
+    // A column buckles about its weak axis: the larger side times the smaller one cubed.
+    const long double wide = std::max(b, d);
+    const long double narrow = std::min(b, d);
+    m_i = roundHalfUp(stored(finite(wide * narrow * narrow * narrow / 12)), 1);
     show(cell("i"), m_i);
     m_a = roundHalfUp(stored(finite(b * d)), 1);
     show(cell("a"), m_a);
-    show(cell("ae"),
-         roundHalfUp(stored(finite(b * d - ext(num(cell("tenonDepth"))) * num(cell("tenonWidth")))), 1));
+    show(cell("ae"), roundHalfUp(stored(finite(b * d - ext(notNegative(cell("tenonDepth"))) *
+                                                           notNegative(cell("tenonWidth")))),
+                                 1));
 
     show(cell("gyration"), roundHalfUp(stored(finite(std::sqrt(ext(num(cell("i"))) / num(cell("a"))))), 1));
-    show(cell("lambda"), roundHalfUp(stored(finite(ext(num(cell("lk"))) / num(cell("gyration")))), 1));
+    show(cell("lambda"), roundHalfUp(stored(finite(ext(positive(cell("lk"))) / num(cell("gyration")))), 1));
 
     const long double lambda = num(cell("lambda"));
+    // 令43条6項: a column's effective slenderness is at most 150.
+    if (lambda > 150)
+        throw CalcStop("有効細長比λ=" + text("lambda") + "が150を超えています（令43条6項）");
     const long double fc = num(cell("fc"));
     long double fk = fc;
     if (lambda > 100)
@@ -358,7 +426,7 @@ void ColumnPage::check() {
     cell("windA").setText(text("a"));
     cell("windZ").setText(text("z"));
 
-    const long double s = num(cell("snowShortSnow"));
+    const long double s = snowForce();
     const long double carried = ext(m_nrl) + m_nfb + m_nw;
     show(m_lines[0]->force, roundHalfUp(stored(carried), 1));
     show(m_lines[1]->force, roundHalfUp(stored(ext(m_nrss) + m_nfb + m_nw), 1));
@@ -384,6 +452,10 @@ void ColumnPage::check() {
         show(line.capacity, roundHalfUp(stored(finite(ext(num(cell("ae"))) * num(cell(kCases[k].fcv)))), 1));
         ratioVerdict(num(line.force), num(line.capacity), line.embSign, line.embVerdict);
     }
+}
+
+double ColumnPage::snowForce() const {
+    return roundHalfUp(std::max(0.0, stored(ext(m_nrss) - m_nrl)), 1);
 }
 
 bool ColumnPage::snowLinesJudged() const {
@@ -423,7 +495,12 @@ std::string ColumnPage::zText() const {
 }
 
 std::string ColumnPage::iText() const {
-    return "I=" + text("depth") + "×" + text("width") + "^3/12=" + text("i") + "cm4";
+    // The sides in the order the calculation takes them: the larger one first.
+    const auto b = readNumber(text("depth"));
+    const auto d = readNumber(text("width"));
+    const bool swapped = b && d && *b < *d;
+    return "I=" + text(swapped ? "width" : "depth") + "×" + text(swapped ? "depth" : "width") +
+           "^3/12=" + text("i") + "cm4";
 }
 
 std::string ColumnPage::aText() const {
@@ -472,8 +549,13 @@ std::string ColumnPage::wallText() const {
            text("wallInner") + "=" + text("wallTotal") + "N/㎡";
 }
 
+// An empty Nh counts as no force, and the lines print it so.
+std::string ColumnPage::nhText() const {
+    return text("nh").empty() ? "0" : text("nh");
+}
+
 std::string ColumnPage::horizontalText() const {
-    return "水平時軸力(" + text("windWidth") + "m): " + text("nh") + "N、  風圧力 " + text("windPressure") +
+    return "水平時軸力(" + text("windWidth") + "m): " + nhText() + "N、  風圧力 " + text("windPressure") +
            "N/㎡";
 }
 
@@ -484,7 +566,7 @@ std::string ColumnPage::forceText(const char* caption, double roof, const char* 
 
 std::string ColumnPage::snowTermText() const {
     return "・水平力作用：SN=" + showNumber(m_nrl) + "+" + showNumber(m_nfb) + "+" + showNumber(m_nw) + "+" +
-           text("snowShortSnow") + "×0.35+" + text("nh") + "=" + m_lines[3]->force.text() + "N";
+           showNumber(snowForce()) + "×0.35+" + nhText() + "=" + m_lines[3]->force.text() + "N";
 }
 
 std::string ColumnPage::windText() const {
@@ -542,7 +624,7 @@ void ColumnPage::writeSheet() {
                    "N、積雪長期 " + text("nRoofSnowLong") + "N");
             w.line("  床:曲げ用 " + text("nFloorBend") + "N、水平時用 " + text("nFloorHoriz") + "N");
             w.line("  壁: " + text("nWall") + "N");
-            w.line("  水平時軸力: " + text("nh") + "N、風圧力 " + text("qw") + "N/cm");
+            w.line("  水平時軸力: " + nhText() + "N、風圧力 " + text("qw") + "N/cm");
         } else {
             w.line("  屋根(" + text("roofArea") + "㎡)");
             w.line(roofLineText("長期", "long"));
@@ -560,7 +642,7 @@ void ColumnPage::writeSheet() {
         w.line(forceText("・積雪時長期：SLN=", m_nrsl, "bkSnowLongN"));
         w.line(snowTermText());
         w.line("・風圧力作用：N=" + showNumber(m_nrl) + "+" + showNumber(m_nfb) + "+" + showNumber(m_nw) +
-               "+" + text("snowShortSnow") + "×0.35=" + text("windN") + "N");
+               "+" + showNumber(snowForce()) + "×0.35=" + text("windN") + "N");
         w.empty();
         w.line(" 許容応力度");
         for (int k = 0; k < 4; ++k)
@@ -617,14 +699,14 @@ std::optional<ReportRequest> ColumnPage::composeReport() {
     p("oi19", d ? "曲げ用 " + text("nFloorBend") + "N" : floorLineText("曲げ用", "bendFloor"));
     p("oi20", d ? "水平時用 " + text("nFloorHoriz") + "N" : floorLineText("水平時用", "horizFloor"));
     p("oi21", d ? "壁: " + text("nWall") + "N" : wallText());
-    p("oi22", d ? "水平時軸力: " + text("nh") + "N、風圧力 " + text("qw") + "N/cm" : horizontalText());
+    p("oi22", d ? "水平時軸力: " + nhText() + "N、風圧力 " + text("qw") + "N/cm" : horizontalText());
     p("oi23", forceText("・長期：LN=", m_nrl, "bkLongN"));
     p("oi24", forceText("・積雪時短期：SSN=", m_nrss, "bkSnowShortN"));
     p("oi25", forceText("・積雪時長期：SLN=", m_nrsl, "bkSnowLongN"));
     p("oi26", "");
     p("oi27", snowTermText());
     p("oi28", "・風圧力作用：N=" + showNumber(m_nrl) + "+" + showNumber(m_nfb) + "+" + showNumber(m_nw) +
-                  "+" + text("snowShortSnow") + "×0.35=" + text("windN") + "N");
+                  "+" + showNumber(snowForce()) + "×0.35=" + text("windN") + "N");
     for (int k = 0; k < 4; ++k)
         p(("oi" + std::to_string(29 + k)).c_str(), allowanceTexts(k));
     p("oi33", "・風荷重時曲げ：Sfb=2/3×" + text("fbCopy") + "=" + text("sfb") + "N/c㎡");

@@ -40,14 +40,18 @@ public:
     std::optional<ReportRequest> composeReport() override;
     // The verdicts the command line answers: the eight of the file, then the wind line's.
     std::vector<Cell*> verdictCells() const override;
+    std::vector<Cell*> verdictsThatRun() const override;
 
     // Working values of the last calculation.
     double forceRoofLong() const { return m_nrl; }
     double windLoad() const { return m_qw; }
     double cosPitch() const { return m_cos; }
+    // The roof's snow force N_RSS − N_RL, never below 0, half-up to one decimal: the snow
+    // term of the horizontal-force and wind lines.
+    double snowForce() const;
 
 private:
-    void calculate();
+    bool calculate();
     void check();
     void resetUnjudgedLines();
     void directTicked();
@@ -72,6 +76,7 @@ private:
     std::string roofLineText(const char* caption, const char* line) const;
     std::string floorLineText(const char* caption, const char* row) const;
     std::string wallText() const;
+    std::string nhText() const;
     std::string horizontalText() const;
     std::string forceText(const char* caption, double roof, const char* total) const;
     std::string snowTermText() const;

@@ -22,6 +22,34 @@ namespace {
 
 const char* const kDirectCells[] = {"directOmega", "directW1", "directW2"};
 
+// The inputs in the page's own words.
+const std::pair<const char*, const char*> kInputCaptions[] = {
+    {"species", "樹種"},
+    {"fb", "Fb"},
+    {"e", "E"},
+    {"pitch", "屋根勾配"},
+    {"width", "巾"},
+    {"height", "高さ"},
+    {"overhang", "軒の出"},
+    {"spacing", "＠"},
+    {"l1", "軒桁から次の母屋距離"},
+    {"l2", "次の母屋距離"},
+    {"strutSpacing", "束間隔"},
+    {"roofWeight", "屋根重量"},
+    {"w1Pressure", "風圧力ω1"},
+    {"w2Pressure", "風圧力ω2"},
+    {"girderJointHardware", "②垂木-軒桁接合部 金物"},
+    {"girderJointCapacity", "②垂木-軒桁接合部 耐力"},
+    {"purlinJointHardware", "③垂木-母屋接合部 金物"},
+    {"purlinJointCapacity", "③垂木-母屋接合部 耐力"},
+    {"strutJointHardware", "④母屋-束接合部 金物"},
+    {"strutJointCapacity", "④母屋-束接合部 耐力"},
+    {"location", "場所"},
+    {"directOmega", "ω 直接入力"},
+    {"directW1", "w1 直接入力"},
+    {"directW2", "w2 直接入力"},
+};
+
 // Disabled while the loads are typed directly.
 const char* const kComputedCells[] = {
     "roofWeight", "w1Pressure", "w2Pressure", "pitchCopy",   "sOmega", "sW1",        "sW2",         "omega",
@@ -93,6 +121,9 @@ EavesPage::EavesPage(Program& program, const PageEntry& entry) : Page(program, e
     add(CellKind::Check, "direct", "荷重直接入力");
     for (const char* name : kDirectCells)
         add(CellKind::Input, name);
+    for (const auto& [name, caption] : kInputCaptions)
+        cell(name).setCaption(caption);
+    m_spacing.keptFrom(cell("spacing"));
 
     keepOnNew({"species", "fb", "e", "pitch", "pitchCopy", "roofWeight", "w1Pressure", "w2Pressure",
                "girderJointHardware", "girderJointCapacity", "purlinJointHardware", "purlinJointCapacity",
@@ -114,9 +145,9 @@ EavesPage::EavesPage(Program& program, const PageEntry& entry) : Page(program, e
         addCommand(std::string(joint.prefix) + "Editor", "金物",
                    [this] { this->program().showDialog("kana"); });
     addCommand("check", "変更確認", [this] { recomputeLoads(); });
-    addCommand("write", "書込み(&W)", [this] { writeSheet(); });
-    addCommand("new", "新規", [this] { reset(); });
-    addCommand("calc", "計　算(&C)", [this] { guarded(this->program().ui(), [this] { check(); }); });
+    addSheet([this] { writeSheet(); });
+    addCommand("new", "新規", [this] { this->program().newPage(*this); });
+    addCalculation("計　算(&C)", [this] { return guarded(this->program().ui(), [this] { check(); }); });
 
     declareFile([this](FileKind& k) {
         addTexts(k, {"species", "fb", "e", "pitch"});
@@ -221,18 +252,20 @@ void EavesPage::recomputeLoads() {
         if (what.starts_with(prefix))
             conversionError(program(), what.substr(prefix.size()));
         else
-            program().ui().message(std::string(kNotFilled)); // ＠ did not read
+            program().ui().message(std::string(kNotFilled) + "\n" + fault.detail()); // ＠ did not read
     }
 }
 
 void EavesPage::check() {
-    const long double b = num(cell("width"));
-    const long double h = num(cell("height"));
-    const long double l1 = num(cell("l1"));
+    const long double b = positive(cell("width"));
+    const long double h = positive(cell("height"));
+    const long double l1 = positive(cell("l1"));
     m_cos = stored(std::cos(ext(num(cell("pitch"))) * std::numbers::pi_v<long double> / 180));
-    const long double l2 = num(cell("l2"));
-    const long double strut = num(cell("strutSpacing"));
-    m_a = num(cell("overhang"));
+    // No next span, or no overhang, is a verge or an eave of its own: zero is none.
+    const long double l2 = notNegative(cell("l2"));
+    const long double strut = positive(cell("strutSpacing"));
+    m_a = notNegative(cell("overhang"));
+    m_spacing.usePositive();
     const long double a = m_a;
     const long double c = m_cos;
 
@@ -273,10 +306,9 @@ void EavesPage::check() {
     show(purlin.force, m_r2);
     stressVerdict(num(purlin.force), num(purlin.capacity), purlin.sign, purlin.verdict);
 
-    // The rafters one strut carries: whole rafters only.
+    // The strut carries the rafters over its whole spacing, a part of one included.
     JointRow& strutJoint = *m_joints[2];
-    const long double n = truncWhole(strut / spacingInUse());
-    show(strutJoint.force, roundHalfUp(stored(finite(n * m_r2)), 1));
+    show(strutJoint.force, roundHalfUp(stored(finite(ext(m_r2) * strut / spacingInUse())), 1));
     stressVerdict(num(strutJoint.force), num(strutJoint.capacity), strutJoint.sign, strutJoint.verdict);
 }
 

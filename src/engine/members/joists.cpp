@@ -45,11 +45,11 @@ JoistPage::JoistPage(Program& program, const PageEntry& entry) : Page(program, e
     uniform::followSpecies(*this, {{3, "fb"}, {5, "e"}});
 
     // Recomputes the two load cells from the rows, whether or not the direct loads are ticked;
-    // the working loads stay those of the last calculation, as the sheet prints them beside M and δ.
+    // the working loads stay those of the last calculation, and a sheet after it calculates first.
     addCommand("check", "変更確認", [this] { guarded(this->program().ui(), [this] { showRowLoads(); }); });
-    addCommand("write", "書込み(&W)", [this] { writeSheet(); });
-    addCommand("new", "新規", [this] { reset(); });
-    addCommand("calc", "計　算(&C)", [this] { calculate(); });
+    addSheet([this] { writeSheet(); });
+    addCommand("new", "新規", [this] { this->program().newPage(*this); });
+    addCalculation("計　算(&C)", [this] { return calculate(); });
 
     declareFile([this](FileKind& k) {
         addTexts(k, {"species", "fb", "e", "width", "height", "span", "spacing", "z", "i"});
@@ -70,18 +70,18 @@ void JoistPage::onCreate() {
 }
 
 void JoistPage::showRowLoads() {
-    uniform::showRowLoad(*this, "bend", m_s.use());
-    uniform::showRowLoad(*this, "defl", m_s.use());
+    uniform::showRowLoad(*this, "bend", m_s.usePositive());
+    uniform::showRowLoad(*this, "defl", m_s.usePositive());
 }
 
-void JoistPage::calculate() {
-    guarded(program().ui(), [this] {
+bool JoistPage::calculate() {
+    return guarded(program().ui(), [this] {
         cell("syValue").setText(systemCoefficientText(cell("sy").index()));
 
         // Expressions in extended precision, every rounded result stored as a double.
-        const long double b = num(cell("width"));
-        const long double h = num(cell("height"));
-        m_l = num(cell("span"));
+        const long double b = positive(cell("width"));
+        const long double h = positive(cell("height"));
+        m_l = positive(cell("span"));
         const long double l = m_l;
 
         m_z = roundHalfUp(stored(finite(h * h * b / 6)), 1);

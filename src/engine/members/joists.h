@@ -16,7 +16,7 @@ public:
     std::optional<ReportRequest> composeReport() override;
 
 private:
-    void calculate();
+    bool calculate();
     // The two load cells from the rows and the spacing factor.
     void showRowLoads();
     void writeSheet();

@@ -55,21 +55,25 @@ LoadDialog::LoadDialog(Program& program, const PageEntry& page, const LoadDialog
     holds(m_figure, m_areas, m_cosine, m_span, m_widthRoof, m_widthWall, m_widthFloor, m_changed);
     m_units = &declareRow<UnitLoadGroup>("units");
     if (shape.floorLines) {
-        for (const char* line : {"floorBend", "floorDefl"}) {
-            add(CellKind::Input, std::string(line) + "Dead");
-            add(CellKind::Input, std::string(line) + "Live");
+        for (const auto& [line, caption] :
+             {std::pair{"floorBend", "床 曲げ用"}, std::pair{"floorDefl", "床 たわみ用"}}) {
+            add(CellKind::Input, std::string(line) + "Dead").setCaption(std::string(caption) + " 固定荷重");
+            add(CellKind::Input, std::string(line) + "Live").setCaption(std::string(caption) + " 積載荷重");
             add(CellKind::Display, std::string(line) + "Unit");
         }
     }
     if (shape.wallLine) {
-        for (const char* name : {"wallOuter", "wallFrame", "wallInner"})
-            add(CellKind::Input, name);
+        for (const auto& [name, caption] :
+             {std::pair{"wallOuter", "壁 外"}, std::pair{"wallFrame", "壁 軸組"},
+              std::pair{"wallInner", "壁 内"}})
+            add(CellKind::Input, name).setCaption(caption);
         add(CellKind::Display, "wallUnit");
     }
     add(CellKind::Display, "span");
-    for (const char* name : {"calcA", "calcB", "calcC"})
-        add(CellKind::Input, name);
-    add(CellKind::Input, "scratch");
+    for (const auto& [name, caption] :
+         {std::pair{"calcA", " 1"}, std::pair{"calcB", " 2"}, std::pair{"calcC", " ="}})
+        add(CellKind::Input, name).setCaption(std::string(shape.areaCaption) + caption);
+    add(CellKind::Input, "scratch").setCaption(shape.areaCaption);
     for (int i = 1; i <= slotCount(); ++i) {
         const std::string p = slotName(i);
         if (isFloorSlot(i)) {
@@ -81,14 +85,18 @@ LoadDialog::LoadDialog(Program& program, const PageEntry& page, const LoadDialog
     }
     if (shape.roofStrip || shape.wallStrip || shape.floorStrip) {
         if (shape.roofStrip)
-            add(CellKind::Input, "roofWidth");
+            add(CellKind::Input, "roofWidth").setCaption("負担巾 屋根");
         if (shape.wallStrip)
-            add(CellKind::Input, "wallWidth");
+            add(CellKind::Input, "wallWidth").setCaption("負担巾 壁");
         if (shape.floorStrip)
-            add(CellKind::Input, "floorWidth");
+            add(CellKind::Input, "floorWidth").setCaption("負担巾 床");
         for (const auto& name : uniformCells())
             add(CellKind::Input, name);
     }
+    for (const auto& name : copiedCells())
+        cell(name).setCaption(loadCellCaption(name));
+    for (int i = 1; i <= slotCount(); ++i)
+        cell(slotName(i) + "Area").setCaption(loadCellCaption(slotName(i) + "Area"));
     m_areas.assign(static_cast<std::size_t>(slotCount()), 0);
     notStored({"span", "calcA", "calcB", "calcC", "scratch"});
 
@@ -104,6 +112,28 @@ LoadDialog::LoadDialog(Program& program, const PageEntry& page, const LoadDialog
     addCommand("loads", "荷重計算", [this] { computeLoads(); });
     addCommand("cancel", "キャンセル", [this] { cancel(); });
     addCommand("ok", "OK", [this] { ok(); });
+}
+
+std::string LoadDialog::loadCellCaption(const std::string& name) {
+    static const std::pair<const char*, const char*> kWhat[] = {
+        {"Distance", "距離"}, {"Area", "負担面積"}, {"SnowShort", "雪短期"}, {"SnowLong", "雪長期"},
+        {"Long", "長期"},     {"Bend", "曲げ用"},   {"Defl", "たわみ用"}};
+    static const std::pair<const char*, const char*> kStrips[] = {{"roof", "等分布 屋根"},
+                                                                  {"wall", "等分布 壁"},
+                                                                  {"floorBend", "等分布 床 曲げ"},
+                                                                  {"floorDefl", "等分布 床 たわみ"}};
+    if (name.starts_with("slot")) {
+        const std::size_t end = name.find_first_not_of("0123456789", 4);
+        for (const auto& [suffix, caption] : kWhat)
+            if (name.compare(end, std::string::npos, suffix) == 0)
+                return std::string(caption) + " " + name.substr(4, end - 4);
+    }
+    for (const auto& [strip, stripCaption] : kStrips)
+        if (name.starts_with(strip))
+            for (const auto& [suffix, caption] : kWhat)
+                if (name.compare(std::string_view(strip).size(), std::string::npos, suffix) == 0)
+                    return std::string(stripCaption) + " " + caption;
+    return name;
 }
 
 std::vector<std::string> LoadDialog::slotLoadCells(int i) const {

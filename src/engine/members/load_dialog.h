@@ -59,6 +59,9 @@ public:
     std::vector<std::string> strips() const;
     // The uniform-load cells, hidden copies included.
     std::vector<std::string> uniformCells() const;
+    // The caption of a slot or uniform-load cell as the dialog and the page head it:
+    // "距離 3", "雪短期 3", "曲げ用 4", "等分布 屋根 長期".
+    static std::string loadCellCaption(const std::string& name);
     // Every cell the dialog's OK copies into the page, under the page's same names.
     std::vector<std::string> copiedCells() const;
 

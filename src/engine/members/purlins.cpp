@@ -23,15 +23,15 @@ const std::array<const char*, 3> kMomentCaptions = {"長期：", "積雪時短�
 
 PurlinPage::PurlinPage(Program& program, const PageEntry& entry) : SnowCasePage(program, entry) {
     // 基本入力: the section, span and spacing from preset lists, or typed.
-    add(CellKind::Choice, "species");
+    add(CellKind::Choice, "species").setCaption("樹種");
     fillFrom("species", "jyusyu");
-    add(CellKind::Input, "fb");
-    add(CellKind::Input, "e");
-    add(CellKind::Choice, "width", "10.5").setItems({"9.0", "10.5", "12.0"});
-    add(CellKind::Choice, "height", "10.5").setItems({"9.0", "10.5", "12.0"});
-    add(CellKind::Choice, "span", "181.8").setItems({"90.9", "181.8", "272.7"});
-    add(CellKind::Choice, "spacing", "90.9").setItems({"90.9", "136.35", "181.8"});
-    add(CellKind::Input, "pitch");
+    add(CellKind::Input, "fb").setCaption("Fb");
+    add(CellKind::Input, "e").setCaption("E");
+    add(CellKind::Choice, "width", "10.5").setCaption("巾").setItems({"9.0", "10.5", "12.0"});
+    add(CellKind::Choice, "height", "10.5").setCaption("高さ").setItems({"9.0", "10.5", "12.0"});
+    add(CellKind::Choice, "span", "181.8").setCaption("長さ").setItems({"90.9", "181.8", "272.7"});
+    add(CellKind::Choice, "spacing", "90.9").setCaption("＠").setItems({"90.9", "136.35", "181.8"});
+    add(CellKind::Input, "pitch").setCaption("屋根勾配");
     add(CellKind::Display, "z");
     add(CellKind::Display, "i");
 
@@ -40,7 +40,7 @@ PurlinPage::PurlinPage(Program& program, const PageEntry& entry) : SnowCasePage(
     declareDirectLoads();
     declareAllowables(false);
     m_panel = declarePanel("");
-    add(CellKind::Input, "location");
+    add(CellKind::Input, "location").setCaption("場所");
 
     keepOnNew({"species", "fb", "e", "pitch", "longG", "snowShortG", "snowShortS", "snowLongG", "snowLongS"});
     for (const auto& theta : thetaCells())
@@ -48,6 +48,7 @@ PurlinPage::PurlinPage(Program& program, const PageEntry& entry) : SnowCasePage(
 
     uniform::followSpecies(*this, {{3, "fb"}, {5, "e"}});
     // Only a spacing chosen from the list sets s at once; a typed one waits for the calculation.
+    m_s.keptFrom(cell("spacing"));
     cell("spacing").onChoose = [this] {
         m_s.set(stored(ext(num(cell("spacing"))) / 100));
         for (const char* factor : kFactorCells)
@@ -62,9 +63,9 @@ PurlinPage::PurlinPage(Program& program, const PageEntry& entry) : SnowCasePage(
             loadsFromRows([this](std::size_t k) { return num(cell(kFactorCells[k])); });
         });
     });
-    addCommand("write", "書込み(&W)", [this] { writeSheet(); });
-    addCommand("new", "新規", [this] { reset(); });
-    addCommand("calc", "計　算(&C)", [this] { calculate(); });
+    addSheet([this] { writeSheet(); });
+    addCommand("new", "新規", [this] { this->program().newPage(*this); });
+    addCalculation("計　算(&C)", [this] { return calculate(); });
 
     declareFile([this](FileKind& k) {
         addTexts(k, {"species", "fb", "e", "width", "height", "span", "spacing", "pitch", "z", "i"});
@@ -94,8 +95,8 @@ void PurlinPage::loadsFromRows(const std::function<long double(std::size_t)>& fa
     }
 }
 
-void PurlinPage::calculate() {
-    guarded(program().ui(), [this] {
+bool PurlinPage::calculate() {
+    return guarded(program().ui(), [this] {
         for (const char* p : kAllowCells)
             cell(std::string(p) + "Fb").setText(text("fb"));
         if (!text("spacing").empty()) {
@@ -104,20 +105,20 @@ void PurlinPage::calculate() {
                 cell(factor).setText(showNumber(m_s.value()));
         }
         // Expressions in extended precision, every rounded result stored as a double.
-        const long double b = num(cell("width"));
-        const long double h = num(cell("height"));
+        const long double b = positive(cell("width"));
+        const long double h = positive(cell("height"));
         m_z = roundHalfUp(stored(finite(h * h * b / 6)), 1);
         show(cell("z"), m_z);
         m_i = roundHalfUp(stored(finite(h * h * h * b / 12)), 1);
         show(cell("i"), m_i);
         readCosine();
         // The member is horizontal: the span as entered.
-        m_l = num(cell("span"));
+        m_l = positive(cell("span"));
 
         if (cell("direct").checked()) {
             takeDirectLoads();
         } else {
-            loadsFromRows([this](std::size_t) { return m_s.use(); });
+            loadsFromRows([this](std::size_t) { return m_s.usePositive(); });
             readLoads();
         }
 

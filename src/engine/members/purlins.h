@@ -15,7 +15,7 @@ public:
     std::optional<ReportRequest> composeReport() override;
 
 private:
-    void calculate();
+    bool calculate();
     // The load cells from the rows, row by row, each with the spacing factor factor(k) gives.
     void loadsFromRows(const std::function<long double(std::size_t)>& factor);
     void readCosine();

@@ -36,16 +36,16 @@ std::vector<Cell*> verdictsOf(const ResultPanel& panel) {
 
 RafterPage::RafterPage(Program& program, const PageEntry& entry) : SnowCasePage(program, entry) {
     // 基本入力
-    add(CellKind::Choice, "species");
+    add(CellKind::Choice, "species").setCaption("樹種");
     fillFrom("species", "jyusyu");
-    add(CellKind::Input, "fb");
-    add(CellKind::Input, "e");
+    add(CellKind::Input, "fb").setCaption("Fb");
+    add(CellKind::Input, "e").setCaption("E");
     add(CellKind::Check, "eavesTip", "軒先計算");
-    add(CellKind::Input, "width");
-    add(CellKind::Input, "height");
-    add(CellKind::Input, "length");
-    add(CellKind::Input, "spacing");
-    add(CellKind::Input, "pitch");
+    add(CellKind::Input, "width").setCaption("巾");
+    add(CellKind::Input, "height").setCaption("高さ");
+    add(CellKind::Input, "length").setCaption("水平長さ");
+    add(CellKind::Input, "spacing").setCaption("＠");
+    add(CellKind::Input, "pitch").setCaption("勾配");
     add(CellKind::Display, "z", "Z");
     add(CellKind::Display, "i", "I");
     add(CellKind::Display, "slope");
@@ -58,7 +58,7 @@ RafterPage::RafterPage(Program& program, const PageEntry& entry) : SnowCasePage(
     declareAllowables(true);
     m_panel = declarePanel("");
     m_tip = declarePanel("tip");
-    add(CellKind::Input, "location");
+    add(CellKind::Input, "location").setCaption("場所");
 
     // "新規" keeps what the species and the basic data gave, the eaves-tip switch and the
     // panel not shown; reset() gives the shown panel back its symbols.
@@ -83,9 +83,9 @@ RafterPage::RafterPage(Program& program, const PageEntry& entry) : SnowCasePage(
             loadsFromRows();
         });
     });
-    addCommand("write", "書込み(&W)", [this] { writeSheet(); });
-    addCommand("new", "新規", [this] { reset(); });
-    addCommand("calc", "計　算(&C)", [this] { calculate(); });
+    addSheet([this] { writeSheet(); });
+    addCommand("new", "新規", [this] { this->program().newPage(*this); });
+    addCalculation("計　算(&C)", [this] { return calculate(); });
 
     declareFile([this](FileKind& k) {
         addTexts(k,
@@ -108,6 +108,10 @@ RafterPage::RafterPage(Program& program, const PageEntry& entry) : SnowCasePage(
     });
 }
 
+std::vector<Cell*> RafterPage::verdictsThatRun() const {
+    return verdictsOf(shownPanel());
+}
+
 void RafterPage::onCreate() {
     cell("sy").choose(0);
 }
@@ -122,7 +126,7 @@ void RafterPage::showPanel() {
 
 void RafterPage::loadsFromRows() {
     const long double c = m_c;
-    const long double s = m_s.use();
+    const long double s = m_s.usePositive();
     showLoad(0, ext(num(cell("longG"))) * c * s / 100);
     for (std::size_t k = 1; k < 3; ++k) {
         const std::string p = kCaseNames[k];
@@ -130,8 +134,8 @@ void RafterPage::loadsFromRows() {
     }
 }
 
-void RafterPage::calculate() {
-    guarded(program().ui(), [this] {
+bool RafterPage::calculate() {
+    return guarded(program().ui(), [this] {
         const std::string sy = systemCoefficientText(cell("sy").index());
         for (const char* p : kAllowCells)
             cell(std::string(p) + "Sy").setText(sy);
@@ -139,9 +143,9 @@ void RafterPage::calculate() {
             cell(std::string(p) + "Fb").setText(text("fb"));
         // Expressions in extended precision, every rounded result stored as a double.
         const long double fb = num(cell("fb"));
-        const long double b = num(cell("width"));
-        const long double h = num(cell("height"));
-        const long double length = num(cell("length"));
+        const long double b = positive(cell("width"));
+        const long double h = positive(cell("height"));
+        const long double length = positive(cell("length"));
         const long double theta = num(cell("pitch"));
 
         m_z = roundHalfUp(stored(finite(h * h * b / 6)), 1);

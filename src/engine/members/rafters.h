@@ -17,9 +17,10 @@ public:
 private:
     bool eavesTip() const { return cell("eavesTip").checked(); }
     const ResultPanel& shownPanel() const { return eavesTip() ? m_tip : m_panel; }
+    std::vector<Cell*> verdictsThatRun() const override;
     const Support& support() const { return eavesTip() ? kCantilever : kSimpleSupport; }
     void showPanel();
-    void calculate();
+    bool calculate();
     void loadsFromRows();
     void writeSheet();
 

@@ -38,6 +38,7 @@ SmallBeamPage::SmallBeamPage(Program& program, const PageEntry& entry) : Page(pr
     add(CellKind::Input, "span").setCaption("長さ");
     add(CellKind::Input, "spacing").setCaption("＠");
     add(CellKind::Radio, "notch").setCaption("欠損低減").setItems({"根太掘りなし", "根太掘りあり"});
+    // Started or begun by "新規", a new member is without the notch reduction.
     cell("notch").startsAt(0);
     add(CellKind::Check, "endShear", "端部せん断検定");
     add(CellKind::Input, "jointWidth").setCaption("端部仕口 巾");
@@ -69,9 +70,9 @@ SmallBeamPage::SmallBeamPage(Program& program, const PageEntry& entry) : Page(pr
     endShearTicked();
 
     addCommand("check", "変更確認", [this] { guarded(this->program().ui(), [this] { changeCheck(); }); });
-    addCommand("write", "書込み(&W)", [this] { writeSheet(); });
-    addCommand("new", "新規", [this] { reset(); });
-    addCommand("calc", "計　算(&C)", [this] { calculate(); });
+    addSheet([this] { writeSheet(); });
+    addCommand("new", "新規", [this] { this->program().newPage(*this); });
+    addCalculation("計　算(&C)", [this] { return calculate(); });
 
     declareFile([this](FileKind& k) {
         addTexts(k, {"species", "fb", "fs", "e", "width", "height", "span", "spacing"});
@@ -101,22 +102,28 @@ void SmallBeamPage::endShearTicked() {
         c->setBackground(on ? colour::white : colour::silver);
 }
 
+std::vector<Cell*> SmallBeamPage::verdictsThatRun() const {
+    if (shearChecked())
+        return verdictCells();
+    return {&m_bend->verdict, &m_defl->verdict};
+}
+
 void SmallBeamPage::changeCheck() {
     // Unlike the calculation, it takes the spacing factors back from their cells.
     uniform::showRowLoad(*this, "bend", num(cell("bendS")));
     uniform::showRowLoad(*this, "defl", num(cell("deflS")));
 }
 
-void SmallBeamPage::calculate() {
+bool SmallBeamPage::calculate() {
     // Taken before the guarded block; with no item chosen the previous factor stays.
     if (cell("notch").index() == 0)
         m_k = 1.0;
     else if (cell("notch").index() == 1)
         m_k = 0.9;
 
-    guarded(program().ui(), [this] {
-        const long double b = num(cell("width"));
-        const long double h = num(cell("height"));
+    return guarded(program().ui(), [this] {
+        const long double b = positive(cell("width"));
+        const long double h = positive(cell("height"));
         m_z = roundHalfUp(stored(finite(h * h * b / 6 * m_k)), 1);
         show(cell("z"), m_z);
         m_i = roundHalfUp(stored(finite(h * h * h * b / 12 * m_k)), 1);
@@ -126,8 +133,8 @@ void SmallBeamPage::calculate() {
             m_wb = num(cell("directBend"));
             m_wd = num(cell("directDefl"));
         } else {
-            uniform::showRowLoad(*this, "bend", m_s.use());
-            uniform::showRowLoad(*this, "defl", m_s.use());
+            uniform::showRowLoad(*this, "bend", m_s.usePositive());
+            uniform::showRowLoad(*this, "defl", m_s.usePositive());
             m_wb = num(cell("bendW"));
             m_wd = num(cell("deflW"));
         }
@@ -139,7 +146,7 @@ void SmallBeamPage::calculate() {
         m_bend->z.setText(text("z"));
         m_shear->ae.setText(text("ae"));
 
-        m_l = num(cell("span"));
+        m_l = positive(cell("span"));
         const long double l = m_l;
         show(m_bend->moment, roundHalfUp(stored(finite(l * l * m_wb / 8)), 1));
         show(m_bend->stress, roundHalfUp(stored(finite(ext(num(m_bend->moment)) / num(m_bend->z))), 1));
@@ -158,8 +165,8 @@ void SmallBeamPage::calculate() {
 
 void SmallBeamPage::endShear() {
     // Inside the calculation's guard.
-    const long double be = num(cell("jointWidth"));
-    const long double he = num(cell("jointHeight"));
+    const long double be = positive(cell("jointWidth"));
+    const long double he = positive(cell("jointHeight"));
     show(cell("ae"), roundHalfUp(stored(finite(be * he * he / num(cell("height")))), 1));
     m_shear->ae.setText(text("ae"));
 
@@ -169,12 +176,6 @@ void SmallBeamPage::endShear() {
     show(m_shear->q, roundHalfUp(stored(finite(ext(m_wb) * m_l / 2)), 1));
     show(m_shear->stress, roundHalfUp(stored(finite(ext(num(m_shear->q)) / num(m_shear->ae) * 3 / 2)), 1));
     stressVerdict(num(m_shear->stress), m_lfs, m_shear->sign, m_shear->verdict);
-}
-
-void SmallBeamPage::reset() {
-    restoreStart();
-    // The program starts without the notch reduction; "新規" chooses it.
-    cell("notch").choose(1);
 }
 
 std::string SmallBeamPage::strengthText() const {

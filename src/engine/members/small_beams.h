@@ -12,11 +12,10 @@ class SmallBeamPage : public Page {
 public:
     SmallBeamPage(Program& program, const PageEntry& entry);
 
-    void reset() override;
     std::optional<ReportRequest> composeReport() override;
 
 private:
-    void calculate();
+    bool calculate();
     void endShear();
     void changeCheck();
     void endShearTicked();
@@ -40,6 +39,7 @@ private:
 
     const std::string& text(const char* name) const { return cell(name).text(); }
     bool shearChecked() const { return cell("endShear").checked(); }
+    std::vector<Cell*> verdictsThatRun() const override;
 
     uniform::FloorLoadGroup* m_loads = nullptr;
     BendingRow* m_bend = nullptr;

@@ -20,6 +20,8 @@ const std::array<const char*, 3> kMomentSymbols = {"LM", "SSM", "SLM"};
 const std::array<const char*, 3> kDeltaSymbols = {"Lδ", "SSδ", "SLδ"};
 const std::array<const char*, 3> kRowSuffixes = {"L", "SS", "SL"};
 const std::array<const char*, 3> kDirectCaptions = {"長期用：", "積雪時短期用：", "積雪時長期用："};
+// The load rows as the page heads them, for the cells' captions.
+const std::array<const char*, 3> kRowCaptions = {"長期用", "積雪時短期用", "積雪時長期用"};
 
 std::string caseCell(std::size_t k, const char* what) {
     return std::string(kCaseNames[k]) + what;
@@ -39,29 +41,33 @@ SnowCasePage::SnowCasePage(Program& program, const PageEntry& entry) : Page(prog
 }
 
 void SnowCasePage::declareLoadRows(bool cosSquared) {
-    auto row = [this](CellKind kind, std::string name) {
-        m_loadRowCells.push_back(add(kind, std::move(name)).name());
+    auto row = [this](CellKind kind, std::string name, std::string caption = {}) {
+        Cell& c = add(kind, std::move(name));
+        if (!caption.empty())
+            c.setCaption(std::move(caption));
+        m_loadRowCells.push_back(c.name());
     };
     for (std::size_t k = 0; k < 3; ++k) {
-        row(CellKind::Input, caseCell(k, "G"));
+        const std::string caption = kRowCaptions[k];
+        row(CellKind::Input, caseCell(k, "G"), caption + " 固定");
         row(CellKind::Display, caseCell(k, "Theta"));
         m_thetaCells.push_back(caseCell(k, "Theta"));
         if (k > 0) {
-            row(CellKind::Input, caseCell(k, "S"));
+            row(CellKind::Input, caseCell(k, "S"), caption + " 積雪");
             if (cosSquared) {
                 row(CellKind::Display, caseCell(k, "Theta2"));
                 m_thetaCells.push_back(caseCell(k, "Theta2"));
             }
         }
-        row(CellKind::Display, caseCell(k, "Factor"));
+        row(CellKind::Display, caseCell(k, "Factor"), caption + " ＠/100");
         row(CellKind::Display, caseCell(k, "W"));
     }
 }
 
 void SnowCasePage::declareDirectLoads() {
     add(CellKind::Check, "direct", "荷重直接入力");
-    for (const char* name : kDirectCells)
-        add(CellKind::Input, name);
+    for (std::size_t k = 0; k < 3; ++k)
+        add(CellKind::Input, kDirectCells[k]).setCaption(std::string(kRowCaptions[k]) + " 直接入力");
     // The cells' names live as long as the page.
     std::vector<const char*> computed;
     for (const auto& name : m_loadRowCells)

@@ -1,6 +1,7 @@
 // Laying a page's parameters out by its report's layout.
 #include "report/layout.h"
 
+#include "app/field_text.h"
 #include "report/summary.h"
 
 #include <charconv>
@@ -53,7 +54,7 @@ std::string pageText(const ReportPage& page) {
     std::string out;
     for (const auto& text : page.texts)
         out += shortest(text.y) + "\t" + shortest(text.x) + "\t" + shortest(text.size) + "\t" +
-               (text.underline ? "U" : "-") + "\t" + text.text +
+               (text.underline ? "U" : "-") + "\t" + escapeField(text.text) +
                (text.colour == 0 ? std::string() : std::string("\t") + colourName(text.colour)) + "\n";
     if (const auto& figure = page.figure)
         out += "figure\t" + figure->id + "\t" + shortest(figure->y) + "\t" + shortest(figure->x) + "\t" +

@@ -48,7 +48,8 @@ const std::vector<Layout>& layouts();
 std::optional<ReportPage> layOut(const ReportRequest& request, const std::string& footer);
 
 // The page as text, one line per placed text in the page's order, then the figure:
-// "y<TAB>x<TAB>size<TAB>U or -<TAB>text" (a coloured text followed by "<TAB>red", "<TAB>blue")
+// "y<TAB>x<TAB>size<TAB>U or -<TAB>text" (a coloured text followed by "<TAB>red", "<TAB>blue";
+// the text as escapeField gives it, so a tab or control character of a cell stays in its field)
 // and "figure<TAB>id<TAB>y<TAB>x<TAB>width<TAB>height", numbers in their shortest form. Golden
 // cases and the command line's tests compare it; nothing else reads it back.
 std::string pageText(const ReportPage& page);

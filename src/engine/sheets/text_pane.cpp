@@ -56,6 +56,9 @@ void TextPane::setSelection(std::size_t start, std::size_t end) {
 
 void TextPane::open() {
     m_window.setWidth(900);
+    // Opening replaces the pane: changes not saved are not thrown away unasked, as on closing.
+    if (m_modified && !m_ui.ask(kDiscardTextQuestion, "確認", Icon::Question, YesMeans::Discard))
+        return;
     const auto path = m_ui.chooseOpenFile({kTextPattern, kTextFilter});
     if (!path)
         return;

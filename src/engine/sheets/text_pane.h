@@ -12,6 +12,8 @@ struct WindowState;
 
 inline constexpr const char* kTextFilter = "テキスト(*.txt)|*.txt";
 inline constexpr const char* kTextPattern = "*.txt";
+// Asked before a pane that was changed since its last open or save is thrown away.
+inline constexpr const char* kDiscardTextQuestion = "現在の内容を破棄します。よろしいですか。";
 
 class TextPane {
 public:

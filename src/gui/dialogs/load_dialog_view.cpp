@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -17,14 +18,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <tuple>
+#include <vector>
 
 namespace ritora {
 
 namespace {
 
-constexpr int kLoadChars = 6;
-constexpr int kUnitChars = 5;
 constexpr int kPanelMargin = 3;
 const char* const kCases[] = {"Long", "SnowShort", "SnowLong"};
 
@@ -131,6 +132,8 @@ QGroupBox* unitLoads(ViewKit& kit, QWidget* body, const LoadDialogShape& shape) 
     grid->setContentsMargins(4, 2, 4, 2);
     grid->setHorizontalSpacing(2);
     grid->setVerticalSpacing(2);
+    // Loads per area of four digits and a decimal, the snow's of five digits (N/㎡).
+    const int unit = kit.widthOf(QStringLiteral("1234.5"));
     // Column 0 heads the roof and floor blocks of the floor beam's dialog beside their lines.
     const int c0 = shape.floorLines ? 1 : 0;
     const std::pair<const char*, const char*> lines[] = {
@@ -140,9 +143,9 @@ QGroupBox* unitLoads(ViewKit& kit, QWidget* body, const LoadDialogShape& shape) 
         grid->addWidget(kit.text(QStringLiteral("屋根")), 0, 0, 3, 1, Qt::AlignTop);
     for (const auto& [caption, p] : lines) {
         const std::string line = p;
-        QLineEdit* roof = kit.number(line + "Roof", kUnitChars);
+        QLineEdit* roof = kit.numberOfWidth(line + "Roof", unit);
         roof->setToolTip(QStringLiteral("屋根荷重"));
-        QLineEdit* beam = kit.number(line + "BeamCeiling", kUnitChars);
+        QLineEdit* beam = kit.numberOfWidth(line + "BeamCeiling", unit);
         beam->setToolTip(QStringLiteral("梁と天井荷重"));
         int c = c0;
         for (QWidget* w : std::initializer_list<QWidget*>{
@@ -150,7 +153,7 @@ QGroupBox* unitLoads(ViewKit& kit, QWidget* body, const LoadDialogShape& shape) 
                  kit.result(line + "Pitch", 4), kit.text(QStringLiteral("°+")), beam})
             grid->addWidget(w, r, c++);
         if (line != "long") {
-            QLineEdit* snow = kit.number(line + "Snow", kUnitChars);
+            QLineEdit* snow = kit.numberOfWidth(line + "Snow", unit);
             snow->setToolTip(QStringLiteral("積雪荷重"));
             grid->addWidget(kit.text(QStringLiteral("+")), r, c++);
             grid->addWidget(snow, r, c++);
@@ -167,9 +170,9 @@ QGroupBox* unitLoads(ViewKit& kit, QWidget* body, const LoadDialogShape& shape) 
         grid->addWidget(kit.text(QStringLiteral("床")), r, 0, 2, 1, Qt::AlignTop);
         for (const auto& [caption, p] : {std::pair{"曲げ用", "floorBend"}, {"たわみ用", "floorDefl"}}) {
             const std::string line = p;
-            QLineEdit* dead = kit.number(line + "Dead", kUnitChars);
+            QLineEdit* dead = kit.numberOfWidth(line + "Dead", unit);
             dead->setToolTip(QStringLiteral("固定荷重"));
-            QLineEdit* live = kit.number(line + "Live", kUnitChars);
+            QLineEdit* live = kit.numberOfWidth(line + "Live", unit);
             live->setToolTip(QStringLiteral("積載荷重"));
             int c = c0;
             for (QWidget* w : std::initializer_list<QWidget*>{kit.text(QString::fromUtf8(caption)), dead,
@@ -188,9 +191,9 @@ QGroupBox* unitLoads(ViewKit& kit, QWidget* body, const LoadDialogShape& shape) 
         ++r;
         int c = c0;
         for (QWidget* w : std::initializer_list<QWidget*>{
-                 kit.text(QStringLiteral("壁")), kit.number("wallOuter", kUnitChars),
-                 kit.text(QStringLiteral("+")), kit.number("wallFrame", kUnitChars),
-                 kit.text(QStringLiteral("+")), kit.number("wallInner", kUnitChars)})
+                 kit.text(QStringLiteral("壁")), kit.numberOfWidth("wallOuter", unit),
+                 kit.text(QStringLiteral("+")), kit.numberOfWidth("wallFrame", unit),
+                 kit.text(QStringLiteral("+")), kit.numberOfWidth("wallInner", unit)})
             grid->addWidget(w, r, c++);
         grid->addWidget(kit.text(QStringLiteral("=")), r, equals);
         grid->addWidget(kit.result("wallUnit", 6), r, equals + 1);
@@ -220,9 +223,12 @@ QHBoxLayout* figureAndCalculator(ViewKit& kit, QWidget* body, LoadDialog& dialog
     auto* calculator = new QVBoxLayout;
     calculator->setSpacing(2);
     calculator->addWidget(kit.text(QString::fromUtf8(dialog.shape().areaCaption)));
-    calculator->addLayout(
-        kit.line({kit.number("calcA", 3), kit.text(QStringLiteral("×")), kit.number("calcB", 3),
-                  kit.text(QStringLiteral("=")), kit.number("calcC", 4), kit.text(QStringLiteral("㎡"))}));
+    // Sides of a tributary area up to 9.99 m, its area to two digits.
+    const int side = kit.widthOf(QStringLiteral("9.99"));
+    calculator->addLayout(kit.line({kit.numberOfWidth("calcA", side), kit.text(QStringLiteral("×")),
+                                    kit.numberOfWidth("calcB", side), kit.text(QStringLiteral("=")),
+                                    kit.numberOfWidth("calcC", kit.widthOf(QStringLiteral("99.80"))),
+                                    kit.text(QStringLiteral("㎡"))}));
     QPushButton* buttons[] = {kit.command("areaClear"), kit.command("areaAdd"), kit.command("areaCalc")};
     for (QPushButton* b : buttons)
         b->setFixedWidth(44);
@@ -233,26 +239,35 @@ QHBoxLayout* figureAndCalculator(ViewKit& kit, QWidget* body, LoadDialog& dialog
     return row;
 }
 
-// The floor beam's load table holds a column of pair labels more than the other dialogs' in the
-// same width: its columns stand a pixel apart and its slot cells are a little narrower, in the
-// slot table above it as well so that a slot's cells keep one width.
+// The slot table and the load table under it are two grids whose columns line up: the same
+// caption column, the same slot width and spacing. A slot holds the widest point load whole, its
+// digits a little closer so that seven slots fit the dialog's width.
 struct Columns {
-    int spacing;
+    int captionWidth;
     int slotWidth;
     int uniformWidth;
-    bool narrowed;
 };
 
 Columns columnsOf(const ViewKit& kit, const LoadDialogShape& shape) {
-    const bool pairs = shape.floorSlots > 0;
-    return {pairs ? 1 : 2, kit.widthFor(kLoadChars) - (pairs ? 4 : 0), kit.widthFor(shape.floorStrip ? 4 : 5),
-            pairs};
+    const QFontMetrics metrics(kit.body()->font());
+    int caption = 0;
+    for (const char* text : {"距離(㎝)", "長期(N)", "雪短期(N)", "雪長期(N)"})
+        caption = std::max(caption, metrics.horizontalAdvance(QString::fromUtf8(text)));
+    // The roof dialogs' "負担面積(㎡)" wraps under its first word.
+    if (shape.floorSlots > 0)
+        caption = std::max(caption, metrics.horizontalAdvance(QStringLiteral("面積(㎡)")));
+    QLineEdit probe;
+    probe.setFont(kit.body()->font());
+    ViewKit::closeUp(&probe);
+    return {caption, ViewKit::widthOf(ViewKit::widestLoad(), &probe),
+            kit.widthOf(ViewKit::widestUniformLoad())};
 }
+
+constexpr int kColumnSpacing = 1;
 
 QLineEdit* slotCell(ViewKit& kit, const std::string& name, const Columns& columns) {
     QLineEdit* cell = kit.numberOfWidth(name, columns.slotWidth);
-    if (columns.narrowed)
-        ViewKit::closeUp(cell);
+    ViewKit::closeUp(cell);
     return cell;
 }
 
@@ -260,22 +275,28 @@ QGridLayout* slotTable(ViewKit& kit, const LoadDialog& dialog) {
     const LoadDialogShape& shape = dialog.shape();
     const Columns columns = columnsOf(kit, shape);
     auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(columns.spacing);
+    // The load table's panel margin, so that both tables' columns start at one x.
+    grid->setContentsMargins(kPanelMargin, 0, 0, 0);
+    grid->setHorizontalSpacing(kColumnSpacing);
     grid->setVerticalSpacing(2);
+    grid->setColumnMinimumWidth(0, columns.captionWidth);
     grid->addWidget(kit.text(QStringLiteral("距離(㎝)")), 1, 0);
     // The floor beam's row is the shorter "面積(㎡)".
-    grid->addWidget(
-        kit.text(shape.floorSlots > 0 ? QStringLiteral("面積(㎡)") : QStringLiteral("負担面積(㎡)")), 2, 0);
+    QLabel* areas =
+        kit.text(shape.floorSlots > 0 ? QStringLiteral("面積(㎡)") : QStringLiteral("負担面積(㎡)"));
+    areas->setWordWrap(true);
+    areas->setFixedWidth(columns.captionWidth);
+    grid->addWidget(areas, 2, 0);
     for (int i = 1; i <= dialog.slotCount(); ++i) {
         const std::string p = LoadDialog::slotName(i);
         grid->addWidget(kit.text(QString::number(i)), 0, i, Qt::AlignHCenter);
         QLineEdit* distance = slotCell(kit, p + "Distance", columns);
         QLineEdit* area = slotCell(kit, p + "Area", columns);
+        grid->addWidget(distance, 1, i);
+        grid->addWidget(area, 2, i);
         if (dialog.isFloorSlot(i))
             for (QLineEdit* w : {distance, area})
                 ViewKit::tint(w, ViewKit::Tint::FloorSlot);
-        grid->addWidget(distance, 1, i);
-        grid->addWidget(area, 2, i);
     }
     int column = dialog.slotCount() + 1;
     if (shape.floorSlots > 0) {
@@ -292,26 +313,26 @@ QGridLayout* slotTable(ViewKit& kit, const LoadDialog& dialog) {
         // under them, where the floor beam's slot notes leave room.
         grid->setColumnStretch(column++, 1);
         const int first = column;
-        auto width = [&](const char* title, const char* cell, int span) {
-            grid->addWidget(kit.text(QString::fromUtf8(title)), 1, column, 1, span, Qt::AlignHCenter);
-            QLineEdit* w = kit.numberOfWidth(cell, columns.uniformWidth);
-            grid->addWidget(w, 2, column, 1, span, Qt::AlignHCenter);
-            for (int c = column; c < column + span; ++c)
-                grid->setColumnMinimumWidth(c, columns.uniformWidth);
-            column += span;
+        const int width = kit.widthOf(QStringLiteral("12.34"));
+        auto widthCell = [&](const char* title, const char* cell) {
+            grid->addWidget(kit.text(QString::fromUtf8(title)), 1, column, Qt::AlignHCenter);
+            QLineEdit* w = kit.numberOfWidth(cell, width);
+            grid->addWidget(w, 2, column, Qt::AlignHCenter);
+            grid->setColumnMinimumWidth(column, std::max(width, columns.uniformWidth));
+            ++column;
             return w;
         };
         if (shape.roofStrip)
-            width("屋根", "roofWidth", 1);
+            widthCell("屋根", "roofWidth");
         if (shape.wallStrip)
-            width("壁", "wallWidth", 1);
+            widthCell("壁", "wallWidth");
         if (shape.floorStrip)
-            ViewKit::tint(width("床", "floorWidth", 2), ViewKit::Tint::FloorSlot);
+            ViewKit::tint(widthCell("床", "floorWidth"), ViewKit::Tint::FloorSlot);
         grid->addWidget(kit.text(QStringLiteral("等分布荷重")), 0, first, 1, column - first,
                         Qt::AlignHCenter);
         grid->addWidget(kit.text(QStringLiteral("負担巾(m)")), 3, first, 1, column - first, Qt::AlignHCenter);
         // The load table's right margin.
-        grid->setColumnMinimumWidth(column, kPanelMargin - columns.spacing);
+        grid->setColumnMinimumWidth(column, kPanelMargin - kColumnSpacing);
     }
     return grid;
 }
@@ -325,8 +346,9 @@ QFrame* loadTable(ViewKit& kit, QWidget* body, const LoadDialog& dialog) {
         QStringLiteral("#loadTable { background: navy; } #loadTable > QLabel { color: white; }"));
     auto* grid = new QGridLayout(panel);
     grid->setContentsMargins(kPanelMargin, 2, kPanelMargin, 4);
-    grid->setHorizontalSpacing(columns.spacing);
+    grid->setHorizontalSpacing(kColumnSpacing);
     grid->setVerticalSpacing(2);
+    grid->setColumnMinimumWidth(0, columns.captionWidth);
     auto onPanel = [&kit, panel](const QString& caption) {
         QLabel* l = kit.text(caption);
         l->setParent(panel);
@@ -340,13 +362,13 @@ QFrame* loadTable(ViewKit& kit, QWidget* body, const LoadDialog& dialog) {
         const std::string p = LoadDialog::slotName(i);
         if (dialog.isFloorSlot(i)) {
             QLineEdit* bend = slotCell(kit, p + "Bend", columns);
-            ViewKit::tint(bend, ViewKit::Tint::Bending);
-            bend->setToolTip(QStringLiteral("曲げ用"));
             QLineEdit* defl = slotCell(kit, p + "Defl", columns);
-            ViewKit::tint(defl, ViewKit::Tint::Deflection);
-            defl->setToolTip(QStringLiteral("たわみ用"));
             grid->addWidget(bend, 1, i);
             grid->addWidget(defl, 2, i);
+            ViewKit::tint(bend, ViewKit::Tint::Bending);
+            bend->setToolTip(QStringLiteral("曲げ用"));
+            ViewKit::tint(defl, ViewKit::Tint::Deflection);
+            defl->setToolTip(QStringLiteral("たわみ用"));
         } else {
             for (int c = 0; c < 3; ++c)
                 grid->addWidget(slotCell(kit, p + kCases[c], columns), c + 1, i);
@@ -371,30 +393,49 @@ QFrame* loadTable(ViewKit& kit, QWidget* body, const LoadDialog& dialog) {
     grid->setColumnStretch(column++, 1);
     const int first = column;
     auto strip = [&](const std::string& p, bool allRows) {
+        std::vector<QLineEdit*> made;
         for (int c = 0; c < 3; ++c) {
             QLineEdit* w = kit.numberOfWidth(p + kCases[c], columns.uniformWidth);
-            grid->addWidget(w, c + 1, column);
+            w->setParent(panel);
             if (!allRows && c > 0)
                 w->setVisible(false);
+            made.push_back(w);
         }
-        return grid->itemAtPosition(1, column++)->widget();
+        return made;
+    };
+    auto column3 = [&](const std::vector<QLineEdit*>& made) {
+        for (int c = 0; c < 3; ++c)
+            grid->addWidget(made[static_cast<std::size_t>(c)], c + 1, column);
+        ++column;
     };
     if (shape.roofStrip)
-        strip("roof", true);
-    if (shape.wallStrip)
-        strip("wall", false);
+        column3(strip("roof", true));
     if (shape.floorStrip) {
-        ViewKit::tint(strip("floorBend", false), ViewKit::Tint::Bending);
-        ViewKit::tint(strip("floorDefl", false), ViewKit::Tint::Deflection);
+        // Beside six slots the wall's and the floor's loads, one value for all cases, stand under
+        // the floor slots, which have no third row; the roof's three cases keep their column.
+        const auto wall = strip("wall", false);
+        const auto bend = strip("floorBend", false);
+        const auto defl = strip("floorDefl", false);
+        auto* line = new QHBoxLayout;
+        line->setSpacing(3);
+        line->addStretch();
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 onPanel(QStringLiteral("等分布 壁")), wall[0], onPanel(QStringLiteral("床")),
+                 onPanel(QStringLiteral("曲げ")), bend[0], onPanel(QStringLiteral("たわみ")), defl[0]})
+            line->addWidget(w);
+        for (const auto* made : {&wall, &bend, &defl})
+            for (std::size_t c = 1; c < 3; ++c)
+                line->addWidget((*made)[c]);
+        const int floorSlot = dialog.shape().roofSlots + 1;
+        grid->addLayout(line, 3, floorSlot, 1, first - floorSlot);
+        ViewKit::tint(bend.front(), ViewKit::Tint::Bending);
+        ViewKit::tint(defl.front(), ViewKit::Tint::Deflection);
+    } else if (shape.wallStrip) {
+        column3(strip("wall", false));
     }
-    // The unit over the uniform loads, beside the floor loads' sub-titles of the "床" above.
-    const int units = column - first - (shape.floorStrip ? 2 : 0);
-    if (units > 0)
-        grid->addWidget(onPanel(QStringLiteral("(N/㎝)")), 0, first, 1, units, Qt::AlignHCenter);
-    if (shape.floorStrip) {
-        grid->addWidget(onPanel(QStringLiteral("曲げ")), 0, column - 2, Qt::AlignHCenter);
-        grid->addWidget(onPanel(QStringLiteral("たわみ")), 0, column - 1, Qt::AlignHCenter);
-    }
+    // The unit over the uniform loads.
+    if (column > first)
+        grid->addWidget(onPanel(QStringLiteral("(N/㎝)")), 0, first, 1, column - first, Qt::AlignHCenter);
     return panel;
 }
 

@@ -1,6 +1,6 @@
-// The table editors' view: the words above the grid, the grid over the model's, and the
-// dialog's buttons in the model's order. Row 0 of the grid is the table's header row, an
-// editable row like the others, shaded as a header.
+// The view of the table editors: the words above the grid, the grid over the model's, and the
+// dialog's buttons in the model's order. Row 0 of the model's grid is the table's header row:
+// the view shows it as the grid's column header, where the columns are dragged to their size.
 #include "gui/binding.h"
 #include "loads/table_editors.h"
 
@@ -28,7 +28,7 @@ constexpr int kMaxWidth = 280;
 constexpr int kPadding = 8;
 constexpr int kRowHeight = 20;
 constexpr int kVisibleRows = 12;
-// The headers are left empty: thin strips to drag a column's or a row's size and to select rows.
+// The row header is left empty: a thin strip to drag a row's size and to select rows.
 constexpr int kHandle = 8;
 
 // Esc is "キャンセル". The title bar's close only hides the dialog: its grid keeps the edits
@@ -62,8 +62,6 @@ public:
     GridView(TableGrid& grid, QWidget* parent) : QTableWidget(parent), m_grid(grid) {
         setObjectName(QStringLiteral("grid"));
         setColumnCount(grid.columns());
-        setHorizontalHeaderLabels(QStringList(grid.columns(), QString()));
-        horizontalHeader()->setFixedHeight(kHandle);
         verticalHeader()->setFixedWidth(kHandle);
         verticalHeader()->setDefaultSectionSize(kRowHeight);
         horizontalHeader()->setDefaultSectionSize(kValueWidth);
@@ -95,6 +93,8 @@ public:
         showSelection();
     }
 
+    int headerHeight() const { return horizontalHeader()->sizeHint().height(); }
+
     int contentWidth() const {
         int width = 0;
         for (int c = 0; c < columnCount(); ++c)
@@ -115,9 +115,19 @@ private:
                     setItem(r, c, it);
                 }
                 it->setText(toQt(grid.text(r, c)));
-                it->setBackground(r == 0 ? palette().button() : palette().base());
             }
+        showHeader(grid);
         m_showing = false;
+    }
+    // The header row over the columns, in place of a row of the grid.
+    void showHeader(const TableGrid& grid) {
+        if (grid.rows() == 0)
+            return;
+        QStringList header;
+        for (int c = 0; c < grid.columns(); ++c)
+            header << toQt(grid.text(0, c));
+        setHorizontalHeaderLabels(header);
+        setRowHidden(0, true);
     }
     void showCell(int row, int column) {
         QTableWidgetItem* it = item(row, column);
@@ -127,6 +137,8 @@ private:
             it->setText(text);
             m_showing = false;
         }
+        if (row == 0)
+            showHeader(m_grid);
     }
     // The rows the row commands act on are always the ones shown selected.
     void showSelection() {
@@ -178,7 +190,7 @@ QWidget* makeTableEditorView(Form& form, QWidget* parent) {
     grid->setFixedSize(kHandle + grid->contentWidth() +
                            grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * grid->frameWidth() +
                            2,
-                       kHandle + kVisibleRows * kRowHeight + 2 * grid->frameWidth());
+                       grid->headerHeight() + kVisibleRows * kRowHeight + 2 * grid->frameWidth());
     column->addWidget(grid);
 
     PageForm cells(form, window);

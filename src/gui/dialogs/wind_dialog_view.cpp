@@ -153,7 +153,8 @@ QWidget* makeWindDialogView(Form& form, QWidget* parent) {
         bar->addWidget(button);
     }
     column->addLayout(bar);
-    column->addStretch();
+    // The dialog takes the size of what it shows: one band hidden, it ends under its buttons.
+    column->setSizeConstraint(QLayout::SetFixedSize);
     return window;
 }
 

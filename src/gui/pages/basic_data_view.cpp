@@ -29,7 +29,8 @@ constexpr int kSpacing = 2;
 // A name list shows the start of its text; its drop-down shows the names whole.
 constexpr int kNameWidth = 96;
 constexpr int kNumberWidth = 44;
-// Purlin term, angles and the snow cells: a few digits.
+// Purlin term ("100"), angles ("26.57") and the snow cells: a few digits.
+constexpr int kPurlinWidth = 32;
 constexpr int kShortWidth = 36;
 constexpr int kSnowWidth = 40;
 constexpr int kEditorWidth = 36;
@@ -100,9 +101,9 @@ QGroupBox* deadLoads(Builder& b, QWidget* body) {
         {b.editor("roofEditor", QStringLiteral("屋根材編集")), b.text(QStringLiteral("(")),
          b.name("roofName"), b.number("roofWeight")});
     roof->addLayout(
-        b.line({b.text(QStringLiteral("+ もや")), b.number("purlin", kShortWidth),
+        b.line({b.text(QStringLiteral("+ もや")), b.number("purlin", kPurlinWidth),
                 b.text(QStringLiteral(")")), b.text(QStringLiteral("×1/cos")),
-                b.number("roofPitch", kShortWidth), b.text(QStringLiteral("°=")), b.result("roofTerm")}),
+                b.number("roofPitch", kSnowWidth), b.text(QStringLiteral("°=")), b.result("roofTerm")}),
         0, 4);
     row(roof, 1, 0,
         {b.editor("roofBeamEditor", QStringLiteral("梁桁編集")), b.text(QStringLiteral("+")),

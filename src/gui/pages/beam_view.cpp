@@ -14,12 +14,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <vector>
+
 namespace ritora {
 
 namespace {
 
 constexpr int kSizeChars = 6;
-constexpr int kLoadChars = 6;
 constexpr int kRowHeight = 18;
 constexpr int kSpacing = 1;
 
@@ -46,16 +48,19 @@ QGroupBox* basicInput(ViewKit& kit, QWidget* body, bool roundLog) {
         list->setFixedSize(kit.widthFor(4) + 18, kRowHeight);
     if (roundLog)
         height->setToolTip(QStringLiteral("丸太の場合高さを無記入"));
-    QHBoxLayout* sizes = kit.line({kit.text(QStringLiteral("巾")), width, kit.text(QStringLiteral("高さ")),
-                                   height, kit.text(QStringLiteral("長さ")), kit.number("span", 5),
-                                   kit.text(QStringLiteral("㎝")), kit.text(QStringLiteral("屋根勾配")),
-                                   kit.number("pitch", 4), kit.text(QStringLiteral("°"))});
+    QHBoxLayout* sizes = kit.line(
+        {kit.text(QStringLiteral("巾")), width, kit.text(QStringLiteral("高さ")), height,
+         kit.text(QStringLiteral("長さ")), kit.numberOfWidth("span", kit.widthOf(QStringLiteral("1234.5"))),
+         kit.text(QStringLiteral("㎝")), kit.text(QStringLiteral("屋根勾配")),
+         kit.numberOfWidth("pitch", kit.widthOf(QStringLiteral("26.57"))), kit.text(QStringLiteral("°"))});
     // The span's unit would touch the pitch's caption.
     sizes->insertSpacing(7, 3);
     lines->addLayout(sizes);
     lines->addLayout(kit.line({kit.cells().check("endShear", QStringLiteral("端部せん断検定")),
-                               kit.text(QStringLiteral("端部仕口")), kit.number("jointWidth", 4),
-                               kit.text(QStringLiteral("×")), kit.number("jointHeight", 4),
+                               kit.text(QStringLiteral("端部仕口")),
+                               kit.numberOfWidth("jointWidth", kit.widthOf(QStringLiteral("123.5"))),
+                               kit.text(QStringLiteral("×")),
+                               kit.numberOfWidth("jointHeight", kit.widthOf(QStringLiteral("123.5"))),
                                kit.text(QStringLiteral("㎝"))}));
     QHBoxLayout* section =
         kit.line({kit.text(QStringLiteral("Z=")), kit.result("z", 7), kit.text(QStringLiteral("㎝³")),
@@ -85,19 +90,13 @@ QGroupBox* loadGroup(ViewKit& kit, QWidget* body, const LoadDialog& dialog) {
     auto* group = new QGroupBox(QStringLiteral("荷重"), body);
     auto* grid = new QGridLayout(group);
     grid->setContentsMargins(4, 2, 4, 2);
-    const LoadDialogShape& shape = dialog.shape();
-    // The floor beam's pair labels take the room of a column more than the tab has: its columns
-    // stand a pixel apart instead of two, its slot cells are a little narrower.
-    const bool pairs = shape.floorSlots > 0;
-    grid->setHorizontalSpacing(pairs ? 1 : 2);
-    const int loadWidth = kit.widthFor(kLoadChars) - (pairs ? 3 : 0);
-    auto slotCell = [&](const std::string& name) {
-        QLineEdit* w = kit.numberOfWidth(name, loadWidth);
-        if (pairs)
-            ViewKit::closeUp(w);
-        return w;
-    };
+    grid->setHorizontalSpacing(2);
     grid->setVerticalSpacing(kSpacing);
+    const LoadDialogShape& shape = dialog.shape();
+    const bool pairs = shape.floorSlots > 0;
+    // A slot holds the widest load the dialog gives whole; its distance stands in the same width.
+    const int slotWidth = kit.widthOf(ViewKit::widestLoad());
+    const int uniformWidth = kit.widthOf(ViewKit::widestUniformLoad());
     const int count = dialog.slotCount();
     const char* rowCaptions[] = {"距離(㎝)", "長期(N)", "雪短期(N)", "雪長期(N)"};
     for (int r = 0; r < 4; ++r)
@@ -105,22 +104,23 @@ QGroupBox* loadGroup(ViewKit& kit, QWidget* body, const LoadDialog& dialog) {
     for (int i = 1; i <= count; ++i) {
         const std::string p = LoadDialog::slotName(i);
         grid->addWidget(kit.text(QString::number(i)), 0, i, Qt::AlignHCenter);
-        QLineEdit* distance = slotCell(p + "Distance");
+        QLineEdit* distance = kit.numberOfWidth(p + "Distance", slotWidth);
         grid->addWidget(distance, 1, i);
         if (dialog.isFloorSlot(i)) {
             // A floor point load: one value for bending and one for deflection.
             ViewKit::tint(distance, ViewKit::Tint::FloorSlot);
-            QLineEdit* bend = slotCell(p + "Bend");
-            ViewKit::tint(bend, ViewKit::Tint::Bending);
-            bend->setToolTip(QStringLiteral("曲げ用"));
-            QLineEdit* defl = slotCell(p + "Defl");
-            ViewKit::tint(defl, ViewKit::Tint::Deflection);
-            defl->setToolTip(QStringLiteral("たわみ用"));
+            QLineEdit* bend = kit.numberOfWidth(p + "Bend", slotWidth);
+            QLineEdit* defl = kit.numberOfWidth(p + "Defl", slotWidth);
+            // In the group before their tints, so that they take its font.
             grid->addWidget(bend, 2, i);
             grid->addWidget(defl, 3, i);
+            ViewKit::tint(bend, ViewKit::Tint::Bending);
+            bend->setToolTip(QStringLiteral("曲げ用"));
+            ViewKit::tint(defl, ViewKit::Tint::Deflection);
+            defl->setToolTip(QStringLiteral("たわみ用"));
         } else {
             for (int c = 0; c < 3; ++c)
-                grid->addWidget(slotCell(p + kCases[c]), c + 2, i);
+                grid->addWidget(kit.numberOfWidth(p + kCases[c], slotWidth), c + 2, i);
         }
     }
     int column = count + 1;
@@ -134,7 +134,7 @@ QGroupBox* loadGroup(ViewKit& kit, QWidget* body, const LoadDialog& dialog) {
             label->setStyleSheet(QStringLiteral("color: blue; font-size: 8pt"));
             stacked->addWidget(label);
         }
-        grid->addWidget(notes, 5, 1, 1, 4);
+        grid->addWidget(notes, 5, 1, 1, shape.floorStrip ? 2 : 3);
         // The pair's bracket and its two labels after the last floor slot, in the small type of
         // the slot notes.
         grid->addWidget(kit.bracket(), 2, column++, 2, 1);
@@ -145,43 +145,71 @@ QGroupBox* loadGroup(ViewKit& kit, QWidget* body, const LoadDialog& dialog) {
         }
         ++column;
     }
+    // A uniform load's three cells, the snow rows' hidden where the long-term value acts in all
+    // three cases (the dialog writes copies into them).
+    auto cells = [&](const std::string& p, bool allRows) {
+        std::vector<QLineEdit*> made;
+        for (int c = 0; c < 3; ++c) {
+            QLineEdit* w = kit.numberOfWidth(p + kCases[c], uniformWidth);
+            if (!allRows && c > 0)
+                w->setVisible(false);
+            made.push_back(w);
+        }
+        return made;
+    };
     const int uniform = column;
     // Without floor loads the uniform columns go on with the slots' numbers: "6 屋根", "7 壁".
     auto strip = [&](const QString& title, const std::string& p, bool allRows) {
-        const QString caption =
-            shape.floorStrip ? title
-                             : QString::number(column - uniform + count + 1) + QLatin1Char(' ') + title;
+        const QString caption = QString::number(column - uniform + count + 1) + QLatin1Char(' ') + title;
         grid->addWidget(kit.text(caption), 1, column, Qt::AlignHCenter);
-        for (int c = 0; c < 3; ++c) {
-            QLineEdit* w = kit.number(p + kCases[c], shape.floorStrip ? 4 : 5);
-            grid->addWidget(w, c + 2, column);
-            if (!allRows && c > 0)
-                w->setVisible(false);
-        }
+        const auto made = cells(p, allRows);
+        for (int c = 0; c < 3; ++c)
+            grid->addWidget(made[static_cast<std::size_t>(c)], c + 2, column);
         ++column;
-        return grid->itemAtPosition(2, column - 1)->widget();
     };
-    if (shape.roofStrip)
-        strip(QStringLiteral("屋根"), "roof", true);
-    if (shape.wallStrip)
-        strip(QStringLiteral("壁"), "wall", false);
     if (shape.floorStrip) {
-        ViewKit::tint(strip(QStringLiteral("曲げ"), "floorBend", false), ViewKit::Tint::Bending);
-        ViewKit::tint(strip(QStringLiteral("たわみ"), "floorDefl", false), ViewKit::Tint::Deflection);
-        // Headings over headings: "等分布" over the roof and wall, "床" over its two loads; the
-        // unit where the snow rows hide their wall and floor cells.
-        grid->addWidget(kit.text(QStringLiteral("等分布")), 0, uniform, 1, 2);
-        grid->addWidget(kit.text(QStringLiteral("床")), 0, column - 2, 1, 2, Qt::AlignHCenter);
-        grid->addWidget(kit.text(QStringLiteral("(N/㎝)")), 4, uniform + 1, 1, column - uniform - 1,
-                        Qt::AlignRight);
-    } else if (column > uniform) {
-        grid->addWidget(kit.text(QStringLiteral("等分布")), 0, uniform, 1, column - uniform,
-                        Qt::AlignHCenter);
-        for (int r = 2; r <= 4; ++r)
-            grid->addWidget(kit.text(QStringLiteral("(N/㎝)")), r, column);
+        // Four uniform columns beside six slots of loads in five digits would pass the tab's width:
+        // the roof's three cases keep their column, the wall and floor loads, which have one
+        // value for all cases, stand on the line under the floor slots.
+        grid->addWidget(kit.text(QStringLiteral("等分布(N/㎝)")), 0, column, 1, 2);
+        grid->addWidget(kit.text(QStringLiteral("屋根")), 1, column, Qt::AlignHCenter);
+        const auto roof = cells("roof", true);
+        for (int c = 0; c < 3; ++c)
+            grid->addWidget(roof[static_cast<std::size_t>(c)], c + 2, column);
         ++column;
+        const auto wall = cells("wall", false);
+        const auto bend = cells("floorBend", false);
+        const auto defl = cells("floorDefl", false);
+
+        auto* line = new QHBoxLayout;
+        line->setSpacing(3);
+        line->addStretch();
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 kit.text(QStringLiteral("壁")), wall[0], kit.text(QStringLiteral("床")),
+                 kit.text(QStringLiteral("曲げ")), bend[0], kit.text(QStringLiteral("たわみ")), defl[0],
+                 kit.text(QStringLiteral("(N/㎝)"))})
+            line->addWidget(w);
+        for (const auto* made : {&wall, &bend, &defl})
+            for (std::size_t c = 1; c < 3; ++c)
+                line->addWidget((*made)[c]);
+        grid->addLayout(line, 5, 3, 1, column - 3);
+        ViewKit::tint(bend.front(), ViewKit::Tint::Bending);
+        ViewKit::tint(defl.front(), ViewKit::Tint::Deflection);
+        grid->addWidget(kit.command("loads"), 6, column - 3, 1, 3);
+    } else {
+        if (shape.roofStrip)
+            strip(QStringLiteral("屋根"), "roof", true);
+        if (shape.wallStrip)
+            strip(QStringLiteral("壁"), "wall", false);
+        if (column > uniform) {
+            grid->addWidget(kit.text(QStringLiteral("等分布")), 0, uniform, 1, column - uniform,
+                            Qt::AlignHCenter);
+            for (int r = 2; r <= 4; ++r)
+                grid->addWidget(kit.text(QStringLiteral("(N/㎝)")), r, column);
+            ++column;
+        }
+        grid->addWidget(kit.command("loads"), 5, std::max(1, column - 3), 1, 3);
     }
-    grid->addWidget(kit.command("loads"), 5, column - 3, 1, 3);
     grid->setColumnStretch(column, 1);
     return group;
 }
@@ -223,34 +251,28 @@ QWidget* makeBeamView(Page& page, QWidget* parent) {
     column->setSpacing(kSpacing);
     column->setContentsMargins(0, 0, 0, 0);
 
-    // The floor beam's load group takes the whole width; the side panel stands beside the basic
-    // inputs alone there.
-    const bool wideLoads = beam.dialog().shape().floorSlots > 0;
+    // The side panel stands beside the basic inputs alone: the load group takes the whole width,
+    // which its slots of five-digit loads need.
     auto* top = new QHBoxLayout;
-    top->setSpacing(4);
-    auto* inputs = new QVBoxLayout;
-    inputs->setSpacing(kSpacing);
-    inputs->addWidget(basicInput(kit, body, beam.takesRoundLogs()));
-    if (!wideLoads)
-        inputs->addWidget(loadGroup(kit, body, beam.dialog()));
-    top->addLayout(inputs, 1);
+    top->setSpacing(2);
+    top->addWidget(basicInput(kit, body, beam.takesRoundLogs()), 1);
     top->addWidget(kit.sidePanel({"write", "new", "calc"}));
     column->addLayout(top);
-    if (wideLoads)
-        column->addWidget(loadGroup(kit, body, beam.dialog()));
+    column->addWidget(loadGroup(kit, body, beam.dialog()));
     column->addLayout(allowances(kit));
 
     const char* cases[] = {"長期", "積雪時短期", "積雪時長期"};
     const char* shearCases[] = {"長期", "積雪短期", "積雪長期"};
-    for (int c = 0; c < 3; ++c)
-        column->addLayout(kit.stressLine(QString::fromUtf8(cases[c]) + QStringLiteral("曲げ"),
-                                         *page.row<BendingRow>(std::string("bend") + kCases[c])));
-    for (int c = 0; c < 3; ++c)
-        column->addLayout(kit.deflectionLine(QString::fromUtf8(cases[c]) + QStringLiteral("たわみ"),
-                                             *page.row<DeflectionRow>(std::string("defl") + kCases[c])));
-    for (int c = 0; c < 3; ++c)
-        column->addLayout(kit.shearLine(QString::fromUtf8(shearCases[c]) + QStringLiteral("せん断"),
-                                        *page.row<ShearRow>(std::string("shear") + kCases[c])));
+    QGridLayout* results = kit.resultTable();
+    for (int c = 0; c < 3; ++c) {
+        kit.stressRow(results, c, QString::fromUtf8(cases[c]) + QStringLiteral("曲げ"),
+                      *page.row<BendingRow>(std::string("bend") + kCases[c]));
+        kit.deflectionRow(results, 3 + c, QString::fromUtf8(cases[c]) + QStringLiteral("たわみ"),
+                          *page.row<DeflectionRow>(std::string("defl") + kCases[c]));
+        kit.shearRow(results, 6 + c, QString::fromUtf8(shearCases[c]) + QStringLiteral("せん断"),
+                     *page.row<ShearRow>(std::string("shear") + kCases[c]));
+    }
+    column->addLayout(results);
     column->addStretch();
     return body;
 }

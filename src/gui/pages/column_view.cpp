@@ -21,8 +21,6 @@ namespace ritora {
 namespace {
 
 constexpr int kSizeChars = 6;
-constexpr int kLoadChars = 5;
-constexpr int kPitchChars = 3;
 // Inputs of four digits and a decimal; E runs to seven digits.
 constexpr int kInputChars = 6;
 constexpr int kSectionChars = 6;
@@ -102,18 +100,22 @@ QGroupBox* loadGroup(ViewKit& kit, QWidget* body) {
     grid->setContentsMargins(4, 1, 4, 1);
     grid->setHorizontalSpacing(3);
     grid->setVerticalSpacing(1);
-    auto n = [&kit](const char* cell) { return kit.number(cell, kLoadChars); };
+    // Loads per area of four digits and a decimal (N/㎡), forces of five (N).
+    const int perArea = kit.widthOf(QStringLiteral("1234.5"));
+    const int force = kit.widthOf(QStringLiteral("12345.6"));
+    auto n = [&kit, perArea](const char* cell) { return kit.numberOfWidth(cell, perArea); };
     auto t = [&kit](const char* caption) { return kit.text(QString::fromUtf8(caption)); };
     auto roof = [&](int row, const char* caption, const std::string& line, bool snow) {
         grid->addWidget(t(caption), row, 0);
-        auto* l = kit.line({n((line + "Roof").c_str()), t("/cos"), kit.result(line + "Pitch", kPitchChars),
-                            t("°+"), n((line + "BeamCeiling").c_str())});
+        auto* l = kit.line({n((line + "Roof").c_str()), t("/cos"),
+                            kit.resultOfWidth(line + "Pitch", kit.widthOf(QStringLiteral("26.57"))), t("°+"),
+                            n((line + "BeamCeiling").c_str())});
         if (snow) {
             l->insertWidget(l->count() - 1, t("+"));
             l->insertWidget(l->count() - 1, n((line + "Snow").c_str()));
         }
         grid->addLayout(l, row, 1);
-        grid->addWidget(kit.result(line + "Unit", kLoadChars), row, 2);
+        grid->addWidget(kit.resultOfWidth(line + "Unit", force), row, 2);
     };
     grid->addWidget(t("負担面積・幅"), 0, 3, Qt::AlignBottom);
     auto* directHead = new QVBoxLayout;
@@ -131,31 +133,32 @@ QGroupBox* loadGroup(ViewKit& kit, QWidget* body) {
         const std::string p = r;
         grid->addWidget(t(caption), row, 0);
         grid->addLayout(kit.line({n((p + "G").c_str()), t("+"), n((p + "P").c_str())}), row, 1);
-        grid->addWidget(kit.result(p + "Total", kLoadChars), row, 2);
+        grid->addWidget(kit.resultOfWidth(p + "Total", force), row, 2);
         ++row;
     }
     grid->addWidget(t("壁"), 6, 0);
     grid->addLayout(kit.line({t("外"), n("wallOuter"), t("+"), t("軸組"), n("wallFrame"), t("+"), t("内"),
                               n("wallInner")}),
                     6, 1);
-    grid->addWidget(kit.result("wallTotal", kLoadChars), 6, 2);
+    grid->addWidget(kit.resultOfWidth("wallTotal", force), 6, 2);
     grid->addWidget(t("水平時軸力"), 7, 0);
     QPushButton* wind = kit.command("wind");
     colourButton(wind, "orange");
-    grid->addLayout(kit.line({n("nh"), t("N"), wind, n("windPressure"), t("N/㎡")}), 7, 1);
+    grid->addLayout(kit.line({kit.numberOfWidth("nh", force), t("N"), wind, n("windPressure"), t("N/㎡")}), 7,
+                    1);
     // The recompute button and the direct box share the header line of the area column.
     grid->addWidget(kit.idle("change", QStringLiteral("変更確認"), {}, kit.widthFor(9)), 0, 1,
                     Qt::AlignRight | Qt::AlignBottom);
     const std::pair<int, const char*> areas[] = {
         {3, "roofArea"}, {5, "floorArea"}, {6, "wallArea"}, {7, "windWidth"}};
     for (const auto& [r, cell] : areas)
-        grid->addWidget(kit.number(cell, 4), r, 3);
+        grid->addWidget(kit.numberOfWidth(cell, kit.widthOf(QStringLiteral("12.34"))), r, 3);
     const std::pair<int, const char*> directs[] = {
         {1, "nRoofLong"},  {2, "nRoofSnowShort"}, {3, "nRoofSnowLong"},
         {4, "nFloorBend"}, {5, "nFloorHoriz"},    {6, "nWall"},
         {7, "qw"}};
     for (const auto& [r, cell] : directs)
-        grid->addWidget(kit.number(cell, 5), r, 4);
+        grid->addWidget(kit.numberOfWidth(cell, force), r, 4);
     grid->addWidget(t("(N/㎝)"), 7, 5);
     grid->setColumnStretch(6, 1);
     return group;

@@ -60,6 +60,8 @@ QGroupBox* basicInput(ViewKit& kit, QWidget* body) {
         grid->addWidget(kit.text(QString::fromUtf8(caption)), row, column);
         if (std::string_view(cell) == "z")
             grid->addWidget(kit.result(cell, kInputChars), row, column + 1);
+        else if (std::string_view(cell) == "e")
+            grid->addWidget(kit.number(cell), row, column + 1);
         else
             grid->addWidget(kit.number(cell, kInputChars), row, column + 1);
         grid->addWidget(kit.text(QString::fromUtf8(unit)), row, column + 2);
@@ -79,35 +81,39 @@ QGroupBox* loadGroup(ViewKit& kit, QWidget* body) {
     auto n = [&kit](const char* cell) { return kit.number(cell, kLoadChars); };
     auto r = [&kit](const char* cell) { return kit.result(cell, kShownChars); };
     auto t = [&kit](const char* caption) { return kit.text(QString::fromUtf8(caption)); };
-    grid->addLayout(kit.line({t("ω=("), n("roofWeight"), t("×cos"), kit.result("pitchCopy", 3), t("°)×"),
+    // Pressures of four digits and a decimal (N/㎡).
+    const int pressure = kit.widthOf(QStringLiteral("1234.5"));
+    grid->addLayout(kit.line({t("ω=("), n("roofWeight"), t("×cos"),
+                              kit.resultOfWidth("pitchCopy", kit.widthOf(QStringLiteral("26.57"))), t("°)×"),
                               r("sOmega"), t("/100 ="), r("omega"), t("N/cm")}),
-                    0, 0);
+                    0, 0, 1, 8);
     // The dialog's panel leads the ω1 row, whose pressure it fills.
     QPushButton* wind = kit.command("wind");
     colourButton(wind, "orange");
     // No wider than its caption: with it the ω1 row is the widest line of the page.
     wind->setFixedWidth(wind->fontMetrics().horizontalAdvance(wind->text()) + 12);
+    grid->addWidget(wind, 1, 0);
+    // The ω1 and ω2 rows in one grid, so that each piece of the w2 line stands under the same
+    // piece of the w1 line.
     for (const char* row : {"1", "2"}) {
         const std::string k = row;
         const int at = k == "1" ? 1 : 2;
         // One caption: the unit of ω1 and the head of its sum.
-        auto* formula = kit.line({t(k == "1" ? "ω1=" : "ω2="), n(("w" + k + "Pressure").c_str()), t("×"),
-                                  r(("sW" + k).c_str()), t("/100="), r(("omega" + k).c_str()),
-                                  t(k == "1" ? "N/cm     w1=" : "N/cm     w2=")});
-        if (k == "1")
-            formula->insertWidget(0, wind);
-        grid->addLayout(formula, at, 0);
-        grid->addLayout(kit.line({r(("omega" + k + "Copy").c_str()), t("-"), r(("omegaCopyW" + k).c_str()),
-                                  t("="), r(("w" + k).c_str()), t("N/cm")}),
-                        at, 1);
+        int c = 1;
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 t(k == "1" ? "ω1=" : "ω2="), kit.numberOfWidth("w" + k + "Pressure", pressure), t("×"),
+                 r(("sW" + k).c_str()), t("/100="), r(("omega" + k).c_str()),
+                 t(k == "1" ? "N/cm     w1=" : "N/cm     w2="), r(("omega" + k + "Copy").c_str()), t("-"),
+                 r(("omegaCopyW" + k).c_str()), t("="), r(("w" + k).c_str()), t("N/cm")})
+            grid->addWidget(w, at, c++);
     }
     const char* const directs[] = {"directOmega", "directW1", "directW2"};
     for (int k = 0; k < 3; ++k)
-        grid->addWidget(kit.number(directs[k], kLoadChars), k, 2);
+        grid->addWidget(kit.number(directs[k], kLoadChars), k, 14);
     grid->addLayout(
         kit.line({kit.command("check"), kit.cells().check("direct", QStringLiteral("荷重直接入力"))}), 3, 0,
-        1, 3);
-    grid->setColumnStretch(3, 1);
+        1, 15);
+    grid->setColumnStretch(15, 1);
     return group;
 }
 

@@ -45,11 +45,12 @@ void paintRafterFigure(QPainter& p) {
     p.drawPolygon(QPolygonF{QPointF(36, 21.5), QPointF(44, 21.5),
                             QPointF(44, 21.5 - 8 * (kLowY - kHighY) / (kHigh - kLow))});
 
-    // The horizontal length between the supports, the text under its line.
+    // The horizontal length between the supports, its line under the "L=" text: a line just
+    // under "@=" would read as the spacing's.
     p.setBrush(Qt::black);
-    p.drawLine(QPointF(kLow, kLowY + 5.5), QPointF(kLow, 31.5));
-    p.drawLine(QPointF(kHigh, kHighY + 5.5), QPointF(kHigh, 31.5));
-    dimension(p, QPointF(kLow, 30.3), QPointF(kHigh, 30.3));
+    p.drawLine(QPointF(kLow, kLowY + 5.5), QPointF(kLow, 37.5));
+    p.drawLine(QPointF(kHigh, kHighY + 5.5), QPointF(kHigh, 37.5));
+    dimension(p, QPointF(kLow, 36.3), QPointF(kHigh, 36.3));
 
     // The cross-section, b × d.
     section(p, QRectF(23, 42, 8, 11), 36, 65.5);

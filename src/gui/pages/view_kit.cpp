@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -36,19 +38,42 @@ constexpr int kMomentChars = 8;
 constexpr int kStressChars = 6;
 constexpr int kVerdictChars = 6;
 
-// An editable list's drop-down is only as wide as the box, which would cut the names; it
-// grows with the list's items instead, which the table editors may change at any time.
+// A list's drop-down is only as wide as the box, which would cut the names; it grows with the
+// list's items instead, which the table editors may change at any time, and with its font: the
+// lists are filled before their view stands in the window, whose font the drop-down takes later.
+class PopupWidth : public QObject {
+public:
+    explicit PopupWidth(QComboBox* list) : QObject(list), m_view(list->view()) {
+        QAbstractItemModel* model = list->model();
+        connect(model, &QAbstractItemModel::rowsInserted, this, &PopupWidth::fit);
+        connect(model, &QAbstractItemModel::modelReset, this, &PopupWidth::fit);
+        connect(model, &QAbstractItemModel::dataChanged, this, &PopupWidth::fit);
+        m_view->installEventFilter(this);
+        fit();
+    }
+
+    void fit() {
+        const int scrollBar = m_view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_view);
+        m_view->setMinimumWidth(m_view->sizeHintForColumn(0) + 2 * m_view->frameWidth() + scrollBar);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::FontChange)
+            fit();
+        return false;
+    }
+
+private:
+    QAbstractItemView* m_view;
+};
+
 void widenPopup(QComboBox* list) {
-    QAbstractItemView* view = list->view();
-    auto fit = [view] {
-        const int scrollBar = view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
-        view->setMinimumWidth(view->sizeHintForColumn(0) + 2 * view->frameWidth() + scrollBar);
-    };
-    QAbstractItemModel* model = list->model();
-    QObject::connect(model, &QAbstractItemModel::rowsInserted, view, fit);
-    QObject::connect(model, &QAbstractItemModel::modelReset, view, fit);
-    QObject::connect(model, &QAbstractItemModel::dataChanged, view, fit);
-    fit();
+    static const char* const widened = "ritoraPopupWidth";
+    if (list->property(widened).toBool())
+        return;
+    list->setProperty(widened, true);
+    new PopupWidth(list);
 }
 
 // A label's glyph, however tall its rows, would stay the size of its font: it is drawn scaled to
@@ -85,6 +110,29 @@ int ViewKit::widthFor(int chars) const {
     // Digits, the point and the frame of an edit box.
     const QFontMetrics metrics(body()->font());
     return metrics.horizontalAdvance(QString(chars, QLatin1Char('0'))) + 8;
+}
+
+int ViewKit::widthOf(const QString& widest) const {
+    return widthOf(widest, body());
+}
+
+int ViewKit::widthOf(const QString& widest, const QWidget* cell) {
+    // What the box's style takes of its width: the frame (a tint's style sheet draws its own),
+    // the text margins, the edit's two pixels a side and the caret.
+    int around = 2 * cell->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, cell);
+    if (const auto* edit = qobject_cast<const QLineEdit*>(cell)) {
+        QStyleOptionFrame option;
+        option.initFrom(edit);
+        option.rect = QRect(0, 0, 100, 20);
+        option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+        const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+        around = 100 - contents.marginsRemoved(edit->textMargins()).width();
+    }
+    return cell->fontMetrics().horizontalAdvance(widest) + around + 2 * 2 + 1;
+}
+
+void ViewKit::fit(QWidget* cell, const QString& widest) {
+    cell->setFixedWidth(widthOf(widest, cell));
 }
 
 template <typename W> W* ViewKit::sized(W* widget, int width) {
@@ -206,42 +254,118 @@ QHBoxLayout* ViewKit::line(std::initializer_list<QWidget*> widgets) const {
     return layout;
 }
 
-QHBoxLayout* ViewKit::stressLine(const QString& caption, const BendingRow& row) {
+// Result lines share their columns: 0 the caption, 1 the moment, force or deflection, 2 its unit,
+// 3 the section or the span ratio, 4 its unit, 5 the stress, 6 its unit, 7 the sign, 8 the
+// allowance or limit, 9 the arrow, 10 the verdict.
+ViewKit::ResultCells ViewKit::stressCells(const QString& caption, const BendingRow& row) {
     // Moments run to six digits and a decimal; sections and stresses to four, "100.1%" is the
     // widest verdict.
-    return line({text(caption), result(row.moment.name(), kMomentChars), text(QStringLiteral("N㎝ /")),
-                 result(row.z.name(), kStressChars), text(QStringLiteral("㎝³ =")),
-                 result(row.stress.name(), kStressChars), text(QStringLiteral("N/c㎡")),
-                 sign(row.sign.name()), result(row.allowable.name(), kStressChars),
-                 text(QStringLiteral("N/c㎡ →")), result(row.verdict.name(), kStressChars)});
+    return {{text(caption), 0},
+            {result(row.moment.name(), kMomentChars), 1},
+            {text(QStringLiteral("N㎝ /")), 2},
+            {result(row.z.name(), kStressChars), 3},
+            {text(QStringLiteral("㎝³ =")), 4},
+            {result(row.stress.name(), kStressChars), 5},
+            {text(QStringLiteral("N/c㎡")), 6},
+            {sign(row.sign.name()), 7},
+            {result(row.allowable.name(), kStressChars), 8},
+            {text(QStringLiteral("N/c㎡ →")), 9},
+            {result(row.verdict.name(), kStressChars), 10}};
 }
 
-QHBoxLayout* ViewKit::deflectionLine(const QString& caption, const DeflectionRow& row) {
-    return line({text(caption), result(row.delta.name(), kStressChars), text(QStringLiteral("cm → 1/")),
-                 result(row.n.name(), kStressChars), sign(row.sign.name()),
-                 result(row.limit.name(), kStressChars), text(QStringLiteral("→")),
-                 result(row.verdict.name(), kStressChars)});
+ViewKit::ResultCells ViewKit::deflectionCells(const QString& caption, const DeflectionRow& row) {
+    // At the end of its column, where the stress lines' "N/c㎡ →" ends.
+    QLabel* arrow = text(QStringLiteral("→"));
+    arrow->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return {{text(caption), 0},
+            {result(row.delta.name(), kStressChars), 1},
+            {text(QStringLiteral("cm → 1/")), 2},
+            {result(row.n.name(), kStressChars), 3},
+            {sign(row.sign.name()), 7},
+            {result(row.limit.name(), kStressChars), 8},
+            {arrow, 9},
+            {result(row.verdict.name(), kStressChars), 10}};
 }
 
-QHBoxLayout* ViewKit::shearLine(const QString& caption, const ShearRow& row) {
-    std::vector<QWidget*> widgets{text(caption), result(row.q.name(), kMomentChars)};
+ViewKit::ResultCells ViewKit::shearCells(const QString& caption, const ShearRow& row) {
+    ResultCells cells{{text(caption), 0}, {result(row.q.name(), kMomentChars), 1}};
     if (row.alpha) {
-        widgets.insert(widgets.end(), {text(QStringLiteral("N ×")), result(row.alpha->name(), kSignChars + 1),
-                                       text(QStringLiteral("/"))});
+        cells.insert(cells.end(), {{text(QStringLiteral("N ×")), 2},
+                                   {result(row.alpha->name(), kSignChars + 1), 2},
+                                   {text(QStringLiteral("/")), 2}});
     } else {
-        widgets.push_back(text(QStringLiteral("N ×3/2 /")));
+        cells.push_back({text(QStringLiteral("N ×3/2 /")), 2});
     }
-    widgets.insert(widgets.end(),
-                   {result(row.ae.name(), kStressChars), text(QStringLiteral("c㎡ =")),
-                    result(row.stress.name(), kStressChars), text(QStringLiteral("N/c㎡")),
-                    sign(row.sign.name()), result(row.allowable.name(), kStressChars),
-                    text(QStringLiteral("N/c㎡ →")), result(row.verdict.name(), kStressChars)});
+    cells.insert(cells.end(), {{result(row.ae.name(), kStressChars), 3},
+                               {text(QStringLiteral("c㎡ =")), 4},
+                               {result(row.stress.name(), kStressChars), 5},
+                               {text(QStringLiteral("N/c㎡")), 6},
+                               {sign(row.sign.name()), 7},
+                               {result(row.allowable.name(), kStressChars), 8},
+                               {text(QStringLiteral("N/c㎡ →")), 9},
+                               {result(row.verdict.name(), kStressChars), 10}});
+    return cells;
+}
+
+QHBoxLayout* ViewKit::lineOf(const ResultCells& cells) const {
     auto* layout = new QHBoxLayout;
     layout->setSpacing(m_metrics.spacing);
-    for (QWidget* w : widgets)
+    for (const auto& [w, column] : cells)
         layout->addWidget(w);
     layout->addStretch();
     return layout;
+}
+
+void ViewKit::placeRow(QGridLayout* grid, int row, const ResultCells& cells) const {
+    for (std::size_t i = 0; i < cells.size();) {
+        const int column = cells[i].second;
+        std::size_t end = i + 1;
+        while (end < cells.size() && cells[end].second == column)
+            ++end;
+        if (end - i == 1) {
+            grid->addWidget(cells[i].first, row, column);
+        } else {
+            // Several pieces in one column ("N ×" α "/") stand together in it.
+            auto* together = new QHBoxLayout;
+            together->setSpacing(m_metrics.spacing);
+            for (std::size_t k = i; k < end; ++k)
+                together->addWidget(cells[k].first);
+            grid->addLayout(together, row, column);
+        }
+        i = end;
+    }
+}
+
+QHBoxLayout* ViewKit::stressLine(const QString& caption, const BendingRow& row) {
+    return lineOf(stressCells(caption, row));
+}
+
+QHBoxLayout* ViewKit::deflectionLine(const QString& caption, const DeflectionRow& row) {
+    return lineOf(deflectionCells(caption, row));
+}
+
+QHBoxLayout* ViewKit::shearLine(const QString& caption, const ShearRow& row) {
+    return lineOf(shearCells(caption, row));
+}
+
+QGridLayout* ViewKit::resultTable() const {
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(m_metrics.spacing);
+    grid->setVerticalSpacing(m_metrics.spacing);
+    grid->setColumnStretch(11, 1);
+    return grid;
+}
+
+void ViewKit::stressRow(QGridLayout* grid, int row, const QString& caption, const BendingRow& r) {
+    placeRow(grid, row, stressCells(caption, r));
+}
+
+void ViewKit::deflectionRow(QGridLayout* grid, int row, const QString& caption, const DeflectionRow& r) {
+    placeRow(grid, row, deflectionCells(caption, r));
+}
+
+void ViewKit::shearRow(QGridLayout* grid, int row, const QString& caption, const ShearRow& r) {
+    placeRow(grid, row, shearCells(caption, r));
 }
 
 void ViewKit::showWith(QWidget* widget, const std::string& cell) {
@@ -381,6 +505,10 @@ bool isSymbol(const QString& text) {
 } // namespace
 
 void finishView(QWidget* view) {
+    // Every list of the view, the kit's or not, drops down as wide as its longest item.
+    for (QComboBox* list : view->findChildren<QComboBox*>())
+        widenPopup(list);
+
     LayoutWalk walk;
     walk.widget(view, nullptr);
 

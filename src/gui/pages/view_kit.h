@@ -9,6 +9,8 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 class QComboBox;
 class QGridLayout;
@@ -43,6 +45,17 @@ public:
     // A value's width in characters: seven digits and a decimal part fit the default.
     static constexpr int kValueChars = 9;
     int widthFor(int chars) const;
+    // The width of an edit box that shows this text whole in the given font (the body's by
+    // default): its frame, its margins and the caret beside the text.
+    int widthOf(const QString& widest) const;
+    static int widthOf(const QString& widest, const QWidget* cell);
+    // The cell made as wide as the text needs in its font and style as they are now (after a
+    // tint or a closer spacing).
+    static void fit(QWidget* cell, const QString& widest);
+    // The widest point load the dialogs give a slot: five digits and two decimals (N); the
+    // widest uniform load of a beam: three digits and two decimals (N/㎝).
+    static QString widestLoad() { return QStringLiteral("12345.67"); }
+    static QString widestUniformLoad() { return QStringLiteral("123.45"); }
 
     QLineEdit* number(const std::string& cell, int chars = kValueChars);
     QLabel* result(const std::string& cell, int chars = kValueChars);
@@ -89,6 +102,12 @@ public:
     // caption Q "N ×3/2 /" Ae "c㎡ =" σs "N/c㎡" sign allowable "N/c㎡ →" verdict; a row with
     // an α cell shows "N ×" α "/" in place of the fixed factor.
     QHBoxLayout* shearLine(const QString& caption, const ShearRow& row);
+    // The same lines as rows of one table, each quantity in its column under the same quantity
+    // of the rows above: moments and forces, sections, stresses, signs, allowances, verdicts.
+    QGridLayout* resultTable() const;
+    void stressRow(QGridLayout* grid, int row, const QString& caption, const BendingRow& r);
+    void deflectionRow(QGridLayout* grid, int row, const QString& caption, const DeflectionRow& r);
+    void shearRow(QGridLayout* grid, int row, const QString& caption, const ShearRow& r);
     // The widget (a result panel that another replaces) is shown while the cell is visible.
     void showWith(QWidget* widget, const std::string& cell);
     // "場所" with its input over the page's buttons.
@@ -100,6 +119,13 @@ public:
 
 private:
     template <typename W> W* sized(W* widget, int width);
+    // A result line's widgets, each with the table column it takes.
+    using ResultCells = std::vector<std::pair<QWidget*, int>>;
+    ResultCells stressCells(const QString& caption, const BendingRow& row);
+    ResultCells deflectionCells(const QString& caption, const DeflectionRow& row);
+    ResultCells shearCells(const QString& caption, const ShearRow& row);
+    QHBoxLayout* lineOf(const ResultCells& cells) const;
+    void placeRow(QGridLayout* grid, int row, const ResultCells& cells) const;
 
     PageForm m_form;
     Metrics m_metrics;

@@ -16,6 +16,11 @@ QStringList reportFontFamilies();
 
 // No text runs past this margin from the sheet's right edge.
 inline constexpr double kRightMarginMm = 10.0;
+// The sheet's other margins: the layouts write from 25 mm at the left and 15 mm at the top
+// down to the footer's line at 265 mm. The printed text pane keeps the same ones.
+inline constexpr double kLeftMarginMm = 25.0;
+inline constexpr double kTopMarginMm = 15.0;
+inline constexpr double kBottomMarginMm = 28.0;
 
 // The horizontal stretch (percent) that fits a line of the given natural width into the
 // available width: 100 when it fits already.
