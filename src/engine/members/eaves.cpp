@@ -139,8 +139,9 @@ EavesPage::EavesPage(Program& program, const PageEntry& entry) : Page(program, e
     uniform::followDirectLoads(*this, "direct", {std::begin(kDirectCells), std::end(kDirectCells)},
                                {std::begin(kComputedCells), std::end(kComputedCells)});
 
-    addCommand("wind", "風圧力ω",
-               [this] { dynamic_cast<WindDialog&>(*this->program().form("kaze")).openFrom(PageId::Eaves); });
+    addCommand("wind", "風圧力ω", [this] {
+        dynamic_cast<WindDialog&>(*this->program().form(this->entry().dialog)).openFrom(this->id());
+    });
     for (const auto& joint : kJoints)
         addCommand(std::string(joint.prefix) + "Editor", "金物",
                    [this] { this->program().showDialog("kana"); });
