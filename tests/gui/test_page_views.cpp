@@ -95,7 +95,7 @@ private slots:
             const bool painted = view && view->figure;
             QVERIFY2(painted == (entry.figure != PageFigure::None), entry.name);
             if (*entry.dialog == '\0') {
-                QVERIFY2(!view || !view->dialog, entry.name);
+                QVERIFY2(!view || !view->dialog.make, entry.name);
                 continue;
             }
             const auto& dialogs = dialogViewList();

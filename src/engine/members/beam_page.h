@@ -17,9 +17,9 @@ class SheetWriter;
 
 struct BeamPageShape {
     const LoadDialogShape& dialog;
-    int limitRow;  // the deflection-limit grid's row: 5, 6, 7
-    bool roundLog; // an empty height is a round log, with the α cells
-    bool ordered;  // the point loads are ordered by distance first
+    int limitRow = 0;      // the deflection-limit grid's row: 5, 6, 7
+    bool roundLog = false; // an empty height is a round log, with the α cells
+    bool ordered = false;  // the point loads are ordered by distance first
 };
 
 class BeamPage : public Page {

@@ -8,7 +8,7 @@ namespace ritora {
 
 namespace {
 
-const BeamPageShape kShape{eavesGirderDialogShape(), 6, false, false};
+const BeamPageShape kShape{.dialog = eavesGirderDialogShape(), .limitRow = 6};
 
 } // namespace
 

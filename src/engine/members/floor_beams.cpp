@@ -8,7 +8,7 @@ namespace ritora {
 
 namespace {
 
-const BeamPageShape kShape{floorBeamDialogShape(), 7, false, true};
+const BeamPageShape kShape{.dialog = floorBeamDialogShape(), .limitRow = 7, .ordered = true};
 
 } // namespace
 

@@ -30,13 +30,36 @@ double convert(const Cell& cell) {
 const char* const kCases[] = {"Long", "SnowShort", "SnowLong"};
 
 const LoadDialogShape kRoofBeam{
-    "小屋梁荷重計算", 7,       0, false, false, false, false, false, false, 505, 466, "data/fm1.txt",
-    "負担面積計算",   "計　算"};
-const LoadDialogShape kEavesGirder{"軒桁荷重計算", 5,     0,   true, false,          true,       true,
-                                   false,          false, 562, 496,  "data/fm2.txt", "負担面積", "計算"};
+    .title = "小屋梁荷重計算",
+    .roofSlots = 7,
+    .scratchFile = "data/fm1.txt",
+    .areaCaption = "負担面積計算",
+    .areaButton = "計　算",
+};
+const LoadDialogShape kEavesGirder{
+    .title = "軒桁荷重計算",
+    .roofSlots = 5,
+    .wallLine = true,
+    .roofStrip = true,
+    .wallStrip = true,
+    .scratchFile = "data/fm2.txt",
+    .areaCaption = "負担面積",
+    .areaButton = "計算",
+};
 const LoadDialogShape kFloorBeam{
-    "床梁・胴差荷重計算", 3,       3, true, true, true, true, true, true, 592, 536, "data/fm3.txt",
-    "負担面積計算",       "計　算"};
+    .title = "床梁・胴差荷重計算",
+    .roofSlots = 3,
+    .floorSlots = 3,
+    .wallLine = true,
+    .floorLines = true,
+    .roofStrip = true,
+    .wallStrip = true,
+    .floorStrip = true,
+    .barOnAnyWidth = true,
+    .scratchFile = "data/fm3.txt",
+    .areaCaption = "負担面積計算",
+    .areaButton = "計　算",
+};
 
 } // namespace
 

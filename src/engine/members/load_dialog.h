@@ -12,21 +12,20 @@
 
 namespace ritora {
 
-// What makes one beam page's dialog differ from the others.
+// What makes one beam page's dialog differ from the others; what it has not is off.
 struct LoadDialogShape {
-    const char* title;  // "小屋梁荷重計算"
-    int roofSlots;      // 7, 5, 3: slots with the three case loads
-    int floorSlots;     // 0, 0, 3: slots with a bending and a deflection load
-    bool wallLine;      // "外" + "軸組" + "内"
-    bool floorLines;    // "曲げ用" and "たわみ用" dead + live
-    bool roofStrip;     // a roof width B_roof and its three uniform loads
-    bool wallStrip;     // a wall width B_wall, w_wall and its two hidden copies
-    bool floorStrip;    // a floor width B_floor, bending and deflection loads with copies
-    bool barOnAnyWidth; // the orange bar needs one width (floor beam) or every width
-    int clientWidth, clientHeight;
-    const char* scratchFile; // "data/fm1.txt"
-    const char* areaCaption; // "負担面積計算"
-    const char* areaButton;  // "計　算"
+    const char* title = "";       // "小屋梁荷重計算"
+    int roofSlots = 0;            // 7, 5, 3: slots with the three case loads
+    int floorSlots = 0;           // 0, 0, 3: slots with a bending and a deflection load
+    bool wallLine = false;        // "外" + "軸組" + "内"
+    bool floorLines = false;      // "曲げ用" and "たわみ用" dead + live
+    bool roofStrip = false;       // a roof width B_roof and its three uniform loads
+    bool wallStrip = false;       // a wall width B_wall, w_wall and its two hidden copies
+    bool floorStrip = false;      // a floor width B_floor, bending and deflection loads with copies
+    bool barOnAnyWidth = false;   // the orange bar needs one width (floor beam) or every width
+    const char* scratchFile = ""; // "data/fm1.txt"
+    const char* areaCaption = ""; // "負担面積計算"
+    const char* areaButton = "";  // "計　算"
 };
 
 const LoadDialogShape& roofBeamDialogShape();

@@ -8,7 +8,7 @@ namespace ritora {
 
 namespace {
 
-const BeamPageShape kShape{roofBeamDialogShape(), 5, true, false};
+const BeamPageShape kShape{.dialog = roofBeamDialogShape(), .limitRow = 5, .roundLog = true};
 
 } // namespace
 

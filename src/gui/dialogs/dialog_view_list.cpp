@@ -4,6 +4,8 @@
 #include "gui/pages/page_view_list.h"
 #include "gui/qt_ui.h"
 
+#include <QWidget>
+
 namespace ritora {
 
 QWidget* makeWindDialogView(Form& form, QWidget* parent);
@@ -26,8 +28,12 @@ const std::vector<DialogView>& dialogViewList() {
             {"kana", makeTableEditorView},
         };
         for (const auto& page : pageViewList())
-            if (page.dialog)
-                views.push_back({pageEntry(page.page).dialog, page.dialog});
+            if (const auto own = page.dialog; own.make)
+                views.push_back({pageEntry(page.page).dialog, [own](Form& dialog, QWidget* parent) {
+                                     QWidget* view = own.make(dialog, parent);
+                                     view->setFixedSize(own.client);
+                                     return view;
+                                 }});
         return views;
     }();
     return list;

@@ -447,7 +447,6 @@ QWidget* makeLoadDialogView(Form& form, QWidget* parent) {
     auto* window = new LoadDialogWindow(dialog, parent);
     window->setObjectName(QString::fromStdString(dialog.name()));
     window->setWindowTitle(QString::fromUtf8(shape.title));
-    window->setFixedSize(shape.clientWidth, shape.clientHeight);
     QPointer<QDialog> shown(window);
     dialog.onClose = [shown] {
         if (shown)

@@ -3,6 +3,8 @@
 
 #include "app/page_id.h"
 
+#include <QSize>
+
 #include <string_view>
 #include <vector>
 
@@ -30,8 +32,12 @@ struct PageView {
     QWidget* (*make)(Page& page, QWidget* parent);
     // The explanatory figure its row's `figure` asks for, drawn in figure units.
     void (*figure)(QPainter& painter) = nullptr;
-    // The view of the dialog model the page makes itself (its row's `dialog`).
-    QWidget* (*dialog)(Form& dialog, QWidget* parent) = nullptr;
+    // The view of the dialog model the page makes itself (its row's `dialog`), at its fixed
+    // client size.
+    struct OwnDialog {
+        QWidget* (*make)(Form& dialog, QWidget* parent) = nullptr;
+        QSize client;
+    } dialog = {};
     std::vector<ReportFigurePainter> reportFigures = {};
 };
 
