@@ -135,6 +135,24 @@ TEST_F(Declarations, EveryChoiceListNamesACellAndATable) {
         }
 }
 
+// A row's dialog is one the program keeps; its beam number owns one marker and one snow value.
+TEST_F(Declarations, EveryPageRowNamesItsDialogAndItsOwnBeamNumber) {
+    std::set<int> beams;
+    for (const auto& entry : pageTable()) {
+        if (*entry.dialog != '\0') {
+            const Form* dialog = program.form(entry.dialog);
+            EXPECT_TRUE(dialog && !dynamic_cast<const Page*>(dialog))
+                << entry.name << " opens " << entry.dialog;
+        }
+        if (entry.beam == 0)
+            continue;
+        EXPECT_TRUE(entry.beam >= 1 && entry.beam <= static_cast<int>(program.values().tm.size()))
+            << entry.name;
+        EXPECT_TRUE(beams.insert(entry.beam).second) << entry.name << " shares beam number " << entry.beam;
+        EXPECT_NE(*entry.dialog, '\0') << entry.name << ": a beam page fills its marker from its dialog";
+    }
+}
+
 TEST_F(Declarations, EveryTableEditorNamesItsTableItsListsAndItsCells) {
     for (const auto& entry : tableEditors()) {
         EXPECT_NO_THROW(program.table(entry.table)) << entry.table;

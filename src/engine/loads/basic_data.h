@@ -66,7 +66,7 @@ private:
     std::string longSnowLine() const;
 
     std::string text(const char* name) const { return cell(name).text(); }
-    // The cell's number; a CalcFault whose text is the platform's conversion message.
+    // The cell's number; a CalcFault whose text is the conversion message.
     double value(const char* name) const;
 
     // The restore at start and the editors write choice texts without touching the fix button's

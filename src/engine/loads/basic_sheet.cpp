@@ -115,7 +115,7 @@ std::optional<ReportRequest> BasicDataPage::composeReport() {
     try {
         return composeOutputs("report1");
     } catch (const CalcFault& e) {
-        // The report shows the platform's conversion error, never the calculation's message.
+        // The report shows the conversion error, never the calculation's message.
         program().ui().error(e.what());
         return std::nullopt;
     }

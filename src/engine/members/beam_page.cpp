@@ -41,7 +41,7 @@ BeamPage::BeamPage(Program& program, const PageEntry& entry, const BeamPageShape
     : Page(program, entry), m_shape(shape) {
     holds(m_forces, m_slots, m_deflectionSlots, m_uniformRoof, m_uniformWall, m_uniformFloorBend,
           m_uniformFloorDefl, m_c, m_z, m_i, m_l);
-    auto dialog = std::make_unique<LoadDialog>(program, shape.dialog);
+    auto dialog = std::make_unique<LoadDialog>(program, entry, shape.dialog);
     m_dialog = dialog.get();
     program.addDialog(std::move(dialog));
 
@@ -154,7 +154,7 @@ std::vector<Cell*> BeamPage::verdictsThatRun() const {
 }
 
 bool BeamPage::noSnow() const {
-    return program().values().f[static_cast<std::size_t>(m_shape.dialog.beam)] == 0;
+    return program().values().f[static_cast<std::size_t>(entry().beam)] == 0;
 }
 
 long double BeamPage::uniformLoad(int c, bool deflection) const {
@@ -498,10 +498,61 @@ void BeamPage::addAllowanceLines(FileKind& k) const {
         addTexts(k, {fbCopy(c), fbAllow(c), fsCopy(c), fsAllow(c)});
 }
 
-void BeamPage::addUnitLoadLines(FileKind& k) const {
+void BeamPage::addSlotLoadLines(FileKind& k) const {
+    const LoadDialogShape& shape = m_shape.dialog;
+    for (int i = 1; i <= shape.roofSlots; ++i)
+        addTexts(k, {LoadDialog::slotName(i) + "Distance"});
+    for (const char* load : kCaseNames) {
+        for (int i = 1; i <= shape.roofSlots; ++i)
+            addTexts(k, {LoadDialog::slotName(i) + load});
+        for (const auto& strip : m_dialog->strips())
+            addTexts(k, {strip + load});
+    }
+}
+
+void BeamPage::addResultRowLines(FileKind& k, bool shear) const {
+    for (const BendingRow* row : m_bend)
+        addRow(k, *row);
+    for (const DeflectionRow* row : m_defl)
+        addRow(k, *row);
+    if (shear)
+        for (const ShearRow* row : m_shear)
+            addRow(k, *row);
+}
+
+void BeamPage::addLocationLines(FileKind& k) const {
+    addTexts(k, {"location"});
+    addColours(k, verdictCells());
+}
+
+void BeamPage::addDialogLines(FileKind& k, int slots) const {
+    const LoadDialogShape& shape = m_shape.dialog;
     const std::string d = std::string(m_dialog->name()) + ".";
+    auto lines = [&](const std::string& prefix, std::initializer_list<const char*> names) {
+        for (const char* name : names)
+            addTexts(k, {d + prefix + name});
+    };
     for (const auto& name : m_dialog->row<UnitLoadGroup>("units")->fileCells())
         addTexts(k, {d + name});
+    if (shape.floorLines)
+        for (const char* line : {"floorBend", "floorDefl"})
+            lines(line, {"Dead", "Live", "Unit"});
+    if (shape.wallLine)
+        lines("wall", {"Outer", "Frame", "Inner", "Unit"});
+    for (int i = 1; i <= slots; ++i)
+        for (const auto& name : m_dialog->row<DialogSlot>(LoadDialog::slotName(i))->fileCells())
+            addTexts(k, {d + name});
+    if (shape.roofStrip)
+        lines("roof", {"Width", "Long", "SnowShort", "SnowLong"});
+    if (shape.wallStrip)
+        lines("wall", {"Width", "Long", "SnowShort", "SnowLong"});
+    if (shape.floorStrip) {
+        lines("floor", {"Width"});
+        for (const char* line : {"floorBend", "floorDefl"})
+            lines(line, {"Long", "SnowShort", "SnowLong"});
+    }
+    for (int i = shape.roofSlots + 1; i <= m_dialog->slotCount(); ++i)
+        lines(LoadDialog::slotName(i), {"Distance", "Area", "Bend", "Defl"});
 }
 
 } // namespace ritora

@@ -15,9 +15,9 @@ namespace ritora {
 
 struct BeamPageShape {
     const LoadDialogShape& dialog;
-    int limitRow;  // the deflection-limit grid's row: 5, 6, 7
-    bool roundLog; // an empty height is a round log, with the α cells
-    bool ordered;  // the point loads are ordered by distance first
+    int limitRow = 0;      // the deflection-limit grid's row: 5, 6, 7
+    bool roundLog = false; // an empty height is a round log, with the α cells
+    bool ordered = false;  // the point loads are ordered by distance first
 };
 
 class BeamPage : public Page {
@@ -28,6 +28,8 @@ public:
     bool afterOpen() override;
 
     LoadDialog& dialog() const { return *m_dialog; }
+    // An empty height is a round log on this page (the roof beam's).
+    bool takesRoundLogs() const { return m_shape.roundLog; }
     // The names of the case-wise cells: "Long", "SnowShort", "SnowLong".
     static const char* caseName(int c);
     static std::string fbCopy(int c) { return std::string("fbCopy") + caseName(c); }
@@ -42,11 +44,19 @@ protected:
     bool calculate();
     // "場所", what "新規" keeps, and the side panel's buttons.
     void declareSidePanel();
-    // The data file's lines the three kinds share: the basic inputs (1-15), the allowance
-    // lines, and the dialog's unit-load group.
+    // The runs of data file lines the three kinds share, each laid out from the dialog's shape.
+    // The basic inputs (lines 1-15).
     void addBasicInputLines(FileKind& k) const;
+    // The slots' distances, then for each case the slots' loads and the uniform loads.
+    void addSlotLoadLines(FileKind& k) const;
     void addAllowanceLines(FileKind& k) const;
-    void addUnitLoadLines(FileKind& k) const;
+    // The bending and deflection rows, then the shear rows when `shear`.
+    void addResultRowLines(FileKind& k, bool shear) const;
+    // "場所" and the verdicts' colours.
+    void addLocationLines(FileKind& k) const;
+    // The dialog's cells: its unit loads, floor and wall lines, its first `slots` slots, its
+    // roof, wall and floor strips and its floor slots, as far as the shape has them.
+    void addDialogLines(FileKind& k, int slots) const;
     bool shearChecked() const { return cell("endShear").checked(); }
     std::vector<Cell*> verdictsThatRun() const override;
     const std::string& text(const std::string& name) const { return cell(name).text(); }

@@ -267,7 +267,7 @@ ColumnPage::ColumnPage(Program& program, const PageEntry& entry) : Page(program,
                                {std::begin(kComputedCells), std::end(kComputedCells)});
 
     addCommand("wind", "風圧力w", [this] {
-        dynamic_cast<WindDialog&>(*this->program().form("kaze")).openFrom(PageId::Columns);
+        dynamic_cast<WindDialog&>(*this->program().form(this->entry().dialog)).openFrom(this->id());
     });
     addCommand("sillEditor", "土台樹種", [this] { this->program().showDialog("dodai"); });
     // A text that stops the sheet ends it with the calculation's message.

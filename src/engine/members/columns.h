@@ -96,7 +96,7 @@ private:
     BucklingRow* m_lines[4] = {};
     std::vector<Cell*> m_verdictsShown;
 
-    // Working values, doubles as the original's variables were; 0 after start.
+    // Working values, each rounded result stored as a double; 0 after start.
     double m_z = 0;
     double m_i = 0;
     double m_a = 0;

@@ -138,8 +138,9 @@ EavesPage::EavesPage(Program& program, const PageEntry& entry) : Page(program, e
     uniform::followDirectLoads(*this, "direct", {std::begin(kDirectCells), std::end(kDirectCells)},
                                {std::begin(kComputedCells), std::end(kComputedCells)});
 
-    addCommand("wind", "風圧力ω",
-               [this] { dynamic_cast<WindDialog&>(*this->program().form("kaze")).openFrom(PageId::Eaves); });
+    addCommand("wind", "風圧力ω", [this] {
+        dynamic_cast<WindDialog&>(*this->program().form(this->entry().dialog)).openFrom(this->id());
+    });
     for (const auto& joint : kJoints)
         addCommand(std::string(joint.prefix) + "Editor", "金物",
                    [this] { this->program().showDialog("kana"); });
@@ -189,7 +190,7 @@ void EavesPage::onShow() {
 
 void EavesPage::pitchChanged() {
     cell("pitchCopy").setText(text("pitch"));
-    // Not guarded: the platform's conversion message, and the stored cos θ stays.
+    // Not guarded: the conversion message, and the stored cos θ stays.
     const auto theta = readNumber(text("pitch"));
     if (!theta) {
         conversionError(program(), text("pitch"));
@@ -238,7 +239,7 @@ void EavesPage::copyLoads() {
 }
 
 void EavesPage::recomputeLoads() {
-    // Not guarded: the first text that is no number gets the platform's conversion message.
+    // Not guarded: the first text that is no number gets the conversion message.
     try {
         showLoads();
         copyLoads();

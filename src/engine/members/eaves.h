@@ -81,7 +81,7 @@ private:
     WorkingValue m_spacing;
     // ＠ for the loads and the strut joint.
     double spacingInUse() const;
-    // Working values, doubles as the original's variables were; 0 after start.
+    // Working values, each rounded result stored as a double; 0 after start.
     double m_cos = 0;
     double m_z = 0;
     double m_w1 = 0;

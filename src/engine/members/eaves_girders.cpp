@@ -7,7 +7,7 @@ namespace ritora {
 
 namespace {
 
-const BeamPageShape kShape{eavesGirderDialogShape(), 6, false, false};
+const BeamPageShape kShape{.dialog = eavesGirderDialogShape(), .limitRow = 6};
 
 } // namespace
 
@@ -18,33 +18,11 @@ EavesGirderPage::EavesGirderPage(Program& program, const PageEntry& entry)
 
     declareFile([this](FileKind& k) {
         addBasicInputLines(k);
-        for (int i = 1; i <= 5; ++i)
-            addTexts(k, {LoadDialog::slotName(i) + "Distance"});
-        for (const char* load : {"Long", "SnowShort", "SnowLong"}) {
-            for (int i = 1; i <= 5; ++i)
-                addTexts(k, {LoadDialog::slotName(i) + load});
-            addTexts(k, {std::string("roof") + load, std::string("wall") + load});
-        }
+        addSlotLoadLines(k);
         addAllowanceLines(k);
-        for (const BendingRow* row : m_bend)
-            addRow(k, *row);
-        for (const DeflectionRow* row : m_defl)
-            addRow(k, *row);
-        for (const ShearRow* row : m_shear)
-            addRow(k, *row);
-        addTexts(k, {"location"});
-        addColours(k, verdictCells());
-
-        const std::string d = std::string(dialog().name()) + ".";
-        addUnitLoadLines(k);
-        for (const char* name : {"wallOuter", "wallFrame", "wallInner", "wallUnit"})
-            addTexts(k, {d + name});
-        for (int i = 1; i <= 5; ++i)
-            for (const auto& name : dialog().row<DialogSlot>(LoadDialog::slotName(i))->fileCells())
-                addTexts(k, {d + name});
-        for (const char* strip : {"roof", "wall"})
-            for (const char* name : {"Width", "Long", "SnowShort", "SnowLong"})
-                addTexts(k, {d + strip + name});
+        addResultRowLines(k, true);
+        addLocationLines(k);
+        addDialogLines(k, dialog().slotCount());
     });
 }
 

@@ -7,9 +7,7 @@ namespace ritora {
 
 namespace {
 
-const BeamPageShape kShape{floorBeamDialogShape(), 7, false, true};
-
-const char* const kUniform[] = {"roof", "wall", "floorBend", "floorDefl"};
+const BeamPageShape kShape{.dialog = floorBeamDialogShape(), .limitRow = 7, .ordered = true};
 
 } // namespace
 
@@ -19,45 +17,13 @@ FloorBeamPage::FloorBeamPage(Program& program, const PageEntry& entry) : BeamPag
 
     declareFile([this](FileKind& k) {
         addBasicInputLines(k);
-        for (int i = 1; i <= 3; ++i)
-            addTexts(k, {LoadDialog::slotName(i) + "Distance"});
-        for (const char* load : {"Long", "SnowShort", "SnowLong"}) {
-            for (int i = 1; i <= 3; ++i)
-                addTexts(k, {LoadDialog::slotName(i) + load});
-            for (const char* strip : kUniform)
-                addTexts(k, {std::string(strip) + load});
-        }
+        addSlotLoadLines(k);
         addAllowanceLines(k);
-        for (const BendingRow* row : m_bend)
-            addRow(k, *row);
-        for (const DeflectionRow* row : m_defl)
-            addRow(k, *row);
-        for (const ShearRow* row : m_shear)
-            addRow(k, *row);
-        addTexts(k, {"location"});
-        addColours(k, verdictCells());
-
-        const std::string d = std::string(dialog().name()) + ".";
-        addUnitLoadLines(k);
-        for (const char* line : {"floorBend", "floorDefl"})
-            for (const char* name : {"Dead", "Live", "Unit"})
-                addTexts(k, {d + line + name});
-        for (const char* name : {"wallOuter", "wallFrame", "wallInner", "wallUnit"})
-            addTexts(k, {d + name});
-        for (int i = 1; i <= 3; ++i)
-            for (const auto& name : dialog().row<DialogSlot>(LoadDialog::slotName(i))->fileCells())
-                addTexts(k, {d + name});
-        for (const char* strip : {"roof", "wall"})
-            for (const char* name : {"Width", "Long", "SnowShort", "SnowLong"})
-                addTexts(k, {d + strip + name});
-        addTexts(k, {d + "floorWidth"});
-        for (const char* line : {"floorBend", "floorDefl"})
-            for (const char* name : {"Long", "SnowShort", "SnowLong"})
-                addTexts(k, {d + line + name});
-        for (int i = 4; i <= 6; ++i)
-            for (const char* name : {"Distance", "Area", "Bend", "Defl"})
-                addTexts(k, {d + LoadDialog::slotName(i) + name});
-        for (int i = 4; i <= 6; ++i)
+        addResultRowLines(k, true);
+        addLocationLines(k);
+        addDialogLines(k, dialog().shape().roofSlots);
+        // The floor point loads came last to the file: the page's after the dialog's.
+        for (int i = dialog().shape().roofSlots + 1; i <= dialog().slotCount(); ++i)
             for (const char* name : {"Distance", "Bend", "Defl"})
                 addTexts(k, {LoadDialog::slotName(i) + name});
     });

@@ -80,7 +80,7 @@ bool JoistPage::calculate() {
     return guarded(program().ui(), [this] {
         cell("syValue").setText(systemCoefficientText(cell("sy").index()));
 
-        // Expressions in extended precision, every rounded result a double, as the original's.
+        // Expressions in extended precision, every rounded result stored as a double.
         const long double b = positive(cell("width"));
         const long double h = positive(cell("height"));
         m_l = positive(cell("span"));

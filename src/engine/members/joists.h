@@ -39,8 +39,8 @@ private:
     BendingRow* m_bend = nullptr;
     DeflectionRow* m_defl = nullptr;
 
-    // Working values of the last calculation, doubles as the original's variables were (the
-    // rounding of later steps depends on it); the spacing factor follows the spacing cell.
+    // Working values of the last calculation, doubles: every rounded result is stored as one
+    // (the rounding of later steps depends on it); the spacing factor follows the spacing cell.
     WorkingValue m_s;
     double m_z = 0;
     double m_i = 0;

@@ -68,18 +68,19 @@ PurlinPage::PurlinPage(Program& program, const PageEntry& entry) : SnowCasePage(
 
     declareOutputTexts();
 
-    FileKind& k = file();
-    addTexts(k, {"species", "fb", "e", "width", "height", "span", "spacing", "pitch", "z", "i"});
-    addTexts(k, {"longG", "longTheta", "longFactor", "longW"});
-    addTexts(k, {"snowShortG", "snowShortTheta", "snowShortS", "snowShortFactor", "snowShortW"});
-    addTexts(k, {"snowLongG", "snowLongTheta", "snowLongS", "snowLongFactor", "snowLongW"});
-    addTexts(k, {"lfbFb", "lfb", "ssfbFb", "ssfb", "slfbFb", "slfb"});
-    for (const RowBase* row : m_panel.rows())
-        addRow(k, *row);
-    addTexts(k, {"location"});
-    addColours(k, verdictCells());
-    addFlag(k, "direct");
-    addTexts(k, {"directLong", "directSnowShort", "directSnowLong"});
+    declareFile([this](FileKind& k) {
+        addTexts(k, {"species", "fb", "e", "width", "height", "span", "spacing", "pitch", "z", "i"});
+        addTexts(k, {"longG", "longTheta", "longFactor", "longW"});
+        addTexts(k, {"snowShortG", "snowShortTheta", "snowShortS", "snowShortFactor", "snowShortW"});
+        addTexts(k, {"snowLongG", "snowLongTheta", "snowLongS", "snowLongFactor", "snowLongW"});
+        addTexts(k, {"lfbFb", "lfb", "ssfbFb", "ssfb", "slfbFb", "slfb"});
+        for (const RowBase* row : m_panel.rows())
+            addRow(k, *row);
+        addTexts(k, {"location"});
+        addColours(k, verdictCells());
+        addFlag(k, "direct");
+        addTexts(k, {"directLong", "directSnowShort", "directSnowLong"});
+    });
 }
 
 void PurlinPage::readCosine() {
@@ -104,7 +105,7 @@ bool PurlinPage::calculate() {
             for (const char* factor : kFactorCells)
                 cell(factor).setText(showNumber(m_s.value()));
         }
-        // Expressions in extended precision, every rounded result a double, as the original's.
+        // Expressions in extended precision, every rounded result stored as a double.
         const long double b = positive(cell("width"));
         const long double h = positive(cell("height"));
         m_z = roundHalfUp(stored(finite(h * h * b / 6)), 1);

@@ -88,22 +88,25 @@ RafterPage::RafterPage(Program& program, const PageEntry& entry) : SnowCasePage(
 
     declareOutputTexts();
 
-    FileKind& k = file();
-    addTexts(k, {"species", "fb", "e", "width", "height", "length", "spacing", "pitch", "z", "i", "slope"});
-    addIndex(k, "sy");
-    addTexts(k, {"longG", "longTheta", "longFactor", "longW"});
-    addTexts(k, {"snowShortG", "snowShortTheta", "snowShortS", "snowShortTheta2", "snowShortFactor",
-                 "snowShortW"});
-    addTexts(k, {"snowLongG", "snowLongTheta", "snowLongS", "snowLongTheta2", "snowLongFactor", "snowLongW"});
-    addTexts(k, {"lfbFb", "lfbSy", "lfb", "ssfbFb", "ssfbSy", "ssfb", "slfbFb", "slfbSy", "slfb"});
-    addPanel(k, m_panel);
-    addTexts(k, {"location"});
-    addColours(k, verdictsOf(m_panel));
-    addFlag(k, "direct");
-    addTexts(k, {"directLong", "directSnowShort", "directSnowLong"});
-    addFlag(k, "eavesTip");
-    addPanel(k, m_tip);
-    addColours(k, verdictsOf(m_tip));
+    declareFile([this](FileKind& k) {
+        addTexts(k,
+                 {"species", "fb", "e", "width", "height", "length", "spacing", "pitch", "z", "i", "slope"});
+        addIndex(k, "sy");
+        addTexts(k, {"longG", "longTheta", "longFactor", "longW"});
+        addTexts(k, {"snowShortG", "snowShortTheta", "snowShortS", "snowShortTheta2", "snowShortFactor",
+                     "snowShortW"});
+        addTexts(
+            k, {"snowLongG", "snowLongTheta", "snowLongS", "snowLongTheta2", "snowLongFactor", "snowLongW"});
+        addTexts(k, {"lfbFb", "lfbSy", "lfb", "ssfbFb", "ssfbSy", "ssfb", "slfbFb", "slfbSy", "slfb"});
+        addPanel(k, m_panel);
+        addTexts(k, {"location"});
+        addColours(k, verdictsOf(m_panel));
+        addFlag(k, "direct");
+        addTexts(k, {"directLong", "directSnowShort", "directSnowLong"});
+        addFlag(k, "eavesTip");
+        addPanel(k, m_tip);
+        addColours(k, verdictsOf(m_tip));
+    });
 }
 
 std::vector<Cell*> RafterPage::verdictsThatRun() const {
@@ -139,7 +142,7 @@ bool RafterPage::calculate() {
             cell(std::string(p) + "Sy").setText(sy);
         for (const char* p : kAllowCells)
             cell(std::string(p) + "Fb").setText(text("fb"));
-        // Expressions in extended precision, every rounded result a double, as the original's.
+        // Expressions in extended precision, every rounded result stored as a double.
         const long double fb = num(cell("fb"));
         const long double b = positive(cell("width"));
         const long double h = positive(cell("height"));

@@ -7,7 +7,7 @@ namespace ritora {
 
 namespace {
 
-const BeamPageShape kShape{roofBeamDialogShape(), 5, true, false};
+const BeamPageShape kShape{.dialog = roofBeamDialogShape(), .limitRow = 5, .roundLog = true};
 
 } // namespace
 
@@ -30,23 +30,17 @@ RoofBeamPage::RoofBeamPage(Program& program, const PageEntry& entry) : BeamPage(
                  "slot7Distance", "slot7Long", "slot7SnowShort", "slot7SnowLong"},
                 "slot5SnowLong");
         addAllowanceLines(k);
-        for (const BendingRow* row : m_bend)
-            addRow(k, *row);
-        for (const DeflectionRow* row : m_defl)
-            addRow(k, *row);
+        addResultRowLines(k, false);
         addTexts(k, {"sidePanel"});
         addRow(k, *m_shear[0]);
         addTexts(k, {"ae"});
         addRow(k, *m_shear[1]);
         addRow(k, *m_shear[2]);
-        addTexts(k, {"location"});
-        addColours(k, verdictCells());
+        addLocationLines(k);
 
+        // The dialog's slots 5 to 7 share its line of slot 5's snow long-term load the same way.
+        addDialogLines(k, 4);
         const std::string d = std::string(dialog().name()) + ".";
-        addUnitLoadLines(k);
-        for (int i = 1; i <= 4; ++i)
-            for (const auto& name : dialog().row<DialogSlot>(LoadDialog::slotName(i))->fileCells())
-                addTexts(k, {d + name});
         for (const char* name : {"Distance", "Area", "Long", "SnowShort"})
             addTexts(k, {d + "slot5" + name});
         addList(k,

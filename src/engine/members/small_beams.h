@@ -49,7 +49,7 @@ private:
     DeflectionRow* m_defl = nullptr;
     ShearRow* m_shear = nullptr;
 
-    // Working values of the last calculation, doubles as the original's variables were; 0
+    // Working values of the last calculation, each rounded result stored as a double; 0
     // after start, as the report's formula lines show them. The notch factor stays when no
     // notch item is chosen.
     double m_k = 0;

@@ -117,7 +117,7 @@ protected:
     virtual std::string momentLine(std::size_t k) const = 0;
     virtual std::string deflectionLine(std::size_t k) const = 0;
 
-    // Working values of the last calculation, doubles as the original's variables were; the
+    // Working values of the last calculation, each rounded result stored as a double; the
     // spacing factor follows the spacing cell.
     WorkingValue m_s;
     double m_c = 0;

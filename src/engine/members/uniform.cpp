@@ -26,7 +26,7 @@ void followSpacing(Page& page, const char* spacing, std::vector<const char*> fac
         const std::string& text = cell.text();
         if (text.empty())
             return;
-        // Not guarded: a spacing that is no number gets the platform's conversion message.
+        // Not guarded: a spacing that is no number gets the conversion message.
         const auto value = readNumber(text);
         if (!value) {
             s.spoil();

@@ -18,7 +18,7 @@ void followSpecies(Page& page, std::vector<std::pair<int, const char*>> fields);
 
 // The spacing reaction: a spacing that reads sets s = ＠/100 and shows it in the factor cells;
 // an empty spacing leaves the previous s in force. A text that is no number gets the
-// platform's conversion message and leaves s unusable until the spacing reads again.
+// conversion message and leaves s unusable until the spacing reads again.
 void followSpacing(Page& page, const char* spacing, std::vector<const char*> factorCells, WorkingValue& s);
 
 // "荷重直接入力": ticked, the direct inputs are enabled on white and the computed load cells
