@@ -2,6 +2,8 @@
 #include "app/page.h"
 
 #include "app/program.h"
+#include "report/layout.h"
+#include "sheets/sheet.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -13,6 +15,24 @@ Page::Page(Program& program, const PageEntry& entry)
     // Every member page has its figure button; the figure is the front end's to draw.
     if (entry.figure != PageFigure::None)
         addCommand("figure", "説明図", [this] { this->program().ui().showFigure(id()); });
+}
+
+void Page::writeOutputs() {
+    SheetWriter w(program());
+    m_outputs.write([&w](const std::string& line) { w.line(line); });
+}
+
+ReportRequest Page::composeOutputs(std::string report) const {
+    ReportRequest request{std::move(report), {}};
+    const Layout* layout = findLayout(request.report);
+    auto placed = [layout](const std::string& parameter) {
+        return layout && std::any_of(layout->lines.begin(), layout->lines.end(),
+                                     [&](const LayoutLine& line) { return line.parameter == parameter; });
+    };
+    for (auto& parameter : m_outputs.parameters())
+        if (placed(parameter.first))
+            request.parameters.push_back(std::move(parameter));
+    return request;
 }
 
 bool Page::calculateFirst() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/form.h"
+#include "app/outputs.h"
 #include "app/page_id.h"
 #include "app/user_interface.h"
 #include "files/member_file.h"
@@ -95,6 +96,8 @@ public:
     virtual bool afterOpen() { return true; }
     // The report of the page, if it has one.
     virtual std::optional<ReportRequest> composeReport() { return std::nullopt; }
+    // The texts the sheet prints and the report places, in sheet order.
+    const OutputList& outputs() const { return m_outputs; }
     // Before a sheet or report: the page calculated unless its results are already those of
     // its inputs. False when that calculation stopped: nothing is to be written then.
     bool calculateFirst();
@@ -102,6 +105,12 @@ public:
 protected:
     // The command "write" ("書込み(&W)"): the sheet of a calculation of the inputs as they stand.
     void addSheet(std::function<void()> write);
+    // The output texts, declared in the constructor; their callables read the page's cells.
+    template <typename Build> void declareOutputs(Build build) { build(m_outputs); }
+    // The sheet of the declared texts after the sheet's opening.
+    void writeOutputs();
+    // The declared parameters that the layout `report` places, in the list's order.
+    ReportRequest composeOutputs(std::string report) const;
     // The page's data file lines, declared in the constructor: built by the first page of its
     // class and shared by every later one, as a batch of command-line files starts many program
     // states. The lines name cells, so a page's later instances read and write by them alike.
@@ -118,6 +127,7 @@ private:
     const PageEntry& m_entry;
     std::string m_caption;
     const FileKind* m_sharedFile = nullptr;
+    OutputList m_outputs;
 };
 
 } // namespace ritora

@@ -23,7 +23,8 @@ public:
     void convertPitch();
     void fix();
     void clear();
-    void writeSheet();
+    // The sheet and report texts in sheet order.
+    void declareOutputTexts();
     // The push of the calculation on the page's texts and window values as they stand, without
     // recomputing: a member file opened after a calculation takes the loads it would have
     // received. False when a text did not read (shown as the calculation shows it).

@@ -13,8 +13,6 @@
 
 namespace ritora {
 
-class SheetWriter;
-
 struct BeamPageShape {
     const LoadDialogShape& dialog;
     int limitRow = 0;      // the deflection-limit grid's row: 5, 6, 7
@@ -44,7 +42,6 @@ public:
 
 protected:
     bool calculate();
-    virtual void writeSheet() = 0;
     // "場所", what "新規" keeps, and the side panel's buttons.
     void declareSidePanel();
     // The runs of data file lines the three kinds share, each laid out from the dialog's shape.
@@ -88,23 +85,19 @@ protected:
     std::string deflectionText(int c, const char* lead) const;
     // "・長期：LQ×α/Ae=…" with the α cell, or "…LQ×(3/2)/Ae=…" without.
     std::string shearText(int c, const char* lead) const;
-    // The sheet from its allowances on: bending (the snow long-term line under its page's
-    // caption) and, with the end shear check, shear allowances; the three moments, deflections
-    // and, with the check, shears.
-    void writeResultLines(SheetWriter& w, const char* snowLongCaption) const;
-
-    // Where a report's result lines word themselves otherwise than the usual ones.
+    // Where a report's result lines word themselves otherwise than the sheet's.
     struct ResultWording {
+        // The snow long-term bending allowance's lead, on the sheet as well.
         const char* snowLongAllowance = "・積雪時長期曲げ：SLfb=1.1/3×1.3×";
         bool snowShortShearAllowanceDot = true;
         const char* snowLongBending = "・積雪時長期：";
         const char* longShear = "・長期：";
     };
-    // The report's parameters from its allowances on, numbered on from `first` ("of20"…"of35"):
-    // three bending and three shear allowances, three moments, three deflections, the shear
-    // head and three shears; the shear lines empty without the end shear check.
-    void addResultParameters(ReportRequest& r, const std::string& prefix, int first,
-                             const ResultWording& wording) const;
+    // The output texts from the allowances on, the report's numbered on from `first`
+    // ("of20"…"of35"): three bending and, with the end shear check, three shear allowances;
+    // the three moments, deflections and, with the check, the shear head and three shears.
+    void declareResultOutputs(OutputList& o, const std::string& prefix, int first,
+                              const ResultWording& wording);
 
     std::array<BendingRow*, 3> m_bend{};
     std::array<DeflectionRow*, 3> m_defl{};

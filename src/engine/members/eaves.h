@@ -51,7 +51,10 @@ private:
     void showLoads();
     void copyLoads();
     void check();
-    void writeSheet();
+    // The sheet and report texts in sheet order.
+    void declareOutputTexts();
+    // "ω：" w "N/cm", a direct load as both print it.
+    std::string directText(int k) const;
 
     // The formula texts the sheet and the report share.
     std::string strengthText() const;

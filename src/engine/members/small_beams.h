@@ -19,7 +19,10 @@ private:
     void endShear();
     void changeCheck();
     void endShearTicked();
-    void writeSheet();
+    // The sheet and report texts in sheet order.
+    void declareOutputTexts();
+    // Whether Z and I are written reduced for the notch.
+    bool reduced(Output output) const;
 
     // The formula texts the sheet and the report share. The notch texts take whether the
     // reduction applies: the sheet and the report test the radio group differently.

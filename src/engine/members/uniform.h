@@ -51,6 +51,11 @@ void showRowLoad(Page& page, const std::string& row, long double s);
 // "・長期曲げ用：(" G "+" P ")×" s "/100=" w "N/㎝", the row's cells as shown.
 std::string rowLoadText(const Page& page, const std::string& caption, const std::string& row);
 
+// The floor loads' output texts: with "direct" ticked the two direct inputs on one sheet line
+// (each its own report parameter, w in `directUnit`), else " 荷重" and the two rows' lines.
+void declareFloorLoadOutputs(OutputList& o, const Page& page, const char* bendParameter,
+                             const char* deflParameter, const char* directUnit);
+
 // A long-term allowance line: the strength's text copied into its copy cell, then
 // copy × 1.1/3 (× the coefficient cell, if any), half-up to 1 decimal, shown in the result
 // cell. Inside a guarded calculation; returns the rounded value.
