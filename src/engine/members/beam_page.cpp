@@ -498,6 +498,18 @@ void BeamPage::addAllowanceLines(FileKind& k) const {
         addTexts(k, {fbCopy(c), fbAllow(c), fsCopy(c), fsAllow(c)});
 }
 
+void BeamPage::addFileLines(FileKind& k) const {
+    addBasicInputLines(k);
+    addSlotLoadLines(k);
+    addAllowanceLines(k);
+    addResultRowLines(k, true);
+    addLocationLines(k);
+    addDialogLines(k, m_shape.dialog.roofSlots);
+    for (int i = m_shape.dialog.roofSlots + 1; i <= m_dialog->slotCount(); ++i)
+        for (const char* name : {"Distance", "Bend", "Defl"})
+            addTexts(k, {LoadDialog::slotName(i) + name});
+}
+
 void BeamPage::addSlotLoadLines(FileKind& k) const {
     const LoadDialogShape& shape = m_shape.dialog;
     for (int i = 1; i <= shape.roofSlots; ++i)

@@ -44,6 +44,10 @@ protected:
     bool calculate();
     // "場所", what "新規" keeps, and the side panel's buttons.
     void declareSidePanel();
+    // The whole data file of a page whose slots lie in it in order (the eaves girder's, the
+    // floor beam's): the runs below, then the page's floor slots, which came to the file last.
+    // Each page calls it from its own declareFile, which keeps one file kind per class.
+    void addFileLines(FileKind& k) const;
     // The runs of data file lines the three kinds share, each laid out from the dialog's shape.
     // The basic inputs (lines 1-15).
     void addBasicInputLines(FileKind& k) const;

@@ -16,14 +16,7 @@ EavesGirderPage::EavesGirderPage(Program& program, const PageEntry& entry)
     declareSidePanel();
     declareOutputTexts();
 
-    declareFile([this](FileKind& k) {
-        addBasicInputLines(k);
-        addSlotLoadLines(k);
-        addAllowanceLines(k);
-        addResultRowLines(k, true);
-        addLocationLines(k);
-        addDialogLines(k, dialog().slotCount());
-    });
+    declareFile([this](FileKind& k) { addFileLines(k); });
 }
 
 std::string EavesGirderPage::roofStripText() const {

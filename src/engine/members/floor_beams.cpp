@@ -15,18 +15,7 @@ FloorBeamPage::FloorBeamPage(Program& program, const PageEntry& entry) : BeamPag
     declareSidePanel();
     declareOutputTexts();
 
-    declareFile([this](FileKind& k) {
-        addBasicInputLines(k);
-        addSlotLoadLines(k);
-        addAllowanceLines(k);
-        addResultRowLines(k, true);
-        addLocationLines(k);
-        addDialogLines(k, dialog().shape().roofSlots);
-        // The floor point loads came last to the file: the page's after the dialog's.
-        for (int i = dialog().shape().roofSlots + 1; i <= dialog().slotCount(); ++i)
-            for (const char* name : {"Distance", "Bend", "Defl"})
-                addTexts(k, {LoadDialog::slotName(i) + name});
-    });
+    declareFile([this](FileKind& k) { addFileLines(k); });
 }
 
 std::string FloorBeamPage::roofStripText() const {
