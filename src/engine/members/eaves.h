@@ -50,7 +50,11 @@ private:
     void recomputeLoads();
     void showLoads();
     void copyLoads();
+    // The check in its steps, inside the calculation's guard.
+    struct CheckInputs;
     void check();
+    void judgeOverhang(BendingRow& bend);
+    void judgeJoints(const CheckInputs& in);
     void writeSheet();
 
     // The formula texts the sheet and the report share.
