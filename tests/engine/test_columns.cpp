@@ -632,19 +632,18 @@ TEST_F(ColumnTest, AnEmptyHorizontalForcePrintsAsZero) {
     EXPECT_EQ(q.at("oi22"), "水平時軸力: 0N、風圧力 12.1N/cm");
 }
 
-// The worked sheet itself is the golden case's.
+// The worked column's sheet itself is its golden case's.
 TEST_F(ColumnTest, SheetBeforeACalculationIsThatOfTheCalculation) {
     enterColumn();
-    page().run("calc");
     page().run("write");
-    const Lines calculated = sheetBody(*program);
-    ASSERT_FALSE(calculated.empty());
-
-    program = startProgram();
-    enterColumn();
-    page().run("write");
-    EXPECT_EQ(sheetBody(*program), calculated);
+    const Lines first = sheetBody(*program);
     EXPECT_EQ(ui.messages, Lines{});
+    program->textPane().setTextByUser("");
+    ASSERT_TRUE(page().run("calc"));
+    page().run("write");
+    EXPECT_EQ(first, sheetBody(*program));
+    EXPECT_EQ(std::count(first.begin(), first.end(), "・長期：LN/A=16167.2/144=112.3N/c㎡≦287.5N/c㎡→39.1%"),
+              1);
 }
 
 TEST_F(ColumnTest, DataFileHoldsTheDialogAndReadsBackByteForByte) {

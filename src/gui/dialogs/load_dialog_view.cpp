@@ -449,9 +449,8 @@ QWidget* makeLoadDialogView(Form& form, QWidget* parent) {
     auto& dialog = static_cast<LoadDialog&>(form);
     const LoadDialogShape& shape = dialog.shape();
     auto* window = new LoadDialogWindow(dialog, parent);
-    window->setObjectName(QString::fromLatin1(shape.name));
+    window->setObjectName(QString::fromStdString(dialog.name()));
     window->setWindowTitle(QString::fromUtf8(shape.title));
-    window->setFixedSize(shape.clientWidth, shape.clientHeight);
     QPointer<QDialog> shown(window);
     dialog.onClose = [shown] {
         if (shown)
