@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <numbers>
 
 #include <clocale>
 #include <cstdlib>
@@ -219,6 +220,33 @@ TEST(Rounding, TheCosineOfAnOddRightAngleIsZero) {
     EXPECT_NEAR(static_cast<double>(cosDegrees(60)), 0.5, 1e-15);
     EXPECT_NEAR(static_cast<double>(cosDegrees(180)), -1, 1e-15);
     EXPECT_FALSE(oddRightAngle(89.99999999999999));
+    // The series a wider long double takes, against this build's cosl: within a few units
+    // of the last of its 64 bits over every angle a pitch or snow angle can give (the largest
+    // term, near π²/2, costs the sum a few bits beyond that).
+    for (int tenths = -1800; tenths <= 1800; ++tenths) {
+        const long double t = tenths / 10.0L * std::numbers::pi_v<long double> / 180;
+        const long double c = std::cos(t);
+        EXPECT_NEAR(static_cast<double>((cosSeries(t) - c) * 0x1p63L), 0, 64) << tenths / 10.0;
+    }
+}
+
+TEST(NumberShowing, FifteenDigitsWithoutTheLibrarysLongDoubleFormat) {
+    std::vector<long double> values = {1, 0.5L, 1.0L / 3, 2.0L / 3, 1e20L, 1e-6L, 9.99999999999999949e-6L,
+                                       // exact ties at the fifteenth digit, to even either way
+                                       100000000000000.5L, 100000000000001.5L, 999999999999999.5L,
+                                       0.1L + 0.2L, 1980.25L, 6938.25L};
+    std::uint64_t bits = 0x9E3779B97F4A7C15u;
+    for (int i = 0; i < 20000; ++i) {
+        bits ^= bits << 13, bits ^= bits >> 7, bits ^= bits << 17;
+        const long double x =
+            std::ldexp(static_cast<long double>(bits | (1ull << 63)), -63 + static_cast<int>(bits % 80) - 40);
+        values.push_back(i % 2 ? -x : x);
+    }
+    for (const long double v : values) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.14Le", v);
+        ASSERT_EQ(fifteenDigitsBySum(v), buf) << static_cast<double>(v);
+    }
 }
 
 TEST(Rounding, HalfUpSnowAndTruncation) {

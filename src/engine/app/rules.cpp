@@ -13,6 +13,7 @@
 #include <numbers>
 #include <stdexcept>
 #include <stdlib.h>
+#include <vector>
 
 namespace ritora {
 
@@ -81,15 +82,91 @@ std::optional<double> readNumber(std::string_view text) {
     return value;
 }
 
+namespace {
+
+// The exact decimal expansion of |x|, 1100 digits after the point: every finite double's.
+std::string exactFixed(double x) {
+    std::string text(1500, '\0');
+    text.resize(static_cast<std::size_t>(std::snprintf(text.data(), text.size(), "%.1100f", std::fabs(x))));
+    return text;
+}
+
+} // namespace
+
+std::string fifteenDigits(long double value) {
+    if constexpr (LDBL_MANT_DIG == 64) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.14Le", value);
+        return buf;
+    }
+    return fifteenDigitsBySum(value);
+}
+
+std::string fifteenDigitsBySum(long double value) {
+    if (value == 0)
+        return std::signbit(value) ? "-0.00000000000000e+00" : "0.00000000000000e+00";
+    const bool negative = std::signbit(value);
+    const long double a = std::fabs(value);
+    const double parts[3] = {
+        static_cast<double>(a), static_cast<double>(a - static_cast<double>(a)),
+        static_cast<double>(a - static_cast<double>(a) - static_cast<double>(a - static_cast<double>(a)))};
+    constexpr std::size_t kFraction = 1100;
+    constexpr std::size_t kWhole = 320;
+    std::vector<int> sum(kWhole + kFraction, 0); // digit i: 10^(kWhole - 1 - i)
+    for (const double part : parts) {
+        if (part == 0)
+            continue;
+        const std::string text = exactFixed(part);
+        const std::size_t point = text.find('.');
+        const int sign = part < 0 ? -1 : 1;
+        for (std::size_t i = 0; i < point; ++i)
+            sum[kWhole - point + i] += sign * (text[i] - '0');
+        for (std::size_t i = 0; i < kFraction; ++i)
+            sum[kWhole + i] += sign * (text[point + 1 + i] - '0');
+    }
+    for (std::size_t i = sum.size() - 1; i > 0; --i) {
+        while (sum[i] < 0)
+            sum[i] += 10, sum[i - 1] -= 1;
+        sum[i - 1] += sum[i] / 10;
+        sum[i] %= 10;
+    }
+    std::size_t first = 0;
+    while (first < sum.size() && sum[first] == 0)
+        ++first;
+    int exponent = static_cast<int>(kWhole) - 1 - static_cast<int>(first);
+    std::string digits;
+    for (std::size_t i = first; i < first + 15; ++i)
+        digits += static_cast<char>('0' + (i < sum.size() ? sum[i] : 0));
+    // Nearest or even on the digits after the fifteenth.
+    int after = first + 15 < sum.size() ? sum[first + 15] : 0;
+    bool rest = false;
+    for (std::size_t i = first + 16; i < sum.size() && !rest; ++i)
+        rest = sum[i] != 0;
+    if (after > 5 || (after == 5 && (rest || (digits.back() - '0') % 2 == 1))) {
+        std::size_t i = digits.size();
+        while (i > 0 && digits[i - 1] == '9')
+            digits[--i] = '0';
+        if (i == 0) {
+            digits.insert(digits.begin(), '1');
+            digits.pop_back();
+            ++exponent;
+        } else {
+            ++digits[i - 1];
+        }
+    }
+    char tail[16];
+    std::snprintf(tail, sizeof tail, "e%c%02d", exponent < 0 ? '-' : '+',
+                  exponent < 0 ? -exponent : exponent);
+    return (negative ? "-" : "") + digits.substr(0, 1) + "." + digits.substr(1) + tail;
+}
+
 std::string showNumber(long double value) {
     // Formatted from extended precision: rounding to a double first could change the last digit.
     const long double v = value;
     if (v == 0 || !std::isfinite(v))
         return std::isnan(v) ? "NAN" : (v == 0 ? "0" : (v > 0 ? "INF" : "-INF"));
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14Le", v);
-    // buf: [-]d.dddddddddddddde[+-]xx
-    std::string s(buf);
+    // s: [-]d.dddddddddddddde[+-]xx
+    std::string s = fifteenDigits(v);
     const std::size_t ePos = s.find('e');
     const int exponent = std::atoi(s.c_str() + ePos + 1);
     const bool negative = s[0] == '-';
@@ -191,7 +268,25 @@ bool oddRightAngle(long double degrees) {
 long double cosDegrees(long double degrees) {
     if (oddRightAngle(degrees))
         return 0;
-    return std::cos(degrees * std::numbers::pi_v<long double> / 180);
+    return extendedCos(degrees * std::numbers::pi_v<long double> / 180);
+}
+
+long double cosSeries(long double radians) {
+    const long double t2 = radians * radians;
+    long double term = 1;
+    long double sum = 1;
+    // The terms fall below the last bit of the sum well before the 60th power of 2π.
+    for (int n = 1; n < 40; ++n) {
+        term = -term * t2 / ((2 * n - 1) * (2 * n));
+        sum += term;
+    }
+    return sum;
+}
+
+long double extendedCos(long double radians) {
+    if constexpr (LDBL_MANT_DIG > 64)
+        return cosSeries(radians);
+    return std::cos(radians);
 }
 
 double roundHalfUp(double x, int decimals) {

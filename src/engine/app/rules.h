@@ -61,6 +61,11 @@ inline double stored(long double x) {
 // Rejects "inf", "nan", hex, full-width digits, thousands separators and overflow.
 std::optional<double> readNumber(std::string_view text);
 
+// "%.14Le" of the value, its 15 significant digits rounded from the value as it is held.
+std::string fifteenDigits(long double value);
+// The same text made from the value as an exact sum of doubles, each printed exactly: a wider
+// long double's printf (emscripten's) formats only the double nearest the value.
+std::string fifteenDigitsBySum(long double value);
 // Shortest general text of at most 15 significant digits: 12, 0.5, 1.25, 1E20, 1E-6.
 std::string showNumber(long double value);
 
@@ -76,6 +81,13 @@ bool oddRightAngle(long double degrees);
 // width of long double, and 1/cos would blow that miss up into a different huge number of
 // either sign on each build.
 long double cosDegrees(long double degrees);
+// cos of an angle in radians to the engine's extended precision: the C library's cosl where
+// long double is the desktop's, else cosSeries, since a wider long double's cosl may be no
+// more precise than a double's (emscripten's is not).
+long double extendedCos(long double radians);
+// cos by its Taylor series in long double arithmetic: for |radians| ≤ π within a few bits of
+// that arithmetic's precision, its largest term being π²/2.
+long double cosSeries(long double radians);
 
 // Half-up to k ≤ 3 decimals. x is taken as the double a working variable holds (a longer
 // intermediate is rounded to double first); the fraction of x*10^k is tested exactly, as the

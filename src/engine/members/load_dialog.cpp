@@ -24,7 +24,7 @@ struct ConversionFailed {
 // The dialog's own cos θ, θ times its degree constant; 0 at an odd multiple of 90°, as
 // cosDegrees gives it.
 long double cosOfPitch(double degrees) {
-    return oddRightAngle(degrees) ? 0 : std::cos(kDegree * degrees);
+    return oddRightAngle(degrees) ? 0 : extendedCos(kDegree * degrees);
 }
 
 double convert(const Cell& cell) {
