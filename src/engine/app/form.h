@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace ritora {
@@ -87,6 +88,9 @@ public:
     // calculation ran to its end and no value of the form has changed since (nor a deflection
     // limit). False at start, after "新規", an open and a calculation that stopped.
     bool calculated() const { return m_calculated; }
+    // The cell's value was last set by a calculation (the column's forces written into its
+    // direct-input cells), not by the user or a file.
+    bool setByCalculation(const Cell& cell) const { return m_setByCalculation.contains(&cell); }
     // Whether the results shown may not be those of the inputs shown: a value changed since
     // they were calculated or read with their inputs from a file, or the last calculation
     // stopped. The symbols of a page with no results (at start, after "新規") are never stale.
@@ -194,6 +198,7 @@ private:
     bool m_stale = false;
     bool m_holdsResults = false;
     bool m_calculating = false;
+    std::unordered_set<const Cell*> m_setByCalculation;
     bool m_keptCalculated = false;
     bool m_keptStale = false;
     bool m_keptHoldsResults = false;

@@ -36,15 +36,21 @@ const char* const kGridHeaders[] = {" 部 位", "長期50%E", "雪短期100%E", 
 const char* const kGridMembers[] = {"①根太",   "②垂木", "③もや・棟木", "④床の小梁",
                                     "⑤小屋梁", "⑥軒桁", "⑦床梁・胴差"};
 
-// What "新規" would give back of the page: each input not kept on new, as the user left it.
+// The inputs "新規" would give back: every cell but the displays and those kept on new.
+std::vector<const Cell*> resetInputs(const Page& page) {
+    std::vector<const Cell*> cells;
+    for (const auto& c : page.cells())
+        if (c->kind() != CellKind::Display && !page.keptOnNew(*c))
+            cells.push_back(c.get());
+    return cells;
+}
+
+// Each of those inputs as the user left it.
 std::vector<std::string> inputState(const Page& page) {
     std::vector<std::string> state;
-    for (const auto& c : page.cells()) {
-        if (c->kind() == CellKind::Display || page.keptOnNew(*c))
-            continue;
+    for (const Cell* c : resetInputs(page))
         state.push_back(c->text() + '\x1f' + std::to_string(c->index()) + '\x1f' +
                         (c->checked() ? '1' : '0'));
-    }
     return state;
 }
 
@@ -232,7 +238,18 @@ void Program::keepInputs(const Page& page) {
 
 bool Program::inputsChanged(const Page& page) const {
     const auto index = static_cast<std::size_t>(tabIndex(page.id()));
-    return index >= m_keptInputs.size() || m_keptInputs[index] != inputState(page);
+    if (index >= m_keptInputs.size())
+        return true;
+    const auto& kept = m_keptInputs[index];
+    const auto now = inputState(page);
+    const auto cells = resetInputs(page);
+    if (kept.size() != now.size())
+        return true;
+    // What a calculation wrote into an input is its result, not the user's work.
+    for (std::size_t k = 0; k < now.size(); ++k)
+        if (kept[k] != now[k] && !page.setByCalculation(*cells[k]))
+            return true;
+    return false;
 }
 
 StartTables Program::readTables(const std::filesystem::path& startFolder) {
