@@ -477,7 +477,7 @@ TEST_F(OpenSaveRules, OpenAsksBeforeItReplacesTypedInputs) {
 // eaves tip's empty direct snow load as 0) is no work of the user's: "新規" and an open after it ask
 // nothing; a value typed after it is asked about.
 TEST_F(OpenSaveRules, WhatACalculationWroteIsNoInputToAskAbout) {
-    for (const char* golden : {"columns/worked_example.hsr", "rafters/eaves_tip.tru"}) {
+    for (const char* golden : {"columns/worked_example.hsr", "rafters/eaves_tip_direct.tru"}) {
         SCOPED_TRACE(golden);
         const std::filesystem::path file = std::filesystem::path(RITORA_SOURCE_GOLDEN) / golden;
         ui.files.push_back(file.string());
