@@ -22,6 +22,10 @@ struct BendingRow : RowBase {
     Cell& sign;
     Cell& allowable;
     Cell& verdict;
+    // The row's title as its line shows it ("長期曲げ"); titled() gives each cell its caption from it,
+    // after a word that tells two panels of one page apart ("軒先計算 長期曲げ Lδ").
+    std::string caption;
+    BendingRow& titled(std::string title, const std::string& panel = {});
 
     std::vector<std::string> fileCells() const override;
     // The stress line: "M/Z=" [M] "/" [Z] "=" [σ] "N/c㎡" [sign] [allowable] "N/c㎡→" [verdict],
@@ -40,6 +44,8 @@ struct DeflectionRow : RowBase {
     Cell& sign;
     Cell& limit;
     Cell& verdict;
+    std::string caption;
+    DeflectionRow& titled(std::string title, const std::string& panel = {});
 
     std::vector<std::string> fileCells() const override;
     // The deflection line: "δ/Ｌ=1/" [n] [sign] [limit] "→" [verdict].
@@ -61,6 +67,8 @@ struct ShearRow : RowBase {
     Cell& sign;
     Cell& allowable;
     Cell& verdict;
+    std::string caption;
+    ShearRow& titled(std::string title, const std::string& panel = {});
 
     std::vector<std::string> fileCells() const override;
     // What follows the stress: "N/c㎡" [sign] [allowable] "N/c㎡→" [verdict].

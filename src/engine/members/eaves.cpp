@@ -24,6 +24,23 @@ const char* const kDirectCells[] = {"directOmega", "directW1", "directW2"};
 
 // The inputs in the page's own words.
 const std::pair<const char*, const char*> kInputCaptions[] = {
+    {"pitchCopy", "ω 屋根勾配"},
+    {"sOmega", "ω 負担巾"},
+    {"omega", "ω"},
+    {"sW1", "ω1 負担巾"},
+    {"omega1", "ω1"},
+    {"omega1Copy", "w1 ω1"},
+    {"omegaCopyW1", "w1 ω"},
+    {"w1", "荷重 w1"},
+    {"sW2", "ω2 負担巾"},
+    {"omega2", "ω2"},
+    {"omega2Copy", "w2 ω2"},
+    {"omegaCopyW2", "w2 ω"},
+    {"w2", "荷重 w2"},
+    {"sfb", "短期許容曲げ応力度 sfb"},
+    {"girderJointSign", "②垂木-軒桁接合部 ≦"},
+    {"purlinJointSign", "③垂木-母屋接合部 ≦"},
+    {"strutJointSign", "④母屋-束接合部 ≦"},
     {"species", "樹種"},
     {"fb", "Fb"},
     {"e", "E"},
@@ -92,7 +109,7 @@ EavesPage::EavesPage(Program& program, const PageEntry& entry) : Page(program, e
     for (const char* name :
          {"fb", "e", "pitch", "width", "height", "overhang", "spacing", "l1", "l2", "strutSpacing"})
         add(CellKind::Input, name);
-    add(CellKind::Display, "z");
+    add(CellKind::Display, "z").setCaption("Z");
 
     // 荷重: the roof weight and the pitch take their names from the push of the basic data.
     add(CellKind::Input, "roofWeight");
@@ -111,7 +128,7 @@ EavesPage::EavesPage(Program& program, const PageEntry& entry) : Page(program, e
     add(CellKind::Display, "fbCopy", "Fb");
     add(CellKind::Display, "sfb");
 
-    declareRow<BendingRow>("bend", "M", "", "sfb");
+    declareRow<BendingRow>("bend", "M", "", "sfb").titled("①垂木曲げ");
     for (int k = 0; k < 3; ++k) {
         m_joints[k] = &declareRow<JointRow>(kJoints[k].prefix);
         fillFrom(m_joints[k]->hardware.name(), "kana");

@@ -32,8 +32,8 @@ PurlinPage::PurlinPage(Program& program, const PageEntry& entry) : SnowCasePage(
     add(CellKind::Choice, "span", "181.8").setCaption("長さ").setItems({"90.9", "181.8", "272.7"});
     add(CellKind::Choice, "spacing", "90.9").setCaption("＠").setItems({"90.9", "136.35", "181.8"});
     add(CellKind::Input, "pitch").setCaption("屋根勾配");
-    add(CellKind::Display, "z");
-    add(CellKind::Display, "i");
+    add(CellKind::Display, "z").setCaption("Z");
+    add(CellKind::Display, "i").setCaption("I");
 
     // 荷重: ( G / cos θ [+ S] ) × s / 100 for each case.
     declareLoadRows(false);

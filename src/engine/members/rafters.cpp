@@ -48,8 +48,8 @@ RafterPage::RafterPage(Program& program, const PageEntry& entry) : SnowCasePage(
     add(CellKind::Input, "pitch").setCaption("勾配");
     add(CellKind::Display, "z", "Z");
     add(CellKind::Display, "i", "I");
-    add(CellKind::Display, "slope");
-    add(CellKind::Radio, "sy").setItems({"面材を張る", "その他", "なし"});
+    add(CellKind::Display, "slope").setCaption("L");
+    add(CellKind::Radio, "sy").setCaption("システム係数 sy").setItems({"面材を張る", "その他", "なし"});
     cell("sy").startsAt(0);
 
     // 荷重: ( G × cos θ [+ S × cos² θ] ) × s / 100 for each case.
@@ -57,7 +57,7 @@ RafterPage::RafterPage(Program& program, const PageEntry& entry) : SnowCasePage(
     declareDirectLoads();
     declareAllowables(true);
     m_panel = declarePanel("");
-    m_tip = declarePanel("tip");
+    m_tip = declarePanel("tip", cell("eavesTip").caption());
     add(CellKind::Input, "location").setCaption("場所");
 
     // "新規" keeps what the species and the basic data gave, the eaves-tip switch and the

@@ -13,7 +13,7 @@ const BeamPageShape kShape{roofBeamDialogShape(), 5, true, false};
 } // namespace
 
 RoofBeamPage::RoofBeamPage(Program& program, const PageEntry& entry) : BeamPage(program, entry, kShape) {
-    add(CellKind::Display, "sidePanel");
+    add(CellKind::Display, "sidePanel").setCaption("サイドパネル");
     declareSidePanel();
 
     declareFile([this](FileKind& k) {
