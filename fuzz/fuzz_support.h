@@ -28,7 +28,7 @@ public:
     void showReport(const ReportPage&) override {}
     void showDialog(Form&) override {}
     void closeDialog(Form&) override {}
-    void showFigure(Figure) override {}
+    void showFigure(PageId) override {}
     std::string clipboardText() override { return {}; }
     void setClipboardText(const std::string&) override {}
     void clearClipboard() override {}

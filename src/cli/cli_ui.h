@@ -43,7 +43,7 @@ public:
     // No window: a dialog's model is there to be filled, nothing is shown.
     void showDialog(Form&) override {}
     void closeDialog(Form&) override {}
-    void showFigure(Figure) override {}
+    void showFigure(PageId) override {}
     std::string clipboardText() override { return {}; }
     void setClipboardText(const std::string&) override {}
     void clearClipboard() override {}

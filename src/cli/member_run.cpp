@@ -144,8 +144,8 @@ bool checkBasicData(const std::string& file, const std::filesystem::path& startF
 }
 
 bool MemberRun::runLoadDialog() {
-    const PageId page = m_program.current().id();
-    if (page == PageId::Columns || page == PageId::Eaves)
+    const Form* opened = m_program.form(m_program.current().entry().dialog);
+    if (dynamic_cast<const WindDialog*>(opened))
         return runWindDialog();
     auto* beam = dynamic_cast<BeamPage*>(&m_program.current());
     if (!beam) {

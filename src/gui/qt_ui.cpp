@@ -68,8 +68,8 @@ void QtUi::closeDialog(Form& dialog) {
         found->second->hide();
 }
 
-void QtUi::showFigure(Figure figure) {
-    m_figures.showFigure(figure, m_parent);
+void QtUi::showFigure(PageId page) {
+    m_figures.showFigure(page, m_parent);
 }
 
 void QtUi::showReadme() {

@@ -55,7 +55,7 @@ public:
     void showReport(const ReportPage& page) override;
     void showDialog(Form& dialog) override;
     void closeDialog(Form& dialog) override;
-    void showFigure(Figure figure) override;
+    void showFigure(PageId page) override;
     // The readme is the window's alone: the engine never asks for it.
     void showReadme();
     std::string clipboardText() override;

@@ -103,20 +103,30 @@ QWidget* makeTopPage(QWidget* parent, const TopPageActions& actions) {
     if (actions.showReadme)
         QObject::connect(readme, &QPushButton::clicked, readme, actions.showReadme);
 
-    // Laid over the picture near the member each one explains.
-    static constexpr std::array<const char*, 8> kMembers = {"①根太",   "②垂木", "③もや・棟木", "④床の小梁",
-                                                            "⑤小屋梁", "⑥軒桁", "⑦床梁・胴差", "⑧柱"};
-    static constexpr std::array<QPoint, 8> kPlaces = {QPoint(200, 330), QPoint(110, 110), QPoint(300, 90),
-                                                      QPoint(360, 330), QPoint(220, 200), QPoint(40, 200),
-                                                      QPoint(60, 300),  QPoint(440, 250)};
+    // Laid over the picture near the member each one explains; each shows its page's figure.
+    struct Member {
+        const char* caption;
+        PageId page;
+        QPoint place;
+    };
+    static const std::array<Member, 8> kMembers = {{
+        {"①根太", PageId::Joists, QPoint(200, 330)},
+        {"②垂木", PageId::Rafters, QPoint(110, 110)},
+        {"③もや・棟木", PageId::Purlins, QPoint(300, 90)},
+        {"④床の小梁", PageId::SmallBeams, QPoint(360, 330)},
+        {"⑤小屋梁", PageId::RoofBeams, QPoint(220, 200)},
+        {"⑥軒桁", PageId::EavesGirders, QPoint(40, 200)},
+        {"⑦床梁・胴差", PageId::FloorBeams, QPoint(60, 300)},
+        {"⑧柱", PageId::Columns, QPoint(440, 250)},
+    }};
     for (std::size_t i = 0; i < kMembers.size(); ++i) {
-        auto* button = skyBlueButton(QString::fromUtf8(kMembers[i]), picture);
+        auto* button = skyBlueButton(QString::fromUtf8(kMembers[i].caption), picture);
         button->setObjectName(QStringLiteral("member%1").arg(i + 1));
-        button->move(kPlaces[i]);
+        button->move(kMembers[i].place);
         button->adjustSize();
         if (actions.showFigure)
             QObject::connect(button, &QPushButton::clicked, button,
-                             [show = actions.showFigure, i] { show(static_cast<Figure>(i + 1)); });
+                             [show = actions.showFigure, page = kMembers[i].page] { show(page); });
     }
     return panel;
 }

@@ -167,7 +167,7 @@ void MainWindow::ensurePageBuilt(int index) {
     QWidget* view = nullptr;
     if (id == PageId::Top) {
         TopPageActions actions;
-        actions.showFigure = [this](Figure figure) { m_program.ui().showFigure(figure); };
+        actions.showFigure = [this](PageId page) { m_program.ui().showFigure(page); };
         if (m_ui)
             actions.showReadme = [ui = m_ui] { ui->showReadme(); };
         view = makeTopPage(holder, actions);
@@ -190,8 +190,8 @@ void MainWindow::pageShown() {
     ensurePageBuilt(tabIndex(id));
     m_tabs->setCurrentIndex(tabIndex(id));
     m_syncingTab = false;
-    // The chart and Top pages have no report: greyed out rather than silently doing nothing.
-    m_report->setEnabled(id != PageId::Chart && id != PageId::Top);
+    // A page without report layouts (the chart, Top): greyed out rather than silently doing nothing.
+    m_report->setEnabled(!m_program.current().entry().layouts.empty());
 }
 
 void MainWindow::windowStateChanged() {

@@ -55,8 +55,8 @@ public:
     void showDialog(Form& dialog) override;
     std::vector<std::string> dialogsClosed;
     void closeDialog(Form& dialog) override;
-    std::vector<Figure> figuresShown;
-    void showFigure(Figure figure) override { figuresShown.push_back(figure); }
+    std::vector<PageId> figuresShown;
+    void showFigure(PageId page) override { figuresShown.push_back(page); }
     std::string clipboardText() override { return clipboard; }
     void setClipboardText(const std::string& text) override { clipboard = text; }
     void clearClipboard() override { clipboard.clear(); }

@@ -39,7 +39,7 @@ protected:
         cell("species").choose(0);
         set("height", "24.0");
         set("span", span);
-        program->values().f[static_cast<std::size_t>(dialog().shape().beam)] = 1200;
+        program->values().f[static_cast<std::size_t>(page().entry().beam)] = 1200;
     }
     void expectTexts(const Texts& expected, const std::string& context = {}) {
         for (const auto& [name, value] : expected)
@@ -280,7 +280,7 @@ TEST(BeamFiles, EachKindHasItsLineCountAndRoundTrips) {
         again->start();
         again->showPage(k.id);
         ASSERT_TRUE(again->readMemberFile(path.string()));
-        EXPECT_EQ(again->values().tm[static_cast<std::size_t>(beamPageNumber(k.id) - 1)], "1");
+        EXPECT_EQ(again->values().tm[static_cast<std::size_t>(pageEntry(k.id).beam - 1)], "1");
         const auto copy = folder.path() / ("again." + std::string(page.entry().extension));
         ASSERT_TRUE(again->writeMemberFile(copy.string()));
         EXPECT_EQ(bytesOf(copy), bytes) << page.name();

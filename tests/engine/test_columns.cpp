@@ -570,74 +570,6 @@ TEST_F(ColumnTest, WindDialogOkWritesWOnTheColumnPageOnly) {
     EXPECT_EQ(text("windPressure"), "");
 }
 
-// The worked column's sheet, line by line after the common opening.
-const Lines kWorkedSheet = {
-    "○柱：1階 X2Y3",
-    "",
-    "柱樹種 すぎ　無等級材",
-    "  Fb=2220N/c㎡、Fc=1770N/c㎡、E=700000N/c㎡",
-    "  タテ12.0㎝、ヨコ12.0㎝、座屈長さ300㎝、屋根勾配 30°",
-    "土台樹種 ひのき",
-    "  Fm=780N/c㎡、ホゾ：タテ 3㎝、ヨコ 9㎝",
-    "",
-    "  Z=12.0×12.0^2/6=288cm3",
-    "  I=12.0×12.0^3/12=1728cm4",
-    "  A=12.0×12.0=144c㎡",
-    "  Ae=12.0×12.0-3×9=117c㎡",
-    "  i=√(1728/144)=3.5",
-    "  λ=300/3.5=85.7",
-    "  Fk=1770×(1.3-0.01×85.7)=784.1N/c㎡",
-    "",
-    " 荷重",
-    "  屋根(3.3㎡)",
-    "・長期 600/cos30°+300=992.8N/㎡",
-    "・積雪短期 600/cos30°+300+600=1592.8N/㎡",
-    "・積雪長期 600/cos30°+300+420=1412.8N/㎡",
-    "  床(3.3㎡)",
-    "・曲げ用 1200+1300=2500N/㎡",
-    "・水平時用 1200+600=1800N/㎡",
-    "  壁(5.46㎡): 400+150+300=850N/㎡",
-    "  水平時軸力(1.82m): 1500N、  風圧力 665.8N/㎡",
-    "",
-    "・長期：LN=3276.2+8250+4641=16167.2N",
-    "・積雪時短期：SSN=5256.2+8250+4641=18147.2N",
-    "・積雪時長期：SLN=4662.2+8250+4641=17553.2N",
-    "・水平力作用：SN=3276.2+8250+4641+1980×0.35+1500=18360.2N",
-    "・風圧力作用：N=3276.2+8250+4641+1980×0.35=16860.2N",
-    "",
-    " 許容応力度",
-    "・長期座屈：Lfk=1.1/3×784.1=287.5N/c㎡",
-    "・積雪時短期座屈：SSfk=2/3×0.8×784.1=418.2N/c㎡",
-    "・積雪時長期座屈：SLfk=1.1/3×1.3×784.1=373.8N/c㎡",
-    "・水平荷重時座屈：Sfk=2/3×784.1=522.7N/c㎡",
-    "・風荷重時曲げ：Sfb=2/3×2220=1480N/c㎡",
-    "",
-    "・長期めりこみ：Lfcv=1.1/3×780=286N/c㎡",
-    "・積雪時短期めりこみ：SSfcv=2/3×0.8×780=416N/c㎡",
-    "・積雪時長期めりこみ：SLfcv=1.1/3×1.3×780=371.8N/c㎡",
-    "・水平荷重時めりこみ：Sfcv=2/3×780=520N/c㎡",
-    "",
-    " 座屈",
-    "・長期：LN/A=16167.2/144=112.3N/c㎡≦287.5N/c㎡→39.1%",
-    "　　　　　めりこみ 16167.2≦33462→48.3%",
-    "・積雪時短期：SSN/A=18147.2/144=126N/c㎡≦418.2N/c㎡→30.1%",
-    "　　　　　   めりこみ 18147.2≦48672→37.3%",
-    "・積雪時長期：SLN/A=17553.2/144=121.9N/c㎡≦373.8N/c㎡→32.6%",
-    "　　　　　   めりこみ 17553.2≦43500.6→40.4%",
-    "・水平力作用：SN/A=18360.2/144=127.5N/c㎡≦522.7N/c㎡→24.4%",
-    "　　　　　   めりこみ 18360.2≦60840→30.2%",
-    "",
-    "  風圧力作用 N/(A×Sfk)+M/(Z×Sfb)=",
-    "16860.2/(144×522.7)+136125/(288×1480)=0.5≦1→50%",
-};
-
-TEST_F(ColumnTest, SheetOfTheWorkedColumn) {
-    enterColumn();
-    page().run("calc");
-    page().run("write");
-    EXPECT_EQ(sheetBody(*program), kWorkedSheet);
-}
-
 TEST_F(ColumnTest, SheetVariants) {
     enterColumn();
     set("roofArea", "0");
@@ -700,11 +632,18 @@ TEST_F(ColumnTest, AnEmptyHorizontalForcePrintsAsZero) {
     EXPECT_EQ(q.at("oi22"), "水平時軸力: 0N、風圧力 12.1N/cm");
 }
 
+// The worked column's sheet itself is its golden case's.
 TEST_F(ColumnTest, SheetBeforeACalculationIsThatOfTheCalculation) {
     enterColumn();
     page().run("write");
-    EXPECT_EQ(sheetBody(*program), kWorkedSheet);
+    const Lines first = sheetBody(*program);
     EXPECT_EQ(ui.messages, Lines{});
+    program->textPane().setTextByUser("");
+    ASSERT_TRUE(page().run("calc"));
+    page().run("write");
+    EXPECT_EQ(first, sheetBody(*program));
+    EXPECT_EQ(std::count(first.begin(), first.end(), "・長期：LN/A=16167.2/144=112.3N/c㎡≦287.5N/c㎡→39.1%"),
+              1);
 }
 
 TEST_F(ColumnTest, DataFileHoldsTheDialogAndReadsBackByteForByte) {

@@ -65,7 +65,7 @@ TEST_F(Declarations, EveryCellIsStoredInTheFileOrListedAsNotStored) {
     }
 }
 
-TEST_F(Declarations, EveryReportParameterIsComposedAndPlaced) {
+TEST_F(Declarations, EveryReportParameterComesFromThePagesOutputList) {
     for (const auto& page : program.pages()) {
         if (page->entry().layouts.empty())
             continue;
@@ -91,6 +91,25 @@ TEST_F(Declarations, EveryReportParameterIsComposedAndPlaced) {
         for (const auto& [name, text] : request->parameters)
             EXPECT_TRUE(composed.insert(name).second) << layout->name << ": " << name << " composed twice";
         EXPECT_EQ(composed, placed) << layout->name;
+        ASSERT_TRUE(page->outputs().declared()) << page->name() << " reports without an output list";
+        const auto names = page->outputs().parameterNames();
+        const std::set<std::string> listed(names.begin(), names.end());
+        // Each layout of the page places only the list's parameters, and the list fills none
+        // that no layout of the page places.
+        std::set<std::string> placedAnywhere;
+        for (const auto make : page->entry().layouts) {
+            const Layout own = make();
+            for (const auto& line : own.lines) {
+                if (line.parameter.empty())
+                    continue;
+                placedAnywhere.insert(line.parameter);
+                EXPECT_TRUE(listed.count(line.parameter)) << own.name << " places " << line.parameter
+                                                          << ", which " << page->name() << " does not list";
+            }
+        }
+        for (const auto& name : listed)
+            EXPECT_TRUE(placedAnywhere.count(name))
+                << page->name() << " lists " << name << ", placed nowhere";
     }
 }
 
@@ -132,6 +151,24 @@ TEST_F(Declarations, EveryChoiceListNamesACellAndATable) {
             EXPECT_TRUE(page->findCell(source.cell)) << page->name() << "." << source.cell;
             EXPECT_NO_THROW(program.table(source.table)) << source.table;
         }
+}
+
+// A row's dialog is one the program keeps; its beam number owns one marker and one snow value.
+TEST_F(Declarations, EveryPageRowNamesItsDialogAndItsOwnBeamNumber) {
+    std::set<int> beams;
+    for (const auto& entry : pageTable()) {
+        if (*entry.dialog != '\0') {
+            const Form* dialog = program.form(entry.dialog);
+            EXPECT_TRUE(dialog && !dynamic_cast<const Page*>(dialog))
+                << entry.name << " opens " << entry.dialog;
+        }
+        if (entry.beam == 0)
+            continue;
+        EXPECT_TRUE(entry.beam >= 1 && entry.beam <= static_cast<int>(program.values().tm.size()))
+            << entry.name;
+        EXPECT_TRUE(beams.insert(entry.beam).second) << entry.name << " shares beam number " << entry.beam;
+        EXPECT_NE(*entry.dialog, '\0') << entry.name << ": a beam page fills its marker from its dialog";
+    }
 }
 
 TEST_F(Declarations, EveryTableEditorNamesItsTableItsListsAndItsCells) {

@@ -40,13 +40,14 @@ public:
         add(CellKind::Display, "verdict", "判定");
         for (const char* name : {"a", "b", "c", "location"})
             add(CellKind::Input, name);
-        FileKind& k = file();
-        addTexts(k, {"species", "derived", "window.jobName"});
-        addFlag(k, "direct");
-        addIndex(k, "sy");
-        addColours(k, {"verdict"});
-        addList(k, {"a", "b", "c"});
-        addTexts(k, {"location"});
+        declareFile([](FileKind& k) {
+            addTexts(k, {"species", "derived", "window.jobName"});
+            addFlag(k, "direct");
+            addIndex(k, "sy");
+            addColours(k, {"verdict"});
+            addList(k, {"a", "b", "c"});
+            addTexts(k, {"location"});
+        });
     }
 
     void fill() {

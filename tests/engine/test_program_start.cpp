@@ -159,34 +159,25 @@ TEST_F(ProgramStart, ClosingAsksOnlyForAModifiedPaneAndEmptiesTheClipboard) {
     EXPECT_EQ(ui.discarding, Lines{}) << "the exit question itself discards nothing";
 }
 
-// Each member page's "説明図" asks for the figure of its own number (the Top page's ①…⑧), the
-// eaves page for its own figure; the other pages have none.
+// Each member page's "説明図" asks for its own figure, the eaves page's included; the other
+// pages have none.
 TEST_F(ProgramStart, EachMemberPageAsksForItsFigure) {
     Program program(ui, fs::current_path());
     program.start();
-    const std::vector<std::pair<PageId, std::optional<int>>> cases = {
-        {PageId::BasicData, std::nullopt},
-        {PageId::Joists, 1},
-        {PageId::Rafters, 2},
-        {PageId::Purlins, 3},
-        {PageId::SmallBeams, 4},
-        {PageId::RoofBeams, 5},
-        {PageId::EavesGirders, 6},
-        {PageId::FloorBeams, 7},
-        {PageId::Columns, 8},
-        {PageId::Eaves, static_cast<int>(Figure::Eaves)},
-        {PageId::Chart, std::nullopt},
-        {PageId::Top, std::nullopt},
+    const std::vector<std::pair<PageId, bool>> cases = {
+        {PageId::BasicData, false},   {PageId::Joists, true},     {PageId::Rafters, true},
+        {PageId::Purlins, true},      {PageId::SmallBeams, true}, {PageId::RoofBeams, true},
+        {PageId::EavesGirders, true}, {PageId::FloorBeams, true}, {PageId::Columns, true},
+        {PageId::Eaves, true},        {PageId::Chart, false},     {PageId::Top, false},
     };
     ASSERT_EQ(cases.size(), program.pages().size());
     for (const auto& [id, figure] : cases) {
         Page& page = program.page(id);
         ui.figuresShown.clear();
-        EXPECT_EQ(page.run("figure"), figure.has_value()) << page.caption();
+        EXPECT_EQ(page.run("figure"), figure) << page.caption();
         if (!figure)
             continue;
-        ASSERT_EQ(ui.figuresShown.size(), 1U) << page.caption();
-        EXPECT_EQ(static_cast<int>(ui.figuresShown.front()), *figure) << page.caption();
+        EXPECT_EQ(ui.figuresShown, std::vector<PageId>{id}) << page.caption();
         const auto& commands = page.commands();
         const auto button = std::find_if(commands.begin(), commands.end(),
                                          [](const Form::Command& c) { return c.name == "figure"; });

@@ -452,27 +452,9 @@ TEST_F(RafterTest, NewResetsTheShownPanelOnly) {
 
 const Lines kOpening = {"", "--------------------------------------", ""};
 
-// The lines both sheets of the worked example share, from the title to the loads.
-Lines memberLines(const char* title, const char* length, const Lines& section) {
-    Lines lines = {std::string(title) + "屋根A", "", "樹種 すぎ　無等級材", "  Fb=2220N/c㎡、E=700000N/c㎡",
-                   std::string("  巾4.5㎝、高さ6㎝、水平長さ") + length + "㎝、ピッチ45.5㎝、勾配 21.8°"};
-    lines.insert(lines.end(), section.begin(), section.end());
-    lines.insert(lines.end(), {"  システム係数sy=1.25", ""});
-    return lines;
-}
-
-const Lines kComputedLoads = {" 荷重",
-                              "・長期用：(500×cos21.8°)×0.455/100=2.11N/cm",
-                              "・積雪時短期用：{500×cos21.8°+600×(cos21.8°)^2}×0.455/100=4.47N/cm",
-                              "・積雪時長期用：{500×cos21.8°+420×(cos21.8°)^2}×0.455/100=3.76N/cm",
-                              "",
-                              " 許容応力度",
-                              "・長期曲げ：Lfb=1.1/3×2220×1.25=1017.5N/c㎡",
-                              "・積雪時短期曲げ：SSfb=2/3×0.8×2220×1.25=1480N/c㎡",
-                              "・積雪時長期曲げ：SLfb=1.1/3×1.3×2220×1.25=1322.8N/c㎡",
-                              ""};
-
-TEST_F(RafterTest, SheetsOfTheOrdinaryCheckAndTheEavesTip) {
+// The two worked sheets themselves are their golden cases' (worked_example, eaves_tip); here,
+// the two written one after the other into one pane.
+TEST_F(RafterTest, SheetsOfTheOrdinaryCheckAndTheEavesTipInOnePane) {
     enterWorkedExample();
     ASSERT_TRUE(page().run("calc"));
     ASSERT_TRUE(page().run("write"));
@@ -481,44 +463,23 @@ TEST_F(RafterTest, SheetsOfTheOrdinaryCheckAndTheEavesTip) {
     ASSERT_TRUE(page().run("calc"));
     ASSERT_TRUE(page().run("write"));
 
-    const Lines ordinary = {" 曲げ",
-                            "・長期曲げ：LM=2.11×215.4^2/8=12237.25Ncm",
-                            "　　　　　　LM/Z=12237.25/27=453.2N/c㎡≦1017.5N/c㎡→44.5%",
-                            "・積雪時短期：SSM=4.47×215.4^2/8=25924.41Ncm",
-                            "　　　　　　SSM/Z=25924.41/27=960.2N/c㎡≦1480N/c㎡→64.9%",
-                            "・積雪時長期：SLM=3.76×215.4^2/8=21806.67Ncm",
-                            "　　　　　　SLM/Z=21806.67/27=807.7N/c㎡≦1322.8N/c㎡→61.1%",
-                            "",
-                            " たわみ",
-                            "・長期：Lδ=5×2.11×215.4^4/(384×0.5×700000×81)=2.09㎝",
-                            "　　　　　　δ/Ｌ=1/103＞1/200→NG",
-                            "・積雪時短期：SSδ=5×4.47×215.4^4/(384×700000×81)=2.21㎝",
-                            "　　　　　　δ/Ｌ=1/97＞1/150→NG",
-                            "・積雪時長期：SLδ=5×3.76×215.4^4/(384×700000×81)=1.86㎝",
-                            "　　　　　　δ/Ｌ=1/115＞1/200→NG"};
-    const Lines tip = {" 曲げ",
-                       "・長期：LM=2.11×98^2/2=10132.22Ncm",
-                       "　　　　　　LM/Z=10132.22/27=375.3N/c㎡≦1017.5N/c㎡→36.9%",
-                       "・積雪時短期：SSM=4.47×98^2/2=21464.94Ncm",
-                       "　　　　　　SSM/Z=21464.94/27=795N/c㎡≦1480N/c㎡→53.7%",
-                       "・積雪時長期：SLM=3.76×98^2/2=18055.52Ncm",
-                       "　　　　　　SLM/Z=18055.52/27=668.7N/c㎡≦1322.8N/c㎡→50.6%",
-                       "",
-                       " たわみ",
-                       "・長期：Lδ=2.11×98^4/(8×0.5×700000×81)=0.86㎝",
-                       "　　　　　　δ/Ｌ=1/113＞1/200→NG",
-                       "・積雪時短期：SSδ=4.47×98^4/(8×700000×81)=0.91㎝",
-                       "　　　　　　δ/Ｌ=1/107＞1/150→NG",
-                       "・積雪時長期：SLδ=3.76×98^4/(8×700000×81)=0.76㎝",
-                       "　　　　　　δ/Ｌ=1/128＞1/200→NG"};
-    Lines expected = {"ritora09s   2024/05/17 9:03:27", "", "名称："};
-    const Lines ordinaryMember = memberLines(
-        "○垂木：", "200", {"  Z=4.5×6^2/6=27cm3", "  I=4.5×6^3/12=81cm4", "  L=200/cos21.8°=215.4cm"});
-    const Lines tipMember = memberLines("○垂木（軒先）：", "91", {"  Z=27cm3、I=81cm4、L=98cm"});
-    for (const Lines* part : {&kOpening, &ordinaryMember, &kComputedLoads, &ordinary, &kOpening, &tipMember,
-                              &kComputedLoads, &tip})
-        expected.insert(expected.end(), part->begin(), part->end());
-    EXPECT_EQ(program->textPane().lines(), expected);
+    const Lines& pane = program->textPane().lines();
+    // The header once, then each sheet after its opening.
+    ASSERT_GT(pane.size(), 6u);
+    EXPECT_EQ(Lines(pane.begin(), pane.begin() + 3), (Lines{"ritora09s   2024/05/17 9:03:27", "", "名称："}));
+    EXPECT_EQ(
+        std::count_if(pane.begin(), pane.end(), [](const std::string& l) { return l.starts_with("ritora"); }),
+        1);
+    const auto ordinary = std::find(pane.begin(), pane.end(), "○垂木：屋根A");
+    const auto tip = std::find(pane.begin(), pane.end(), "○垂木（軒先）：屋根A");
+    ASSERT_NE(ordinary, pane.end());
+    ASSERT_NE(tip, pane.end());
+    EXPECT_EQ(ordinary - pane.begin(), 6);
+    EXPECT_EQ(Lines(ordinary - 3, ordinary), kOpening);
+    EXPECT_EQ(Lines(tip - 3, tip), kOpening);
+    // Each sheet ends with the snow long-term deflection of the panel it checked.
+    EXPECT_EQ(*(tip - 4), "　　　　　　δ/Ｌ=1/115＞1/200→NG");
+    EXPECT_EQ(pane.back(), "　　　　　　δ/Ｌ=1/128＞1/200→NG");
     EXPECT_EQ(program->window().width, 900);
 }
 

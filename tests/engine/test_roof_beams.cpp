@@ -374,7 +374,7 @@ TEST_F(RoofBeamDialogTest, ActivationTakesTheBasicLoadsUntilChangedOrOpened) {
     EXPECT_EQ(dcell("longUnit").text(), "750");
 }
 
-// Activation has no guard: a load cell that is no number gets the platform's message and ends
+// Activation has no guard: a load cell that is no number gets the conversion message and ends
 // it before the unit loads, the figure and the span.
 TEST_F(RoofBeamDialogTest, ActivationStopsAtALoadCellThatIsNoNumber) {
     basicLoads();
@@ -391,7 +391,7 @@ TEST_F(RoofBeamDialogTest, ActivationStopsAtALoadCellThatIsNoNumber) {
     EXPECT_EQ(dialog().span(), 460);
 }
 
-// The handlers without a guard end at an overflow with the platform's message, as at a text
+// The handlers without a guard end at an overflow with the overflow message, as at a text
 // that is no number: the fault must not escape the handler, and the cell it was to fill keeps
 // its text.
 TEST_F(RoofBeamDialogTest, AnOverflowEndsTheUnguardedHandlersWithAMessage) {

@@ -22,7 +22,7 @@ struct ReadCase {
     std::optional<double> expected;
 };
 
-TEST(NumberReading, AcceptsWhatTheOriginalAccepted) {
+TEST(NumberReading, AcceptsPlainAsciiDecimalsOnly) {
     const ReadCase cases[] = {
         {"plain decimal", "1.25", 1.25},
         {"blanks around", "  12 ", 12},
@@ -125,14 +125,14 @@ TEST(Rounding, HalfUpSnowAndTruncation) {
     // The fraction is tested on the value as a double working variable holds it: 2.5² × 1.2 / 6
     // is 1.2499999999999999537 in extended precision, but exactly 1.25 once stored.
     EXPECT_EQ(showNumber(roundHalfUp(2.5L * 2.5L * static_cast<long double>(1.2) / 6, 1)), "1.3");
-    // Beyond the double range is an overflow as the original's stores raised it.
+    // Beyond the double range is an overflow: every result must hold as a double.
     EXPECT_THROW(roundHalfUp(1e400L, 1), CalcFault);
     Cell big(CellKind::Display, "M", "M");
     EXPECT_THROW(show(big, 1e400L), CalcFault);
     EXPECT_EQ(big.text(), "M");
     EXPECT_THROW(truncWhole(1e400L), CalcFault);
     EXPECT_THROW(snowRoundUp(std::numeric_limits<long double>::quiet_NaN()), CalcFault);
-    // Outside a guarded block the fault's text reaches the user: the platform's words.
+    // Outside a guarded block the fault's text reaches the user: the overflow message.
     try {
         finite(1e400L);
         ADD_FAILURE() << "no fault";

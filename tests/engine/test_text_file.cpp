@@ -33,7 +33,8 @@ protected:
 };
 
 TEST_F(TextFile, UnitAndFullWidthSignsKeepTheirCodes) {
-    // The codes a Japanese Windows system gives these characters.
+    // Their code page 932 codes: the row 13 signs exist only there, and the full-width minus and
+    // wave dash are where other Shift JIS tables differ.
     const struct {
         const char* text;
         const char* cp932;

@@ -173,7 +173,7 @@ TEST_F(TextPaneTest, ClipboardCommandsWorkOnCodePoints) {
          3},
         {"paste at the caret inserts", "≦OK", 1, 1, Op::Paste, "＞", {"≦＞OK"}, "＞", 2},
         {"paste with an empty clipboard does nothing", "①根太", 0, 1, Op::Paste, "", {"①根太"}, "", 0},
-        // Text copied from a Windows program: no carriage return may stay inside a line.
+        // Copied text may end its lines in CR LF or CR: no carriage return may stay inside a line.
         {"pasted CR LF and CR break lines",
          "≦OK",
          1,

@@ -653,7 +653,7 @@ private slots:
         s.watchdog.expect("openDialog", DialogWatchdog::choose(QString::fromStdString(source)));
         s.trigger("openText");
         QCOMPARE(s.pane()->toPlainText(), QStringLiteral("根太　ﾃｷｽﾄ ①たわみ\n\nL=1/300"));
-        // The window's outer width, as the original's Width was; the client area is narrower by the frame.
+        // The text command sets the outer width; the client area is narrower by the frame.
         QCOMPARE(s.window->frameGeometry().width(), 900);
         QCOMPARE(s.window->height(), 500);
         QVERIFY(!s.program.textPane().modified());

@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string_view>
 
 using namespace ritora;
 
@@ -86,6 +87,27 @@ class PageViewsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The view list follows the page table: a row's figure has its painter, its dialog a view,
+    // and a view's figure or dialog has a row that asks for it.
+    void viewListMatchesThePageTable() {
+        for (const auto& entry : pageTable()) {
+            const PageView* view = pageView(entry.id);
+            const bool painted = view && view->figure;
+            QVERIFY2(painted == (entry.figure != PageFigure::None), entry.name);
+            if (*entry.dialog == '\0') {
+                QVERIFY2(!view || !view->dialog.make, entry.name);
+                continue;
+            }
+            const auto& dialogs = dialogViewList();
+            QVERIFY2(
+                std::any_of(dialogs.begin(), dialogs.end(),
+                            [&](const DialogView& d) { return std::string_view(d.form) == entry.dialog; }),
+                entry.dialog);
+        }
+        for (const auto& view : pageViewList())
+            QVERIFY2(hasPageView(view.page) && pageView(view.page) == &view, view.name);
+    }
+
     void joistWorkedExample_data() {
         QTest::addColumn<QString>("cell");
         QTest::addColumn<QString>("shown");

@@ -33,6 +33,7 @@
 #include <QTemporaryDir>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace ritora;
@@ -108,7 +109,7 @@ const std::vector<std::pair<QRegularExpression, QString>>& widest() {
             {"\\.qw$", "123.45"},
             {"Sigma$", "1234.5"},
             {"Delta$", "12.34"},
-            {"\\.defl\\w*N$", "12345"},
+            {"\\.(defl|tipDefl)\\w*N$", "12345"},
             {"Capacity$", "12345"},
             // The eaves' line loads (N/cm) and wind pressures (N/㎡).
             {"\\.(omega|omega\\d|omega\\dCopy|omegaCopyW\\d|w\\d)$", "-12.34"},
@@ -198,7 +199,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(s.window.get()));
         QStringList faults;
         int checked = 0;
-        for (const Shown& view : everyView(s)) {
+        auto check = [&](const Shown& view) {
             for (QWidget* w : valueCells(view.root)) {
                 const QString name = w->objectName();
                 const QString value = widestFor(view.name + u'.' + name);
@@ -225,7 +226,13 @@ private slots:
                                   .arg(view.name, name)
                                   .arg(edit->cursorPosition());
             }
-        }
+        };
+        for (const Shown& view : everyView(s))
+            check(view);
+        // The rafter's eaves-tip result panel, in place of the ordinary one.
+        Page& rafters = s.program.page(PageId::Rafters);
+        rafters.cell("eavesTip").setChecked(true);
+        check({QStringLiteral("rafters"), s.tabs()->widget(tabIndex(PageId::Rafters)), &rafters});
         QVERIFY2(checked > 600, qPrintable(QString::number(checked)));
         for (const QString& fault : faults)
             qInfo("%s", qPrintable(fault));
@@ -411,7 +418,8 @@ private slots:
     // Lines of one table read down their columns: on a page's result lines or formula rows, the
     // same quantity of every line starts at one x.
     void columnsLineUp_data() {
-        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("page"); // or a load dialog's, opened from its page
+        QTest::addColumn<QString>("dialog");
         QTest::addColumn<QList<QStringList>>("columns");
         QList<QStringList> beam;
         const QStringList cases = {"Long", "SnowShort", "SnowLong"};
@@ -427,26 +435,49 @@ private slots:
         beam << each("bend%1Sign") + each("defl%1Sign") + each("shear%1Sign");
         beam << each("bend%1Allow") + each("defl%1Limit") + each("shear%1Allow");
         beam << each("bend%1Verdict") + each("defl%1Verdict") + each("shear%1Verdict");
-        QTest::newRow("roof beams") << tabIndex(PageId::RoofBeams) << beam;
-        QTest::newRow("eaves girders") << tabIndex(PageId::EavesGirders) << beam;
-        QTest::newRow("floor beams") << tabIndex(PageId::FloorBeams) << beam;
+        QTest::newRow("roof beams") << tabIndex(PageId::RoofBeams) << QString() << beam;
+        QTest::newRow("eaves girders") << tabIndex(PageId::EavesGirders) << QString() << beam;
+        QTest::newRow("floor beams") << tabIndex(PageId::FloorBeams) << QString() << beam;
+        // A load dialog's slot table over its load table: a slot's distance, area and loads in
+        // one column.
+        for (const auto& [page, dialog, count, floorSlots] : {std::tuple{PageId::RoofBeams, "kobaka", 7, 0},
+                                                              {PageId::EavesGirders, "nokika", 5, 0},
+                                                              {PageId::FloorBeams, "yukaka", 6, 3}}) {
+            QList<QStringList> slotColumns;
+            for (int i = 1; i <= count; ++i) {
+                const QString p = QStringLiteral("slot%1").arg(i);
+                const bool floor = i > count - floorSlots;
+                slotColumns << QStringList{p + "Distance", p + "Area", p + (floor ? "Bend" : "Long"),
+                                           p + (floor ? "Defl" : "SnowShort")};
+            }
+            QTest::newRow(dialog) << tabIndex(page) << QString::fromLatin1(dialog) << slotColumns;
+        }
         // "w2=" under "w1=", each cell of the w2 line under the w1 line's.
         QTest::newRow("eaves, the w1 and w2 lines")
-            << tabIndex(PageId::Eaves) << QList<QStringList>{{"N/cm     w1=", "N/cm     w2="},
-                                                             {"w1Pressure", "w2Pressure"},
-                                                             {"sW1", "sW2"},
-                                                             {"omega1", "omega2"},
-                                                             {"omega1Copy", "omega2Copy"},
-                                                             {"omegaCopyW1", "omegaCopyW2"},
-                                                             {"w1", "w2"}};
+            << tabIndex(PageId::Eaves) << QString() << QList<QStringList>{{"N/cm     w1=", "N/cm     w2="},
+                                                                          {"w1Pressure", "w2Pressure"},
+                                                                          {"sW1", "sW2"},
+                                                                          {"omega1", "omega2"},
+                                                                          {"omega1Copy", "omega2Copy"},
+                                                                          {"omegaCopyW1", "omegaCopyW2"},
+                                                                          {"w1", "w2"}};
     }
     void columnsLineUp() {
         QFETCH(int, page);
+        QFETCH(QString, dialog);
         QFETCH(QList<QStringList>, columns);
         test::WindowSession s;
         s.program.showPage(pageAt(page));
         QVERIFY(QTest::qWaitForWindowExposed(s.window.get()));
         QWidget* view = s.tabs()->widget(page);
+        if (!dialog.isEmpty()) {
+            s.program.showDialog(fromQt(dialog));
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == dialog && w->isVisible())
+                    view = w;
+            QVERIFY(view != s.tabs()->widget(page));
+            QVERIFY(QTest::qWaitForWindowExposed(view));
+        }
         auto leftOf = [view](const QString& name) {
             QWidget* w = view->findChild<QWidget*>(name);
             if (!w)

@@ -2,6 +2,8 @@
 #include "app/page.h"
 
 #include "app/program.h"
+#include "report/layout.h"
+#include "sheets/sheet.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -9,11 +11,28 @@
 namespace ritora {
 
 Page::Page(Program& program, const PageEntry& entry)
-    : Form(program, entry.name), m_entry(entry),
-      m_caption(entry.caption), m_fileKind{entry.extension, entry.fileDescription, {}} {
+    : Form(program, entry.name), m_entry(entry), m_caption(entry.caption) {
     // Every member page has its figure button; the figure is the front end's to draw.
-    if (const auto figure = figureOf(entry.id))
-        addCommand("figure", "説明図", [this, f = *figure] { this->program().ui().showFigure(f); });
+    if (entry.figure != PageFigure::None)
+        addCommand("figure", "説明図", [this] { this->program().ui().showFigure(id()); });
+}
+
+void Page::writeOutputs() {
+    SheetWriter w(program());
+    m_outputs.write([&w](const std::string& line) { w.line(line); });
+}
+
+ReportRequest Page::composeOutputs(std::string report) const {
+    ReportRequest request{std::move(report), {}};
+    const Layout* layout = findLayout(request.report);
+    auto placed = [layout](const std::string& parameter) {
+        return layout && std::any_of(layout->lines.begin(), layout->lines.end(),
+                                     [&](const LayoutLine& line) { return line.parameter == parameter; });
+    };
+    for (auto& parameter : m_outputs.parameters())
+        if (placed(parameter.first))
+            request.parameters.push_back(std::move(parameter));
+    return request;
 }
 
 bool Page::calculateFirst() {
@@ -32,34 +51,6 @@ void Page::addSheet(std::function<void()> write) {
     });
 }
 
-std::optional<Figure> figureOf(PageId id) {
-    switch (id) {
-    case PageId::Joists:
-        return Figure::Joists;
-    case PageId::Rafters:
-        return Figure::Rafters;
-    case PageId::Purlins:
-        return Figure::Purlins;
-    case PageId::SmallBeams:
-        return Figure::SmallBeams;
-    case PageId::RoofBeams:
-        return Figure::RoofBeams;
-    case PageId::EavesGirders:
-        return Figure::EavesGirders;
-    case PageId::FloorBeams:
-        return Figure::FloorBeams;
-    case PageId::Columns:
-        return Figure::Columns;
-    case PageId::Eaves:
-        return Figure::Eaves;
-    case PageId::BasicData:
-    case PageId::Chart:
-    case PageId::Top:
-        break;
-    }
-    return std::nullopt;
-}
-
 const PageEntry& pageEntry(PageId id) {
     for (const auto& entry : pageTable())
         if (entry.id == id)
@@ -69,7 +60,7 @@ const PageEntry& pageEntry(PageId id) {
 
 const PageEntry* pageForExtension(std::string_view extension) {
     std::string ext(extension);
-    // The original ran on a case-insensitive file system: "JOIST.NDA" is a joist file.
+    // An extension matches whatever its case: "JOIST.NDA" is a joist file.
     std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
     if (ext.empty())
         return nullptr;

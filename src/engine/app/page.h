@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/form.h"
+#include "app/outputs.h"
 #include "app/page_id.h"
 #include "app/user_interface.h"
 #include "files/member_file.h"
@@ -25,6 +26,10 @@ struct ReportRequest {
     std::vector<std::pair<std::string, std::string>> parameters;
 };
 
+// Where the page's explanatory figure ("説明図") is shown: nowhere; in the small figure dialog
+// the member pages share, one figure at a time; or in a large dialog of its own.
+enum class PageFigure { None, Small, Large };
+
 // One row of the page table: everything the program knows of a page before it exists.
 struct PageEntry {
     PageId id;
@@ -36,6 +41,14 @@ struct PageEntry {
     // The page's report layouts (data in report/).
     std::vector<Layout (*)()> layouts;
     std::unique_ptr<Page> (*make)(Program& program, const PageEntry& entry);
+    // The page's "説明図" command shows it; the front end draws it.
+    PageFigure figure = PageFigure::None;
+    // The dialog model the page opens: its load dialog ("kobaka") or the shared wind dialog
+    // ("kaze"); empty for none.
+    const char* dialog = "";
+    // A point-loaded beam page's number n (1, 2, 3): its marker tm[n - 1] says a data file was
+    // opened, f[n] is its long-term snow load. 0 on every other page.
+    int beam = 0;
 };
 
 // A dialog model the program keeps for the whole run: its name and its factory.
@@ -46,10 +59,7 @@ struct DialogEntry {
 // The dialogs in the order the program creates them.
 const std::vector<DialogEntry>& dialogTable();
 
-// The explanatory figure of a member page ("説明図"), nothing for the other pages.
-std::optional<Figure> figureOf(PageId id);
-
-// Every page in tab order: the one list that names them.
+// Every page in tab order: the one list that names them (page_table.cpp, above the pages).
 const std::vector<PageEntry>& pageTable();
 const PageEntry& pageEntry(PageId id);
 // The page whose data files carry this extension (any case), or nothing.
@@ -81,15 +91,13 @@ public:
         markEmpty();
     }
     // The member data file kind of the page, if it has one.
-    const FileKind* fileKind() const {
-        if (m_sharedFile)
-            return m_sharedFile;
-        return m_fileKind.lines.empty() ? nullptr : &m_fileKind;
-    }
+    const FileKind* fileKind() const { return m_sharedFile; }
     // After a member data file was read into the page; false when it stopped with a message.
     virtual bool afterOpen() { return true; }
     // The report of the page, if it has one.
     virtual std::optional<ReportRequest> composeReport() { return std::nullopt; }
+    // The texts the sheet prints and the report places, in sheet order.
+    const OutputList& outputs() const { return m_outputs; }
     // Before a sheet or report: the page calculated unless its results are already those of
     // its inputs. False when that calculation stopped: nothing is to be written then.
     bool calculateFirst();
@@ -97,10 +105,15 @@ public:
 protected:
     // The command "write" ("書込み(&W)"): the sheet of a calculation of the inputs as they stand.
     void addSheet(std::function<void()> write);
-    // The page's data file lines, declared in the constructor.
-    FileKind& file() { return m_fileKind; }
-    // The same, built by the first page of its class and shared by every later one: a batch
-    // of command-line files starts many program states.
+    // The output texts, declared in the constructor; their callables read the page's cells.
+    template <typename Build> void declareOutputs(Build build) { build(m_outputs); }
+    // The sheet of the declared texts after the sheet's opening.
+    void writeOutputs();
+    // The declared parameters that the layout `report` places, in the list's order.
+    ReportRequest composeOutputs(std::string report) const;
+    // The page's data file lines, declared in the constructor: built by the first page of its
+    // class and shared by every later one, as a batch of command-line files starts many program
+    // states. The lines name cells, so a page's later instances read and write by them alike.
     template <typename Build> void declareFile(Build build) {
         static const FileKind kind = [&] {
             FileKind k{m_entry.extension, m_entry.fileDescription, {}};
@@ -113,8 +126,8 @@ protected:
 private:
     const PageEntry& m_entry;
     std::string m_caption;
-    FileKind m_fileKind;
     const FileKind* m_sharedFile = nullptr;
+    OutputList m_outputs;
 };
 
 } // namespace ritora

@@ -220,19 +220,6 @@ void Program::showDialog(std::string_view name) {
     m_ui.showDialog(*dialog);
 }
 
-int beamPageNumber(PageId id) {
-    switch (id) {
-    case PageId::RoofBeams:
-        return 1;
-    case PageId::EavesGirders:
-        return 2;
-    case PageId::FloorBeams:
-        return 3;
-    default:
-        return 0;
-    }
-}
-
 void Program::start(const StartTables* tables) {
     createWindow(tables);
     fillChoiceLists();
@@ -297,7 +284,7 @@ void Program::createWindow(const StartTables* tables) {
             }
         }
         if (!error.empty()) {
-            // The remaining creation steps are skipped, as when the original's load raised.
+            // The remaining steps read the tables: a table that did not read ends the start here.
             m_ui.error(error);
             return;
         }
@@ -365,7 +352,7 @@ void Program::showPage(PageId id) {
     else if (!p.caption().empty())
         m_window.setCaption("Ritora - [" + p.caption() + "]");
     // The point-loaded beam pages take the current long-term snow load as their working value.
-    if (const int beam = beamPageNumber(id))
+    if (const int beam = p.entry().beam)
         m_values.f[static_cast<std::size_t>(beam)] = m_values.e4;
     p.onShow();
     if (onPageShown)
@@ -417,7 +404,7 @@ bool Program::readMemberFile(const std::string& path) {
 }
 
 void Program::markOpened() {
-    if (const int beam = beamPageNumber(m_currentPage))
+    if (const int beam = current().entry().beam)
         m_values.tm[static_cast<std::size_t>(beam - 1)] = "1";
 }
 

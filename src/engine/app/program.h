@@ -19,24 +19,20 @@ namespace ritora {
 
 class UserInterface;
 
-// Public fields of the original main window that several pages and dialogs share.
+// Window-level values that several pages and dialogs read and write.
 struct WindowValues {
     std::string vj = "09s";
-    std::array<std::string, 3>
-        tm; // tm1..tm3: a data file of the roof beam, eaves girder, floor beam page was opened
+    // tm1..tm3: a data file of beam page 1, 2, 3 (its page table row's `beam`) was opened.
+    std::array<std::string, 3> tm;
     // The basic loads the load dialogs take: roof (e1), beams and ceiling (e2), snow short- and
     // long-term (e3, e4), walls outer, framing, inner (e5 to e7), floor total (e8), live loads
     // for beams and for deflection (e9, e10).
     double e1 = 0, e2 = 0, e3 = 0, e4 = 0, e5 = 0, e6 = 0, e7 = 0, e8 = 0, e9 = 0, e10 = 0;
-    std::array<double, 4> f{0, 1.0, 1.0, 1.0}; // f[1]..f[3]: long-term snow of the same three pages
+    std::array<double, 4> f{0, 1.0, 1.0, 1.0}; // f[1]..f[3]: long-term snow of beam pages 1, 2, 3
     std::string zufile;
     // Where open places the load dialogs' arrows: the last opened beam file's span.
     double drawingSpan = 0;
 };
-
-// The three point-loaded beam pages own the markers tm1..tm3 and the values f1..f3: their
-// position (1, 2, 3), or 0 for any other page.
-int beamPageNumber(PageId id);
 
 class Program {
 public:

@@ -76,7 +76,7 @@ std::optional<double> readNumber(std::string_view text) {
 }
 
 std::string showNumber(long double value) {
-    // Formatted from extended precision, as the original's float-to-text did.
+    // Formatted from extended precision: rounding to a double first could change the last digit.
     const long double v = value;
     if (v == 0 || !std::isfinite(v))
         return std::isnan(v) ? "NAN" : (v == 0 ? "0" : (v > 0 ? "INF" : "-INF"));
@@ -237,8 +237,8 @@ constexpr long double kLargestShown = 1e308L;
 } // namespace
 
 long double finite(long double value) {
-    // Extended precision reaches far beyond a double; storing such a value raised overflow.
-    // Outside a guarded block the fault's own text is what the user reads: the platform's.
+    // Extended precision reaches far beyond a double; a result no double holds is an overflow,
+    // since every result is kept as a double. Outside a guarded block the user reads kOverflow.
     if (!std::isfinite(value) || std::fabs(value) > static_cast<long double>(DBL_MAX))
         throw CalcFault(std::string(kOverflow));
     // Just below the top of the range the 15-digit text rounds past it and would not read

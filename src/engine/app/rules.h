@@ -13,7 +13,7 @@ class Cell;
 class UserInterface;
 
 inline constexpr std::string_view kNotFilled = "未記入のものがあります";
-// The platform's message for an overflow outside a guarded calculation.
+// The message for an overflow outside a guarded calculation.
 inline constexpr std::string_view kOverflow = "浮動小数点オーバーフロー";
 
 // Why a calculation stopped at a cell, as the stop message's second line says it.
@@ -22,8 +22,8 @@ enum class StopReason { Empty, NotNumber, NotPositive, Negative };
 std::string_view stopReasonText(StopReason reason);
 
 // Ends a guarded calculation: a cell that does not read as a number or holds a size that
-// cannot be, or a result that is not finite (the original arithmetic raised on division by
-// zero and overflow).
+// cannot be, or a result that is not finite (a division by zero or an overflow stops the check
+// instead of showing INF).
 class CalcFault : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -46,12 +46,13 @@ public:
     using CalcFault::CalcFault;
 };
 
-// Promotes a double so that the expression it starts is evaluated in extended precision, as
-// the original's expressions were.
+// Promotes a double so that the expression it starts is evaluated in extended precision; only
+// its rounded result is stored, as a double.
 inline long double ext(double x) {
     return x;
 }
-// The value as a working variable of the original stores it: a double.
+// Working values are doubles: every rounded result is stored as one, and later steps start
+// from that double.
 inline double stored(long double x) {
     return static_cast<double>(x);
 }

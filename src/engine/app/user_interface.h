@@ -1,6 +1,8 @@
 // The one way the engine asks the user: messages, questions, file choice, printing, clipboard.
 #pragma once
 
+#include "app/page_id.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,20 +16,6 @@ enum class Icon { None, Information, Warning, Error, Question };
 
 // What Yes does. A question whose Yes throws work away defaults to No, so that Enter keeps it.
 enum class YesMeans { Proceed, Discard };
-
-// The explanatory figures: one for each member kind in the small figure dialog, numbered as
-// the member pages (①根太 … ⑧柱), and the four-panel figure of the eaves and verges.
-enum class Figure {
-    Joists = 1,
-    Rafters,
-    Purlins,
-    SmallBeams,
-    RoofBeams,
-    EavesGirders,
-    FloorBeams,
-    Columns,
-    Eaves
-};
 
 // A file dialog's start name ("*.nda") and filter ("ネダ(*.nda)|*.nda"); a save dialog with
 // a suffix ("nda") adds it to a name typed without one, before it asks about replacing.
@@ -43,7 +31,7 @@ public:
 
     // A modal box with an OK button (the guarded calculation's message).
     virtual void message(const std::string& text) = 0;
-    // The platform's standard error message for a failed file, list or conversion operation.
+    // An error box: a failed file, list or conversion operation, in that operation's words.
     virtual void error(const std::string& text) = 0;
     // Yes (true) or No.
     virtual bool ask(const std::string& text, const std::string& title, Icon icon, YesMeans yes) = 0;
@@ -64,8 +52,9 @@ public:
     // The dialog's own OK or cancel: its view is hidden, its model kept.
     virtual void closeDialog(Form& dialog) = 0;
 
-    // Shows the figure without blocking the window; the small dialog shows one figure at a time.
-    virtual void showFigure(Figure figure) = 0;
+    // Shows the page's explanatory figure without blocking the window; the small dialog shows
+    // one figure at a time.
+    virtual void showFigure(PageId page) = 0;
 
     virtual std::string clipboardText() = 0;
     virtual void setClipboardText(const std::string& text) = 0;

@@ -8,7 +8,7 @@ namespace ritora {
 
 struct WindowState {
     // The design size is the client area; the sheet and text commands set the window's outer
-    // size, frame included, as the original's Width and Height did.
+    // size, frame included.
     int width = 929;
     int height = 619;
     bool outerWidth = false;

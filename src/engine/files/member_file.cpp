@@ -21,7 +21,7 @@ Cell& resolved(const Form& form, const std::string& name) {
     throw std::logic_error("data file names an unknown cell " + name);
 }
 
-// Decimal integer with an optional sign, as the original's integer reading accepted it.
+// Decimal integer with an optional sign and blanks around, within the range of an int.
 bool readInteger(const std::string& text, long& value) {
     std::size_t b = 0, e = text.size();
     while (b < e && text[b] == ' ')
@@ -40,7 +40,8 @@ bool readInteger(const std::string& text, long& value) {
     return errno == 0 && value >= INT_MIN && value <= INT_MAX;
 }
 
-// The platform's own messages, as a table lookup shows them, after the line they stop at.
+// The messages of a line that is no integer and of a list line too short, as a table lookup
+// shows them, after the line they stop at.
 std::string lineNumber(std::size_t index) {
     return std::to_string(index + 1) + "行目: ";
 }

@@ -49,8 +49,8 @@ std::vector<std::string> writeMemberLines(const FileKind& kind, const Form& form
 // Applies the lines to the page's cells in file order, running each cell's reactions as the
 // user's edit would. A file that cannot be read whole, one shorter than the kind or with a line
 // that must be an integer and is not (or a short list line), changes no cell: FileError names
-// the line ("12行目: ") before the platform's conversion (list-index) message. Lines past the
-// kind's are not read.
+// the line ("12行目: ") before the conversion (list-index) message. Lines past the kind's are
+// not read.
 void readMemberLines(const FileKind& kind, Form& form, const std::vector<std::string>& lines);
 
 } // namespace ritora

@@ -117,7 +117,8 @@ BasicDataPage::BasicDataPage(Program& program, const PageEntry& entry) : Page(pr
     addCommand("convert", "変換", [this] { convertPitch(); });
     addCommand("fix", "ﾃﾞｰﾀ固定", [this] { fix(); });
     addCommand("clear", "ﾃﾞｰﾀｸﾘｱ", [this] { clear(); });
-    addSheet([this] { writeSheet(); });
+    // A text that stops the sheet ends it with the calculation's message.
+    addSheet([this] { guarded(this->program().ui(), [this] { writeOutputs(); }); });
     // The table editors' buttons: the roof's and the floor's beams and ceilings share one each.
     const struct {
         const char* command;
@@ -140,6 +141,8 @@ BasicDataPage::BasicDataPage(Program& program, const PageEntry& entry) : Page(pr
 
     // The unit weight of general areas is fixed; the fix button's face is the window's state.
     notStored({"unitGeneral", "fixButton"});
+    declareOutputTexts();
+
     declareFile([](FileKind& k) {
         addTexts(k, {"roofName", "roofWeight", "purlin", "roofPitch", "roofTerm"});
         addTexts(k, {"roofBeamName", "roofBeamWeight", "roofCeilingName", "roofCeilingWeight", "roofTotal"});

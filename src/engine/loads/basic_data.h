@@ -23,7 +23,8 @@ public:
     void convertPitch();
     void fix();
     void clear();
-    void writeSheet();
+    // The sheet and report texts in sheet order.
+    void declareOutputTexts();
     // The push of the calculation on the page's texts and window values as they stand, without
     // recomputing: a member file opened after a calculation takes the loads it would have
     // received. False when a text did not read (shown as the calculation shows it).
@@ -65,7 +66,7 @@ private:
     std::string longSnowLine() const;
 
     std::string text(const char* name) const { return cell(name).text(); }
-    // The cell's number; a CalcFault whose text is the platform's conversion message.
+    // The cell's number; a CalcFault whose text is the conversion message.
     double value(const char* name) const;
 
     // The restore at start and the editors write choice texts without touching the fix button's

@@ -4,7 +4,6 @@
 #include "app/program.h"
 #include "app/rules.h"
 #include "app/user_interface.h"
-#include "sheets/sheet.h"
 
 namespace ritora {
 
@@ -81,53 +80,45 @@ std::string BasicDataPage::longSnowLine() const {
     return "長期積雪荷重(一般地域)： 0";
 }
 
-void BasicDataPage::writeSheet() {
-    SheetWriter w(program());
-    guarded(program().ui(), [&] {
-        w.line("荷重データ (N/㎡)");
-        w.empty();
-        w.line("　固定荷重Ｇ");
-        w.line("　・屋根");
-        w.line(kIndent + roofLine());
-        w.line(kIndent + roofBeamText() + roofCeilingText());
-        w.line("　・床");
-        w.line(kIndentSpace + floorLine());
-        w.line(kIndent + floorBeamText() + floorCeilingText());
-        w.line("　・壁");
-        w.line(kIndentSpace + wallLine(WallForm::Sheet));
-        w.empty();
-        w.line("　積載荷重Ｐ");
-        w.line(kIndentSpace + liveLine());
-        w.empty();
-        w.line("　積雪荷重Ｓ");
-        w.line(kIndentSpace + shapeLine());
-        w.line(kIndentSpace + shortSnowLine());
-        w.line(kIndentSpace + longSnowLine());
+void BasicDataPage::declareOutputTexts() {
+    declareOutputs([this](OutputList& o) {
+        o.sheet("荷重データ (N/㎡)");
+        o.empty();
+        o.sheet("　固定荷重Ｇ");
+        o.sheet("　・屋根");
+        o.both("oa1", [this] { return roofLine(); }).indented(kIndent);
+        // The sheet writes the beams and the ceiling on one line, the report on two.
+        o.sheet([this] { return roofBeamText() + roofCeilingText(); }).indented(kIndent);
+        o.report("oa2", [this] { return roofBeamText(); });
+        o.report("oa3", [this] { return roofCeilingText(); });
+        o.sheet("　・床");
+        o.both("oa4", [this] { return floorLine(); }).indented(kIndentSpace);
+        o.sheet([this] { return floorBeamText() + floorCeilingText(); }).indented(kIndent);
+        o.report("oa5", [this] { return floorBeamText(); });
+        o.report("oa6", [this] { return floorCeilingText(); });
+        o.sheet("　・壁");
+        o.both("oa7", [this](Output out) {
+             return wallLine(out == Output::Sheet ? WallForm::Sheet : WallForm::Report);
+         }).indented(kIndentSpace);
+        o.empty();
+        o.sheet("　積載荷重Ｐ");
+        o.both("oa8", [this] { return liveLine(); }).indented(kIndentSpace);
+        o.empty();
+        o.sheet("　積雪荷重Ｓ");
+        o.both("oa9", [this] { return shapeLine(); }).indented(kIndentSpace);
+        o.both("oa10", [this] { return shortSnowLine(); }).indented(kIndentSpace);
+        o.both("oa11", [this] { return longSnowLine(); }).indented(kIndentSpace);
     });
 }
 
 std::optional<ReportRequest> BasicDataPage::composeReport() {
-    ReportRequest request{"report1", {}};
     try {
-        const std::string texts[] = {roofLine(),
-                                     roofBeamText(),
-                                     roofCeilingText(),
-                                     floorLine(),
-                                     floorBeamText(),
-                                     floorCeilingText(),
-                                     wallLine(WallForm::Report),
-                                     liveLine(),
-                                     shapeLine(),
-                                     shortSnowLine(),
-                                     longSnowLine()};
-        for (std::size_t i = 0; i < std::size(texts); ++i)
-            request.parameters.emplace_back("oa" + std::to_string(i + 1), texts[i]);
+        return composeOutputs("report1");
     } catch (const CalcFault& e) {
-        // The report shows the platform's conversion error, never the calculation's message.
+        // The report shows the conversion error, never the calculation's message.
         program().ui().error(e.what());
         return std::nullopt;
     }
-    return request;
 }
 
 } // namespace ritora

@@ -69,7 +69,7 @@ struct FieldTarget {
 };
 
 // The lookup on a choice: back to the start folder, re-read the file, take the line at the
-// chosen position and write the fields. Failures show the platform's message through the ui;
+// chosen position and write the fields. Failures show the file's or the field's message through the ui;
 // cells written before a missing or non-numeric field keep their new texts. Returns whether
 // every target was written.
 bool lookUp(RefTable& table, const std::filesystem::path& startFolder, int lineIndex,

@@ -1,8 +1,6 @@
 // The shared cells, end-shear switch, calculation and formula texts of the beam pages.
 #include "members/beam_page.h"
 
-#include "sheets/sheet.h"
-
 #include "app/colour.h"
 #include "app/program.h"
 #include "app/rules.h"
@@ -43,7 +41,7 @@ BeamPage::BeamPage(Program& program, const PageEntry& entry, const BeamPageShape
     : Page(program, entry), m_shape(shape) {
     holds(m_forces, m_slots, m_deflectionSlots, m_uniformRoof, m_uniformWall, m_uniformFloorBend,
           m_uniformFloorDefl, m_c, m_z, m_i, m_l);
-    auto dialog = std::make_unique<LoadDialog>(program, shape.dialog);
+    auto dialog = std::make_unique<LoadDialog>(program, entry, shape.dialog);
     m_dialog = dialog.get();
     program.addDialog(std::move(dialog));
 
@@ -164,7 +162,7 @@ std::vector<Cell*> BeamPage::verdictsThatRun() const {
 }
 
 bool BeamPage::noSnow() const {
-    return program().values().f[static_cast<std::size_t>(m_shape.dialog.beam)] == 0;
+    return program().values().f[static_cast<std::size_t>(entry().beam)] == 0;
 }
 
 long double BeamPage::uniformLoad(int c, bool deflection) const {
@@ -452,66 +450,46 @@ std::string BeamPage::shearText(int c, const char* lead) const {
            row.verdictText();
 }
 
-void BeamPage::addResultParameters(ReportRequest& r, const std::string& prefix, int first,
-                                   const ResultWording& wording) const {
-    const bool shear = shearChecked();
-    int n = first;
-    auto p = [&](std::string value, bool shearLine = false) {
-        r.parameters.emplace_back(prefix + std::to_string(n++), shearLine && !shear ? std::string() : value);
-    };
-    p(bendAllowanceText(0, nullptr));
-    p(bendAllowanceText(1, nullptr));
-    p(bendAllowanceText(2, wording.snowLongAllowance));
-    p(shearAllowanceText(0), true);
-    const std::string snowShort = shearAllowanceText(1);
-    p(wording.snowShortShearAllowanceDot ? snowShort : snowShort.substr(std::string("・").size()), true);
-    p(shearAllowanceText(2), true);
-    p(bendingText(0, "・長期："));
-    p(bendingText(1, "・積雪時短期："));
-    p(bendingText(2, wording.snowLongBending));
-    p(deflectionText(0, "・長期："));
-    p(deflectionText(1, "・積雪時短期："));
-    p(deflectionText(2, "・積雪時長期："));
-    p("せん断", true);
-    p(shearText(0, wording.longShear), true);
-    p(shearText(1, "・積雪時短期："), true);
-    p(shearText(2, "・積雪時長期："), true);
-}
-
-void BeamPage::writeResultLines(SheetWriter& w, const char* snowLongCaption) const {
-    const bool shear = shearChecked();
-    w.line(" 許容応力度");
-    w.line(bendAllowanceText(0, nullptr));
-    w.line(bendAllowanceText(1, nullptr));
-    w.line(bendAllowanceText(2, snowLongCaption));
-    w.empty();
-    if (shear) {
-        for (int c = 0; c < 3; ++c)
-            w.line(shearAllowanceText(c));
-        w.empty();
-    }
-    w.line(" 曲げ");
-    w.line(bendingText(0, "・長期："));
-    w.line(bendingText(1, "・積雪時短期："));
-    w.line(bendingText(2, "・積雪時長期："));
-    w.empty();
-    w.line(" たわみ");
-    w.line(deflectionText(0, "・長期："));
-    w.line(deflectionText(1, "・積雪時短期："));
-    w.line(deflectionText(2, "・積雪時長期："));
-    if (shear) {
-        w.empty();
-        w.line(" せん断");
-        w.line(shearText(0, "・長期："));
-        w.line(shearText(1, "・積雪時短期："));
-        w.line(shearText(2, "・積雪時長期："));
-    }
+void BeamPage::declareResultOutputs(OutputList& o, const std::string& prefix, int first,
+                                    const ResultWording& wording) {
+    const auto shear = [this] { return shearChecked(); };
+    auto name = [&](int k) { return prefix + std::to_string(first + k); };
+    o.sheet(" 許容応力度");
+    o.both(name(0), [this] { return bendAllowanceText(0, nullptr); });
+    o.both(name(1), [this] { return bendAllowanceText(1, nullptr); });
+    o.both(name(2), [this, lead = wording.snowLongAllowance] { return bendAllowanceText(2, lead); });
+    o.empty();
+    o.both(name(3), [this] { return shearAllowanceText(0); }).when(shear);
+    o.both(name(4), [this, dot = wording.snowShortShearAllowanceDot](Output out) {
+         const std::string line = shearAllowanceText(1);
+         return dot || out == Output::Sheet ? line : line.substr(std::string("・").size());
+     }).when(shear);
+    o.both(name(5), [this] { return shearAllowanceText(2); }).when(shear);
+    o.empty().when(shear);
+    o.sheet(" 曲げ");
+    o.both(name(6), [this] { return bendingText(0, "・長期："); });
+    o.both(name(7), [this] { return bendingText(1, "・積雪時短期："); });
+    o.both(name(8), [this, lead = wording.snowLongBending](Output out) {
+        return bendingText(2, out == Output::Sheet ? "・積雪時長期：" : lead);
+    });
+    o.empty();
+    o.sheet(" たわみ");
+    o.both(name(9), [this] { return deflectionText(0, "・長期："); });
+    o.both(name(10), [this] { return deflectionText(1, "・積雪時短期："); });
+    o.both(name(11), [this] { return deflectionText(2, "・積雪時長期："); });
+    o.empty().when(shear);
+    o.both(name(12), "せん断").indented(" ").when(shear);
+    o.both(name(13), [this, lead = wording.longShear](Output out) {
+         return shearText(0, out == Output::Sheet ? "・長期：" : lead);
+     }).when(shear);
+    o.both(name(14), [this] { return shearText(1, "・積雪時短期："); }).when(shear);
+    o.both(name(15), [this] { return shearText(2, "・積雪時長期："); }).when(shear);
 }
 
 void BeamPage::declareSidePanel() {
     add(CellKind::Input, "location").setCaption("場所");
     keepOnNew({"species", "fb", "fs", "e", "pitch"});
-    addSheet([this] { writeSheet(); });
+    addSheet([this] { writeOutputs(); });
     addCommand("new", "新規", [this] { this->program().newPage(*this); });
     addCalculation("計　算(&C)", [this] { return calculate(); });
 }
@@ -528,10 +506,73 @@ void BeamPage::addAllowanceLines(FileKind& k) const {
         addTexts(k, {fbCopy(c), fbAllow(c), fsCopy(c), fsAllow(c)});
 }
 
-void BeamPage::addUnitLoadLines(FileKind& k) const {
+void BeamPage::addFileLines(FileKind& k) const {
+    addBasicInputLines(k);
+    addSlotLoadLines(k);
+    addAllowanceLines(k);
+    addResultRowLines(k, true);
+    addLocationLines(k);
+    addDialogLines(k, m_shape.dialog.roofSlots);
+    for (int i = m_shape.dialog.roofSlots + 1; i <= m_dialog->slotCount(); ++i)
+        for (const char* name : {"Distance", "Bend", "Defl"})
+            addTexts(k, {LoadDialog::slotName(i) + name});
+}
+
+void BeamPage::addSlotLoadLines(FileKind& k) const {
+    const LoadDialogShape& shape = m_shape.dialog;
+    for (int i = 1; i <= shape.roofSlots; ++i)
+        addTexts(k, {LoadDialog::slotName(i) + "Distance"});
+    for (const char* load : kCaseNames) {
+        for (int i = 1; i <= shape.roofSlots; ++i)
+            addTexts(k, {LoadDialog::slotName(i) + load});
+        for (const auto& strip : m_dialog->strips())
+            addTexts(k, {strip + load});
+    }
+}
+
+void BeamPage::addResultRowLines(FileKind& k, bool shear) const {
+    for (const BendingRow* row : m_bend)
+        addRow(k, *row);
+    for (const DeflectionRow* row : m_defl)
+        addRow(k, *row);
+    if (shear)
+        for (const ShearRow* row : m_shear)
+            addRow(k, *row);
+}
+
+void BeamPage::addLocationLines(FileKind& k) const {
+    addTexts(k, {"location"});
+    addColours(k, verdictCells());
+}
+
+void BeamPage::addDialogLines(FileKind& k, int slots) const {
+    const LoadDialogShape& shape = m_shape.dialog;
     const std::string d = std::string(m_dialog->name()) + ".";
+    auto lines = [&](const std::string& prefix, std::initializer_list<const char*> names) {
+        for (const char* name : names)
+            addTexts(k, {d + prefix + name});
+    };
     for (const auto& name : m_dialog->row<UnitLoadGroup>("units")->fileCells())
         addTexts(k, {d + name});
+    if (shape.floorLines)
+        for (const char* line : {"floorBend", "floorDefl"})
+            lines(line, {"Dead", "Live", "Unit"});
+    if (shape.wallLine)
+        lines("wall", {"Outer", "Frame", "Inner", "Unit"});
+    for (int i = 1; i <= slots; ++i)
+        for (const auto& name : m_dialog->row<DialogSlot>(LoadDialog::slotName(i))->fileCells())
+            addTexts(k, {d + name});
+    if (shape.roofStrip)
+        lines("roof", {"Width", "Long", "SnowShort", "SnowLong"});
+    if (shape.wallStrip)
+        lines("wall", {"Width", "Long", "SnowShort", "SnowLong"});
+    if (shape.floorStrip) {
+        lines("floor", {"Width"});
+        for (const char* line : {"floorBend", "floorDefl"})
+            lines(line, {"Long", "SnowShort", "SnowLong"});
+    }
+    for (int i = shape.roofSlots + 1; i <= m_dialog->slotCount(); ++i)
+        lines(LoadDialog::slotName(i), {"Distance", "Area", "Bend", "Defl"});
 }
 
 } // namespace ritora

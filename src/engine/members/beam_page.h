@@ -13,13 +13,11 @@
 
 namespace ritora {
 
-class SheetWriter;
-
 struct BeamPageShape {
     const LoadDialogShape& dialog;
-    int limitRow;  // the deflection-limit grid's row: 5, 6, 7
-    bool roundLog; // an empty height is a round log, with the α cells
-    bool ordered;  // the point loads are ordered by distance first
+    int limitRow = 0;      // the deflection-limit grid's row: 5, 6, 7
+    bool roundLog = false; // an empty height is a round log, with the α cells
+    bool ordered = false;  // the point loads are ordered by distance first
 };
 
 class BeamPage : public Page {
@@ -30,6 +28,8 @@ public:
     bool afterOpen() override;
 
     LoadDialog& dialog() const { return *m_dialog; }
+    // An empty height is a round log on this page (the roof beam's).
+    bool takesRoundLogs() const { return m_shape.roundLog; }
     // The names of the case-wise cells: "Long", "SnowShort", "SnowLong".
     static const char* caseName(int c);
     static std::string fbCopy(int c) { return std::string("fbCopy") + caseName(c); }
@@ -42,14 +42,25 @@ public:
 
 protected:
     bool calculate();
-    virtual void writeSheet() = 0;
     // "場所", what "新規" keeps, and the side panel's buttons.
     void declareSidePanel();
-    // The data file's lines the three kinds share: the basic inputs (1-15), the allowance
-    // lines, and the dialog's unit-load group.
+    // The whole data file of a page whose slots lie in it in order (the eaves girder's, the
+    // floor beam's): the runs below, then the page's floor slots, which came to the file last.
+    // Each page calls it from its own declareFile, which keeps one file kind per class.
+    void addFileLines(FileKind& k) const;
+    // The runs of data file lines the three kinds share, each laid out from the dialog's shape.
+    // The basic inputs (lines 1-15).
     void addBasicInputLines(FileKind& k) const;
+    // The slots' distances, then for each case the slots' loads and the uniform loads.
+    void addSlotLoadLines(FileKind& k) const;
     void addAllowanceLines(FileKind& k) const;
-    void addUnitLoadLines(FileKind& k) const;
+    // The bending and deflection rows, then the shear rows when `shear`.
+    void addResultRowLines(FileKind& k, bool shear) const;
+    // "場所" and the verdicts' colours.
+    void addLocationLines(FileKind& k) const;
+    // The dialog's cells: its unit loads, floor and wall lines, its first `slots` slots, its
+    // roof, wall and floor strips and its floor slots, as far as the shape has them.
+    void addDialogLines(FileKind& k, int slots) const;
     bool shearChecked() const { return cell("endShear").checked(); }
     std::vector<Cell*> verdictsThatRun() const override;
     const std::string& text(const std::string& name) const { return cell(name).text(); }
@@ -78,23 +89,19 @@ protected:
     std::string deflectionText(int c, const char* lead) const;
     // "・長期：LQ×α/Ae=…" with the α cell, or "…LQ×(3/2)/Ae=…" without.
     std::string shearText(int c, const char* lead) const;
-    // The sheet from its allowances on: bending (the snow long-term line under its page's
-    // caption) and, with the end shear check, shear allowances; the three moments, deflections
-    // and, with the check, shears.
-    void writeResultLines(SheetWriter& w, const char* snowLongCaption) const;
-
-    // Where a report's result lines word themselves otherwise than the usual ones.
+    // Where a report's result lines word themselves otherwise than the sheet's.
     struct ResultWording {
+        // The snow long-term bending allowance's lead, on the sheet as well.
         const char* snowLongAllowance = "・積雪時長期曲げ：SLfb=1.1/3×1.3×";
         bool snowShortShearAllowanceDot = true;
         const char* snowLongBending = "・積雪時長期：";
         const char* longShear = "・長期：";
     };
-    // The report's parameters from its allowances on, numbered on from `first` ("of20"…"of35"):
-    // three bending and three shear allowances, three moments, three deflections, the shear
-    // head and three shears; the shear lines empty without the end shear check.
-    void addResultParameters(ReportRequest& r, const std::string& prefix, int first,
-                             const ResultWording& wording) const;
+    // The output texts from the allowances on, the report's numbered on from `first`
+    // ("of20"…"of35"): three bending and, with the end shear check, three shear allowances;
+    // the three moments, deflections and, with the check, the shear head and three shears.
+    void declareResultOutputs(OutputList& o, const std::string& prefix, int first,
+                              const ResultWording& wording);
 
     std::array<BendingRow*, 3> m_bend{};
     std::array<DeflectionRow*, 3> m_defl{};

@@ -289,12 +289,15 @@ ColumnPage::ColumnPage(Program& program, const PageEntry& entry) : Page(program,
                                {std::begin(kComputedCells), std::end(kComputedCells)});
 
     addCommand("wind", "風圧力w", [this] {
-        dynamic_cast<WindDialog&>(*this->program().form("kaze")).openFrom(PageId::Columns);
+        dynamic_cast<WindDialog&>(*this->program().form(this->entry().dialog)).openFrom(this->id());
     });
     addCommand("sillEditor", "土台樹種", [this] { this->program().showDialog("dodai"); });
-    addSheet([this] { writeSheet(); });
+    // A text that stops the sheet ends it with the calculation's message.
+    addSheet([this] { guarded(this->program().ui(), [this] { writeOutputs(); }); });
     addCommand("new", "新規", [this] { this->program().newPage(*this); });
     addCalculation("計　算(&C)", [this] { return calculate(); });
+
+    declareOutputTexts();
 
     declareFile([this](FileKind& k) {
         addTexts(k, {"species", "fb", "fc", "e", "depth", "width", "lk", "pitch"});
@@ -624,127 +627,114 @@ const char* const kFcvCaptions[] = {"・長期めりこみ：Lfcv=1.1/3×", "・
 
 } // namespace
 
-void ColumnPage::writeSheet() {
-    SheetWriter w(program());
-    guarded(program().ui(), [this, &w] {
-        w.line("○柱：" + text("location"));
-        w.empty();
-        w.line("柱樹種 " + text("species"));
-        w.line("  " + strengthText());
-        w.line("  " + sizeText());
-        w.line("土台樹種 " + text("sillSpecies"));
-        w.line("  " + sillText());
-        w.empty();
-        for (const std::string& t : {zText(), iText(), aText(), aeText(), gyrationText(), lambdaText()})
-            w.line("  " + t);
-        if (const std::string fk = fkText(); !fk.empty())
-            w.line("  " + fk);
-        w.empty();
-        w.line(" 荷重");
-        if (direct()) {
-            w.line("  屋根:長期 " + text("nRoofLong") + "N、積雪短期 " + text("nRoofSnowShort") +
-                   "N、積雪長期 " + text("nRoofSnowLong") + "N");
-            w.line("  床:曲げ用 " + text("nFloorBend") + "N、水平時用 " + text("nFloorHoriz") + "N");
-            w.line("  壁: " + text("nWall") + "N");
-            w.line("  水平時軸力: " + nhText() + "N、風圧力 " + text("qw") + "N/cm");
-        } else {
-            w.line("  屋根(" + text("roofArea") + "㎡)");
-            w.line(roofLineText("長期", "long"));
-            w.line(roofLineText("積雪短期", "snowShort"));
-            w.line(roofLineText("積雪長期", "snowLong"));
-            w.line("  床(" + text("floorArea") + "㎡)");
-            w.line(floorLineText("曲げ用", "bendFloor"));
-            w.line(floorLineText("水平時用", "horizFloor"));
-            w.line("  " + wallText());
-            w.line("  " + horizontalText());
-        }
-        w.empty();
-        w.line(forceText("・長期：LN=", m_nrl, "bkLongN"));
-        w.line(forceText("・積雪時短期：SSN=", m_nrss, "bkSnowShortN"));
-        w.line(forceText("・積雪時長期：SLN=", m_nrsl, "bkSnowLongN"));
-        w.line(snowTermText());
-        w.line("・風圧力作用：N=" + showNumber(m_nrl) + "+" + showNumber(m_nfb) + "+" + showNumber(m_nw) +
-               "+" + showNumber(snowForce()) + "×0.35=" + text("windN") + "N");
-        w.empty();
-        w.line(" 許容応力度");
+std::string ColumnPage::directRoofText(int k) const {
+    static const char* const kCaptions[] = {"長期 ", "積雪短期 ", "積雪長期 "};
+    static const char* const kCells[] = {"nRoofLong", "nRoofSnowShort", "nRoofSnowLong"};
+    return kCaptions[k] + text(kCells[k]) + "N";
+}
+
+std::string ColumnPage::directFloorText(int k) const {
+    return k == 0 ? "曲げ用 " + text("nFloorBend") + "N" : "水平時用 " + text("nFloorHoriz") + "N";
+}
+
+std::string ColumnPage::windForceText() const {
+    return "・風圧力作用：N=" + showNumber(m_nrl) + "+" + showNumber(m_nfb) + "+" + showNumber(m_nw) + "+" +
+           showNumber(snowForce()) + "×0.35=" + text("windN") + "N";
+}
+
+void ColumnPage::declareOutputTexts() {
+    declareOutputs([this](OutputList& o) {
+        const auto fromDirect = [this] { return direct(); };
+        const auto fromAreas = [this] { return !direct(); };
+        o.both("oi1", [this] { return "○柱：" + text("location"); });
+        o.empty();
+        o.both("oi2", [this] { return "柱樹種 " + text("species"); });
+        o.both("oi3", [this] { return strengthText(); }).indented("  ");
+        o.both("oi4", [this] { return sizeText(); }).indented("  ");
+        o.both("oi5", [this] { return "土台樹種 " + text("sillSpecies"); });
+        o.both("oi6", [this] { return sillText(); }).indented("  ");
+        o.empty();
+        o.both("oi7", [this] { return zText(); }).indented("  ");
+        o.both("oi8", [this] { return iText(); }).indented("  ");
+        o.both("oi9", [this] { return aText(); }).indented("  ");
+        o.both("oi10", [this] { return aeText(); }).indented("  ");
+        o.both("oi11", [this] { return gyrationText(); }).indented("  ");
+        o.both("oi12", [this] { return lambdaText(); }).indented("  ");
+        o.both("oi13", [this] { return fkText(); }).indented("  ").unlessEmpty();
+        o.empty();
+        o.sheet(" 荷重");
+        // Direct forces: the sheet writes the roof's three and the floor's two on one line each.
+        o.sheet([this] {
+             return "屋根:" + directRoofText(0) + "、" + directRoofText(1) + "、" + directRoofText(2);
+         })
+            .indented("  ")
+            .when(fromDirect);
+        o.report("oi14", "屋根").when(fromDirect);
+        for (int k = 0; k < 3; ++k)
+            o.report("oi" + std::to_string(15 + k), [this, k] { return directRoofText(k); }).when(fromDirect);
+        o.sheet([this] { return "床:" + directFloorText(0) + "、" + directFloorText(1); })
+            .indented("  ")
+            .when(fromDirect);
+        o.report("oi18", "床").when(fromDirect);
+        for (int k = 0; k < 2; ++k)
+            o.report("oi" + std::to_string(19 + k), [this, k] {
+                 return directFloorText(k);
+             }).when(fromDirect);
+        o.both("oi21", [this] { return "壁: " + text("nWall") + "N"; }).indented("  ").when(fromDirect);
+        o.both("oi22", [this] { return "水平時軸力: " + nhText() + "N、風圧力 " + text("qw") + "N/cm"; })
+            .indented("  ")
+            .when(fromDirect);
+        o.both("oi14", [this] { return "屋根(" + text("roofArea") + "㎡)"; }).indented("  ").when(fromAreas);
+        o.both("oi15", [this] { return roofLineText("長期", "long"); }).when(fromAreas);
+        o.both("oi16", [this] { return roofLineText("積雪短期", "snowShort"); }).when(fromAreas);
+        o.both("oi17", [this] { return roofLineText("積雪長期", "snowLong"); }).when(fromAreas);
+        o.both("oi18", [this] { return "床(" + text("floorArea") + "㎡)"; }).indented("  ").when(fromAreas);
+        o.both("oi19", [this] { return floorLineText("曲げ用", "bendFloor"); }).when(fromAreas);
+        o.both("oi20", [this] { return floorLineText("水平時用", "horizFloor"); }).when(fromAreas);
+        o.both("oi21", [this] { return wallText(); }).indented("  ").when(fromAreas);
+        o.both("oi22", [this] { return horizontalText(); }).indented("  ").when(fromAreas);
+        o.empty();
+        o.both("oi23", [this] { return forceText("・長期：LN=", m_nrl, "bkLongN"); });
+        o.both("oi24", [this] { return forceText("・積雪時短期：SSN=", m_nrss, "bkSnowShortN"); });
+        o.both("oi25", [this] { return forceText("・積雪時長期：SLN=", m_nrsl, "bkSnowLongN"); });
+        o.report("oi26", "");
+        o.both("oi27", [this] { return snowTermText(); });
+        o.both("oi28", [this] { return windForceText(); });
+        o.empty();
+        o.sheet(" 許容応力度");
         for (int k = 0; k < 4; ++k)
-            w.line(allowanceTexts(k));
-        w.line("・風荷重時曲げ：Sfb=2/3×" + text("fbCopy") + "=" + text("sfb") + "N/c㎡");
-        w.empty();
+            o.both("oi" + std::to_string(29 + k), [this, k] { return allowanceTexts(k); });
+        o.both("oi33",
+               [this] { return "・風荷重時曲げ：Sfb=2/3×" + text("fbCopy") + "=" + text("sfb") + "N/c㎡"; });
+        o.empty();
         for (int k = 0; k < 4; ++k)
-            w.line(kFcvCaptions[k] + text("fcv") + "=" + text(kCases[k].fcv) + "N/c㎡");
-        w.empty();
-        w.line(" 座屈");
+            o.both("oi" + std::to_string(34 + k),
+                   [this, k] { return kFcvCaptions[k] + text("fcv") + "=" + text(kCases[k].fcv) + "N/c㎡"; });
+        o.empty();
+        o.sheet(" 座屈");
         for (int k = 0; k < 4; ++k) {
-            if ((k == 1 || k == 2) && !snowLinesJudged())
-                continue;
-            w.line(bucklingText(k));
-            w.line(kCases[k].embedmentIndent + embedmentText(k));
+            // The snow lines appear only when they were judged.
+            const auto judged = [this, k] { return (k != 1 && k != 2) || snowLinesJudged(); };
+            o.both("oi" + std::to_string(38 + 2 * k), [this, k] { return bucklingText(k); }).when(judged);
+            o.both("oi" + std::to_string(39 + 2 * k), [this, k] { return embedmentText(k); })
+                .indented(kCases[k].embedmentIndent)
+                .when(judged);
         }
-        if (windLineJudged()) {
-            w.empty();
-            w.line("  風圧力作用 N/(A×Sfk)+M/(Z×Sfb)=");
-            w.line(windText());
-        }
+        const auto wind = [this] { return windLineJudged(); };
+        o.empty().when(wind);
+        o.both("oi46", "風圧力作用 N/(A×Sfk)+M/(Z×Sfb)=").indented("  ").when(wind);
+        o.both("oi47", [this] { return windText(); }).when(wind);
     });
 }
 
 std::optional<ReportRequest> ColumnPage::composeReport() {
-    std::string fk;
     try {
-        fk = fkText();
+        return composeOutputs("report9");
     } catch (const CalcFault&) {
+        // Only Fk's line reads a result back: λ.
         program().ui().error("'" + text("lambda") + "' は有効な浮動小数点数ではありません");
         return std::nullopt;
     }
-    const bool d = direct();
-    ReportRequest r{"report9", {}};
-    auto p = [&r](const char* name, std::string value) { r.parameters.emplace_back(name, std::move(value)); };
-    p("oi1", "○柱：" + text("location"));
-    p("oi2", "柱樹種 " + text("species"));
-    p("oi3", strengthText());
-    p("oi4", sizeText());
-    p("oi5", "土台樹種 " + text("sillSpecies"));
-    p("oi6", sillText());
-    p("oi7", zText());
-    p("oi8", iText());
-    p("oi9", aText());
-    p("oi10", aeText());
-    p("oi11", gyrationText());
-    p("oi12", lambdaText());
-    p("oi13", fk);
-    p("oi14", d ? "屋根" : "屋根(" + text("roofArea") + "㎡)");
-    p("oi15", d ? "長期 " + text("nRoofLong") + "N" : roofLineText("長期", "long"));
-    p("oi16", d ? "積雪短期 " + text("nRoofSnowShort") + "N" : roofLineText("積雪短期", "snowShort"));
-    p("oi17", d ? "積雪長期 " + text("nRoofSnowLong") + "N" : roofLineText("積雪長期", "snowLong"));
-    p("oi18", d ? "床" : "床(" + text("floorArea") + "㎡)");
-    p("oi19", d ? "曲げ用 " + text("nFloorBend") + "N" : floorLineText("曲げ用", "bendFloor"));
-    p("oi20", d ? "水平時用 " + text("nFloorHoriz") + "N" : floorLineText("水平時用", "horizFloor"));
-    p("oi21", d ? "壁: " + text("nWall") + "N" : wallText());
-    p("oi22", d ? "水平時軸力: " + nhText() + "N、風圧力 " + text("qw") + "N/cm" : horizontalText());
-    p("oi23", forceText("・長期：LN=", m_nrl, "bkLongN"));
-    p("oi24", forceText("・積雪時短期：SSN=", m_nrss, "bkSnowShortN"));
-    p("oi25", forceText("・積雪時長期：SLN=", m_nrsl, "bkSnowLongN"));
-    p("oi26", "");
-    p("oi27", snowTermText());
-    p("oi28", "・風圧力作用：N=" + showNumber(m_nrl) + "+" + showNumber(m_nfb) + "+" + showNumber(m_nw) +
-                  "+" + showNumber(snowForce()) + "×0.35=" + text("windN") + "N");
-    for (int k = 0; k < 4; ++k)
-        p(("oi" + std::to_string(29 + k)).c_str(), allowanceTexts(k));
-    p("oi33", "・風荷重時曲げ：Sfb=2/3×" + text("fbCopy") + "=" + text("sfb") + "N/c㎡");
-    for (int k = 0; k < 4; ++k)
-        p(("oi" + std::to_string(34 + k)).c_str(),
-          kFcvCaptions[k] + text("fcv") + "=" + text(kCases[k].fcv) + "N/c㎡");
-    const bool snow = snowLinesJudged();
-    for (int k = 0; k < 4; ++k) {
-        const bool shown = snow || k == 0 || k == 3;
-        p(("oi" + std::to_string(38 + 2 * k)).c_str(), shown ? bucklingText(k) : std::string());
-        p(("oi" + std::to_string(39 + 2 * k)).c_str(), shown ? embedmentText(k) : std::string());
-    }
-    const bool wind = windLineJudged();
-    p("oi46", wind ? "風圧力作用 N/(A×Sfk)+M/(Z×Sfb)=" : "");
-    p("oi47", wind ? windText() : "");
-    return r;
 }
 
 } // namespace ritora

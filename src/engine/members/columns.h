@@ -55,7 +55,8 @@ private:
     void check();
     void resetUnjudgedLines();
     void directTicked();
-    void writeSheet();
+    // The sheet and report texts in sheet order.
+    void declareOutputTexts();
     // The snow lines and the wind line hold results: the direct input is ticked or the area
     // (width) is given; otherwise the calculation has put their symbols back.
     bool snowLinesJudged() const;
@@ -84,6 +85,10 @@ private:
     std::string bucklingText(int index) const;
     std::string embedmentText(int index) const;
     std::string windText() const;
+    // The direct forces as the report words them: "長期 " N "N", "曲げ用 " N "N".
+    std::string directRoofText(int k) const;
+    std::string directFloorText(int k) const;
+    std::string windForceText() const;
 
     const std::string& text(const char* name) const { return cell(name).text(); }
     bool direct() const { return cell("direct").checked(); }
@@ -91,7 +96,7 @@ private:
     BucklingRow* m_lines[4] = {};
     std::vector<Cell*> m_verdictsShown;
 
-    // Working values, doubles as the original's variables were; 0 after start.
+    // Working values, each rounded result stored as a double; 0 after start.
     double m_z = 0;
     double m_i = 0;
     double m_a = 0;

@@ -10,7 +10,6 @@
 #include "loads/ref_table.h"
 #include "members/uniform.h"
 #include "members/wind.h"
-#include "sheets/sheet.h"
 
 #include <cmath>
 #include <numbers>
@@ -156,15 +155,18 @@ EavesPage::EavesPage(Program& program, const PageEntry& entry) : Page(program, e
     uniform::followDirectLoads(*this, "direct", {std::begin(kDirectCells), std::end(kDirectCells)},
                                {std::begin(kComputedCells), std::end(kComputedCells)});
 
-    addCommand("wind", "風圧力ω",
-               [this] { dynamic_cast<WindDialog&>(*this->program().form("kaze")).openFrom(PageId::Eaves); });
+    addCommand("wind", "風圧力ω", [this] {
+        dynamic_cast<WindDialog&>(*this->program().form(this->entry().dialog)).openFrom(this->id());
+    });
     for (const auto& joint : kJoints)
         addCommand(std::string(joint.prefix) + "Editor", "金物",
                    [this] { this->program().showDialog("kana"); });
     addCommand("check", "変更確認", [this] { recomputeLoads(); });
-    addSheet([this] { writeSheet(); });
+    addSheet([this] { writeOutputs(); });
     addCommand("new", "新規", [this] { this->program().newPage(*this); });
     addCalculation("計　算(&C)", [this] { return guarded(this->program().ui(), [this] { check(); }); });
+
+    declareOutputTexts();
 
     declareFile([this](FileKind& k) {
         addTexts(k, {"species", "fb", "e", "pitch"});
@@ -205,7 +207,7 @@ void EavesPage::onShow() {
 
 void EavesPage::pitchChanged() {
     cell("pitchCopy").setText(text("pitch"));
-    // Not guarded: the platform's conversion message, and the stored cos θ stays.
+    // Not guarded: the conversion message, and the stored cos θ stays.
     const auto theta = readNumber(text("pitch"));
     if (!theta) {
         conversionError(program(), text("pitch"));
@@ -254,7 +256,7 @@ void EavesPage::copyLoads() {
 }
 
 void EavesPage::recomputeLoads() {
-    // Not guarded: the first text that is no number gets the platform's conversion message.
+    // Not guarded: the first text that is no number gets the conversion message.
     try {
         showLoads();
         copyLoads();
@@ -396,68 +398,57 @@ std::string EavesPage::r3Text() const {
            m_joints[2]->force.text() + "N";
 }
 
-void EavesPage::writeSheet() {
-    SheetWriter w(program());
-    w.line("○軒、けらば：" + text("location"));
-    w.empty();
-    w.line("樹種 " + text("species"));
-    w.line("  " + strengthText());
-    w.line("  " + sizeText());
-    w.line("  " + spanText());
-    w.line("  " + zText());
-    w.empty();
-    if (direct()) {
-        w.line(" 荷重 ω：" + text("directOmega") + "N/cm　ω1：" + text("directW1") + "N/cm　ω2：" +
-               text("directW2") + "N/cm");
-    } else {
-        w.line(" 荷重");
-        w.line(omegaText());
-        w.line(omega1Text());
-        w.line(omega2Text());
-    }
-    w.empty();
-    w.line(sfbText());
-    w.empty();
-    w.line("①垂木断面の検討");
-    w.line("　" + momentText());
-    w.line("　　" + stressText());
-    w.empty();
-    w.line("②垂木-軒桁接合部 引抜力");
-    w.line("　" + r1Text());
-    w.line("　　" + m_joints[0]->text());
-    w.empty();
-    w.line("③垂木-母屋接合部 引抜力");
-    w.line("　" + r2Text());
-    w.line("　　" + m_joints[1]->text());
-    w.empty();
-    w.line("④母屋-束接合部 引抜力");
-    w.line("　" + r3Text());
-    w.line("　　" + m_joints[2]->text());
+std::string EavesPage::directText(int k) const {
+    static const char* const kCaptions[] = {"ω：", "ω1：", "ω2："};
+    static const char* const kCells[] = {"directOmega", "directW1", "directW2"};
+    return kCaptions[k] + text(kCells[k]) + "N/cm";
+}
+
+void EavesPage::declareOutputTexts() {
+    declareOutputs([this](OutputList& o) {
+        const auto fromDirect = [this] { return direct(); };
+        const auto fromRows = [this] { return !direct(); };
+        o.both("oj1", [this] { return "○軒、けらば：" + text("location"); });
+        o.empty();
+        o.both("oj2", [this] { return "樹種 " + text("species"); });
+        o.both("oj3", [this] { return strengthText(); }).indented("  ");
+        o.both("oj4", [this] { return sizeText(); }).indented("  ");
+        o.both("oj5", [this] { return spanText(); }).indented("  ");
+        o.both("oj6", [this] { return zText(); }).indented("  ");
+        o.empty();
+        // Direct loads share one sheet line; the report gives each its own.
+        o.sheet([this] {
+             return " 荷重 " + directText(0) + "　" + directText(1) + "　" + directText(2);
+         }).when(fromDirect);
+        for (int k = 0; k < 3; ++k)
+            o.report("oj" + std::to_string(7 + k), [this, k] { return directText(k); }).when(fromDirect);
+        o.sheet(" 荷重").when(fromRows);
+        o.both("oj7", [this] { return omegaText(); }).when(fromRows);
+        o.both("oj8", [this] { return omega1Text(); }).when(fromRows);
+        o.both("oj9", [this] { return omega2Text(); }).when(fromRows);
+        o.empty();
+        o.both("oj10", [this] { return sfbText(); });
+        o.empty();
+        o.sheet("①垂木断面の検討");
+        o.both("oj11", [this] { return momentText(); }).indented("　");
+        o.both("oj12", [this] { return stressText(); }).indented("　　");
+        const char* const heads[] = {"②垂木-軒桁接合部 引抜力", "③垂木-母屋接合部 引抜力",
+                                     "④母屋-束接合部 引抜力"};
+        for (std::size_t j = 0; j < 3; ++j) {
+            o.empty();
+            o.sheet(heads[j]);
+            o.both("oj" + std::to_string(13 + 2 * j), [this, j] {
+                 return j == 0 ? r1Text() : j == 1 ? r2Text() : r3Text();
+             }).indented("　");
+            o.both("oj" + std::to_string(14 + 2 * j), [this, j] {
+                 return m_joints[j]->text();
+             }).indented("　　");
+        }
+    });
 }
 
 std::optional<ReportRequest> EavesPage::composeReport() {
-    const bool d = direct();
-    ReportRequest r{"report10", {}};
-    auto p = [&r](const char* name, std::string value) { r.parameters.emplace_back(name, std::move(value)); };
-    p("oj1", "○軒、けらば：" + text("location"));
-    p("oj2", "樹種 " + text("species"));
-    p("oj3", strengthText());
-    p("oj4", sizeText());
-    p("oj5", spanText());
-    p("oj6", zText());
-    p("oj7", d ? "ω：" + text("directOmega") + "N/cm" : omegaText());
-    p("oj8", d ? "ω1：" + text("directW1") + "N/cm" : omega1Text());
-    p("oj9", d ? "ω2：" + text("directW2") + "N/cm" : omega2Text());
-    p("oj10", sfbText());
-    p("oj11", momentText());
-    p("oj12", stressText());
-    p("oj13", r1Text());
-    p("oj14", m_joints[0]->text());
-    p("oj15", r2Text());
-    p("oj16", m_joints[1]->text());
-    p("oj17", r3Text());
-    p("oj18", m_joints[2]->text());
-    return r;
+    return composeOutputs("report10");
 }
 
 } // namespace ritora

@@ -51,7 +51,10 @@ private:
     void showLoads();
     void copyLoads();
     void check();
-    void writeSheet();
+    // The sheet and report texts in sheet order.
+    void declareOutputTexts();
+    // "ω：" w "N/cm", a direct load as both print it.
+    std::string directText(int k) const;
 
     // The formula texts the sheet and the report share.
     std::string strengthText() const;
@@ -78,7 +81,7 @@ private:
     WorkingValue m_spacing;
     // ＠ for the loads and the strut joint.
     double spacingInUse() const;
-    // Working values, doubles as the original's variables were; 0 after start.
+    // Working values, each rounded result stored as a double; 0 after start.
     double m_cos = 0;
     double m_z = 0;
     double m_w1 = 0;

@@ -2,50 +2,21 @@
 #include "members/eaves_girders.h"
 
 #include "files/member_file.h"
-#include "sheets/sheet.h"
 
 namespace ritora {
 
 namespace {
 
-const BeamPageShape kShape{eavesGirderDialogShape(), 6, false, false};
+const BeamPageShape kShape{.dialog = eavesGirderDialogShape(), .limitRow = 6};
 
 } // namespace
 
 EavesGirderPage::EavesGirderPage(Program& program, const PageEntry& entry)
     : BeamPage(program, entry, kShape) {
     declareSidePanel();
+    declareOutputTexts();
 
-    declareFile([this](FileKind& k) {
-        addBasicInputLines(k);
-        for (int i = 1; i <= 5; ++i)
-            addTexts(k, {LoadDialog::slotName(i) + "Distance"});
-        for (const char* load : {"Long", "SnowShort", "SnowLong"}) {
-            for (int i = 1; i <= 5; ++i)
-                addTexts(k, {LoadDialog::slotName(i) + load});
-            addTexts(k, {std::string("roof") + load, std::string("wall") + load});
-        }
-        addAllowanceLines(k);
-        for (const BendingRow* row : m_bend)
-            addRow(k, *row);
-        for (const DeflectionRow* row : m_defl)
-            addRow(k, *row);
-        for (const ShearRow* row : m_shear)
-            addRow(k, *row);
-        addTexts(k, {"location"});
-        addColours(k, verdictCells());
-
-        const std::string d = std::string(dialog().name()) + ".";
-        addUnitLoadLines(k);
-        for (const char* name : {"wallOuter", "wallFrame", "wallInner", "wallUnit"})
-            addTexts(k, {d + name});
-        for (int i = 1; i <= 5; ++i)
-            for (const auto& name : dialog().row<DialogSlot>(LoadDialog::slotName(i))->fileCells())
-                addTexts(k, {d + name});
-        for (const char* strip : {"roof", "wall"})
-            for (const char* name : {"Width", "Long", "SnowShort", "SnowLong"})
-                addTexts(k, {d + strip + name});
-    });
+    declareFile([this](FileKind& k) { addFileLines(k); });
 }
 
 std::string EavesGirderPage::roofStripText() const {
@@ -62,68 +33,38 @@ std::string EavesGirderPage::wallStripText() const {
            text("wallSnowLong") + "N/㎝";
 }
 
-void EavesGirderPage::writeSheet() {
-    const bool shear = shearChecked();
-    SheetWriter w(program());
-    w.line("○軒桁：" + text("location"));
-    w.empty();
-    w.line("樹種 " + text("species"));
-    w.line("  " + strengthText());
-    w.line("  " + sizeText(false));
-    if (const std::string notch = notchText(); !notch.empty())
-        w.line("  " + notch);
-    if (shear)
-        w.line("  " + jointText());
-    w.line("  " + zText());
-    w.line("  " + iText());
-    if (shear)
-        w.line("  " + aeText());
-    w.empty();
-    w.line(" 荷重");
-    for (const auto& line : unitLoadTexts())
-        w.line(line);
-    w.line("・壁：" + wallUnitText());
-    w.empty();
-    for (int i = 1; i <= 5; ++i)
-        if (const std::string slot = slotText(i); !slot.empty())
-            w.line("  " + slot);
-    for (const std::string& strip : {roofStripText(), wallStripText()})
-        if (!strip.empty())
-            w.line("  " + strip);
-    w.empty();
-    writeResultLines(w, "・積雪時長期：SLfb=1.1/3×1.3×");
+void EavesGirderPage::declareOutputTexts() {
+    declareOutputs([this](OutputList& o) {
+        const auto shear = [this] { return shearChecked(); };
+        o.both("og1", [this] { return "○軒桁：" + text("location"); });
+        o.empty();
+        o.both("og2", [this] { return "樹種 " + text("species"); });
+        o.both("og3", [this] { return strengthText(); }).indented("  ");
+        o.both("og4", [this] { return sizeText(false); }).indented("  ");
+        o.both("og5", [this] { return notchText(); }).indented("  ").unlessEmpty();
+        o.both("og6", [this] { return jointText(); }).indented("  ").when(shear);
+        o.both("og7", [this] { return zText(); }).indented("  ");
+        o.both("og8", [this] { return iText(); }).indented("  ");
+        o.sheet([this] { return aeText(); }).indented("  ").when(shear);
+        o.empty();
+        o.sheet(" 荷重");
+        for (std::size_t k = 0; k < 3; ++k)
+            o.both("og" + std::to_string(9 + k), [this, k] { return unitLoadTexts()[k]; });
+        o.both("og12", [this] { return "・壁：" + wallUnitText(); });
+        o.empty();
+        for (int i = 1; i <= 5; ++i)
+            o.both("og" + std::to_string(12 + i), [this, i] { return slotText(i); })
+                .indented("  ")
+                .unlessEmpty(std::to_string(i) + ": -");
+        o.both("og18", [this] { return roofStripText(); }).indented("  ").unlessEmpty("6: -");
+        o.both("og19", [this] { return wallStripText(); }).indented("  ").unlessEmpty("7: -");
+        o.empty();
+        declareResultOutputs(o, "og", 20, {.snowLongAllowance = "・積雪時長期：SLfb=1.1/3×1.3×"});
+    });
 }
 
 std::optional<ReportRequest> EavesGirderPage::composeReport() {
-    const bool shear = shearChecked();
-    auto onlyWithShear = [shear](std::string line) { return shear ? line : std::string(); };
-    ReportRequest r{"report7", {}};
-    auto p = [&r](std::string name, std::string value) {
-        r.parameters.emplace_back(std::move(name), std::move(value));
-    };
-    p("og1", "○軒桁：" + text("location"));
-    p("og2", "樹種 " + text("species"));
-    p("og3", strengthText());
-    p("og4", sizeText(false));
-    p("og5", notchText());
-    p("og6", onlyWithShear(jointText()));
-    p("og7", zText());
-    p("og8", iText());
-    const auto units = unitLoadTexts();
-    p("og9", units[0]);
-    p("og10", units[1]);
-    p("og11", units[2]);
-    p("og12", "・壁：" + wallUnitText());
-    for (int i = 1; i <= 5; ++i) {
-        std::string slot = slotText(i);
-        p("og" + std::to_string(12 + i), slot.empty() ? std::to_string(i) + ": -" : slot);
-    }
-    const std::string roof = roofStripText();
-    const std::string wall = wallStripText();
-    p("og18", roof.empty() ? "6: -" : roof);
-    p("og19", wall.empty() ? "7: -" : wall);
-    addResultParameters(r, "og", 20, {.snowLongAllowance = "・積雪時長期：SLfb=1.1/3×1.3×"});
-    return r;
+    return composeOutputs("report7");
 }
 
 } // namespace ritora

@@ -13,7 +13,8 @@ public:
     std::optional<ReportRequest> composeReport() override;
 
 private:
-    void writeSheet() override;
+    // The sheet and report texts in sheet order.
+    void declareOutputTexts();
     std::string roofStripText() const;
     std::string wallStripText() const;
 };

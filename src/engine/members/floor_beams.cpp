@@ -2,65 +2,20 @@
 #include "members/floor_beams.h"
 
 #include "files/member_file.h"
-#include "sheets/sheet.h"
 
 namespace ritora {
 
 namespace {
 
-const BeamPageShape kShape{floorBeamDialogShape(), 7, false, true};
-
-const char* const kUniform[] = {"roof", "wall", "floorBend", "floorDefl"};
+const BeamPageShape kShape{.dialog = floorBeamDialogShape(), .limitRow = 7, .ordered = true};
 
 } // namespace
 
 FloorBeamPage::FloorBeamPage(Program& program, const PageEntry& entry) : BeamPage(program, entry, kShape) {
     declareSidePanel();
+    declareOutputTexts();
 
-    declareFile([this](FileKind& k) {
-        addBasicInputLines(k);
-        for (int i = 1; i <= 3; ++i)
-            addTexts(k, {LoadDialog::slotName(i) + "Distance"});
-        for (const char* load : {"Long", "SnowShort", "SnowLong"}) {
-            for (int i = 1; i <= 3; ++i)
-                addTexts(k, {LoadDialog::slotName(i) + load});
-            for (const char* strip : kUniform)
-                addTexts(k, {std::string(strip) + load});
-        }
-        addAllowanceLines(k);
-        for (const BendingRow* row : m_bend)
-            addRow(k, *row);
-        for (const DeflectionRow* row : m_defl)
-            addRow(k, *row);
-        for (const ShearRow* row : m_shear)
-            addRow(k, *row);
-        addTexts(k, {"location"});
-        addColours(k, verdictCells());
-
-        const std::string d = std::string(dialog().name()) + ".";
-        addUnitLoadLines(k);
-        for (const char* line : {"floorBend", "floorDefl"})
-            for (const char* name : {"Dead", "Live", "Unit"})
-                addTexts(k, {d + line + name});
-        for (const char* name : {"wallOuter", "wallFrame", "wallInner", "wallUnit"})
-            addTexts(k, {d + name});
-        for (int i = 1; i <= 3; ++i)
-            for (const auto& name : dialog().row<DialogSlot>(LoadDialog::slotName(i))->fileCells())
-                addTexts(k, {d + name});
-        for (const char* strip : {"roof", "wall"})
-            for (const char* name : {"Width", "Long", "SnowShort", "SnowLong"})
-                addTexts(k, {d + strip + name});
-        addTexts(k, {d + "floorWidth"});
-        for (const char* line : {"floorBend", "floorDefl"})
-            for (const char* name : {"Long", "SnowShort", "SnowLong"})
-                addTexts(k, {d + line + name});
-        for (int i = 4; i <= 6; ++i)
-            for (const char* name : {"Distance", "Area", "Bend", "Defl"})
-                addTexts(k, {d + LoadDialog::slotName(i) + name});
-        for (int i = 4; i <= 6; ++i)
-            for (const char* name : {"Distance", "Bend", "Defl"})
-                addTexts(k, {LoadDialog::slotName(i) + name});
-    });
+    declareFile([this](FileKind& k) { addFileLines(k); });
 }
 
 std::string FloorBeamPage::roofStripText() const {
@@ -76,89 +31,64 @@ std::string FloorBeamPage::uniformText(const char* lead, const char* cell) const
     return lead + text(cell) + "N/㎝";
 }
 
-void FloorBeamPage::writeSheet() {
-    const bool shear = shearChecked();
-    SheetWriter w(program());
-    w.line("○床梁・胴差：" + text("location"));
-    w.empty();
-    w.line("樹種 " + text("species"));
-    w.line("  " + strengthText());
-    w.line("  " + sizeText(false));
-    if (const std::string notch = notchText(); !notch.empty())
-        w.line("  " + notch);
-    if (shear) {
-        w.line("  " + jointText());
-        w.line("  Z=" + text("z") + "cm3、I=" + text("i") + "cm4、Ae=" + text("ae") + "c㎡");
-    }
-    w.line("  " + zText());
-    w.line("  " + iText());
-    if (shear)
-        w.line("  " + aeText());
-    w.empty();
-    w.line(" 荷重");
-    w.line("  屋根");
-    for (const auto& line : unitLoadTexts())
-        w.line(line);
-    w.line("  床");
-    w.line(floorUnitText("・曲げ用：", "floorBend"));
-    w.line(floorUnitText("・たわみ用：", "floorDefl"));
-    w.line("  壁：" + wallUnitText());
-    for (int i = 1; i <= 3; ++i)
-        if (const std::string slot = slotText(i); !slot.empty())
-            w.line("  " + slot);
-    for (int i = 4; i <= 6; ++i)
-        if (const std::string slot = floorSlotText(i); !slot.empty())
-            w.line("  " + slot);
-    for (const std::string& strip :
-         {roofStripText(), uniformText("壁: ", "wallLong"), uniformText("床 曲げ: ", "floorBendLong"),
-          uniformText("床 たわみ: ", "floorDeflLong")})
-        if (!strip.empty())
-            w.line("  " + strip);
-    w.empty();
-    writeResultLines(w, "・積雪時長期曲げ：SLfb=1.1/3×1.3×");
+void FloorBeamPage::declareOutputTexts() {
+    declareOutputs([this](OutputList& o) {
+        const auto shear = [this] { return shearChecked(); };
+        const auto notchIs = [this](int index) {
+            return [this, index] { return cell("notch").index() == index; };
+        };
+        o.both("oh1", [this] { return "○床梁・胴差：" + text("location"); });
+        o.empty();
+        o.both("oh2", [this] { return "樹種 " + text("species"); });
+        o.both("oh3", [this] { return strengthText(); }).indented("  ");
+        o.both("oh4", [this] { return sizeText(false); }).indented("  ");
+        // The report gives each reduction a line of its own.
+        o.sheet([this] { return notchText(); }).indented("  ").unlessEmpty();
+        o.report("oh5", [this] { return notchText(); }).when(notchIs(0));
+        o.report("oh6", [this] { return notchText(); }).when(notchIs(1));
+        o.report("oh7", [this] { return notchText(); }).when(notchIs(2));
+        o.both("oh8", [this] { return jointText(); }).indented("  ").when(shear);
+        o.sheet([this] { return "Z=" + text("z") + "cm3、I=" + text("i") + "cm4、Ae=" + text("ae") + "c㎡"; })
+            .indented("  ")
+            .when(shear);
+        o.both("oh9", [this] { return zText(); }).indented("  ");
+        o.both("oh10", [this] { return iText(); }).indented("  ");
+        o.both("oh11", [this] { return aeText(); }).indented("  ").when(shear);
+        o.empty();
+        o.sheet(" 荷重");
+        o.sheet("  屋根");
+        for (std::size_t k = 0; k < 3; ++k)
+            o.both("oh" + std::to_string(12 + k), [this, k] { return unitLoadTexts()[k]; });
+        o.sheet("  床");
+        o.both("oh15", [this] { return floorUnitText("・曲げ用：", "floorBend"); });
+        o.both("oh16", [this] { return floorUnitText("・たわみ用：", "floorDefl"); });
+        o.both("oh17", [this] { return "壁：" + wallUnitText(); }).indented("  ");
+        for (int i = 1; i <= 6; ++i)
+            o.both("oh" + std::to_string(17 + i),
+                   [this, i] { return i <= 3 ? slotText(i) : floorSlotText(i); })
+                .indented("  ")
+                .unlessEmpty(std::to_string(i) + ": -");
+        o.both("oh24", [this] { return roofStripText(); }).indented("  ").unlessEmpty("屋根: -");
+        o.both("oh25", [this] { return uniformText("壁: ", "wallLong"); })
+            .indented("  ")
+            .unlessEmpty("壁: -");
+        o.both("oh26",
+               [this](Output out) {
+                   return uniformText(out == Output::Sheet ? "床 曲げ: " : "曲げ: ", "floorBendLong");
+               })
+            .indented("  ")
+            .unlessEmpty("曲げ: -");
+        o.both("oh27", [this] { return uniformText("床 たわみ: ", "floorDeflLong"); })
+            .indented("  ")
+            .unlessEmpty("床 たわみ: -");
+        o.empty();
+        // The snow short-term shear allowance and the long-term shear have no leading "・" here.
+        declareResultOutputs(o, "oh", 28, {.snowShortShearAllowanceDot = false, .longShear = "長期："});
+    });
 }
 
 std::optional<ReportRequest> FloorBeamPage::composeReport() {
-    const bool shear = shearChecked();
-    const int notch = cell("notch").index();
-    auto onlyWithShear = [shear](std::string line) { return shear ? line : std::string(); };
-    ReportRequest r{"report8", {}};
-    auto p = [&r](std::string name, std::string value) {
-        r.parameters.emplace_back(std::move(name), std::move(value));
-    };
-    p("oh1", "○床梁・胴差：" + text("location"));
-    p("oh2", "樹種 " + text("species"));
-    p("oh3", strengthText());
-    p("oh4", sizeText(false));
-    p("oh5", notch == 0 ? "欠損低減なし" : "");
-    p("oh6", notch == 1 ? "欠損低減 10%" : "");
-    p("oh7", notch == 2 ? "欠損低減 20%" : "");
-    p("oh8", onlyWithShear(jointText()));
-    p("oh9", zText());
-    p("oh10", iText());
-    p("oh11", onlyWithShear(aeText()));
-    const auto units = unitLoadTexts();
-    p("oh12", units[0]);
-    p("oh13", units[1]);
-    p("oh14", units[2]);
-    p("oh15", floorUnitText("・曲げ用：", "floorBend"));
-    p("oh16", floorUnitText("・たわみ用：", "floorDefl"));
-    p("oh17", "壁：" + wallUnitText());
-    for (int i = 1; i <= 6; ++i) {
-        std::string slot = i <= 3 ? slotText(i) : floorSlotText(i);
-        p("oh" + std::to_string(17 + i), slot.empty() ? std::to_string(i) + ": -" : slot);
-    }
-    const std::string roof = roofStripText();
-    p("oh24", roof.empty() ? "屋根: -" : roof);
-    const std::string wall = uniformText("壁: ", "wallLong");
-    p("oh25", wall.empty() ? "壁: -" : wall);
-    const std::string bend = uniformText("曲げ: ", "floorBendLong");
-    p("oh26", bend.empty() ? "曲げ: -" : bend);
-    const std::string defl = uniformText("床 たわみ: ", "floorDeflLong");
-    p("oh27", defl.empty() ? "床 たわみ: -" : defl);
-    // The snow short-term shear allowance and the long-term shear have no leading "・" here.
-    addResultParameters(r, "oh", 28, {.snowShortShearAllowanceDot = false, .longShear = "長期："});
-    return r;
+    return composeOutputs("report8");
 }
 
 } // namespace ritora

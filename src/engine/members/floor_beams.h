@@ -14,7 +14,8 @@ public:
     std::optional<ReportRequest> composeReport() override;
 
 private:
-    void writeSheet() override;
+    // The sheet and report texts in sheet order.
+    void declareOutputTexts();
     std::string roofStripText() const;
     std::string uniformText(const char* lead, const char* cell) const;
 };

@@ -47,9 +47,11 @@ JoistPage::JoistPage(Program& program, const PageEntry& entry) : Page(program, e
     // Recomputes the two load cells from the rows, whether or not the direct loads are ticked;
     // the working loads stay those of the last calculation, and a sheet after it calculates first.
     addCommand("check", "変更確認", [this] { guarded(this->program().ui(), [this] { showRowLoads(); }); });
-    addSheet([this] { writeSheet(); });
+    addSheet([this] { writeOutputs(); });
     addCommand("new", "新規", [this] { this->program().newPage(*this); });
     addCalculation("計　算(&C)", [this] { return calculate(); });
+
+    declareOutputTexts();
 
     declareFile([this](FileKind& k) {
         addTexts(k, {"species", "fb", "e", "width", "height", "span", "spacing", "z", "i"});
@@ -78,7 +80,7 @@ bool JoistPage::calculate() {
     return guarded(program().ui(), [this] {
         cell("syValue").setText(systemCoefficientText(cell("sy").index()));
 
-        // Expressions in extended precision, every rounded result a double, as the original's.
+        // Expressions in extended precision, every rounded result stored as a double.
         const long double b = positive(cell("width"));
         const long double h = positive(cell("height"));
         m_l = positive(cell("span"));
@@ -144,14 +146,6 @@ std::string JoistPage::syText() const {
     return "システム係数sy=" + text("syValue");
 }
 
-std::string JoistPage::bendLoadText() const {
-    return uniform::rowLoadText(*this, "長期曲げ用", "bend");
-}
-
-std::string JoistPage::deflLoadText() const {
-    return uniform::rowLoadText(*this, "長期たわみ用", "defl");
-}
-
 std::string JoistPage::allowableText() const {
     return "長期曲げ許容応力度 Lfb=1.1/3×" + text("fbCopy") + "×" + text("syValue") + "=" + text("lfb") +
            "N/c㎡";
@@ -166,59 +160,36 @@ std::string JoistPage::deflectionText() const {
            text("i") + ")=" + m_defl->delta.text() + "㎝";
 }
 
-void JoistPage::writeSheet() {
-    SheetWriter w(program());
-    w.line("○根太：" + text("location"));
-    w.empty();
-    w.line("樹種 " + text("species"));
-    w.line("  " + strengthText());
-    w.line("  " + sizeText());
-    w.line("  " + zText());
-    w.line("  " + iText());
-    w.line("  " + syText());
-    w.empty();
-    if (cell("direct").checked()) {
-        w.line(" 荷重　長期曲げ用：" + text("directBend") + "N/㎝　長期たわみ用：" + text("directDefl") +
-               "N/㎝");
-    } else {
-        w.line(" 荷重");
-        w.line(bendLoadText());
-        w.line(deflLoadText());
-    }
-    w.empty();
-    w.line(allowableText());
-    w.empty();
-    w.line("・" + momentText());
-    w.line("   " + m_bend->text());
-    w.empty();
-    w.line(deflectionText());
-    w.line("   " + m_defl->text());
+void JoistPage::declareOutputTexts() {
+    declareOutputs([this](OutputList& o) {
+        o.both("ob1", [this] { return "○根太：" + text("location"); });
+        o.empty();
+        o.both("ob2", [this] { return "樹種 " + text("species"); });
+        o.report("ob15", [this] { return "L=" + text("span") + "cm"; });
+        o.both("ob3", [this] { return strengthText(); }).indented("  ");
+        o.report("ob16", [this] { return "@=" + text("spacing") + "cm"; });
+        o.both("ob4", [this] { return sizeText(); }).indented("  ");
+        o.both("ob5", [this] { return zText(); }).indented("  ");
+        o.report("ob17", [this] { return "d=" + text("height") + "cm"; });
+        o.both("ob6", [this] { return iText(); }).indented("  ");
+        o.both("ob7", [this] { return syText(); }).indented("  ");
+        o.report("ob18", [this] { return "b=" + text("width") + "cm"; });
+        o.empty();
+        uniform::declareFloorLoadOutputs(o, *this, "ob8", "ob9", "N/㎝");
+        o.empty();
+        o.both("ob10", [this] { return allowableText(); });
+        o.empty();
+        o.both("ob11", [this] { return momentText(); }).indented("・");
+        o.both("ob12", [this] { return m_bend->text(); }).indented("   ");
+        o.empty();
+        o.both("ob13", [this] { return deflectionText(); });
+        o.both("ob14", [this] { return m_defl->text(); }).indented("   ");
+    });
 }
 
 std::optional<ReportRequest> JoistPage::composeReport() {
     program().textPane().appendLine("");
-    const bool direct = cell("direct").checked();
-    ReportRequest r{"report2", {}};
-    auto p = [&r](const char* name, std::string value) { r.parameters.emplace_back(name, std::move(value)); };
-    p("ob1", "○根太：" + text("location"));
-    p("ob2", "樹種 " + text("species"));
-    p("ob15", "L=" + text("span") + "cm");
-    p("ob3", strengthText());
-    p("ob16", "@=" + text("spacing") + "cm");
-    p("ob4", sizeText());
-    p("ob5", zText());
-    p("ob17", "d=" + text("height") + "cm");
-    p("ob6", iText());
-    p("ob7", syText());
-    p("ob18", "b=" + text("width") + "cm");
-    p("ob8", direct ? "・長期曲げ用：" + text("directBend") + "N/㎝" : bendLoadText());
-    p("ob9", direct ? "・長期たわみ用：" + text("directDefl") + "N/㎝" : deflLoadText());
-    p("ob10", allowableText());
-    p("ob11", momentText());
-    p("ob12", m_bend->text());
-    p("ob13", deflectionText());
-    p("ob14", m_defl->text());
-    return r;
+    return composeOutputs("report2");
 }
 
 } // namespace ritora

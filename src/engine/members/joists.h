@@ -19,7 +19,8 @@ private:
     bool calculate();
     // The two load cells from the rows and the spacing factor.
     void showRowLoads();
-    void writeSheet();
+    // The sheet and report texts in sheet order.
+    void declareOutputTexts();
 
     // The formula texts the sheet and the report share.
     std::string strengthText() const;
@@ -27,8 +28,6 @@ private:
     std::string zText() const;
     std::string iText() const;
     std::string syText() const;
-    std::string bendLoadText() const;
-    std::string deflLoadText() const;
     std::string allowableText() const;
     std::string momentText() const;
     std::string deflectionText() const;
@@ -40,8 +39,8 @@ private:
     BendingRow* m_bend = nullptr;
     DeflectionRow* m_defl = nullptr;
 
-    // Working values of the last calculation, doubles as the original's variables were (the
-    // rounding of later steps depends on it); the spacing factor follows the spacing cell.
+    // Working values of the last calculation, doubles: every rounded result is stored as one
+    // (the rounding of later steps depends on it); the spacing factor follows the spacing cell.
     WorkingValue m_s;
     double m_z = 0;
     double m_i = 0;

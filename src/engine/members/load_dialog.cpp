@@ -15,7 +15,7 @@ namespace {
 
 constexpr long double kDegree = 0.017453292519943295769L;
 
-// A conversion outside a guarded block: the platform's message ends the handler.
+// A conversion outside a guarded block: its message ends the handler.
 struct ConversionFailed {
     std::string message;
 };
@@ -29,43 +29,37 @@ double convert(const Cell& cell) {
 
 const char* const kCases[] = {"Long", "SnowShort", "SnowLong"};
 
-const LoadDialogShape kRoofBeam{"kobaka",
-                                "小屋梁荷重計算",
-                                PageId::RoofBeams,
-                                1,
-                                7,
-                                0,
-                                false,
-                                false,
-                                false,
-                                false,
-                                false,
-                                false,
-                                505,
-                                466,
-                                "data/fm1.txt",
-                                "負担面積計算",
-                                "計　算"};
+const LoadDialogShape kRoofBeam{
+    .title = "小屋梁荷重計算",
+    .roofSlots = 7,
+    .scratchFile = "data/fm1.txt",
+    .areaCaption = "負担面積計算",
+    .areaButton = "計　算",
+};
 const LoadDialogShape kEavesGirder{
-    "nokika", "軒桁荷重計算", PageId::EavesGirders, 2,     5, 0, true, false, true, true, false, false, 562,
-    496,      "data/fm2.txt", "負担面積",           "計算"};
-const LoadDialogShape kFloorBeam{"yukaka",
-                                 "床梁・胴差荷重計算",
-                                 PageId::FloorBeams,
-                                 3,
-                                 3,
-                                 3,
-                                 true,
-                                 true,
-                                 true,
-                                 true,
-                                 true,
-                                 true,
-                                 592,
-                                 536,
-                                 "data/fm3.txt",
-                                 "負担面積計算",
-                                 "計　算"};
+    .title = "軒桁荷重計算",
+    .roofSlots = 5,
+    .wallLine = true,
+    .roofStrip = true,
+    .wallStrip = true,
+    .scratchFile = "data/fm2.txt",
+    .areaCaption = "負担面積",
+    .areaButton = "計算",
+};
+const LoadDialogShape kFloorBeam{
+    .title = "床梁・胴差荷重計算",
+    .roofSlots = 3,
+    .floorSlots = 3,
+    .wallLine = true,
+    .floorLines = true,
+    .roofStrip = true,
+    .wallStrip = true,
+    .floorStrip = true,
+    .barOnAnyWidth = true,
+    .scratchFile = "data/fm3.txt",
+    .areaCaption = "負担面積計算",
+    .areaButton = "計　算",
+};
 
 } // namespace
 
@@ -79,8 +73,8 @@ const LoadDialogShape& floorBeamDialogShape() {
     return kFloorBeam;
 }
 
-LoadDialog::LoadDialog(Program& program, const LoadDialogShape& shape)
-    : Form(program, shape.name), m_shape(shape) {
+LoadDialog::LoadDialog(Program& program, const PageEntry& page, const LoadDialogShape& shape)
+    : Form(program, page.dialog), m_page(page), m_shape(shape) {
     holds(m_figure, m_areas, m_cosine, m_span, m_widthRoof, m_widthWall, m_widthFloor, m_changed);
     m_units = &declareRow<UnitLoadGroup>("units");
     if (shape.floorLines) {
@@ -172,20 +166,24 @@ std::vector<std::string> LoadDialog::slotLoadCells(int i) const {
     return {p + "Long", p + "SnowShort", p + "SnowLong"};
 }
 
+std::vector<std::string> LoadDialog::strips() const {
+    std::vector<std::string> strips;
+    if (m_shape.roofStrip)
+        strips.emplace_back("roof");
+    if (m_shape.wallStrip)
+        strips.emplace_back("wall");
+    if (m_shape.floorStrip) {
+        strips.emplace_back("floorBend");
+        strips.emplace_back("floorDefl");
+    }
+    return strips;
+}
+
 std::vector<std::string> LoadDialog::uniformCells() const {
     std::vector<std::string> cells;
-    auto strip = [&cells](const std::string& p) {
+    for (const auto& strip : strips())
         for (const char* c : kCases)
-            cells.push_back(p + c);
-    };
-    if (m_shape.roofStrip)
-        strip("roof");
-    if (m_shape.wallStrip)
-        strip("wall");
-    if (m_shape.floorStrip) {
-        strip("floorBend");
-        strip("floorDefl");
-    }
+            cells.push_back(strip + c);
     return cells;
 }
 
@@ -202,7 +200,7 @@ std::vector<std::string> LoadDialog::copiedCells() const {
 }
 
 Form& LoadDialog::page() const {
-    return program().page(m_shape.page);
+    return program().page(m_page.id);
 }
 
 void LoadDialog::create() {
@@ -248,7 +246,7 @@ void LoadDialog::activate() {
         for (const UnitLoadGroup::Line* l : {&m_units->longTerm, &m_units->snowShort, &m_units->snowLong})
             l->pitch->setText(pitch.empty() ? "0" : pitch);
 
-        if (v.tm[static_cast<std::size_t>(m_shape.beam - 1)].empty() && m_changed.empty()) {
+        if (v.tm[static_cast<std::size_t>(m_page.beam - 1)].empty() && m_changed.empty()) {
             for (const UnitLoadGroup::Line* l :
                  {&m_units->longTerm, &m_units->snowShort, &m_units->snowLong}) {
                 l->roof->setText(showNumber(v.e1));
@@ -294,7 +292,7 @@ void LoadDialog::change() {
         m_cosine = stored(std::cos(kDegree * convert(page().cell("pitch"))));
         showUnitLoads(m_cosine);
         m_changed = m_units->snowShort.roof->text();
-        program().values().f[static_cast<std::size_t>(m_shape.beam)] = convert(*m_units->snowLong.snow);
+        program().values().f[static_cast<std::size_t>(m_page.beam)] = convert(*m_units->snowLong.snow);
     } catch (const ConversionFailed& f) {
         program().ui().error(f.message);
     } catch (const CalcFault& f) {
@@ -426,8 +424,8 @@ void LoadDialog::clearTables() {
 }
 
 void LoadDialog::selectPage() {
-    if (program().currentPage() != m_shape.page)
-        program().showPage(m_shape.page);
+    if (program().currentPage() != m_page.id)
+        program().showPage(m_page.id);
 }
 
 void LoadDialog::close() {
@@ -441,7 +439,7 @@ void LoadDialog::ok() {
     for (const auto& name : copiedCells())
         target.cell(name).setText(cell(name).text());
     try {
-        program().values().f[static_cast<std::size_t>(m_shape.beam)] = convert(*m_units->snowLong.snow);
+        program().values().f[static_cast<std::size_t>(m_page.beam)] = convert(*m_units->snowLong.snow);
     } catch (const ConversionFailed& f) {
         program().ui().error(f.message);
         return;

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "app/form.h"
-#include "app/page_id.h"
 #include "app/rows.h"
 
 #include <functional>
@@ -13,24 +12,20 @@
 
 namespace ritora {
 
-// What makes one beam page's dialog differ from the others.
+// What makes one beam page's dialog differ from the others; what it has not is off.
 struct LoadDialogShape {
-    const char* name;   // "kobaka"
-    const char* title;  // "小屋梁荷重計算"
-    PageId page;        // the page it fills
-    int beam;           // 1, 2, 3: the page's tm and f
-    int roofSlots;      // 7, 5, 3: slots with the three case loads
-    int floorSlots;     // 0, 0, 3: slots with a bending and a deflection load
-    bool wallLine;      // "外" + "軸組" + "内"
-    bool floorLines;    // "曲げ用" and "たわみ用" dead + live
-    bool roofStrip;     // a roof width B_roof and its three uniform loads
-    bool wallStrip;     // a wall width B_wall, w_wall and its two hidden copies
-    bool floorStrip;    // a floor width B_floor, bending and deflection loads with copies
-    bool barOnAnyWidth; // the orange bar needs one width (floor beam) or every width
-    int clientWidth, clientHeight;
-    const char* scratchFile; // "data/fm1.txt"
-    const char* areaCaption; // "負担面積計算"
-    const char* areaButton;  // "計　算"
+    const char* title = "";       // "小屋梁荷重計算"
+    int roofSlots = 0;            // 7, 5, 3: slots with the three case loads
+    int floorSlots = 0;           // 0, 0, 3: slots with a bending and a deflection load
+    bool wallLine = false;        // "外" + "軸組" + "内"
+    bool floorLines = false;      // "曲げ用" and "たわみ用" dead + live
+    bool roofStrip = false;       // a roof width B_roof and its three uniform loads
+    bool wallStrip = false;       // a wall width B_wall, w_wall and its two hidden copies
+    bool floorStrip = false;      // a floor width B_floor, bending and deflection loads with copies
+    bool barOnAnyWidth = false;   // the orange bar needs one width (floor beam) or every width
+    const char* scratchFile = ""; // "data/fm1.txt"
+    const char* areaCaption = ""; // "負担面積計算"
+    const char* areaButton = "";  // "計　算"
 };
 
 const LoadDialogShape& roofBeamDialogShape();
@@ -44,9 +39,13 @@ struct LoadFigure {
     std::vector<int> arrows;
 };
 
+struct PageEntry;
+
+// The dialog of the page whose row it is: named by the row's `dialog`, filling that page and
+// keeping the row's `beam` marker and long-term snow.
 class LoadDialog : public Form {
 public:
-    LoadDialog(Program& program, const LoadDialogShape& shape);
+    LoadDialog(Program& program, const PageEntry& page, const LoadDialogShape& shape);
 
     const LoadDialogShape& shape() const { return m_shape; }
     int slotCount() const { return m_shape.roofSlots + m_shape.floorSlots; }
@@ -55,6 +54,8 @@ public:
     bool isFloorSlot(int i) const { return i > m_shape.roofSlots; }
     // The load cells of slot i: the three cases, or bending and deflection.
     std::vector<std::string> slotLoadCells(int i) const;
+    // The uniform loads' prefixes: "roof", "wall", "floorBend", "floorDefl" as the shape has them.
+    std::vector<std::string> strips() const;
     // The uniform-load cells, hidden copies included.
     std::vector<std::string> uniformCells() const;
     // The caption of a slot or uniform-load cell as the dialog and the page head it:
@@ -96,6 +97,7 @@ private:
     Form& page() const;
     void close();
 
+    const PageEntry& m_page;
     const LoadDialogShape& m_shape;
     UnitLoadGroup* m_units = nullptr;
     LoadFigure m_figure;

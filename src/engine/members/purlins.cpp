@@ -7,7 +7,6 @@
 #include "app/user_interface.h"
 #include "files/member_file.h"
 #include "members/uniform.h"
-#include "sheets/sheet.h"
 
 #include <cmath>
 #include <numbers>
@@ -63,22 +62,25 @@ PurlinPage::PurlinPage(Program& program, const PageEntry& entry) : SnowCasePage(
             loadsFromRows([this](std::size_t k) { return num(cell(kFactorCells[k])); });
         });
     });
-    addSheet([this] { writeSheet(); });
+    addSheet([this] { writeOutputs(); });
     addCommand("new", "新規", [this] { this->program().newPage(*this); });
     addCalculation("計　算(&C)", [this] { return calculate(); });
 
-    FileKind& k = file();
-    addTexts(k, {"species", "fb", "e", "width", "height", "span", "spacing", "pitch", "z", "i"});
-    addTexts(k, {"longG", "longTheta", "longFactor", "longW"});
-    addTexts(k, {"snowShortG", "snowShortTheta", "snowShortS", "snowShortFactor", "snowShortW"});
-    addTexts(k, {"snowLongG", "snowLongTheta", "snowLongS", "snowLongFactor", "snowLongW"});
-    addTexts(k, {"lfbFb", "lfb", "ssfbFb", "ssfb", "slfbFb", "slfb"});
-    for (const RowBase* row : m_panel.rows())
-        addRow(k, *row);
-    addTexts(k, {"location"});
-    addColours(k, verdictCells());
-    addFlag(k, "direct");
-    addTexts(k, {"directLong", "directSnowShort", "directSnowLong"});
+    declareOutputTexts();
+
+    declareFile([this](FileKind& k) {
+        addTexts(k, {"species", "fb", "e", "width", "height", "span", "spacing", "pitch", "z", "i"});
+        addTexts(k, {"longG", "longTheta", "longFactor", "longW"});
+        addTexts(k, {"snowShortG", "snowShortTheta", "snowShortS", "snowShortFactor", "snowShortW"});
+        addTexts(k, {"snowLongG", "snowLongTheta", "snowLongS", "snowLongFactor", "snowLongW"});
+        addTexts(k, {"lfbFb", "lfb", "ssfbFb", "ssfb", "slfbFb", "slfb"});
+        for (const RowBase* row : m_panel.rows())
+            addRow(k, *row);
+        addTexts(k, {"location"});
+        addColours(k, verdictCells());
+        addFlag(k, "direct");
+        addTexts(k, {"directLong", "directSnowShort", "directSnowLong"});
+    });
 }
 
 void PurlinPage::readCosine() {
@@ -103,7 +105,7 @@ bool PurlinPage::calculate() {
             for (const char* factor : kFactorCells)
                 cell(factor).setText(showNumber(m_s.value()));
         }
-        // Expressions in extended precision, every rounded result a double, as the original's.
+        // Expressions in extended precision, every rounded result stored as a double.
         const long double b = positive(cell("width"));
         const long double h = positive(cell("height"));
         m_z = roundHalfUp(stored(finite(h * h * b / 6)), 1);
@@ -149,52 +151,33 @@ std::string PurlinPage::deflectionLine(std::size_t k) const {
     return "・" + deflectionText(m_panel, k, kMomentCaptions[k], kSimpleSupport, text("span"), text("i"));
 }
 
-void PurlinPage::writeSheet() {
-    SheetWriter w(program());
-    w.line("○もや・棟木：" + text("location"));
-    w.empty();
-    w.line("樹種 " + text("species"));
-    w.line("  " + strengthText());
-    w.line("  " + sizeText());
-    w.line("  " + zText());
-    w.line("  " + iText());
-    w.empty();
-    writeCaseLines(w, m_panel, " ", "");
-    w.empty();
+void PurlinPage::declareOutputTexts() {
+    declareOutputs([this](OutputList& o) {
+        o.report("od27", [this] { return "θ=" + text("pitch") + "°"; });
+        o.both("od1", [this] { return "○もや・棟木：" + text("location"); });
+        o.empty();
+        o.both("od2", [this] { return "樹種 " + text("species"); });
+        o.both("od3", [this] { return strengthText(); }).indented("  ");
+        o.report("od25", [this] { return "L=" + text("span") + "cm"; });
+        o.both("od4", [this] { return sizeText(); }).indented("  ");
+        o.report("od26", [this] { return "@=" + text("spacing") + "cm"; });
+        o.both("od5", [this] { return zText(); }).indented("  ");
+        o.both("od6", [this] { return iText(); }).indented("  ");
+        o.report("od28", [this] { return "d=" + text("height") + "cm"; });
+        o.report("od29", [this] { return "b=" + text("width") + "cm"; });
+        o.empty();
+        declareCaseOutputs(o,
+                           {.loads = {"od7", "od8", "od9"},
+                            .allowances = {"od10", "od11", "od12"},
+                            .moments = {{{"od13", "od14"}, {"od15", "od16"}, {"od17", "od18"}}},
+                            .deflections = {{{"od19", "od20"}, {"od21", "od22"}, {"od23", "od24"}}}},
+                           {.directIndent = [] { return std::string(" "); }, .bullet = ""});
+        o.empty();
+    });
 }
 
 std::optional<ReportRequest> PurlinPage::composeReport() {
-    const bool direct = cell("direct").checked();
-    ReportRequest r{"report4", {}};
-    auto p = [&r](const char* name, std::string value) { r.parameters.emplace_back(name, std::move(value)); };
-    p("od27", "θ=" + text("pitch") + "°");
-    p("od1", "○もや・棟木：" + text("location"));
-    p("od2", "樹種 " + text("species"));
-    p("od3", strengthText());
-    p("od25", "L=" + text("span") + "cm");
-    p("od4", sizeText());
-    p("od26", "@=" + text("spacing") + "cm");
-    p("od5", zText());
-    p("od6", iText());
-    p("od28", "d=" + text("height") + "cm");
-    p("od29", "b=" + text("width") + "cm");
-    const char* loads[] = {"od7", "od8", "od9"};
-    for (std::size_t k = 0; k < 3; ++k)
-        p(loads[k], direct ? directLoadText(k) : loadText(k));
-    const char* allowables[] = {"od10", "od11", "od12"};
-    for (std::size_t k = 0; k < 3; ++k)
-        p(allowables[k], allowableText(k));
-    const char* results[][2] = {{"od13", "od14"}, {"od15", "od16"}, {"od17", "od18"}};
-    for (std::size_t k = 0; k < 3; ++k) {
-        p(results[k][0], momentLine(k));
-        p(results[k][1], m_panel.bend[k]->text());
-    }
-    const char* deflections[][2] = {{"od19", "od20"}, {"od21", "od22"}, {"od23", "od24"}};
-    for (std::size_t k = 0; k < 3; ++k) {
-        p(deflections[k][0], deflectionLine(k));
-        p(deflections[k][1], m_panel.defl[k]->text());
-    }
-    return r;
+    return composeOutputs("report4");
 }
 
 } // namespace ritora

@@ -19,7 +19,9 @@ private:
     // The load cells from the rows, row by row, each with the spacing factor factor(k) gives.
     void loadsFromRows(const std::function<long double(std::size_t)>& factor);
     void readCosine();
-    void writeSheet();
+    // The sheet and report texts in sheet order.
+    void declareOutputTexts();
+    const ResultPanel& shownPanel() const override { return m_panel; }
 
     // The formula texts the sheet and the report share.
     std::string sizeText() const;

@@ -7,7 +7,6 @@
 #include "app/user_interface.h"
 #include "files/member_file.h"
 #include "members/uniform.h"
-#include "sheets/sheet.h"
 
 #include <cmath>
 #include <numbers>
@@ -83,26 +82,31 @@ RafterPage::RafterPage(Program& program, const PageEntry& entry) : SnowCasePage(
             loadsFromRows();
         });
     });
-    addSheet([this] { writeSheet(); });
+    addSheet([this] { writeOutputs(); });
     addCommand("new", "新規", [this] { this->program().newPage(*this); });
     addCalculation("計　算(&C)", [this] { return calculate(); });
 
-    FileKind& k = file();
-    addTexts(k, {"species", "fb", "e", "width", "height", "length", "spacing", "pitch", "z", "i", "slope"});
-    addIndex(k, "sy");
-    addTexts(k, {"longG", "longTheta", "longFactor", "longW"});
-    addTexts(k, {"snowShortG", "snowShortTheta", "snowShortS", "snowShortTheta2", "snowShortFactor",
-                 "snowShortW"});
-    addTexts(k, {"snowLongG", "snowLongTheta", "snowLongS", "snowLongTheta2", "snowLongFactor", "snowLongW"});
-    addTexts(k, {"lfbFb", "lfbSy", "lfb", "ssfbFb", "ssfbSy", "ssfb", "slfbFb", "slfbSy", "slfb"});
-    addPanel(k, m_panel);
-    addTexts(k, {"location"});
-    addColours(k, verdictsOf(m_panel));
-    addFlag(k, "direct");
-    addTexts(k, {"directLong", "directSnowShort", "directSnowLong"});
-    addFlag(k, "eavesTip");
-    addPanel(k, m_tip);
-    addColours(k, verdictsOf(m_tip));
+    declareOutputTexts();
+
+    declareFile([this](FileKind& k) {
+        addTexts(k,
+                 {"species", "fb", "e", "width", "height", "length", "spacing", "pitch", "z", "i", "slope"});
+        addIndex(k, "sy");
+        addTexts(k, {"longG", "longTheta", "longFactor", "longW"});
+        addTexts(k, {"snowShortG", "snowShortTheta", "snowShortS", "snowShortTheta2", "snowShortFactor",
+                     "snowShortW"});
+        addTexts(
+            k, {"snowLongG", "snowLongTheta", "snowLongS", "snowLongTheta2", "snowLongFactor", "snowLongW"});
+        addTexts(k, {"lfbFb", "lfbSy", "lfb", "ssfbFb", "ssfbSy", "ssfb", "slfbFb", "slfbSy", "slfb"});
+        addPanel(k, m_panel);
+        addTexts(k, {"location"});
+        addColours(k, verdictsOf(m_panel));
+        addFlag(k, "direct");
+        addTexts(k, {"directLong", "directSnowShort", "directSnowLong"});
+        addFlag(k, "eavesTip");
+        addPanel(k, m_tip);
+        addColours(k, verdictsOf(m_tip));
+    });
 }
 
 std::vector<Cell*> RafterPage::verdictsThatRun() const {
@@ -138,7 +142,7 @@ bool RafterPage::calculate() {
             cell(std::string(p) + "Sy").setText(sy);
         for (const char* p : kAllowCells)
             cell(std::string(p) + "Fb").setText(text("fb"));
-        // Expressions in extended precision, every rounded result a double, as the original's.
+        // Expressions in extended precision, every rounded result stored as a double.
         const long double fb = num(cell("fb"));
         const long double b = positive(cell("width"));
         const long double h = positive(cell("height"));
@@ -224,83 +228,41 @@ std::string RafterPage::deflectionLine(std::size_t k) const {
                           inertia);
 }
 
-void RafterPage::writeSheet() {
-    const bool tip = eavesTip();
-    const ResultPanel& panel = shownPanel();
-    SheetWriter w(program());
-    w.line((tip ? "○垂木（軒先）：" : "○垂木：") + text("location"));
-    w.empty();
-    w.line("樹種 " + text("species"));
-    w.line("  " + strengthText());
-    w.line("  " + sizeText());
-    if (tip) {
-        w.line("  " + tipSectionText());
-    } else {
-        w.line("  " + zText());
-        w.line("  " + iText());
-        w.line("  " + slopeText());
-    }
-    w.line("  " + syText());
-    w.empty();
-    writeCaseLines(w, panel, tip ? "" : " ", "・");
+void RafterPage::declareOutputTexts() {
+    declareOutputs([this](OutputList& o) {
+        const auto tip = [this] { return eavesTip(); };
+        const auto ordinary = [this] { return !eavesTip(); };
+        o.both("oc1", [this] { return (eavesTip() ? "○垂木（軒先）：" : "○垂木：") + text("location"); });
+        o.report("oc30", [this] { return "θ=" + text("pitch") + "°"; }).when(ordinary);
+        o.empty();
+        o.both("oc2", [this] { return "樹種 " + text("species"); });
+        o.both("oc3", [this] { return strengthText(); }).indented("  ");
+        o.report("oc27", [this] { return "@=" + text("spacing") + "cm"; }).when(ordinary);
+        o.both("oc4", [this] { return sizeText(); }).indented("  ");
+        o.report("oc26", [this] { return "L=" + text("length") + "cm"; }).when(ordinary);
+        o.both("oc5", [this] { return tipSectionText(); }).indented("  ").when(tip);
+        o.both("oc6", [this] { return syText(); }).indented("  ").when(tip);
+        o.both("oc5", [this] { return zText(); }).indented("  ").when(ordinary);
+        o.both("oc6", [this] { return iText(); }).indented("  ").when(ordinary);
+        o.both("oc7", [this] { return slopeText(); }).indented("  ").when(ordinary);
+        o.report("oc28", [this] { return "d=" + text("height") + "cm"; }).when(ordinary);
+        o.both("oc8", [this] { return syText(); }).indented("  ").when(ordinary);
+        o.report("oc29", [this] { return "b=" + text("width") + "cm"; }).when(ordinary);
+        o.empty();
+        declareCaseOutputs(o,
+                           {.loads = {"oc9", "oc10", "oc11"},
+                            .allowances = {"oc12", "oc13", "oc14"},
+                            .moments = {{{"oc15", "oc16"}, {"oc17", "oc18"}, {"oc19", "oc20"}}},
+                            .deflections = {{{"oc21", "oc22"}, {"oc23", "oc24"}, {"oc25", "oc31"}}}},
+                           {.directIndent = [this] { return std::string(eavesTip() ? "" : " "); },
+                            .bullet = "・",
+                            // The ordinary report's snow short-term moment line has no bullet.
+                            .plainSnowShortMoment = ordinary});
+    });
 }
 
 std::optional<ReportRequest> RafterPage::composeReport() {
-    const bool tip = eavesTip();
-    const bool direct = cell("direct").checked();
-    const ResultPanel& panel = shownPanel();
-    ReportRequest r{tip ? "report11" : "report3", {}};
-    auto p = [&r](const char* name, std::string value) { r.parameters.emplace_back(name, std::move(value)); };
-    auto loads = [&] {
-        const char* names[] = {"oc9", "oc10", "oc11"};
-        for (std::size_t k = 0; k < 3; ++k)
-            p(names[k], direct ? directLoadText(k) : loadText(k));
-        const char* allowNames[] = {"oc12", "oc13", "oc14"};
-        for (std::size_t k = 0; k < 3; ++k)
-            p(allowNames[k], allowableText(k));
-    };
-    // The ordinary report's snow short-term moment line has no bullet.
-    auto results = [&](bool bulletOnSnowShort) {
-        const char* names[][2] = {{"oc15", "oc16"}, {"oc17", "oc18"}, {"oc19", "oc20"}};
-        for (std::size_t k = 0; k < 3; ++k) {
-            p(names[k][0], (k == 1 && !bulletOnSnowShort ? "" : "・") + momentLine(k));
-            p(names[k][1], panel.bend[k]->text());
-        }
-        const char* deflNames[][2] = {{"oc21", "oc22"}, {"oc23", "oc24"}, {"oc25", "oc31"}};
-        for (std::size_t k = 0; k < 3; ++k) {
-            p(deflNames[k][0], "・" + deflectionLine(k));
-            p(deflNames[k][1], panel.defl[k]->text());
-        }
-    };
-    if (tip) {
-        p("oc1", "○垂木（軒先）：" + text("location"));
-        p("oc2", "樹種 " + text("species"));
-        p("oc3", strengthText());
-        p("oc4", sizeText());
-        p("oc5", tipSectionText());
-        p("oc6", syText());
-        p("oc7", "");
-        p("oc8", "");
-        loads();
-        results(true);
-        return r;
-    }
-    p("oc1", "○垂木：" + text("location"));
-    p("oc30", "θ=" + text("pitch") + "°");
-    p("oc2", "樹種 " + text("species"));
-    p("oc3", strengthText());
-    p("oc27", "@=" + text("spacing") + "cm");
-    p("oc4", sizeText());
-    p("oc26", "L=" + text("length") + "cm");
-    p("oc5", zText());
-    p("oc6", iText());
-    p("oc7", slopeText());
-    p("oc28", "d=" + text("height") + "cm");
-    p("oc8", syText());
-    p("oc29", "b=" + text("width") + "cm");
-    loads();
-    results(false);
-    return r;
+    return composeOutputs(eavesTip() ? "report11" : "report3");
 }
 
 } // namespace ritora

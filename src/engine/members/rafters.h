@@ -16,13 +16,14 @@ public:
 
 private:
     bool eavesTip() const { return cell("eavesTip").checked(); }
-    const ResultPanel& shownPanel() const { return eavesTip() ? m_tip : m_panel; }
+    const ResultPanel& shownPanel() const override { return eavesTip() ? m_tip : m_panel; }
     std::vector<Cell*> verdictsThatRun() const override;
     const Support& support() const { return eavesTip() ? kCantilever : kSimpleSupport; }
     void showPanel();
     bool calculate();
     void loadsFromRows();
-    void writeSheet();
+    // The sheet and report texts in sheet order.
+    void declareOutputTexts();
 
     // The formula texts the sheet and the report share.
     std::string sizeText() const;

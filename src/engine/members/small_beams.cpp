@@ -70,9 +70,11 @@ SmallBeamPage::SmallBeamPage(Program& program, const PageEntry& entry) : Page(pr
     endShearTicked();
 
     addCommand("check", "変更確認", [this] { guarded(this->program().ui(), [this] { changeCheck(); }); });
-    addSheet([this] { writeSheet(); });
+    addSheet([this] { writeOutputs(); });
     addCommand("new", "新規", [this] { this->program().newPage(*this); });
     addCalculation("計　算(&C)", [this] { return calculate(); });
+
+    declareOutputTexts();
 
     declareFile([this](FileKind& k) {
         addTexts(k, {"species", "fb", "fs", "e", "width", "height", "span", "spacing"});
@@ -236,81 +238,45 @@ std::string SmallBeamPage::shearStressText() const {
            m_shear->verdictText();
 }
 
-void SmallBeamPage::writeSheet() {
-    const bool shear = shearChecked();
-    // The sheet reduces unless the first item is chosen.
-    const bool reduced = cell("notch").index() != 0;
-    SheetWriter w(program());
-    w.line("○床の小梁：" + text("location"));
-    w.empty();
-    w.line("樹種 " + text("species"));
-    w.line("  " + strengthText());
-    w.line("  " + sizeText());
-    w.line("  " + notchText(reduced));
-    if (shear)
-        w.line("  " + jointText());
-    w.line("  " + zText(reduced));
-    w.line("  " + iText(reduced));
-    if (shear)
-        w.line("  " + aeText());
-    w.empty();
-    if (cell("direct").checked()) {
-        w.line(" 荷重　長期曲げ用：" + text("directBend") + "N/cm　長期たわみ用：" + text("directDefl") +
-               "N/cm");
-    } else {
-        w.line(" 荷重");
-        w.line(uniform::rowLoadText(*this, "長期曲げ用", "bend"));
-        w.line(uniform::rowLoadText(*this, "長期たわみ用", "defl"));
-    }
-    w.empty();
-    w.line(" 許容応力度");
-    w.line(bendAllowanceText());
-    if (shear) {
-        w.line(shearAllowanceText());
-        w.empty();
-    }
-    w.line("・" + momentText());
-    w.line(kResultIndent + m_bend->text());
-    w.empty();
-    w.line(deflectionText());
-    w.line(kResultIndent + m_defl->text());
-    if (shear) {
-        w.empty();
-        w.line(shearForceText());
-        w.line(kResultIndent + shearStressText());
-    }
+bool SmallBeamPage::reduced(Output output) const {
+    // The sheet reduces unless the first item is chosen, the report only for "根太掘りあり".
+    const int notch = cell("notch").index();
+    return output == Output::Sheet ? notch != 0 : notch == 1;
+}
+
+void SmallBeamPage::declareOutputTexts() {
+    declareOutputs([this](OutputList& o) {
+        const auto shear = [this] { return shearChecked(); };
+        o.both("oe1", [this] { return "○床の小梁：" + text("location"); });
+        o.empty();
+        o.both("oe2", [this] { return "樹種 " + text("species"); });
+        o.both("oe3", [this] { return strengthText(); }).indented("  ");
+        o.both("oe4", [this] { return sizeText(); }).indented("  ");
+        o.both("oe5", [this](Output out) { return notchText(reduced(out)); }).indented("  ");
+        o.both("oe6", [this] { return jointText(); }).indented("  ").when(shear);
+        o.both("oe7", [this](Output out) { return zText(reduced(out)); }).indented("  ");
+        o.both("oe8", [this](Output out) { return iText(reduced(out)); }).indented("  ");
+        o.both("oe9", [this] { return aeText(); }).indented("  ").when(shear);
+        o.empty();
+        uniform::declareFloorLoadOutputs(o, *this, "oe10", "oe11", "N/cm");
+        o.empty();
+        o.sheet(" 許容応力度");
+        o.both("oe12", [this] { return bendAllowanceText(); });
+        o.both("oe13", [this] { return shearAllowanceText(); }).when(shear);
+        o.empty().when(shear);
+        o.both("oe14", [this] { return momentText(); }).indented("・");
+        o.both("oe15", [this] { return m_bend->text(); }).indented(kResultIndent);
+        o.empty();
+        o.both("oe16", [this] { return deflectionText(); });
+        o.both("oe17", [this] { return m_defl->text(); }).indented(kResultIndent);
+        o.empty().when(shear);
+        o.both("oe18", [this] { return shearForceText(); }).when(shear);
+        o.both("oe19", [this] { return shearStressText(); }).indented(kResultIndent).when(shear);
+    });
 }
 
 std::optional<ReportRequest> SmallBeamPage::composeReport() {
-    const bool direct = cell("direct").checked();
-    const bool shear = shearChecked();
-    // The report reduces only when "根太掘りあり" is chosen.
-    const bool reduced = cell("notch").index() == 1;
-    auto onlyWithShear = [shear](std::string line) { return shear ? line : std::string(); };
-    ReportRequest r{"report5", {}};
-    auto p = [&r](const char* name, std::string value) { r.parameters.emplace_back(name, std::move(value)); };
-    p("oe1", "○床の小梁：" + text("location"));
-    p("oe2", "樹種 " + text("species"));
-    p("oe3", strengthText());
-    p("oe4", sizeText());
-    p("oe5", notchText(reduced));
-    p("oe6", onlyWithShear(jointText()));
-    p("oe7", zText(reduced));
-    p("oe8", iText(reduced));
-    p("oe9", onlyWithShear(aeText()));
-    p("oe10", direct ? "・長期曲げ用：" + text("directBend") + "N/cm"
-                     : uniform::rowLoadText(*this, "長期曲げ用", "bend"));
-    p("oe11", direct ? "・長期たわみ用：" + text("directDefl") + "N/cm"
-                     : uniform::rowLoadText(*this, "長期たわみ用", "defl"));
-    p("oe12", bendAllowanceText());
-    p("oe13", onlyWithShear(shearAllowanceText()));
-    p("oe14", momentText());
-    p("oe15", m_bend->text());
-    p("oe16", deflectionText());
-    p("oe17", m_defl->text());
-    p("oe18", onlyWithShear(shearForceText()));
-    p("oe19", onlyWithShear(shearStressText()));
-    return r;
+    return composeOutputs("report5");
 }
 
 } // namespace ritora

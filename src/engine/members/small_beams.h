@@ -19,7 +19,10 @@ private:
     void endShear();
     void changeCheck();
     void endShearTicked();
-    void writeSheet();
+    // The sheet and report texts in sheet order.
+    void declareOutputTexts();
+    // Whether Z and I are written reduced for the notch.
+    bool reduced(Output output) const;
 
     // The formula texts the sheet and the report share. The notch texts take whether the
     // reduction applies: the sheet and the report test the radio group differently.
@@ -46,7 +49,7 @@ private:
     DeflectionRow* m_defl = nullptr;
     ShearRow* m_shear = nullptr;
 
-    // Working values of the last calculation, doubles as the original's variables were; 0
+    // Working values of the last calculation, each rounded result stored as a double; 0
     // after start, as the report's formula lines show them. The notch factor stays when no
     // notch item is chosen.
     double m_k = 0;

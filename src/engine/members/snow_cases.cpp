@@ -1,8 +1,6 @@
 // The load cases, allowable lines and result panels of the rafter and purlin pages.
 #include "members/snow_cases.h"
 
-#include "sheets/sheet.h"
-
 #include "app/program.h"
 #include "app/rules.h"
 #include "members/uniform.h"
@@ -182,14 +180,16 @@ std::string SnowCasePage::loadCaption(std::size_t k) {
     return kDirectCaptions[k];
 }
 
+std::string SnowCasePage::directLoad(std::size_t k) const {
+    return std::string(kDirectCaptions[k]) + text(kDirectCells[k]) + "N/cm";
+}
+
 std::string SnowCasePage::directLoadText(std::size_t k) const {
-    return std::string("・") + kDirectCaptions[k] + text(kDirectCells[k]) + "N/cm";
+    return "・" + directLoad(k);
 }
 
 std::string SnowCasePage::directLoadsLine() const {
-    return std::string("荷重　") + kDirectCaptions[0] + text(kDirectCells[0]) + "N/cm　" +
-           kDirectCaptions[1] + text(kDirectCells[1]) + "N/cm　" + kDirectCaptions[2] +
-           text(kDirectCells[2]) + "N/cm";
+    return "荷重　" + directLoad(0) + "　" + directLoad(1) + "　" + directLoad(2);
 }
 
 std::string SnowCasePage::allowableText(std::size_t k) const {
@@ -213,34 +213,41 @@ std::string SnowCasePage::deflectionText(const ResultPanel& panel, std::size_t k
            length + "^4/(" + support.deflText[k] + text("e") + "×" + inertia + ")=" + d.text() + "㎝";
 }
 
-std::string SnowCasePage::sheetPair(const std::string& line) {
-    return "　　　　　　" + line;
-}
-
-void SnowCasePage::writeCaseLines(SheetWriter& w, const ResultPanel& panel, const std::string& directIndent,
-                                  const std::string& bullet) const {
-    if (cell("direct").checked()) {
-        w.line(directIndent + directLoadsLine());
-    } else {
-        w.line(" 荷重");
-        for (std::size_t k = 0; k < 3; ++k)
-            w.line(loadText(k));
-    }
-    w.empty();
-    w.line(" 許容応力度");
+void SnowCasePage::declareCaseOutputs(OutputList& o, const CaseParameters& names,
+                                      const CaseWording& wording) {
+    // The sheet writes the result pairs under their formula lines, six full-width spaces in.
+    const char* const pairIndent = "　　　　　　";
+    const auto direct = [this] { return cell("direct").checked(); };
+    const auto fromRows = [this] { return !cell("direct").checked(); };
+    // Direct loads share one sheet line; the report gives each its own.
+    o.sheet([this, indent = wording.directIndent] { return indent() + directLoadsLine(); }).when(direct);
     for (std::size_t k = 0; k < 3; ++k)
-        w.line(allowableText(k));
-    w.empty();
-    w.line(" 曲げ");
+        o.report(names.loads[k], [this, k] { return directLoadText(k); }).when(direct);
+    o.sheet(" 荷重").when(fromRows);
+    for (std::size_t k = 0; k < 3; ++k)
+        o.both(names.loads[k], [this, k] { return loadText(k); }).when(fromRows);
+    o.empty();
+    o.sheet(" 許容応力度");
+    for (std::size_t k = 0; k < 3; ++k)
+        o.both(names.allowances[k], [this, k] { return allowableText(k); });
+    o.empty();
+    o.sheet(" 曲げ");
     for (std::size_t k = 0; k < 3; ++k) {
-        w.line(bullet + momentLine(k));
-        w.line(sheetPair(panel.bend[k]->text()));
+        o.both(names.moments[k][0], [this, k, wording](Output out) {
+            const bool plain = k == 1 && out == Output::Report && wording.plainSnowShortMoment &&
+                               wording.plainSnowShortMoment();
+            return (plain ? std::string() : wording.bullet) + momentLine(k);
+        });
+        o.both(names.moments[k][1], [this, k] { return shownPanel().bend[k]->text(); }).indented(pairIndent);
     }
-    w.empty();
-    w.line(" たわみ");
+    o.empty();
+    o.sheet(" たわみ");
     for (std::size_t k = 0; k < 3; ++k) {
-        w.line(bullet + deflectionLine(k));
-        w.line(sheetPair(panel.defl[k]->text()));
+        o.both(names.deflections[k][0],
+               [this, k, bullet = wording.bullet] { return bullet + deflectionLine(k); });
+        o.both(names.deflections[k][1], [this, k] {
+             return shownPanel().defl[k]->text();
+         }).indented(pairIndent);
     }
 }
 

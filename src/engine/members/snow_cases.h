@@ -7,12 +7,11 @@
 #include "app/rules.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace ritora {
-
-class SheetWriter;
 
 // The cases in screen order; a cell of a case is named after it: "longG", "snowShortW" ….
 inline constexpr std::array<const char*, 3> kCaseNames = {"long", "snowShort", "snowLong"};
@@ -84,7 +83,8 @@ protected:
     std::string iText() const;
     // "長期用：", "積雪時短期用：", "積雪時長期用：": how the load lines of the cases begin.
     static std::string loadCaption(std::size_t k);
-    // "・長期用：" w "N/cm", the direct-load form of a case's load line.
+    // "長期用：" w "N/cm", a direct load as both print it; "・" before it on the report.
+    std::string directLoad(std::size_t k) const;
     std::string directLoadText(std::size_t k) const;
     // "荷重　長期用：…N/cm　積雪時短期用：…N/cm　積雪時長期用：…N/cm".
     std::string directLoadsLine() const;
@@ -97,19 +97,28 @@ protected:
     std::string deflectionText(const ResultPanel& panel, std::size_t k, const std::string& caption,
                                const Support& support, const std::string& length,
                                const std::string& inertia) const;
-    // The sheet's result and deflection pairs, six full-width spaces first.
-    static std::string sheetPair(const std::string& line);
-    // The sheet from its load lines on: the loads (or the direct-load line after its indent),
-    // the allowances, and each case's moment and deflection line (after the bullet) with its
-    // pair, from the panel shown.
-    void writeCaseLines(SheetWriter& w, const ResultPanel& panel, const std::string& directIndent,
-                        const std::string& bullet) const;
+    // The report parameters of the case-wise texts: loads, allowances, and per case the moment
+    // (or deflection) line and its result pair.
+    struct CaseParameters {
+        std::array<const char*, 3> loads, allowances;
+        std::array<std::array<const char*, 2>, 3> moments, deflections;
+    };
+    struct CaseWording {
+        std::function<std::string()> directIndent; // before the sheet's direct-load line
+        std::string bullet;                        // before the moment and deflection lines
+        // The report's snow short-term moment line without the bullet, when this holds.
+        std::function<bool()> plainSnowShortMoment;
+    };
+    // The output texts from the load lines on: the loads (or the direct loads), the allowances,
+    // and each case's moment and deflection line with its pair, from the panel shown.
+    void declareCaseOutputs(OutputList& o, const CaseParameters& names, const CaseWording& wording);
+    virtual const ResultPanel& shownPanel() const = 0;
     // The page's own forms of a case's load, moment and deflection lines.
     virtual std::string loadText(std::size_t k) const = 0;
     virtual std::string momentLine(std::size_t k) const = 0;
     virtual std::string deflectionLine(std::size_t k) const = 0;
 
-    // Working values of the last calculation, doubles as the original's variables were; the
+    // Working values of the last calculation, each rounded result stored as a double; the
     // spacing factor follows the spacing cell.
     WorkingValue m_s;
     double m_c = 0;

@@ -26,7 +26,7 @@ void followSpacing(Page& page, const char* spacing, std::vector<const char*> fac
         const std::string& text = cell.text();
         if (text.empty())
             return;
-        // Not guarded: a spacing that is no number gets the platform's conversion message.
+        // Not guarded: a spacing that is no number gets the conversion message.
         const auto value = readNumber(text);
         if (!value) {
             s.spoil();
@@ -74,6 +74,30 @@ std::string rowLoadText(const Page& page, const std::string& caption, const std:
     };
     return "・" + caption + "：(" + text("G") + "+" + text("P") + ")×" + text("S") + "/100=" + text("W") +
            "N/㎝";
+}
+
+void declareFloorLoadOutputs(OutputList& o, const Page& page, const char* bendParameter,
+                             const char* deflParameter, const char* directUnit) {
+    const auto direct = [&page] { return page.cell("direct").checked(); };
+    const auto fromRows = [&page] { return !page.cell("direct").checked(); };
+    const std::string unit = directUnit;
+    auto directText = [&page, unit](const char* caption, const char* name) {
+        return std::string(caption) + "：" + page.cell(name).text() + unit;
+    };
+    // Direct loads share one sheet line; the report gives each its own.
+    o.sheet([directText] {
+         return " 荷重　" + directText("長期曲げ用", "directBend") + "　" +
+                directText("長期たわみ用", "directDefl");
+     }).when(direct);
+    o.report(bendParameter, [directText] {
+         return "・" + directText("長期曲げ用", "directBend");
+     }).when(direct);
+    o.report(deflParameter, [directText] {
+         return "・" + directText("長期たわみ用", "directDefl");
+     }).when(direct);
+    o.sheet(" 荷重").when(fromRows);
+    o.both(bendParameter, [&page] { return rowLoadText(page, "長期曲げ用", "bend"); }).when(fromRows);
+    o.both(deflParameter, [&page] { return rowLoadText(page, "長期たわみ用", "defl"); }).when(fromRows);
 }
 
 double showLongTermAllowance(Page& page, const char* strength, const char* copy, const char* result,

@@ -18,7 +18,7 @@ void followSpecies(Page& page, std::vector<std::pair<int, const char*>> fields);
 
 // The spacing reaction: a spacing that reads sets s = ＠/100 and shows it in the factor cells;
 // an empty spacing leaves the previous s in force. A text that is no number gets the
-// platform's conversion message and leaves s unusable until the spacing reads again.
+// conversion message and leaves s unusable until the spacing reads again.
 void followSpacing(Page& page, const char* spacing, std::vector<const char*> factorCells, WorkingValue& s);
 
 // "荷重直接入力": ticked, the direct inputs are enabled on white and the computed load cells
@@ -50,6 +50,11 @@ inline constexpr long double kLongTerm = 1.1L / 3;
 void showRowLoad(Page& page, const std::string& row, long double s);
 // "・長期曲げ用：(" G "+" P ")×" s "/100=" w "N/㎝", the row's cells as shown.
 std::string rowLoadText(const Page& page, const std::string& caption, const std::string& row);
+
+// The floor loads' output texts: with "direct" ticked the two direct inputs on one sheet line
+// (each its own report parameter, w in `directUnit`), else " 荷重" and the two rows' lines.
+void declareFloorLoadOutputs(OutputList& o, const Page& page, const char* bendParameter,
+                             const char* deflParameter, const char* directUnit);
 
 // A long-term allowance line: the strength's text copied into its copy cell, then
 // copy × 1.1/3 (× the coefficient cell, if any), half-up to 1 decimal, shown in the result

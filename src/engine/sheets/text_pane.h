@@ -24,7 +24,7 @@ public:
     std::string text() const;
     // The user's edit: the widget's whole text. Sets the modified mark.
     void setTextByUser(const std::string& text);
-    // Appends a sheet line (as the original's line list did, this marks the pane modified).
+    // Appends a sheet line and marks the pane modified: a written sheet is text not yet saved.
     void appendLine(const std::string& line);
     // The header of a sheet is written only while this is empty.
     std::string firstLine() const { return m_lines.empty() ? std::string() : m_lines.front(); }

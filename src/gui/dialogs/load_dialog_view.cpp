@@ -259,7 +259,8 @@ Columns columnsOf(const ViewKit& kit, const LoadDialogShape& shape) {
     QLineEdit probe;
     probe.setFont(kit.body()->font());
     ViewKit::closeUp(&probe);
-    return {caption, ViewKit::widthOf(ViewKit::widestLoad(), &probe),
+    // A pixel or two more than the words: a label on the load table's panel, styled, asks for one.
+    return {caption + 2, ViewKit::widthOf(ViewKit::widestLoad(), &probe),
             kit.widthOf(ViewKit::widestUniformLoad())};
 }
 
@@ -308,7 +309,10 @@ QGridLayout* slotTable(ViewKit& kit, const LoadDialog& dialog) {
             first += 3;
         }
     }
-    if (shape.roofStrip || shape.wallStrip || shape.floorStrip) {
+    if (!shape.roofStrip && !shape.wallStrip && !shape.floorStrip) {
+        // The room right of the slots, as in the load table: the slot columns keep their width.
+        grid->setColumnStretch(column, 1);
+    } else {
         // The uniform columns pushed right to stand over the load table's; the widths' label
         // under them, where the floor beam's slot notes leave room.
         grid->setColumnStretch(column++, 1);
@@ -445,9 +449,8 @@ QWidget* makeLoadDialogView(Form& form, QWidget* parent) {
     auto& dialog = static_cast<LoadDialog&>(form);
     const LoadDialogShape& shape = dialog.shape();
     auto* window = new LoadDialogWindow(dialog, parent);
-    window->setObjectName(QString::fromLatin1(shape.name));
+    window->setObjectName(QString::fromStdString(dialog.name()));
     window->setWindowTitle(QString::fromUtf8(shape.title));
-    window->setFixedSize(shape.clientWidth, shape.clientHeight);
     QPointer<QDialog> shown(window);
     dialog.onClose = [shown] {
         if (shown)

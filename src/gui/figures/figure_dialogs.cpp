@@ -1,7 +1,9 @@
 // The figure and readme dialogs: fixed sizes, a "close" default button at the lower right.
 #include "gui/figures/figure_dialogs.h"
 
+#include "app/page.h"
 #include "gui/figures/member_figures.h"
+#include "gui/pages/page_view_list.h"
 
 #include <QClipboard>
 #include <QDialog>
@@ -13,50 +15,48 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include <array>
-
 namespace ritora {
 
 namespace {
 
-constexpr std::array kMemberFigures = {Figure::Joists,     Figure::Rafters,   Figure::Purlins,
-                                       Figure::SmallBeams, Figure::RoofBeams, Figure::EavesGirders,
-                                       Figure::FloorBeams, Figure::Columns};
+// A page's picture is "figure" and the page's tab index: "figure5" for ⑤小屋梁.
+QString pictureName(PageId page) {
+    return QStringLiteral("figure%1").arg(tabIndex(page));
+}
 
 // One figure; a double-click puts it on the clipboard as an image for pasting elsewhere.
 // The clipboard's image is the front end's own: the engine knows texts only.
 class FigurePicture : public QWidget {
 public:
-    FigurePicture(Figure figure, QWidget* parent) : QWidget(parent), m_figure(figure) {
+    FigurePicture(PageId page, QWidget* parent)
+        : QWidget(parent), m_paint(pageView(page)->figure), m_size(figureSize(pageEntry(page).figure)) {
+        setObjectName(pictureName(page));
         setCursor(Qt::PointingHandCursor);
     }
 
     // Drawn at the screen's density, so the copy is as sharp as the picture on it.
     QImage image() const {
-        const QSize size = figureSize();
         const qreal ratio = devicePixelRatioF();
-        QImage image(size * ratio, QImage::Format_RGB32);
+        QImage image(m_size * ratio, QImage::Format_RGB32);
         image.setDevicePixelRatio(ratio);
         image.fill(Qt::white);
         QPainter p(&image);
-        paintFigure(p, m_figure);
+        paintFigure(p, m_paint, m_size);
         return image;
     }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        const QSize size = figureSize();
         // The drawing is stretched to the widget, should a style give it another size.
-        p.scale(double(width()) / size.width(), double(height()) / size.height());
-        paintFigure(p, m_figure);
+        p.scale(double(width()) / m_size.width(), double(height()) / m_size.height());
+        paintFigure(p, m_paint, m_size);
     }
     void mouseDoubleClickEvent(QMouseEvent*) override { QGuiApplication::clipboard()->setImage(image()); }
 
 private:
-    QSize figureSize() const { return m_figure == Figure::Eaves ? kEavesFigureSize : kMemberFigureSize; }
-
-    Figure m_figure;
+    FigurePainter m_paint;
+    QSize m_size;
 };
 
 // A fixed-size dialog of the window that does not block it, with its "close" default
@@ -73,10 +73,6 @@ QDialog* makeDialog(const char* name, const QString& caption, QSize client, QWid
     close->setDefault(true);
     QObject::connect(close, &QPushButton::clicked, dialog, &QDialog::close);
     return dialog;
-}
-
-QString objectNameOf(Figure figure) {
-    return QStringLiteral("figure%1").arg(static_cast<int>(figure));
 }
 
 // Shown first in the middle of the screen; afterwards where the user left it.
@@ -107,34 +103,36 @@ QString readmeText() {
 FigureDialogs::~FigureDialogs() {
     // Dialogs without a parent window are ours to end; the others end with their window.
     delete m_small.data();
-    delete m_eaves.data();
+    for (auto& [page, dialog] : m_large)
+        delete dialog.data();
     delete m_readme.data();
 }
 
-void FigureDialogs::showFigure(Figure figure, QWidget* parent) {
-    if (figure == Figure::Eaves) {
-        const bool first = !m_eaves;
+void FigureDialogs::showFigure(PageId page, QWidget* parent) {
+    const PageEntry& entry = pageEntry(page);
+    if (entry.figure == PageFigure::Large) {
+        QPointer<QDialog>& dialog = m_large[page];
+        const bool first = !dialog;
         if (first) {
-            m_eaves = makeDialog("eavesFigureDialog", QStringLiteral("説明図"), QSize(726, 442), parent);
-            auto* picture = new FigurePicture(Figure::Eaves, m_eaves);
-            picture->setObjectName(objectNameOf(Figure::Eaves));
+            const std::string name = std::string(entry.name) + "FigureDialog";
+            dialog = makeDialog(name.c_str(), QStringLiteral("説明図"), QSize(726, 442), parent);
+            auto* picture = new FigurePicture(page, dialog);
             picture->setGeometry(QRect(QPoint(3, 3), kEavesFigureSize));
         }
-        present(m_eaves, first);
+        present(dialog, first);
         return;
     }
-    m_figure = figure;
     const bool first = !m_small;
     if (first) {
         m_small = makeDialog("figureDialog", QStringLiteral("説明図"), QSize(384, 267), parent);
-        for (const Figure f : kMemberFigures) {
-            auto* picture = new FigurePicture(f, m_small);
-            picture->setObjectName(objectNameOf(f));
-            picture->setGeometry(QRect(QPoint(12, 12), kMemberFigureSize));
-        }
+        for (const auto& member : pageTable())
+            if (member.figure == PageFigure::Small)
+                (new FigurePicture(member.id, m_small))
+                    ->setGeometry(QRect(QPoint(12, 12), kMemberFigureSize));
     }
-    for (const Figure f : kMemberFigures)
-        m_small->findChild<QWidget*>(objectNameOf(f))->setVisible(f == m_figure);
+    for (const auto& member : pageTable())
+        if (member.figure == PageFigure::Small)
+            m_small->findChild<QWidget*>(pictureName(member.id))->setVisible(member.id == page);
     present(m_small, first);
 }
 

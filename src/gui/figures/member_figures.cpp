@@ -418,44 +418,42 @@ void eaves(QPainter& p) {
 
 } // namespace
 
-void paintFigure(QPainter& painter, Figure figure) {
-    const QSize size = figure == Figure::Eaves ? kEavesFigureSize : kMemberFigureSize;
+void paintFigure(QPainter& painter, FigurePainter figure, QSize size) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
     painter.scale(kUnit, kUnit);
-    const Sketch s(painter);
-    switch (figure) {
-    case Figure::Joists:
-        joists(s);
-        break;
-    case Figure::Rafters:
-        rafters(s);
-        break;
-    case Figure::Purlins:
-        purlins(s);
-        break;
-    case Figure::SmallBeams:
-        smallBeams(s);
-        break;
-    case Figure::RoofBeams:
-        roofBeams(s);
-        break;
-    case Figure::EavesGirders:
-        eavesGirders(s);
-        break;
-    case Figure::FloorBeams:
-        floorBeams(s);
-        break;
-    case Figure::Columns:
-        columns(s);
-        break;
-    case Figure::Eaves:
-        eaves(painter);
-        break;
-    }
+    figure(painter);
     painter.restore();
+}
+
+void paintJoistsFigure(QPainter& painter) {
+    joists(Sketch(painter));
+}
+void paintRaftersFigure(QPainter& painter) {
+    rafters(Sketch(painter));
+}
+void paintPurlinsFigure(QPainter& painter) {
+    purlins(Sketch(painter));
+}
+void paintSmallBeamsFigure(QPainter& painter) {
+    smallBeams(Sketch(painter));
+}
+void paintRoofBeamsFigure(QPainter& painter) {
+    roofBeams(Sketch(painter));
+}
+void paintEavesGirdersFigure(QPainter& painter) {
+    eavesGirders(Sketch(painter));
+}
+void paintFloorBeamsFigure(QPainter& painter) {
+    floorBeams(Sketch(painter));
+}
+void paintColumnsFigure(QPainter& painter) {
+    columns(Sketch(painter));
+}
+void paintEavesFigure(QPainter& painter) {
+    eaves(painter);
 }
 
 } // namespace ritora

@@ -263,7 +263,6 @@ QGroupBox* limits(Builder& b, Program& program, QWidget* body) {
 
 QWidget* makeBasicDataView(Page& page, QWidget* parent) {
     auto* scroll = new QScrollArea(parent);
-    scroll->setObjectName(QStringLiteral("basicDataView"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     auto* body = new QWidget;

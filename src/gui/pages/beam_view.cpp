@@ -243,8 +243,6 @@ QGridLayout* allowances(ViewKit& kit) {
 QWidget* makeBeamView(Page& page, QWidget* parent) {
     auto& beam = static_cast<BeamPage&>(page);
     auto* body = new QWidget(parent);
-    static const char* const names[] = {"roofBeamView", "eavesGirderView", "floorBeamView"};
-    body->setObjectName(QString::fromLatin1(names[beam.dialog().shape().beam - 1]));
     ViewKit kit(page, body, ViewKit::Metrics{kRowHeight, kSpacing});
     auto* column = new QVBoxLayout(body);
     column->setSpacing(kSpacing);
@@ -254,7 +252,7 @@ QWidget* makeBeamView(Page& page, QWidget* parent) {
     // which its slots of five-digit loads need.
     auto* top = new QHBoxLayout;
     top->setSpacing(2);
-    top->addWidget(basicInput(kit, body, beam.dialog().shape().beam == 1), 1);
+    top->addWidget(basicInput(kit, body, beam.takesRoundLogs()), 1);
     top->addWidget(kit.sidePanel({"write", "new", "calc"}));
     column->addLayout(top);
     column->addWidget(loadGroup(kit, body, beam.dialog()));

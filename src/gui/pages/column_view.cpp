@@ -169,7 +169,6 @@ QGroupBox* loadGroup(ViewKit& kit, QWidget* body) {
 
 QWidget* makeColumnView(Page& page, QWidget* parent) {
     auto* body = new QWidget(parent);
-    body->setObjectName(QStringLiteral("columnView"));
     ViewKit kit(page, body, ViewKit::Metrics{17, 2});
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(4, 2, 4, 0);

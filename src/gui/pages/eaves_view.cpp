@@ -155,7 +155,6 @@ QGridLayout* joints(ViewKit& kit) {
 
 QWidget* makeEavesView(Page& page, QWidget* parent) {
     auto* body = new QWidget(parent);
-    body->setObjectName(QStringLiteral("eavesView"));
     ViewKit kit(page, body, ViewKit::Metrics{0, 2});
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(4, 4, 4, 4);

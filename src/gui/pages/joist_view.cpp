@@ -44,7 +44,6 @@ QGroupBox* basicInput(ViewKit& kit, QWidget* body) {
 
 QWidget* makeJoistView(Page& page, QWidget* parent) {
     auto* body = new QWidget(parent);
-    body->setObjectName(QStringLiteral("joistView"));
     ViewKit kit(page, body);
     auto* column = new QVBoxLayout(body);
 

@@ -44,7 +44,6 @@ QGroupBox* basicInput(ViewKit& kit, QWidget* body) {
 
 QWidget* makePurlinView(Page& page, QWidget* parent) {
     auto* body = new QWidget(parent);
-    body->setObjectName(QStringLiteral("purlinView"));
     ViewKit kit(page, body);
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(4, 4, 4, 4);

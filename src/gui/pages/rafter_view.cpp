@@ -48,7 +48,6 @@ QGroupBox* basicInput(ViewKit& kit, QWidget* body) {
 
 QWidget* makeRafterView(Page& page, QWidget* parent) {
     auto* body = new QWidget(parent);
-    body->setObjectName(QStringLiteral("rafterView"));
     ViewKit kit(page, body);
     auto* column = new QVBoxLayout(body);
     // Tight, so that the eaves-tip panel with its title line fits the tab as the ordinary one.

@@ -121,7 +121,6 @@ QHBoxLayout* enabledWith(ViewKit& kit, QHBoxLayout* line, const std::string& cel
 
 QWidget* makeSmallBeamView(Page& page, QWidget* parent) {
     auto* body = new QWidget(parent);
-    body->setObjectName(QStringLiteral("smallBeamView"));
     ViewKit kit(page, body);
     auto* column = new QVBoxLayout(body);
     column->setSpacing(4);
