@@ -55,6 +55,12 @@ public:
     Cell* findCell(std::string_view name) const;
     // The named cell; a missing name is a programming error (std::logic_error).
     Cell& cell(std::string_view name) const;
+    // A sheet text that names an input: its caption, the layout's sign or blank, its text
+    // ("樹種 すぎ", "Fb=2220").
+    std::string captioned(std::string_view name, const std::string& between = {}) const {
+        const Cell& c = cell(name);
+        return c.caption() + between + c.text();
+    }
     // A cell of this form, or one the program resolves ("window.jobName", "grid.r1c2",
     // "kobaka.slot1Distance"), as the data file kinds name them.
     Cell* resolve(std::string_view name) const;

@@ -326,13 +326,14 @@ void BeamPage::endShear(double alpha) {
 }
 
 std::string BeamPage::strengthText() const {
-    return "Fb=" + text("fb") + "N/c㎡、Fs=" + text("fs") + "N/c㎡、E=" + text("e") + "N/c㎡";
+    return captioned("fb", "=") + "N/c㎡、" + captioned("fs", "=") + "N/c㎡、" + captioned("e", "=") +
+           "N/c㎡";
 }
 
 std::string BeamPage::sizeText(bool roundLog) const {
     if (roundLog)
         return "直径" + text("width") + "㎝、長さ" + text("span") + "㎝、勾配 " + text("pitch") + "°";
-    return "巾" + text("width") + "㎝、高さ" + text("height") + "㎝、長さ" + text("span") + "㎝、勾配 " +
+    return captioned("width") + "㎝、" + captioned("height") + "㎝、" + captioned("span") + "㎝、勾配 " +
            text("pitch") + "°";
 }
 
@@ -358,7 +359,7 @@ std::string notchFactor(int index) {
 } // namespace
 
 std::string BeamPage::jointText() const {
-    return "端部仕口 巾" + text("jointWidth") + "㎝、高さ" + text("jointHeight") + "㎝";
+    return captioned("jointWidth") + "㎝、高さ" + text("jointHeight") + "㎝";
 }
 
 std::string BeamPage::zText() const {

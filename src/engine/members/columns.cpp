@@ -506,8 +506,8 @@ std::string ColumnPage::strengthText() const {
 }
 
 std::string ColumnPage::sizeText() const {
-    return "タテ" + text("depth") + "㎝、ヨコ" + text("width") + "㎝、座屈長さ" + text("lk") +
-           "㎝、屋根勾配 " + text("pitch") + "°";
+    return captioned("depth") + "㎝、" + captioned("width") + "㎝、" + captioned("lk") + "㎝、" +
+           captioned("pitch", " ") + "°";
 }
 
 std::string ColumnPage::sillText() const {
@@ -648,10 +648,10 @@ void ColumnPage::declareOutputTexts() {
         const auto fromAreas = [this] { return !direct(); };
         o.both("oi1", [this] { return "○柱：" + text("location"); });
         o.empty();
-        o.both("oi2", [this] { return "柱樹種 " + text("species"); });
+        o.both("oi2", [this] { return captioned("species", " "); });
         o.both("oi3", [this] { return strengthText(); }).indented("  ");
         o.both("oi4", [this] { return sizeText(); }).indented("  ");
-        o.both("oi5", [this] { return "土台樹種 " + text("sillSpecies"); });
+        o.both("oi5", [this] { return captioned("sillSpecies", " "); });
         o.both("oi6", [this] { return sillText(); }).indented("  ");
         o.empty();
         o.both("oi7", [this] { return zText(); }).indented("  ");

@@ -410,7 +410,7 @@ void EavesPage::declareOutputTexts() {
         const auto fromRows = [this] { return !direct(); };
         o.both("oj1", [this] { return "○軒、けらば：" + text("location"); });
         o.empty();
-        o.both("oj2", [this] { return "樹種 " + text("species"); });
+        o.both("oj2", [this] { return captioned("species", " "); });
         o.both("oj3", [this] { return strengthText(); }).indented("  ");
         o.both("oj4", [this] { return sizeText(); }).indented("  ");
         o.both("oj5", [this] { return spanText(); }).indented("  ");

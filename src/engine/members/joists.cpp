@@ -164,7 +164,7 @@ void JoistPage::declareOutputTexts() {
     declareOutputs([this](OutputList& o) {
         o.both("ob1", [this] { return "○根太：" + text("location"); });
         o.empty();
-        o.both("ob2", [this] { return "樹種 " + text("species"); });
+        o.both("ob2", [this] { return captioned("species", " "); });
         o.report("ob15", [this] { return "L=" + text("span") + "cm"; });
         o.both("ob3", [this] { return strengthText(); }).indented("  ");
         o.report("ob16", [this] { return "@=" + text("spacing") + "cm"; });

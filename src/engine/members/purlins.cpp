@@ -156,7 +156,7 @@ void PurlinPage::declareOutputTexts() {
         o.report("od27", [this] { return "θ=" + text("pitch") + "°"; });
         o.both("od1", [this] { return "○もや・棟木：" + text("location"); });
         o.empty();
-        o.both("od2", [this] { return "樹種 " + text("species"); });
+        o.both("od2", [this] { return captioned("species", " "); });
         o.both("od3", [this] { return strengthText(); }).indented("  ");
         o.report("od25", [this] { return "L=" + text("span") + "cm"; });
         o.both("od4", [this] { return sizeText(); }).indented("  ");

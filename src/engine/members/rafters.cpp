@@ -235,7 +235,7 @@ void RafterPage::declareOutputTexts() {
         o.both("oc1", [this] { return (eavesTip() ? "○垂木（軒先）：" : "○垂木：") + text("location"); });
         o.report("oc30", [this] { return "θ=" + text("pitch") + "°"; }).when(ordinary);
         o.empty();
-        o.both("oc2", [this] { return "樹種 " + text("species"); });
+        o.both("oc2", [this] { return captioned("species", " "); });
         o.both("oc3", [this] { return strengthText(); }).indented("  ");
         o.report("oc27", [this] { return "@=" + text("spacing") + "cm"; }).when(ordinary);
         o.both("oc4", [this] { return sizeText(); }).indented("  ");

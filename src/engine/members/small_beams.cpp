@@ -249,7 +249,7 @@ void SmallBeamPage::declareOutputTexts() {
         const auto shear = [this] { return shearChecked(); };
         o.both("oe1", [this] { return "○床の小梁：" + text("location"); });
         o.empty();
-        o.both("oe2", [this] { return "樹種 " + text("species"); });
+        o.both("oe2", [this] { return captioned("species", " "); });
         o.both("oe3", [this] { return strengthText(); }).indented("  ");
         o.both("oe4", [this] { return sizeText(); }).indented("  ");
         o.both("oe5", [this](Output out) { return notchText(reduced(out)); }).indented("  ");
