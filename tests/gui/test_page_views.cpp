@@ -299,6 +299,10 @@ private slots:
                                                           << "bendLong"
                                                           << "試験"
                                                           << "";
+        QTest::newRow("a column buckling line's title") << tabIndex(PageId::Columns) << ""
+                                                        << "bkLong"
+                                                        << "試験"
+                                                        << "";
         QTest::newRow("the column's buckling length") << tabIndex(PageId::Columns) << "lk"
                                                       << ""
                                                       << "試験"
@@ -321,7 +325,7 @@ private slots:
         Session s(page, [&](Page& p) {
             if (!cell.isEmpty())
                 p.cell(cell.toStdString()).setCaption("試験");
-            if (auto* r = row.isEmpty() ? nullptr : p.row<BendingRow>(row.toStdString()))
+            if (auto* r = row.isEmpty() ? nullptr : p.row<RowBase>(row.toStdString()))
                 r->caption = "試験";
         });
         QStringList texts;

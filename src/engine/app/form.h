@@ -21,6 +21,8 @@ struct RowBase {
     virtual ~RowBase() = default;
     // What the row's cell names begin with: "bend" for "bendM", "bendVerdict" ….
     std::string prefix;
+    // The row's title as its line shows it ("長期曲げ"), for the rows declared with one.
+    std::string caption;
     // The row's cells in the file's order.
     virtual std::vector<std::string> fileCells() const = 0;
 

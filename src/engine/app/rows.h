@@ -22,9 +22,8 @@ struct BendingRow : RowBase {
     Cell& sign;
     Cell& allowable;
     Cell& verdict;
-    // The row's title as its line shows it ("長期曲げ"); titled() gives each cell its caption from it,
-    // after a word that tells two panels of one page apart ("軒先計算 長期曲げ Lδ").
-    std::string caption;
+    // The row's title (caption); titled() sets it and gives each cell its caption from it, after a
+    // word that tells two panels of one page apart ("軒先計算 長期曲げ Lδ").
     BendingRow& titled(std::string title, const std::string& panel = {});
 
     std::vector<std::string> fileCells() const override;
@@ -44,7 +43,6 @@ struct DeflectionRow : RowBase {
     Cell& sign;
     Cell& limit;
     Cell& verdict;
-    std::string caption;
     DeflectionRow& titled(std::string title, const std::string& panel = {});
 
     std::vector<std::string> fileCells() const override;
@@ -67,7 +65,6 @@ struct ShearRow : RowBase {
     Cell& sign;
     Cell& allowable;
     Cell& verdict;
-    std::string caption;
     ShearRow& titled(std::string title, const std::string& panel = {});
 
     std::vector<std::string> fileCells() const override;

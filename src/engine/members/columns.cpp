@@ -46,6 +46,9 @@ const CaseNames kCases[] = {
     {"bkHoriz", "SN", "Sσk", "Sfk", "Sσc", "fkHoriz", "sfk", "sfcv", "・水平力作用：SN/A=", "　　　　　   "},
 };
 
+// The buckling lines as the page heads them.
+const char* const kLineTitles[] = {"長期座屈", "積雪短期座屈", "積雪長期座屈", "水平力作用座屈"};
+
 const char* const kDirectCells[] = {
     "nRoofLong", "nRoofSnowShort", "nRoofSnowLong", "nFloorBend", "nFloorHoriz", "nWall", "qw"};
 
@@ -64,14 +67,6 @@ const std::pair<const char*, const char*> kInputCaptions[] = {
     {"ssfcv", "SSfcv"},
     {"slfcv", "SLfcv"},
     {"sfcv", "Sfcv"},
-    {"bkLongSign", "長期座屈 ≦"},
-    {"bkSnowShortSign", "積雪短期座屈 ≦"},
-    {"bkSnowLongSign", "積雪長期座屈 ≦"},
-    {"bkHorizSign", "水平力作用座屈 ≦"},
-    {"bkLongEmbSign", "長期めり込み ≦"},
-    {"bkSnowShortEmbSign", "積雪短期めり込み ≦"},
-    {"bkSnowLongEmbSign", "積雪長期めり込み ≦"},
-    {"bkHorizEmbSign", "水平力作用めり込み ≦"},
     {"windV", "風圧力作用 応力比の和"},
     {"windSign", "風圧力作用 ≦"},
     {"species", "柱樹種"},
@@ -171,6 +166,21 @@ BucklingRow::BucklingRow(Form& form, const std::string& p, const std::string& fo
       capacity(add(form, CellKind::Display, p + "Cap", capacitySymbol)),
       embVerdict(add(form, CellKind::Display, p + "EmbVerdict", "判定")) {}
 
+BucklingRow& BucklingRow::titled(std::string title) {
+    caption = std::move(title);
+    auto named = [this](Cell& cell, const std::string& words) { cell.setCaption(caption + " " + words); };
+    named(force, force.startText());
+    named(area, area.startText());
+    named(stress, stress.startText());
+    named(sign, "≦");
+    named(allowable, allowable.startText());
+    named(verdict, "判定");
+    named(embSign, "めり込み ≦");
+    named(capacity, "めり込み " + capacity.startText());
+    named(embVerdict, "めり込み 判定");
+    return *this;
+}
+
 std::vector<std::string> BucklingRow::fileCells() const {
     return {force.name(),     area.name(),    stress.name(),    sign.name(),
             allowable.name(), verdict.name(), embVerdict.name()};
@@ -228,7 +238,8 @@ ColumnPage::ColumnPage(Program& program, const PageEntry& entry) : Page(program,
 
     for (int k = 0; k < 4; ++k) {
         const auto& c = kCases[k];
-        m_lines[k] = &declareRow<BucklingRow>(c.prefix, c.force, c.stress, c.allowable, c.capacity);
+        m_lines[k] = &declareRow<BucklingRow>(c.prefix, c.force, c.stress, c.allowable, c.capacity)
+                          .titled(kLineTitles[k]);
     }
     for (const auto& [name, symbol] : kWindSymbols)
         add(CellKind::Display, name,

@@ -218,10 +218,7 @@ QWidget* makeColumnView(Page& page, QWidget* parent) {
                   kit.result("sfk", kAllowChars), t("N/c㎡、曲げ Sfb=2/3×"),
                   kit.result("fbCopy", kAllowChars), t("="), kit.result("sfb", kAllowChars), t("N/c㎡")}));
 
-    const std::pair<const char*, const char*> lines[] = {{"長期座屈", "bkLong"},
-                                                         {"積雪短期座屈", "bkSnowShort"},
-                                                         {"積雪長期座屈", "bkSnowLong"},
-                                                         {"水平力作用座屈", "bkHoriz"}};
+    const char* const lines[] = {"bkLong", "bkSnowShort", "bkSnowLong", "bkHoriz"};
     auto* results = new QGridLayout;
     results->setHorizontalSpacing(3);
     results->setVerticalSpacing(1);
@@ -230,13 +227,14 @@ QWidget* makeColumnView(Page& page, QWidget* parent) {
         results->addWidget(t(unit), 0, c);
     results->addWidget(t("めりこみ(Ae×Fcv)"), 0, 9, 1, 3);
     int row = 1;
-    for (const auto& [caption, p] : lines) {
+    for (const char* p : lines) {
         const std::string s = p;
         int c = 0;
-        for (QWidget* w : {t(caption), kit.result(s + "N", 7), t("/"), kit.result(s + "A", 4), t("="),
-                           kit.result(s + "Sigma", 6), kit.sign(s + "Sign"), kit.result(s + "Allow", 6),
-                           t("→"), kit.result(s + "Verdict", 6), kit.sign(s + "EmbSign"),
-                           kit.result(s + "Cap", 7), kit.result(s + "EmbVerdict", 6)})
+        for (QWidget* w :
+             {kit.text(toQt(kit.form().row<RowBase>(s)->caption)), kit.result(s + "N", 7), t("/"),
+              kit.result(s + "A", 4), t("="), kit.result(s + "Sigma", 6), kit.sign(s + "Sign"),
+              kit.result(s + "Allow", 6), t("→"), kit.result(s + "Verdict", 6), kit.sign(s + "EmbSign"),
+              kit.result(s + "Cap", 7), kit.result(s + "EmbVerdict", 6)})
             results->addWidget(w, row, c++);
         ++row;
     }
