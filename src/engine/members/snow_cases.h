@@ -107,7 +107,7 @@ protected:
         std::function<std::string()> directIndent; // before the sheet's direct-load line
         std::string bullet;                        // before the moment and deflection lines
         // The report's snow short-term moment line without the bullet, when this holds.
-        std::function<bool()> plainSnowShortMoment;
+        std::function<bool()> plainSnowShortMoment = {};
     };
     // The output texts from the load lines on: the loads (or the direct loads), the allowances,
     // and each case's moment and deflection line with its pair, from the panel shown.
