@@ -290,6 +290,10 @@ private slots:
                                                         << "bkLong"
                                                         << "試験"
                                                         << "";
+        QTest::newRow("an eaves joint's title") << tabIndex(PageId::Eaves) << ""
+                                                << "girderJoint"
+                                                << "試験"
+                                                << "";
         QTest::newRow("the column's buckling length") << tabIndex(PageId::Columns) << "lk"
                                                       << ""
                                                       << "試験"

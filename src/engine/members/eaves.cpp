@@ -37,9 +37,6 @@ const std::pair<const char*, const char*> kInputCaptions[] = {
     {"omegaCopyW2", "w2 ω"},
     {"w2", "荷重 w2"},
     {"sfb", "短期許容曲げ応力度 sfb"},
-    {"girderJointSign", "②垂木-軒桁接合部 ≦"},
-    {"purlinJointSign", "③垂木-母屋接合部 ≦"},
-    {"strutJointSign", "④母屋-束接合部 ≦"},
     {"species", "樹種"},
     {"fb", "Fb"},
     {"e", "E"},
@@ -54,12 +51,6 @@ const std::pair<const char*, const char*> kInputCaptions[] = {
     {"roofWeight", "屋根重量"},
     {"w1Pressure", "風圧力ω1"},
     {"w2Pressure", "風圧力ω2"},
-    {"girderJointHardware", "②垂木-軒桁接合部 金物"},
-    {"girderJointCapacity", "②垂木-軒桁接合部 耐力"},
-    {"purlinJointHardware", "③垂木-母屋接合部 金物"},
-    {"purlinJointCapacity", "③垂木-母屋接合部 耐力"},
-    {"strutJointHardware", "④母屋-束接合部 金物"},
-    {"strutJointCapacity", "④母屋-束接合部 耐力"},
     {"location", "場所"},
     {"directOmega", "ω 直接入力"},
     {"directW1", "w1 直接入力"},
@@ -75,8 +66,11 @@ const char* const kComputedCells[] = {
 struct JointNames {
     const char* prefix;
     int defaultLine;
+    const char* title;
 };
-const JointNames kJoints[] = {{"girderJoint", 1}, {"purlinJoint", 1}, {"strutJoint", 0}};
+const JointNames kJoints[] = {{"girderJoint", 1, "②垂木-軒桁接合部"},
+                              {"purlinJoint", 1, "③垂木-母屋接合部"},
+                              {"strutJoint", 0, "④母屋-束接合部"}};
 
 void conversionError(Program& program, const std::string& text) {
     program.ui().error("'" + text + "' は有効な浮動小数点数ではありません");
@@ -90,6 +84,17 @@ JointRow::JointRow(Form& form, const std::string& p)
       capacity(add(form, CellKind::Input, p + "Capacity")),
       verdict(add(form, CellKind::Display, p + "Verdict", "判定")) {
     addVerdict(form, verdict);
+}
+
+JointRow& JointRow::titled(std::string title) {
+    caption = std::move(title);
+    for (const auto& [cell, words] : {std::pair<Cell*, const char*>{&force, "Ｒ"},
+                                      {&sign, "≦"},
+                                      {&hardware, "金物"},
+                                      {&capacity, "耐力"},
+                                      {&verdict, "判定"}})
+        cell->setCaption(caption + " " + words);
+    return *this;
 }
 
 std::vector<std::string> JointRow::fileCells() const {
@@ -129,7 +134,7 @@ EavesPage::EavesPage(Program& program, const PageEntry& entry) : Page(program, e
 
     declareRow<BendingRow>("bend", "M", "", "sfb").titled("①垂木曲げ");
     for (int k = 0; k < 3; ++k) {
-        m_joints[k] = &declareRow<JointRow>(kJoints[k].prefix);
+        m_joints[k] = &declareRow<JointRow>(kJoints[k].prefix).titled(kJoints[k].title);
         fillFrom(m_joints[k]->hardware.name(), "kana");
     }
 

@@ -125,11 +125,8 @@ QGridLayout* joints(ViewKit& kit) {
     grid->setVerticalSpacing(1);
     grid->addWidget(t("N"), 0, 1);
     grid->addWidget(t("N"), 0, 4);
-    const std::pair<const char*, const char*> rows[] = {{"②垂木-軒桁接合部", "girderJoint"},
-                                                        {"③垂木-母屋接合部", "purlinJoint"},
-                                                        {"④母屋-束接合部", "strutJoint"}};
     int row = 0;
-    for (const auto& [caption, prefix] : rows) {
+    for (const char* prefix : {"girderJoint", "purlinJoint", "strutJoint"}) {
         const std::string p = prefix;
         // The hardware editor's panel stands above each list, on a row of its own.
         QPushButton* editor = kit.command(p + "Editor");
@@ -138,7 +135,7 @@ QGridLayout* joints(ViewKit& kit) {
         editor->setFixedHeight(kPanelHeight);
         grid->addWidget(editor, row, 3);
         ++row;
-        grid->addWidget(t(caption), row, 0);
+        grid->addWidget(kit.text(toQt(kit.form().row<RowBase>(p)->caption)), row, 0);
         grid->addWidget(kit.result(p + "R", kForceChars), row, 1);
         grid->addWidget(kit.sign(p + "Sign"), row, 2);
         grid->addWidget(kit.names(p + "Hardware", kit.widthFor(12)), row, 3);
