@@ -384,11 +384,6 @@ void ViewKit::showWith(QWidget* widget, const std::string& cell) {
     c.addObserver(follow);
 }
 
-void ViewKit::describe(const std::string& cell, const QString& name) {
-    if (auto* w = body()->findChild<QWidget*>(toQt(cell)))
-        w->setAccessibleName(name);
-}
-
 QWidget* ViewKit::sidePanel(std::initializer_list<const char*> commands) {
     auto* panel = new QWidget(body());
     auto* column = new QVBoxLayout(panel);

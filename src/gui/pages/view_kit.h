@@ -117,10 +117,6 @@ public:
     // "場所" with its input over the page's buttons.
     QWidget* sidePanel(std::initializer_list<const char*> commands);
 
-    // What a screen reader calls a cell where its declared caption does not say it; the others
-    // are named by their captions or from the layout (finishView).
-    void describe(const std::string& cell, const QString& name);
-
 private:
     template <typename W> W* sized(W* widget, int width);
     // A result line's widgets, each with the table column it takes.
@@ -137,8 +133,8 @@ private:
 
 // Done once a view is built, for every page and dialog: the Tab key follows the layout (its lines
 // in order, a grid by rows, a box beside several rows after them), and every cell carries an accessible name
-// of its own, the one the view described or else the caption declared with the cell, its hint, the caption
-// before it on its line or its group's title, numbered where two would read the same.
+// of its own: one set on the widget, else the caption declared with the cell, its hint, the caption before
+// it on its line or its group's title, numbered where two would read the same.
 void finishView(QWidget* view);
 
 } // namespace ritora
