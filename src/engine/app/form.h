@@ -22,6 +22,8 @@ struct RowBase {
     virtual ~RowBase() = default;
     // What the row's cell names begin with: "bend" for "bendM", "bendVerdict" ….
     std::string prefix;
+    // The row's title as its line shows it ("長期曲げ"), for the rows declared with one.
+    std::string caption;
     // The row's cells in the file's order.
     virtual std::vector<std::string> fileCells() const = 0;
 
@@ -56,6 +58,12 @@ public:
     Cell* findCell(std::string_view name) const;
     // The named cell; a missing name is a programming error (std::logic_error).
     Cell& cell(std::string_view name) const;
+    // A sheet text that names an input: its caption, the layout's sign or blank, its text
+    // ("樹種 すぎ", "Fb=2220").
+    std::string captioned(std::string_view name, const std::string& between = {}) const {
+        const Cell& c = cell(name);
+        return c.caption() + between + c.text();
+    }
     // A cell of this form, or one the program resolves ("window.jobName", "grid.r1c2",
     // "kobaka.slot1Distance"), as the data file kinds name them.
     Cell* resolve(std::string_view name) const;

@@ -36,6 +36,15 @@ const char* const kGridHeaders[] = {" 部 位", "長期50%E", "雪短期100%E", 
 const char* const kGridMembers[] = {"①根太",   "②垂木", "③もや・棟木", "④床の小梁",
                                     "⑤小屋梁", "⑥軒桁", "⑦床梁・胴差"};
 
+// A limit of the grid by its member and load case ("たわみ制限 ①根太 長期50%E"); a row past the
+// members by its number.
+std::string gridCaption(int row, int column) {
+    const std::string head = "たわみ制限 ";
+    if (row >= 1 && row <= 7 && column >= 1)
+        return head + kGridMembers[row - 1] + " " + kGridHeaders[column];
+    return head + std::to_string(row) + "行" + std::to_string(column) + "列";
+}
+
 // The inputs "新規" would give back: every cell but the displays and those kept on new.
 std::vector<const Cell*> resetInputs(const Page& page) {
     std::vector<const Cell*> cells;
@@ -76,6 +85,7 @@ Program::Program(UserInterface& ui, std::filesystem::path startFolder)
         for (int c = 0; c < 4; ++c) {
             m_grid[r][c] = std::make_unique<Cell>(CellKind::Display,
                                                   "grid.r" + std::to_string(r) + "c" + std::to_string(c));
+            m_grid[r][c]->setCaption(gridCaption(r, c));
             m_grid[r][c]->logChangesIn(&m_changeLog);
             watchLimit(*m_grid[r][c]);
         }
@@ -311,6 +321,7 @@ void Program::createWindow(const StartTables* tables) {
             if (!m_grid[r][c]) {
                 m_grid[r][c] = std::make_unique<Cell>(CellKind::Display,
                                                       "grid.r" + std::to_string(r) + "c" + std::to_string(c));
+                m_grid[r][c]->setCaption(gridCaption(static_cast<int>(r), c));
                 m_grid[r][c]->logChangesIn(&m_changeLog);
                 watchLimit(*m_grid[r][c]);
             }
