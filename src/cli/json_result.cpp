@@ -22,10 +22,12 @@ std::string jsonLine(const std::string& file, MemberRun* run, bool opened, const
         if (calculated)
             for (const Cell* verdict : page.verdictsThatRun())
                 verdicts.push_back({{"name", verdict->name()},
+                                    {"caption", verdict->caption()},
                                     {"text", verdict->text()},
                                     {"colour", colourName(verdict->fontColour())}});
         for (const auto& cell : page.cells()) {
-            json c = {{"name", cell->name()}, {"text", cell->text()}};
+            // The caption as diff and the stop message name the cell.
+            json c = {{"name", cell->name()}, {"caption", cell->caption()}, {"text", cell->text()}};
             // A tick and a radio choice are no text; without them the state would be lost.
             if (cell->kind() == CellKind::Check)
                 c["checked"] = cell->checked();

@@ -309,23 +309,27 @@ void bind(QPushButton* button, Form& form, const std::string& command) {
     QObject::connect(button, &QPushButton::clicked, button, [&form, command] { form.run(command); });
 }
 
+template <typename W> W* PageForm::named(W* widget, const std::string& name) {
+    widget->setObjectName(toQt(name));
+    if (const Cell& cell = m_form.cell(name); cell.hasCaption())
+        widget->setProperty(kCaptionProperty, toQt(cell.caption()));
+    return widget;
+}
+
 QLineEdit* PageForm::input(const std::string& name) {
-    auto* w = new QLineEdit(m_body);
-    w->setObjectName(toQt(name));
+    auto* w = named(new QLineEdit(m_body), name);
     bind(w, m_form.cell(name));
     return w;
 }
 
 QComboBox* PageForm::choice(const std::string& name) {
-    auto* w = new QComboBox(m_body);
-    w->setObjectName(toQt(name));
+    auto* w = named(new QComboBox(m_body), name);
     bind(w, m_form.cell(name));
     return w;
 }
 
 QLabel* PageForm::display(const std::string& name) {
-    auto* w = new QLabel(m_body);
-    w->setObjectName(toQt(name));
+    auto* w = named(new QLabel(m_body), name);
     Cell& cell = m_form.cell(name);
     const auto verdicts = m_form.verdictCells();
     if (std::find(verdicts.begin(), verdicts.end(), &cell) != verdicts.end())
@@ -335,17 +339,15 @@ QLabel* PageForm::display(const std::string& name) {
     return w;
 }
 
-QCheckBox* PageForm::check(const std::string& name, const QString& caption) {
-    auto* w = new QCheckBox(caption, m_body);
-    w->setObjectName(toQt(name));
+QCheckBox* PageForm::check(const std::string& name) {
+    auto* w = named(new QCheckBox(captionOf(name), m_body), name);
     bind(w, m_form.cell(name));
     return w;
 }
 
-QGroupBox* PageForm::radio(const std::string& name, const QString& caption) {
+QGroupBox* PageForm::radio(const std::string& name) {
     Cell& cell = m_form.cell(name);
-    auto* w = new QGroupBox(caption, m_body);
-    w->setObjectName(toQt(name));
+    auto* w = named(new QGroupBox(captionOf(name), m_body), name);
     auto* layout = new QVBoxLayout(w);
     int i = 0;
     for (const auto& item : cell.items()) {
@@ -362,6 +364,14 @@ QPushButton* PageForm::command(const std::string& name) {
     w->setObjectName(toQt(name));
     bind(w, m_form, name);
     return w;
+}
+
+QString PageForm::captionOf(const std::string& name) const {
+    return toQt(m_form.cell(name).caption());
+}
+
+QLabel* PageForm::caption(const std::string& name) {
+    return label(captionOf(name));
 }
 
 QLabel* PageForm::label(const QString& text) {

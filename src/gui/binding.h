@@ -48,6 +48,9 @@ void bind(QGroupBox* group, Cell& cell);
 // A button running one of the form's commands; its text is the command's caption.
 void bind(QPushButton* button, Form& form, const std::string& command);
 
+// The property in which a bound widget carries its cell's declared caption.
+inline constexpr char kCaptionProperty[] = "cellCaption";
+
 // Builds a page or dialog view's widgets: each is created on the body, named after its cell
 // (or command) so that tests and styles can find it, and bound.
 class PageForm {
@@ -60,13 +63,20 @@ public:
     QLineEdit* input(const std::string& name);
     QComboBox* choice(const std::string& name);
     QLabel* display(const std::string& name);
-    QCheckBox* check(const std::string& name, const QString& caption);
-    QGroupBox* radio(const std::string& name, const QString& caption);
+    // A check box and a radio group show their cell's caption.
+    QCheckBox* check(const std::string& name);
+    QGroupBox* radio(const std::string& name);
     QPushButton* command(const std::string& name);
+    // The caption declared with the cell, as the view shows it beside the cell.
+    QString captionOf(const std::string& name) const;
+    QLabel* caption(const std::string& name);
     // A fixed caption between the cells ("=", "→", units).
     QLabel* label(const QString& text);
 
 private:
+    // The widget carries its cell's declared caption for the accessible name (finishView).
+    template <typename W> W* named(W* widget, const std::string& name);
+
     Form& m_form;
     QWidget* m_body;
 };

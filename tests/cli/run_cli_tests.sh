@@ -117,10 +117,10 @@ cases=(
     # w1 = 4.04 − 2.36 = 1.68, w2 = −0.68, M = 3600 × 1.68/1.5 = 4032, σ = 149.3: 10.1 %,
     # R1 = 119.9, R2 = −71, R3 = −284.
     "without --loads the column's emptied pressure counts as 0|0|	柱	.* 20%$|calc wind_column.hsr"
-    "--loads hands the column the dialog's w|0|\"name\":\"windPressure\",\"text\":\"665\\.8\"|calc --json --loads wind_column.hsr"
+    "--loads hands the column the dialog's w|0|\"name\":\"windPressure\",\"caption\":\"[^\"]*\",\"text\":\"665\\.8\"|calc --json --loads wind_column.hsr"
     "without --loads the eaves' emptied pressures stop the page|2|	未記入のものがあります　風圧力ω1：空欄$|calc wind_eaves.nok"
     "--loads hands the eaves page w1 and w2|0|^wind_eaves.nok	軒、けらば	10\\.1% OK OK OK$|calc --loads wind_eaves.nok"
-    "--loads gives the eaves the leeward suction|0|\"name\":\"w1Pressure\",\"text\":\"887\\.8\".*\"name\":\"w2Pressure\",\"text\":\"369\\.9\"|calc --json --loads wind_eaves.nok"
+    "--loads gives the eaves the leeward suction|0|\"name\":\"w1Pressure\",\"caption\":\"[^\"]*\",\"text\":\"887\\.8\".*\"name\":\"w2Pressure\",\"caption\":\"[^\"]*\",\"text\":\"369\\.9\"|calc --json --loads wind_eaves.nok"
     "--loads stops a column whose wind dialog cannot calculate|2|^column.hsr	柱	未記入のものがあります　建物の高さ：空欄$|calc --loads column.hsr"
     "--loads stops eaves whose wind dialog cannot calculate|2|^eaves.nok	軒、けらば	未記入のものがあります　建物の高さ：空欄$|calc --loads eaves.nok"
     "--loads refuses a wind dialog with no category|2|\"stopped\":\"the wind pressure dialog has no .*地表面粗度区分|calc --json --loads no_category.nok"

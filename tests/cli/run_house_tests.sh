@@ -262,7 +262,39 @@ diff_case "an input line is shown with its number, cell and caption" 1 $'5\theig
 diff_case "a list cell whose start text is a number has its page caption" 1 \
     $'5\twidth\t巾\t10.5 → 12.0;45\tlocation\t場所\t1階 X1-X2 → 上書き;' plain.kbr wider.kbr
 diff_case "basic data differs by its own captions" 1 \
-    $'14\tfloor1Weight\t床 重さ\t340 → 2350;34\tsnowDepth\t垂直積雪量\t150 → 250;' heavy_snow.khn house.khn
+    $'14\tfloor1Weight\t床材1の重量\t340 → 2350;34\tsnowDepth\t垂直積雪量\t150 → 250;' heavy_snow.khn house.khn
+# Every kind: a case against its calculated file differs in every result line, and each is
+# named by its caption, not by its cell's name.
+captions_of_every_kind() {
+    local dir input ext base
+    for dir in "$golden"/*/; do
+        input=$(find "$dir" -maxdepth 1 -type f ! -name '*.out.*' ! -name '*.txt' ! -name '*.actual' | sort | head -1)
+        ext=${input##*.}
+        base=$(basename "$input" ".$ext")
+        cp "$input" "$start/kind_$base.$ext"
+        cp "$dir/$base.out.$ext" "$start/kind_${base}_out.$ext"
+        status=$(run "$tmp/out" "$tmp/err" diff "kind_$base.$ext" "kind_${base}_out.$ext")
+        [[ $status == 1 ]] || { echo "    $base.$ext: exit $status"; return 1; }
+        python3 -c '
+import sys
+bad = []
+for line in open(sys.argv[1], encoding="utf-8"):
+    f = line.rstrip("\n").split("\t")
+    if f[0].isdigit():
+        if f[1] == "-":
+            continue
+        pairs = zip(f[1].split(","), f[2].split(","))
+    else:
+        pairs = [(f[0], f[1].split(" ")[0])]
+    bad += [n for n, c in pairs if c == n or c == n.split(".")[-1]]
+if bad:
+    print("    " + sys.argv[2] + ": named by name: " + " ".join(bad))
+sys.exit(1 if bad else 0)
+' "$tmp/out" "$base.$ext" || return 1
+    done
+}
+check "diff names every changed cell of every kind by its caption" captions_of_every_kind
+
 { cat "$start/worked_example.nda"; printf '\r\nx\r\n'; } >"$start/longer.nda"
 diff_case "lines past the kind's are compared, with no cell" 1 $'40\t-\t-\t → x;' worked_example.nda longer.nda
 diff_case "files of two kinds are refused" 2 "" h63.nda plain.kbr
@@ -283,6 +315,7 @@ import json, sys
 lines = [json.loads(l) for l in open(sys.argv[1], encoding="utf-8")]
 def cells(o): return {c["name"]: c["text"] for c in o["cells"]}
 def verdicts(o): return [(v["name"], v["text"], v["colour"]) for v in o["verdicts"]]
+def captions(o): return {c["name"]: c["caption"] for c in o["cells"] + o["verdicts"]}
 ok = eval(sys.argv[2])
 if not ok:
     for o in lines: print("    json:", json.dumps(o, ensure_ascii=False)[:300])
@@ -293,6 +326,8 @@ check "--json prints one JSON object per file and line, in the files' order" jso
     '[o["file"] for o in lines] == ["h63.nda", "plain.kbr", "empty_width.nda", "missing.nda", "notes.txt", "bad\ufffdname.nda"] and list(lines[0]) == ["file", "page", "verdicts", "stopped", "cells"]'
 check "--json: verdicts with their colours, no stop, and the cells after the calculation" json_check \
     'lines[0]["page"] == "①根太" and verdicts(lines[0]) == [("bendVerdict", "37.3%", "blue"), ("deflVerdict", "OK", "blue")] and lines[0]["stopped"] is None and cells(lines[0])["height"] == "6.3" and cells(lines[0])["i"] == "93.8" and cells(lines[0])["deflN"] == "303"'
+check "--json: every cell and verdict carries the caption diff names it by" json_check \
+    'list(lines[0]["cells"][0]) == ["name", "caption", "text"] and captions(lines[0])["width"] == "巾" and captions(lines[0])["spacing"] == "＠" and all(c != n for n, c in captions(lines[0]).items())'
 check "--json: a red verdict is red, and the small beam's cells are its own" json_check \
     'lines[1]["page"] == "④床の小梁" and verdicts(lines[1])[1] == ("deflVerdict", "NG", "red") and cells(lines[1])["location"] == "1階 X1-X2" and "fs" in cells(lines[1])'
 check "--json: a stopped calculation gives its message and the cells as they stand" json_check \

@@ -268,14 +268,14 @@ TEST_F(BasicData, FaultMidwayKeepsWhatWasWritten) {
          {{"roofTerm", "503.3"}},
          {"roofTotal", "floorSubtotal", "mub"},
          0,
-         "屋根 梁桁 重さ：空欄"},
+         "屋根の梁桁の重量：空欄"},
         {"non-numeric wall stops after the push to the joists",
          "wallOuterWeight",
          "abc",
          {{"roofTotal", "753.3"}, {"mub", "0.876"}},
          {},
          0,
-         "壁 外 重さ：数値ではありません"},
+         "外壁の重量：数値ではありません"},
     };
     for (const auto& c : cases) {
         Program& p = start();
@@ -621,7 +621,7 @@ TEST_F(BasicData, SheetStopsAtAnEmptyInnerWall) {
     auto expected = kSheetOpening;
     expected.insert(expected.end(), kSheetBody.begin(), kSheetBody.begin() + 10);
     EXPECT_EQ(p.textPane().lines(), expected);
-    EXPECT_EQ(ui.messages, Lines{"未記入のものがあります\n壁 内 重さ：空欄"});
+    EXPECT_EQ(ui.messages, Lines{"未記入のものがあります\n内壁の重量：空欄"});
 }
 
 TEST_F(BasicData, KhnFileRoundTripsByteForByte) {
@@ -708,7 +708,7 @@ TEST_F(BasicData, Report1Parameters) {
     const test::StartFolder elsewhere;
     p.report();
     EXPECT_EQ(ui.errors, Lines{});
-    EXPECT_EQ(ui.messages, Lines{"未記入のものがあります\n壁 軸 重さ：数値ではありません"});
+    EXPECT_EQ(ui.messages, Lines{"未記入のものがあります\n軸組の重量：数値ではありません"});
     EXPECT_EQ(ui.shownReports.size(), 1u);
     EXPECT_EQ(std::filesystem::current_path(), folder.path());
 }

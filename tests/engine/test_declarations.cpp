@@ -127,6 +127,24 @@ TEST_F(Declarations, EveryInputCarriesACaption) {
         check(*dialog);
 }
 
+// diff, --json and the accessible names name a cell by its caption: every cell a data file
+// stores has one of its own, not its identifier (a dialog's cell not its short name either).
+TEST_F(Declarations, EveryStoredCellCarriesACaption) {
+    for (const auto& page : program.pages()) {
+        const FileKind* kind = page->fileKind();
+        if (!kind)
+            continue;
+        for (const auto& line : kind->lines)
+            for (const auto& name : line.cells) {
+                const Cell* cell = page->resolve(name);
+                ASSERT_TRUE(cell) << page->name() << ": " << name;
+                const std::string shortName = name.substr(name.rfind('.') + 1);
+                EXPECT_NE(cell->caption(), name) << page->name() << "." << name;
+                EXPECT_NE(cell->caption(), shortName) << page->name() << "." << name;
+            }
+    }
+}
+
 TEST_F(Declarations, EveryChoiceListNamesACellAndATable) {
     for (const auto& page : program.pages())
         for (const auto& source : page->choiceSources()) {

@@ -444,5 +444,77 @@ TEST_F(OpenSaveRules, NewAsksBeforeItDiscards) {
     EXPECT_EQ(ui.errors, Lines{});
 }
 
+// An open replaces the inputs of the page the file opens on, which need not be the page in
+// view: typed inputs there are asked about as "新規" asks, No leaving them and reading nothing.
+TEST_F(OpenSaveRules, OpenAsksBeforeItReplacesTypedInputs) {
+    const std::string discard = "このページの入力を破棄します。よろしいですか。";
+    Page& joists = program.page(PageId::Joists);
+    program.showPage(PageId::Joists);
+    joists.cell("span").setText("364");
+    ui.files.push_back(path("saved.nda"));
+    program.saveMemberFileAs();
+    joists.cell("span").setText("455");
+
+    program.showPage(PageId::Columns);
+    ui.files.push_back(path("saved.nda"));
+    ui.answers = {false};
+    program.openMemberFile();
+    EXPECT_EQ(ui.discarding, Lines{discard});
+    EXPECT_EQ(joists.cell("span").text(), "455");
+
+    // Yes reads the file; the page then holds what the file holds, and a second open asks nothing.
+    ui.files.push_back(path("saved.nda"));
+    ui.answers = {true};
+    program.openMemberFile();
+    EXPECT_EQ(joists.cell("span").text(), "364");
+    ui.files.push_back(path("saved.nda"));
+    program.openMemberFile();
+    EXPECT_EQ(ui.questions.size(), 2u);
+    EXPECT_EQ(ui.errors, Lines{});
+}
+
+// What a calculation writes into inputs (the column's forces into its direct-input cells, the
+// eaves tip's empty direct snow load as 0) is no work of the user's: "新規" and an open after it ask
+// nothing; a value typed after it is asked about.
+TEST_F(OpenSaveRules, WhatACalculationWroteIsNoInputToAskAbout) {
+    for (const char* golden : {"columns/worked_example.hsr", "rafters/eaves_tip_direct.tru"}) {
+        SCOPED_TRACE(golden);
+        const std::filesystem::path file = std::filesystem::path(RITORA_SOURCE_GOLDEN) / golden;
+        ui.files.push_back(file.string());
+        program.openMemberFile();
+        Page& page = program.current();
+        const std::vector<std::string> before = [&] {
+            std::vector<std::string> texts;
+            for (const auto& c : page.cells())
+                texts.push_back(c->text());
+            return texts;
+        }();
+        ASSERT_TRUE(page.run("calc"));
+        bool wroteAnInput = false;
+        for (std::size_t k = 0; k < page.cells().size(); ++k)
+            wroteAnInput |=
+                page.cells()[k]->kind() != CellKind::Display && page.cells()[k]->text() != before[k];
+        EXPECT_TRUE(wroteAnInput);
+        ui.files.push_back(file.string());
+        program.openMemberFile();
+        ASSERT_TRUE(page.run("calc"));
+        program.newPage();
+        EXPECT_TRUE(ui.questions.empty());
+
+        ui.files.push_back(file.string());
+        program.openMemberFile();
+        ASSERT_TRUE(page.run("calc"));
+        page.cell("location").setText("typed after the calculation");
+        ui.answers = {false};
+        program.newPage();
+        EXPECT_EQ(ui.questions.size(), 1u);
+        EXPECT_EQ(page.cell("location").text(), "typed after the calculation");
+        ui.answers = {true};
+        program.newPage();
+        ui.questions.clear();
+    }
+    EXPECT_EQ(ui.errors, Lines{});
+}
+
 } // namespace
 } // namespace ritora

@@ -33,9 +33,9 @@ public:
         Cell& species = add(CellKind::Choice, "species");
         species.setItems({"すぎ", "ひのき", "べいまつ"});
         species.onChoose = [this, &species] { chosen.push_back(species.index()); };
-        Cell& direct = add(CellKind::Check, "direct");
+        Cell& direct = add(CellKind::Check, "direct").setCaption("直接入力");
         direct.onChange = [this] { ++checkRuns; };
-        Cell& shape = add(CellKind::Radio, "shape");
+        Cell& shape = add(CellKind::Radio, "shape").setCaption("屋根形状");
         shape.setItems({"切妻", "寄棟"});
         addCommand("calc", "計　算(&C)", [this] { ++calcRuns; });
     }
@@ -55,8 +55,8 @@ struct Bound {
     QLineEdit* width = form.input("width");
     QLabel* area = form.display("area");
     QComboBox* species = form.choice("species");
-    QCheckBox* direct = form.check("direct", "直接入力");
-    QGroupBox* shape = form.radio("shape", "屋根形状");
+    QCheckBox* direct = form.check("direct");
+    QGroupBox* shape = form.radio("shape");
     QPushButton* calc = form.command("calc");
 
     Bound() {
@@ -224,6 +224,9 @@ private slots:
         f.page.cell("shape").choose(-1);
         QVERIFY(!second->isChecked() && !f.shape->findChild<QRadioButton*>("shape.0")->isChecked());
 
+        // The box and the group say their cells' declared captions.
+        QCOMPARE(f.direct->text(), QStringLiteral("直接入力"));
+        QCOMPARE(f.shape->title(), QStringLiteral("屋根形状"));
         QCOMPARE(f.calc->text(), QStringLiteral("計　算(&C)"));
         f.calc->click();
         QCOMPARE(f.page.calcRuns, 1);

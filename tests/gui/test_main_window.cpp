@@ -314,7 +314,7 @@ private slots:
         input->setFocus();
         QCOMPARE(QApplication::focusWidget(), input);
         // The stop message, then the cell it stopped at and why.
-        const QString fault = QStringLiteral("未記入のものがあります\n屋根 重さ：空欄");
+        const QString fault = QStringLiteral("未記入のものがあります\n屋根材の重量：空欄");
         for (int press = 1; press <= 2; ++press) {
             s.watchdog.expect("messageBox", DialogWatchdog::click(QMessageBox::Ok));
             // The offscreen platform gives the activation back after a box only when asked.

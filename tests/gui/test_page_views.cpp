@@ -6,9 +6,11 @@
 #include "app/colour.h"
 #include "app/page.h"
 #include "app/program.h"
+#include "app/rows.h"
 #include "files/text_file.h"
 #include "gui/binding.h"
 #include "gui/pages/page_view_list.h"
+#include "gui/pages/view_kit.h"
 #include "gui/qt_ui.h"
 #include "gui/window.h"
 
@@ -28,6 +30,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -44,7 +47,8 @@ struct Session {
     QWidget window;
     QWidget* view = nullptr;
 
-    explicit Session(int pageIndex) {
+    // beforeView changes the page's declarations before its view is built.
+    explicit Session(int pageIndex, const std::function<void(Page&)>& beforeView = {}) {
         writeLines(folder.data("yane.txt"), {"試験瓦,612,令84条", "試験鉄板,95,令84条"});
         writeLines(folder.data("tawa.txt"),
                    {"1/300,-,-", "1/200,1/150,1/200", "1/200,1/150,1/200", "1/300,-,-", "1/200,1/150,1/200",
@@ -52,6 +56,8 @@ struct Session {
         program = std::make_unique<Program>(ui, folder.path());
         program->start();
         auto* layout = new QVBoxLayout(&window);
+        if (beforeView)
+            beforeView(program->page(pageAt(pageIndex)));
         view = makePageView(program->page(pageAt(pageIndex)), &window);
         layout->addWidget(view);
         window.resize(591, 520);
@@ -248,6 +254,87 @@ private slots:
     // The captions a designer knows a view by (group titles, labels, the words its formulas read
     // as, button captions) and the hints of its editor buttons; unit marks and the symbols
     // beside the cells are the layout's own.
+    // A view labels its cells with their declared captions: a caption changed on the cell (or a
+    // row's title) is what the window shows and what a screen reader says, with the layout's sign.
+    void labelsReadTheDeclaredCaptions_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("a joist quantity") << 1 << "span"
+                                          << ""
+                                          << "試験"
+                                          << "span";
+        QTest::newRow("a joist result row's title") << 1 << ""
+                                                    << "bend"
+                                                    << "試験"
+                                                    << "";
+        QTest::newRow("the joist's radio group") << 1 << "sy"
+                                                 << ""
+                                                 << "試験"
+                                                 << "";
+        QTest::newRow("a small beam's check box") << tabIndex(PageId::SmallBeams) << "endShear"
+                                                  << ""
+                                                  << "試験"
+                                                  << "";
+        QTest::newRow("a roof beam's strength with its sign") << tabIndex(PageId::RoofBeams) << "fb"
+                                                              << ""
+                                                              << "試験="
+                                                              << "fb";
+        QTest::newRow("a point-loaded beam's result row") << tabIndex(PageId::RoofBeams) << ""
+                                                          << "bendLong"
+                                                          << "試験"
+                                                          << "";
+        QTest::newRow("a column buckling line's title") << tabIndex(PageId::Columns) << ""
+                                                        << "bkLong"
+                                                        << "試験"
+                                                        << "";
+        QTest::newRow("an eaves joint's title") << tabIndex(PageId::Eaves) << ""
+                                                << "girderJoint"
+                                                << "試験"
+                                                << "";
+        QTest::newRow("the column's buckling length") << tabIndex(PageId::Columns) << "lk"
+                                                      << ""
+                                                      << "試験"
+                                                      << "lk";
+        QTest::newRow("the basic data's snow pitch") << 0 << "snowPitch"
+                                                     << ""
+                                                     << "試験="
+                                                     << "snowPitch";
+        QTest::newRow("the side panel's location") << 1 << "location"
+                                                   << ""
+                                                   << "試験"
+                                                   << "location";
+    }
+    void labelsReadTheDeclaredCaptions() {
+        QFETCH(int, page);
+        QFETCH(QString, cell);
+        QFETCH(QString, row);
+        QFETCH(QString, shown);
+        QFETCH(QString, named);
+        Session s(page, [&](Page& p) {
+            if (!cell.isEmpty())
+                p.cell(cell.toStdString()).setCaption("試験");
+            if (auto* r = row.isEmpty() ? nullptr : p.row<RowBase>(row.toStdString()))
+                r->caption = "試験";
+        });
+        QStringList texts;
+        for (QWidget* w : s.view->findChildren<QWidget*>()) {
+            if (auto* label = qobject_cast<QLabel*>(w))
+                texts << label->text();
+            else if (auto* button = qobject_cast<QAbstractButton*>(w))
+                texts << button->text();
+            else if (auto* group = qobject_cast<QGroupBox*>(w))
+                texts << group->title();
+        }
+        QVERIFY2(texts.contains(shown), qPrintable(texts.join(u'|')));
+        if (!named.isEmpty()) {
+            finishView(s.view);
+            QCOMPARE(s.find<QWidget>(named.toLatin1().constData())->accessibleName(), QStringLiteral("試験"));
+        }
+    }
+
     void fixedCaptions_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<QStringList>("captions");

@@ -44,6 +44,8 @@ public:
     // number), else the name.
     std::string caption() const;
     Cell& setCaption(std::string caption);
+    // Whether the caption was declared, not borrowed from the start text or the name.
+    bool hasCaption() const { return !m_caption.empty(); }
 
     // The state the cell was declared with, which "新規" restores.
     const std::string& startText() const { return m_startText; }

@@ -19,9 +19,13 @@ Cell& Form::add(CellKind kind, std::string name, std::string text) {
     if (!m_byName.emplace(cell->name(), cell.get()).second)
         throw std::logic_error("duplicate cell " + cell->name() + " on " + m_name);
     cell->logChangesIn(&m_program.changeLog());
-    cell->reportEditsTo([this] {
-        if (!m_calculating)
+    cell->reportEditsTo([this, c = cell.get()] {
+        if (m_calculating) {
+            m_setByCalculation.insert(c);
+        } else {
+            m_setByCalculation.erase(c);
             markStale();
+        }
     });
     m_cells.push_back(std::move(cell));
     return *m_cells.back();

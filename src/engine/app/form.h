@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace ritora {
@@ -21,6 +22,8 @@ struct RowBase {
     virtual ~RowBase() = default;
     // What the row's cell names begin with: "bend" for "bendM", "bendVerdict" ….
     std::string prefix;
+    // The row's title as its line shows it ("長期曲げ"), for the rows declared with one.
+    std::string caption;
     // The row's cells in the file's order.
     virtual std::vector<std::string> fileCells() const = 0;
 
@@ -55,6 +58,12 @@ public:
     Cell* findCell(std::string_view name) const;
     // The named cell; a missing name is a programming error (std::logic_error).
     Cell& cell(std::string_view name) const;
+    // A sheet text that names an input: its caption, the layout's sign or blank, its text
+    // ("樹種 すぎ", "Fb=2220").
+    std::string captioned(std::string_view name, const std::string& between = {}) const {
+        const Cell& c = cell(name);
+        return c.caption() + between + c.text();
+    }
     // A cell of this form, or one the program resolves ("window.jobName", "grid.r1c2",
     // "kobaka.slot1Distance"), as the data file kinds name them.
     Cell* resolve(std::string_view name) const;
@@ -87,6 +96,9 @@ public:
     // calculation ran to its end and no value of the form has changed since (nor a deflection
     // limit). False at start, after "新規", an open and a calculation that stopped.
     bool calculated() const { return m_calculated; }
+    // The cell's value was last set by a calculation (the column's forces written into its
+    // direct-input cells), not by the user or a file.
+    bool setByCalculation(const Cell& cell) const { return m_setByCalculation.contains(&cell); }
     // Whether the results shown may not be those of the inputs shown: a value changed since
     // they were calculated or read with their inputs from a file, or the last calculation
     // stopped. The symbols of a page with no results (at start, after "新規") are never stale.
@@ -194,6 +206,7 @@ private:
     bool m_stale = false;
     bool m_holdsResults = false;
     bool m_calculating = false;
+    std::unordered_set<const Cell*> m_setByCalculation;
     bool m_keptCalculated = false;
     bool m_keptStale = false;
     bool m_keptHoldsResults = false;

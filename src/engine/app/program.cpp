@@ -14,6 +14,9 @@ namespace ritora {
 
 namespace {
 
+// Asked before "新規" or an open replaces inputs not in a file.
+constexpr std::string_view kDiscardInputsQuestion = "このページの入力を破棄します。よろしいですか。";
+
 // Short date and long time of a Japanese system: 2024/05/17 9:03:27.
 std::string localDateTime() {
     const std::time_t t = std::time(nullptr);
@@ -33,15 +36,30 @@ const char* const kGridHeaders[] = {" 部 位", "長期50%E", "雪短期100%E", 
 const char* const kGridMembers[] = {"①根太",   "②垂木", "③もや・棟木", "④床の小梁",
                                     "⑤小屋梁", "⑥軒桁", "⑦床梁・胴差"};
 
-// What "新規" would give back of the page: each input not kept on new, as the user left it.
+// A limit of the grid by its member and load case ("たわみ制限 ①根太 長期50%E"); a row past the
+// members by its number.
+std::string gridCaption(int row, int column) {
+    const std::string head = "たわみ制限 ";
+    if (row >= 1 && row <= 7 && column >= 1)
+        return head + kGridMembers[row - 1] + " " + kGridHeaders[column];
+    return head + std::to_string(row) + "行" + std::to_string(column) + "列";
+}
+
+// The inputs "新規" would give back: every cell but the displays and those kept on new.
+std::vector<const Cell*> resetInputs(const Page& page) {
+    std::vector<const Cell*> cells;
+    for (const auto& c : page.cells())
+        if (c->kind() != CellKind::Display && !page.keptOnNew(*c))
+            cells.push_back(c.get());
+    return cells;
+}
+
+// Each of those inputs as the user left it.
 std::vector<std::string> inputState(const Page& page) {
     std::vector<std::string> state;
-    for (const auto& c : page.cells()) {
-        if (c->kind() == CellKind::Display || page.keptOnNew(*c))
-            continue;
+    for (const Cell* c : resetInputs(page))
         state.push_back(c->text() + '\x1f' + std::to_string(c->index()) + '\x1f' +
                         (c->checked() ? '1' : '0'));
-    }
     return state;
 }
 
@@ -67,6 +85,7 @@ Program::Program(UserInterface& ui, std::filesystem::path startFolder)
         for (int c = 0; c < 4; ++c) {
             m_grid[r][c] = std::make_unique<Cell>(CellKind::Display,
                                                   "grid.r" + std::to_string(r) + "c" + std::to_string(c));
+            m_grid[r][c]->setCaption(gridCaption(r, c));
             m_grid[r][c]->logChangesIn(&m_changeLog);
             watchLimit(*m_grid[r][c]);
         }
@@ -228,7 +247,18 @@ void Program::keepInputs(const Page& page) {
 
 bool Program::inputsChanged(const Page& page) const {
     const auto index = static_cast<std::size_t>(tabIndex(page.id()));
-    return index >= m_keptInputs.size() || m_keptInputs[index] != inputState(page);
+    if (index >= m_keptInputs.size())
+        return true;
+    const auto& kept = m_keptInputs[index];
+    const auto now = inputState(page);
+    const auto cells = resetInputs(page);
+    if (kept.size() != now.size())
+        return true;
+    // What a calculation wrote into an input is its result, not the user's work.
+    for (std::size_t k = 0; k < now.size(); ++k)
+        if (kept[k] != now[k] && !page.setByCalculation(*cells[k]))
+            return true;
+    return false;
 }
 
 StartTables Program::readTables(const std::filesystem::path& startFolder) {
@@ -290,6 +320,7 @@ void Program::createWindow(const StartTables* tables) {
             if (!m_grid[r][c]) {
                 m_grid[r][c] = std::make_unique<Cell>(CellKind::Display,
                                                       "grid.r" + std::to_string(r) + "c" + std::to_string(c));
+                m_grid[r][c]->setCaption(gridCaption(static_cast<int>(r), c));
                 m_grid[r][c]->logChangesIn(&m_changeLog);
                 watchLimit(*m_grid[r][c]);
             }
@@ -359,8 +390,8 @@ void Program::newPage(Page& page) {
         if (!m_ui.ask("固定した基本データを解除して、ページを空にします。よろしいですか。", "確認",
                       Icon::Question, YesMeans::Discard))
             return;
-    } else if (inputsChanged(page) && !m_ui.ask("このページの入力を破棄します。よろしいですか。", "確認",
-                                                Icon::Question, YesMeans::Discard)) {
+    } else if (inputsChanged(page) &&
+               !m_ui.ask(std::string(kDiscardInputsQuestion), "確認", Icon::Question, YesMeans::Discard)) {
         return;
     }
     page.startNew();
@@ -425,6 +456,10 @@ void Program::openMemberFile() {
             const PageEntry* own = pageForExtension(extension.empty() ? extension : extension.substr(1));
             if (own && own->id != m_currentPage && page(own->id).fileKind())
                 showPage(own->id);
+            // The file replaces the page's inputs as "新規" would, on whichever page it opens.
+            if (inputsChanged(current()) &&
+                !m_ui.ask(std::string(kDiscardInputsQuestion), "確認", Icon::Question, YesMeans::Discard))
+                return;
             readMemberFile(*path);
             return;
         }

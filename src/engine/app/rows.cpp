@@ -16,6 +16,32 @@ BendingRow::BendingRow(Form& form, const std::string& p, const std::string& mome
     addVerdict(form, verdict);
 }
 
+namespace {
+
+// A row's cell named by the row's title and the cell's symbol ("長期曲げ Lσb"), or the word for
+// a cell that shows no symbol of its own.
+void captionAs(const std::string& title, Cell& cell, const std::string& symbol) {
+    cell.setCaption(title + " " + (cell.startText().empty() ? symbol : cell.startText()));
+}
+
+std::string headed(const std::string& panel, const std::string& title) {
+    return panel.empty() ? title : panel + " " + title;
+}
+
+} // namespace
+
+BendingRow& BendingRow::titled(std::string title, const std::string& panel) {
+    caption = std::move(title);
+    const std::string full = headed(panel, caption);
+    captionAs(full, moment, "M");
+    captionAs(full, z, "Z");
+    captionAs(full, stress, "σb");
+    captionAs(full, sign, "≦");
+    captionAs(full, allowable, "fb");
+    captionAs(full, verdict, "判定");
+    return *this;
+}
+
 std::vector<std::string> BendingRow::fileCells() const {
     return {moment.name(), z.name(), stress.name(), sign.name(), allowable.name(), verdict.name()};
 }
@@ -36,6 +62,17 @@ DeflectionRow::DeflectionRow(Form& form, const std::string& p, const std::string
     // The limit copied from the grid, which may hold "-" for a load case without a check.
     limit.setCaption("たわみ制限");
     addVerdict(form, verdict);
+}
+
+DeflectionRow& DeflectionRow::titled(std::string title, const std::string& panel) {
+    caption = std::move(title);
+    const std::string full = headed(panel, caption);
+    captionAs(full, delta, "δ");
+    captionAs(full, n, "1/n");
+    captionAs(full, sign, "≦");
+    limit.setCaption(full + " たわみ制限");
+    captionAs(full, verdict, "判定");
+    return *this;
 }
 
 std::vector<std::string> DeflectionRow::fileCells() const {
@@ -60,6 +97,20 @@ ShearRow::ShearRow(Form& form, const std::string& p, const std::string& stressSy
       allowable(add(form, CellKind::Display, p + "Allow", allowableSymbol)),
       verdict(add(form, CellKind::Display, p + "Verdict", "判定")) {
     addVerdict(form, verdict);
+}
+
+ShearRow& ShearRow::titled(std::string title, const std::string& panel) {
+    caption = std::move(title);
+    const std::string full = headed(panel, caption);
+    captionAs(full, q, "Q");
+    if (alpha)
+        captionAs(full, *alpha, "α");
+    captionAs(full, ae, "Ae");
+    captionAs(full, stress, "σs");
+    captionAs(full, sign, "≦");
+    captionAs(full, allowable, "fs");
+    captionAs(full, verdict, "判定");
+    return *this;
 }
 
 std::vector<std::string> ShearRow::fileCells() const {
@@ -89,10 +140,10 @@ UnitLoadGroup::UnitLoadGroup(Form& form, const std::string& /*prefix*/) {
     auto line = [&form](const std::string& p, const std::string& caption, bool snow) {
         Line l{};
         l.roof = &add(form, CellKind::Input, p + "Roof").setCaption(caption + " 屋根荷重");
-        l.pitch = &add(form, CellKind::Display, p + "Pitch");
+        l.pitch = &add(form, CellKind::Display, p + "Pitch").setCaption(caption + " 屋根勾配");
         l.beamCeiling = &add(form, CellKind::Input, p + "BeamCeiling").setCaption(caption + " 梁と天井荷重");
         l.snow = snow ? &add(form, CellKind::Input, p + "Snow").setCaption(caption + " 積雪荷重") : nullptr;
-        l.unit = &add(form, CellKind::Display, p + "Unit");
+        l.unit = &add(form, CellKind::Display, p + "Unit").setCaption(caption + " 単位荷重");
         return l;
     };
     longTerm = line("long", "長期", false);
@@ -156,7 +207,7 @@ const WindCell kWindCells[] = {
 
 } // namespace
 
-// The inputs as the dialog heads them.
+// The inputs as the dialog heads them, the results by the symbols of their formulas.
 const std::pair<const char*, const char*> kWindCaptions[] = {{"buildingHeight", "建物の高さ"},
                                                              {"eavesHeight", "軒の高さ"},
                                                              {"pitch", "屋根勾配"},
@@ -164,7 +215,19 @@ const std::pair<const char*, const char*> kWindCaptions[] = {{"buildingHeight", 
                                                              {"vo", "基準風速"},
                                                              {"z1", "柱 当該部分の地盤面からの高さ"},
                                                              {"addedTerm", "Cf の加算値"},
-                                                             {"z2", "軒 当該部分の地盤面からの高さ"}};
+                                                             {"z2", "軒 当該部分の地盤面からの高さ"},
+                                                             {"e", "E"},
+                                                             {"meanHeight", "平均高さ"},
+                                                             {"q", "速度圧 q"},
+                                                             {"kz1", "柱 kz"},
+                                                             {"cf", "柱 Cf"},
+                                                             {"w", "柱 w"},
+                                                             {"kz2", "軒 kz"},
+                                                             {"pitchTerm", "軒 勾配の項"},
+                                                             {"cf1", "軒 Cf1"},
+                                                             {"w1", "軒 w1"},
+                                                             {"cf2", "軒 Cf2"},
+                                                             {"w2", "軒 w2"}};
 
 WindBlock::WindBlock(Form& form, const std::string& /*prefix*/) {
     for (const auto& c : kWindCells)

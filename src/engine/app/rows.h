@@ -22,6 +22,9 @@ struct BendingRow : RowBase {
     Cell& sign;
     Cell& allowable;
     Cell& verdict;
+    // The row's title (caption); titled() sets it and gives each cell its caption from it, after a
+    // word that tells two panels of one page apart ("軒先計算 長期曲げ Lδ").
+    BendingRow& titled(std::string title, const std::string& panel = {});
 
     std::vector<std::string> fileCells() const override;
     // The stress line: "M/Z=" [M] "/" [Z] "=" [σ] "N/c㎡" [sign] [allowable] "N/c㎡→" [verdict],
@@ -40,6 +43,7 @@ struct DeflectionRow : RowBase {
     Cell& sign;
     Cell& limit;
     Cell& verdict;
+    DeflectionRow& titled(std::string title, const std::string& panel = {});
 
     std::vector<std::string> fileCells() const override;
     // The deflection line: "δ/Ｌ=1/" [n] [sign] [limit] "→" [verdict].
@@ -61,6 +65,7 @@ struct ShearRow : RowBase {
     Cell& sign;
     Cell& allowable;
     Cell& verdict;
+    ShearRow& titled(std::string title, const std::string& panel = {});
 
     std::vector<std::string> fileCells() const override;
     // What follows the stress: "N/c㎡" [sign] [allowable] "N/c㎡→" [verdict].

@@ -49,50 +49,50 @@ const char* const kSpeciesLists[] = {"joists.species",     "rafters.species",   
 BasicDataPage::BasicDataPage(Program& program, const PageEntry& entry) : Page(program, entry) {
     holds(m_restoring);
     // Roof block.
-    // The captions are the page's words for each input: its block's button or row, then its own.
-    add(CellKind::Choice, "roofName").setCaption("屋根");
-    add(CellKind::Input, "roofWeight").setCaption("屋根 重さ");
+    // The captions say each cell in words: the page lays the blocks out as formulas of signs.
+    add(CellKind::Choice, "roofName").setCaption("屋根材");
+    add(CellKind::Input, "roofWeight").setCaption("屋根材の重量");
     add(CellKind::Input, "purlin", "50").setCaption("もや");
-    add(CellKind::Input, "roofPitch").setCaption("×1/cos");
-    add(CellKind::Display, "roofTerm");
-    add(CellKind::Choice, "roofBeamName").setCaption("屋根 梁桁");
-    add(CellKind::Input, "roofBeamWeight").setCaption("屋根 梁桁 重さ");
-    add(CellKind::Choice, "roofCeilingName").setCaption("屋根 天井");
-    add(CellKind::Input, "roofCeilingWeight").setCaption("屋根 天井 重さ");
-    add(CellKind::Display, "roofTotal");
+    add(CellKind::Input, "roofPitch").setCaption("屋根勾配");
+    add(CellKind::Display, "roofTerm").setCaption("勾配を考えた屋根材ともやの重量");
+    add(CellKind::Choice, "roofBeamName").setCaption("屋根の梁桁");
+    add(CellKind::Input, "roofBeamWeight").setCaption("屋根の梁桁の重量");
+    add(CellKind::Choice, "roofCeilingName").setCaption("屋根の天井材");
+    add(CellKind::Input, "roofCeilingWeight").setCaption("屋根の天井材の重量");
+    add(CellKind::Display, "roofTotal").setCaption("屋根の固定荷重");
     // Pitch conversion box: rise per 10 and the angle.
-    add(CellKind::Input, "slopeRise").setCaption("屋根勾配：");
-    add(CellKind::Display, "slopeAngle");
+    add(CellKind::Input, "slopeRise").setCaption("屋根勾配(10に対する高さ)");
+    add(CellKind::Display, "slopeAngle").setCaption("屋根勾配の角度");
     // Floor block.
-    add(CellKind::Choice, "floor1Name").setCaption("床");
-    add(CellKind::Input, "floor1Weight").setCaption("床 重さ");
-    add(CellKind::Choice, "floor2Name").setCaption("床 +");
-    add(CellKind::Input, "floor2Weight").setCaption("床 + 重さ");
-    add(CellKind::Display, "floorSubtotal");
-    add(CellKind::Choice, "floorBeamName").setCaption("床 梁桁");
-    add(CellKind::Input, "floorBeamWeight").setCaption("床 梁桁 重さ");
-    add(CellKind::Choice, "floorCeilingName").setCaption("床 天井");
-    add(CellKind::Input, "floorCeilingWeight").setCaption("床 天井 重さ");
-    add(CellKind::Display, "floorTotal");
+    add(CellKind::Choice, "floor1Name").setCaption("床材1");
+    add(CellKind::Input, "floor1Weight").setCaption("床材1の重量");
+    add(CellKind::Choice, "floor2Name").setCaption("床材2");
+    add(CellKind::Input, "floor2Weight").setCaption("床材2の重量");
+    add(CellKind::Display, "floorSubtotal").setCaption("床材の重量の計");
+    add(CellKind::Choice, "floorBeamName").setCaption("床の梁桁");
+    add(CellKind::Input, "floorBeamWeight").setCaption("床の梁桁の重量");
+    add(CellKind::Choice, "floorCeilingName").setCaption("床下の天井材");
+    add(CellKind::Input, "floorCeilingWeight").setCaption("床下の天井材の重量");
+    add(CellKind::Display, "floorTotal").setCaption("床の固定荷重");
     // Walls "外", "軸", "内".
-    add(CellKind::Choice, "wallOuterName").setCaption("壁 外");
-    add(CellKind::Input, "wallOuterWeight").setCaption("壁 外 重さ");
-    add(CellKind::Choice, "wallFrameName").setCaption("壁 軸");
-    add(CellKind::Input, "wallFrameWeight").setCaption("壁 軸 重さ");
-    add(CellKind::Choice, "wallInnerName").setCaption("壁 内");
-    add(CellKind::Input, "wallInnerWeight").setCaption("壁 内 重さ");
+    add(CellKind::Choice, "wallOuterName").setCaption("外壁");
+    add(CellKind::Input, "wallOuterWeight").setCaption("外壁の重量");
+    add(CellKind::Choice, "wallFrameName").setCaption("軸組");
+    add(CellKind::Input, "wallFrameWeight").setCaption("軸組の重量");
+    add(CellKind::Choice, "wallInnerName").setCaption("内壁");
+    add(CellKind::Input, "wallInnerWeight").setCaption("内壁の重量");
     // Live loads: joists and small beams, beams and girders, deflection.
-    add(CellKind::Choice, "useName").setCaption("積載荷重Ｐ");
+    add(CellKind::Choice, "useName").setCaption("室の用途");
     add(CellKind::Input, "liveJoist").setCaption("根太、床の小梁用");
     add(CellKind::Input, "liveBeam").setCaption("床の大梁胴差用");
     add(CellKind::Input, "liveDefl").setCaption("たわみ検討用");
     // Snow group.
-    add(CellKind::Input, "snowPitch").setCaption("屋根勾配θ=");
+    add(CellKind::Input, "snowPitch").setCaption("屋根勾配θ");
     add(CellKind::Input, "snowDepth").setCaption("垂直積雪量");
-    add(CellKind::Display, "mub");
-    add(CellKind::Display, "snowWeight");
-    add(CellKind::Display, "unitGeneral", "20");
-    add(CellKind::Input, "unitHeavy", "30").setCaption("多雪：");
+    add(CellKind::Display, "mub").setCaption("屋根形状係数 μb");
+    add(CellKind::Display, "snowWeight").setCaption("積雪荷重 w");
+    add(CellKind::Display, "unitGeneral", "20").setCaption("一般");
+    add(CellKind::Input, "unitHeavy", "30").setCaption("多雪");
     // The fix button's face tells whether the page still matches the fixed data.
     add(CellKind::Display, "fixButton", "ﾃﾞｰﾀ固定").setBackground(colour::buttonFace);
 

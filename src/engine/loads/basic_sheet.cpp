@@ -57,8 +57,8 @@ std::string BasicDataPage::wallLine(WallForm form) const {
 }
 
 std::string BasicDataPage::liveLine() const {
-    return text("useName") + "：根太、床の小梁用 " + text("liveJoist") + "、床の大梁胴差用 " +
-           text("liveBeam") + "、たわみ検討用 " + text("liveDefl");
+    return text("useName") + "：" + captioned("liveJoist", " ") + "、" + captioned("liveBeam", " ") + "、" +
+           captioned("liveDefl", " ");
 }
 
 std::string BasicDataPage::shapeLine() const {

@@ -61,10 +61,11 @@ BeamPage::BeamPage(Program& program, const PageEntry& entry, const BeamPageShape
     add(CellKind::Check, "endShear", "端部せん断検定");
     add(CellKind::Input, "jointWidth").setCaption("端部仕口 巾");
     add(CellKind::Input, "jointHeight").setCaption("端部仕口 高さ");
-    add(CellKind::Display, "z");
-    add(CellKind::Display, "i");
-    add(CellKind::Display, "ae");
+    add(CellKind::Display, "z").setCaption("Z");
+    add(CellKind::Display, "i").setCaption("I");
+    add(CellKind::Display, "ae").setCaption("Ae");
     add(CellKind::Radio, "notch")
+        .setCaption("欠損低減")
         .setItems({"中間に欠き込みなし", "中間に片面欠き込み", "中間に両面欠き込み"});
     cell("notch").startsAt(0);
 
@@ -86,23 +87,30 @@ BeamPage::BeamPage(Program& program, const PageEntry& entry, const BeamPageShape
     // 許容応力度
     for (int c = 0; c < 3; ++c) {
         add(CellKind::Display, fbCopy(c), "Fb");
-        add(CellKind::Display, fbAllow(c));
+        add(CellKind::Display, fbAllow(c)).setCaption(std::string(kCaseSymbols[c]) + "fb");
         add(CellKind::Display, fsCopy(c), "Fs");
-        add(CellKind::Display, fsAllow(c));
+        add(CellKind::Display, fsAllow(c)).setCaption(std::string(kCaseSymbols[c]) + "fs");
     }
 
+    // The load cases as the result lines head them.
+    const char* const cases[] = {"長期", "積雪時短期", "積雪時長期"};
+    const char* const shearCases[] = {"長期", "積雪短期", "積雪長期"};
     for (int c = 0; c < 3; ++c) {
         const std::string s = kCaseSymbols[c];
         m_bend[static_cast<std::size_t>(c)] =
-            &declareRow<BendingRow>(std::string("bend") + kCaseNames[c], s + "M", s + "σb", s + "fb");
+            &declareRow<BendingRow>(std::string("bend") + kCaseNames[c], s + "M", s + "σb", s + "fb")
+                 .titled(std::string(cases[c]) + "曲げ");
     }
     for (int c = 0; c < 3; ++c)
         m_defl[static_cast<std::size_t>(c)] = &declareRow<DeflectionRow>(std::string("defl") + kCaseNames[c],
-                                                                         std::string(kCaseSymbols[c]) + "δ");
+                                                                         std::string(kCaseSymbols[c]) + "δ")
+                                                   .titled(std::string(cases[c]) + "たわみ");
     for (int c = 0; c < 3; ++c) {
         const std::string s = kCaseSymbols[c];
-        m_shear[static_cast<std::size_t>(c)] = &declareRow<ShearRow>(
-            std::string("shear") + kCaseNames[c], s + "σs", s + "fs", shape.roundLog, s + "Q");
+        m_shear[static_cast<std::size_t>(c)] =
+            &declareRow<ShearRow>(std::string("shear") + kCaseNames[c], s + "σs", s + "fs", shape.roundLog,
+                                  s + "Q")
+                 .titled(std::string(shearCases[c]) + "せん断");
     }
 
     uniform::followSpecies(*this, {{3, "fb"}, {4, "fs"}, {5, "e"}});
@@ -318,13 +326,14 @@ void BeamPage::endShear(double alpha) {
 }
 
 std::string BeamPage::strengthText() const {
-    return "Fb=" + text("fb") + "N/c㎡、Fs=" + text("fs") + "N/c㎡、E=" + text("e") + "N/c㎡";
+    return captioned("fb", "=") + "N/c㎡、" + captioned("fs", "=") + "N/c㎡、" + captioned("e", "=") +
+           "N/c㎡";
 }
 
 std::string BeamPage::sizeText(bool roundLog) const {
     if (roundLog)
         return "直径" + text("width") + "㎝、長さ" + text("span") + "㎝、勾配 " + text("pitch") + "°";
-    return "巾" + text("width") + "㎝、高さ" + text("height") + "㎝、長さ" + text("span") + "㎝、勾配 " +
+    return captioned("width") + "㎝、" + captioned("height") + "㎝、" + captioned("span") + "㎝、勾配 " +
            text("pitch") + "°";
 }
 
@@ -350,7 +359,7 @@ std::string notchFactor(int index) {
 } // namespace
 
 std::string BeamPage::jointText() const {
-    return "端部仕口 巾" + text("jointWidth") + "㎝、高さ" + text("jointHeight") + "㎝";
+    return captioned("jointWidth") + "㎝、高さ" + text("jointHeight") + "㎝";
 }
 
 std::string BeamPage::zText() const {

@@ -46,12 +46,29 @@ const CaseNames kCases[] = {
     {"bkHoriz", "SN", "Sσk", "Sfk", "Sσc", "fkHoriz", "sfk", "sfcv", "・水平力作用：SN/A=", "　　　　　   "},
 };
 
+// The buckling lines as the page heads them.
+const char* const kLineTitles[] = {"長期座屈", "積雪短期座屈", "積雪長期座屈", "水平力作用座屈"};
+
 const char* const kDirectCells[] = {
     "nRoofLong", "nRoofSnowShort", "nRoofSnowLong", "nFloorBend", "nFloorHoriz", "nWall", "qw"};
 
 // The inputs in the page's own words (the roof rows' are the unit-load group's), and the
 // section's results that the sheet reads back.
 const std::pair<const char*, const char*> kInputCaptions[] = {
+    {"bendFloorTotal", "床 曲げ用 計"},
+    {"horizFloorTotal", "床 水平時用 計"},
+    {"wallTotal", "壁 計"},
+    {"lfk", "Lfk"},
+    {"ssfk", "SSfk"},
+    {"slfk", "SLfk"},
+    {"sfk", "Sfk"},
+    {"sfb", "Sfb"},
+    {"lfcv", "Lfcv"},
+    {"ssfcv", "SSfcv"},
+    {"slfcv", "SLfcv"},
+    {"sfcv", "Sfcv"},
+    {"windV", "風圧力作用 応力比の和"},
+    {"windSign", "風圧力作用 ≦"},
     {"species", "柱樹種"},
     {"fb", "Fb"},
     {"fc", "Fc"},
@@ -149,6 +166,21 @@ BucklingRow::BucklingRow(Form& form, const std::string& p, const std::string& fo
       capacity(add(form, CellKind::Display, p + "Cap", capacitySymbol)),
       embVerdict(add(form, CellKind::Display, p + "EmbVerdict", "判定")) {}
 
+BucklingRow& BucklingRow::titled(std::string title) {
+    caption = std::move(title);
+    auto named = [this](Cell& cell, const std::string& words) { cell.setCaption(caption + " " + words); };
+    named(force, force.startText());
+    named(area, area.startText());
+    named(stress, stress.startText());
+    named(sign, "≦");
+    named(allowable, allowable.startText());
+    named(verdict, "判定");
+    named(embSign, "めり込み ≦");
+    named(capacity, "めり込み " + capacity.startText());
+    named(embVerdict, "めり込み 判定");
+    return *this;
+}
+
 std::vector<std::string> BucklingRow::fileCells() const {
     return {force.name(),     area.name(),    stress.name(),    sign.name(),
             allowable.name(), verdict.name(), embVerdict.name()};
@@ -206,7 +238,8 @@ ColumnPage::ColumnPage(Program& program, const PageEntry& entry) : Page(program,
 
     for (int k = 0; k < 4; ++k) {
         const auto& c = kCases[k];
-        m_lines[k] = &declareRow<BucklingRow>(c.prefix, c.force, c.stress, c.allowable, c.capacity);
+        m_lines[k] = &declareRow<BucklingRow>(c.prefix, c.force, c.stress, c.allowable, c.capacity)
+                          .titled(kLineTitles[k]);
     }
     for (const auto& [name, symbol] : kWindSymbols)
         add(CellKind::Display, name,
@@ -544,8 +577,8 @@ std::string ColumnPage::strengthText() const {
 }
 
 std::string ColumnPage::sizeText() const {
-    return "タテ" + text("depth") + "㎝、ヨコ" + text("width") + "㎝、座屈長さ" + text("lk") +
-           "㎝、屋根勾配 " + text("pitch") + "°";
+    return captioned("depth") + "㎝、" + captioned("width") + "㎝、" + captioned("lk") + "㎝、" +
+           captioned("pitch", " ") + "°";
 }
 
 std::string ColumnPage::sillText() const {
@@ -686,10 +719,10 @@ void ColumnPage::declareOutputTexts() {
         const auto fromAreas = [this] { return !direct(); };
         o.both("oi1", [this] { return "○柱：" + text("location"); });
         o.empty();
-        o.both("oi2", [this] { return "柱樹種 " + text("species"); });
+        o.both("oi2", [this] { return captioned("species", " "); });
         o.both("oi3", [this] { return strengthText(); }).indented("  ");
         o.both("oi4", [this] { return sizeText(); }).indented("  ");
-        o.both("oi5", [this] { return "土台樹種 " + text("sillSpecies"); });
+        o.both("oi5", [this] { return captioned("sillSpecies", " "); });
         o.both("oi6", [this] { return sillText(); }).indented("  ");
         o.empty();
         o.both("oi7", [this] { return zText(); }).indented("  ");

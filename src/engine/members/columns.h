@@ -28,6 +28,9 @@ struct BucklingRow : RowBase {
     Cell& capacity;
     Cell& embVerdict;
 
+    // The line's title ("長期座屈"), heading its cells' captions; the embedment's add "めり込み".
+    BucklingRow& titled(std::string title);
+
     std::vector<std::string> fileCells() const override;
     // The line's cells back to their symbols, with "－" in both sign cells.
     void showSymbols();

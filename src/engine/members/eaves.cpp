@@ -23,6 +23,20 @@ const char* const kDirectCells[] = {"directOmega", "directW1", "directW2"};
 
 // The inputs in the page's own words.
 const std::pair<const char*, const char*> kInputCaptions[] = {
+    {"pitchCopy", "ω 屋根勾配"},
+    {"sOmega", "ω 負担巾"},
+    {"omega", "ω"},
+    {"sW1", "ω1 負担巾"},
+    {"omega1", "ω1"},
+    {"omega1Copy", "w1 ω1"},
+    {"omegaCopyW1", "w1 ω"},
+    {"w1", "荷重 w1"},
+    {"sW2", "ω2 負担巾"},
+    {"omega2", "ω2"},
+    {"omega2Copy", "w2 ω2"},
+    {"omegaCopyW2", "w2 ω"},
+    {"w2", "荷重 w2"},
+    {"sfb", "短期許容曲げ応力度 sfb"},
     {"species", "樹種"},
     {"fb", "Fb"},
     {"e", "E"},
@@ -37,12 +51,6 @@ const std::pair<const char*, const char*> kInputCaptions[] = {
     {"roofWeight", "屋根重量"},
     {"w1Pressure", "風圧力ω1"},
     {"w2Pressure", "風圧力ω2"},
-    {"girderJointHardware", "②垂木-軒桁接合部 金物"},
-    {"girderJointCapacity", "②垂木-軒桁接合部 耐力"},
-    {"purlinJointHardware", "③垂木-母屋接合部 金物"},
-    {"purlinJointCapacity", "③垂木-母屋接合部 耐力"},
-    {"strutJointHardware", "④母屋-束接合部 金物"},
-    {"strutJointCapacity", "④母屋-束接合部 耐力"},
     {"location", "場所"},
     {"directOmega", "ω 直接入力"},
     {"directW1", "w1 直接入力"},
@@ -58,8 +66,11 @@ const char* const kComputedCells[] = {
 struct JointNames {
     const char* prefix;
     int defaultLine;
+    const char* title;
 };
-const JointNames kJoints[] = {{"girderJoint", 1}, {"purlinJoint", 1}, {"strutJoint", 0}};
+const JointNames kJoints[] = {{"girderJoint", 1, "②垂木-軒桁接合部"},
+                              {"purlinJoint", 1, "③垂木-母屋接合部"},
+                              {"strutJoint", 0, "④母屋-束接合部"}};
 
 void conversionError(Program& program, const std::string& text) {
     program.ui().error("'" + text + "' は有効な浮動小数点数ではありません");
@@ -73,6 +84,17 @@ JointRow::JointRow(Form& form, const std::string& p)
       capacity(add(form, CellKind::Input, p + "Capacity")),
       verdict(add(form, CellKind::Display, p + "Verdict", "判定")) {
     addVerdict(form, verdict);
+}
+
+JointRow& JointRow::titled(std::string title) {
+    caption = std::move(title);
+    for (const auto& [cell, words] : {std::pair<Cell*, const char*>{&force, "Ｒ"},
+                                      {&sign, "≦"},
+                                      {&hardware, "金物"},
+                                      {&capacity, "耐力"},
+                                      {&verdict, "判定"}})
+        cell->setCaption(caption + " " + words);
+    return *this;
 }
 
 std::vector<std::string> JointRow::fileCells() const {
@@ -91,7 +113,7 @@ EavesPage::EavesPage(Program& program, const PageEntry& entry) : Page(program, e
     for (const char* name :
          {"fb", "e", "pitch", "width", "height", "overhang", "spacing", "l1", "l2", "strutSpacing"})
         add(CellKind::Input, name);
-    add(CellKind::Display, "z");
+    add(CellKind::Display, "z").setCaption("Z");
 
     // 荷重: the roof weight and the pitch take their names from the push of the basic data.
     add(CellKind::Input, "roofWeight");
@@ -110,9 +132,9 @@ EavesPage::EavesPage(Program& program, const PageEntry& entry) : Page(program, e
     add(CellKind::Display, "fbCopy", "Fb");
     add(CellKind::Display, "sfb");
 
-    declareRow<BendingRow>("bend", "M", "", "sfb");
+    declareRow<BendingRow>("bend", "M", "", "sfb").titled("①垂木曲げ");
     for (int k = 0; k < 3; ++k) {
-        m_joints[k] = &declareRow<JointRow>(kJoints[k].prefix);
+        m_joints[k] = &declareRow<JointRow>(kJoints[k].prefix).titled(kJoints[k].title);
         fillFrom(m_joints[k]->hardware.name(), "kana");
     }
 
@@ -420,7 +442,7 @@ void EavesPage::declareOutputTexts() {
         const auto fromRows = [this] { return !direct(); };
         o.both("oj1", [this] { return "○軒、けらば：" + text("location"); });
         o.empty();
-        o.both("oj2", [this] { return "樹種 " + text("species"); });
+        o.both("oj2", [this] { return captioned("species", " "); });
         o.both("oj3", [this] { return strengthText(); }).indented("  ");
         o.both("oj4", [this] { return sizeText(); }).indented("  ");
         o.both("oj5", [this] { return spanText(); }).indented("  ");

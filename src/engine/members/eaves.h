@@ -23,6 +23,9 @@ struct JointRow : RowBase {
     Cell& capacity;
     Cell& verdict;
 
+    // The joint's title ("②垂木-軒桁接合部"), heading its cells' captions.
+    JointRow& titled(std::string title);
+
     std::vector<std::string> fileCells() const override;
     // "　　" [sign] [capacity] "N(" [hardware] ")→" [verdict], without the indent.
     std::string text() const;

@@ -38,7 +38,7 @@ void EavesGirderPage::declareOutputTexts() {
         const auto shear = [this] { return shearChecked(); };
         o.both("og1", [this] { return "○軒桁：" + text("location"); });
         o.empty();
-        o.both("og2", [this] { return "樹種 " + text("species"); });
+        o.both("og2", [this] { return captioned("species", " "); });
         o.both("og3", [this] { return strengthText(); }).indented("  ");
         o.both("og4", [this] { return sizeText(false); }).indented("  ");
         o.both("og5", [this] { return notchText(); }).indented("  ").unlessEmpty();

@@ -39,7 +39,7 @@ void FloorBeamPage::declareOutputTexts() {
         };
         o.both("oh1", [this] { return "○床梁・胴差：" + text("location"); });
         o.empty();
-        o.both("oh2", [this] { return "樹種 " + text("species"); });
+        o.both("oh2", [this] { return captioned("species", " "); });
         o.both("oh3", [this] { return strengthText(); }).indented("  ");
         o.both("oh4", [this] { return sizeText(false); }).indented("  ");
         // The report gives each reduction a line of its own.

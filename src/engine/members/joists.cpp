@@ -32,10 +32,10 @@ JoistPage::JoistPage(Program& program, const PageEntry& entry) : Page(program, e
     // 長期曲げ許容応力度　Lfb=1.1/3×Fb×sy
     add(CellKind::Display, "fbCopy", "Fb");
     add(CellKind::Display, "syValue", "sy");
-    add(CellKind::Display, "lfb");
+    add(CellKind::Display, "lfb").setCaption("Lfb");
 
-    m_bend = &declareRow<BendingRow>("bend", "M", "Lσb", "Lfb");
-    m_defl = &declareRow<DeflectionRow>("defl", "δ");
+    m_bend = &declareRow<BendingRow>("bend", "M", "Lσb", "Lfb").titled("長期曲げ");
+    m_defl = &declareRow<DeflectionRow>("defl", "δ").titled("長期たわみ");
 
     add(CellKind::Input, "location").setCaption("場所");
 
@@ -164,7 +164,7 @@ void JoistPage::declareOutputTexts() {
     declareOutputs([this](OutputList& o) {
         o.both("ob1", [this] { return "○根太：" + text("location"); });
         o.empty();
-        o.both("ob2", [this] { return "樹種 " + text("species"); });
+        o.both("ob2", [this] { return captioned("species", " "); });
         o.report("ob15", [this] { return "L=" + text("span") + "cm"; });
         o.both("ob3", [this] { return strengthText(); }).indented("  ");
         o.report("ob16", [this] { return "@=" + text("spacing") + "cm"; });

@@ -89,7 +89,7 @@ LoadDialog::LoadDialog(Program& program, const PageEntry& page, const LoadDialog
              {std::pair{"floorBend", "床 曲げ用"}, std::pair{"floorDefl", "床 たわみ用"}}) {
             add(CellKind::Input, std::string(line) + "Dead").setCaption(std::string(caption) + " 固定荷重");
             add(CellKind::Input, std::string(line) + "Live").setCaption(std::string(caption) + " 積載荷重");
-            add(CellKind::Display, std::string(line) + "Unit");
+            add(CellKind::Display, std::string(line) + "Unit").setCaption(std::string(caption) + " 単位荷重");
         }
     }
     if (shape.wallLine) {
@@ -97,7 +97,7 @@ LoadDialog::LoadDialog(Program& program, const PageEntry& page, const LoadDialog
              {std::pair{"wallOuter", "壁 外"}, std::pair{"wallFrame", "壁 軸組"},
               std::pair{"wallInner", "壁 内"}})
             add(CellKind::Input, name).setCaption(caption);
-        add(CellKind::Display, "wallUnit");
+        add(CellKind::Display, "wallUnit").setCaption("壁 単位荷重");
     }
     add(CellKind::Display, "span");
     for (const auto& [name, caption] :

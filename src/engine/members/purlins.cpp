@@ -31,8 +31,8 @@ PurlinPage::PurlinPage(Program& program, const PageEntry& entry) : SnowCasePage(
     add(CellKind::Choice, "span", "181.8").setCaption("長さ").setItems({"90.9", "181.8", "272.7"});
     add(CellKind::Choice, "spacing", "90.9").setCaption("＠").setItems({"90.9", "136.35", "181.8"});
     add(CellKind::Input, "pitch").setCaption("屋根勾配");
-    add(CellKind::Display, "z");
-    add(CellKind::Display, "i");
+    add(CellKind::Display, "z").setCaption("Z");
+    add(CellKind::Display, "i").setCaption("I");
 
     // 荷重: ( G / cos θ [+ S] ) × s / 100 for each case.
     declareLoadRows(false);
@@ -156,7 +156,7 @@ void PurlinPage::declareOutputTexts() {
         o.report("od27", [this] { return "θ=" + text("pitch") + "°"; });
         o.both("od1", [this] { return "○もや・棟木：" + text("location"); });
         o.empty();
-        o.both("od2", [this] { return "樹種 " + text("species"); });
+        o.both("od2", [this] { return captioned("species", " "); });
         o.both("od3", [this] { return strengthText(); }).indented("  ");
         o.report("od25", [this] { return "L=" + text("span") + "cm"; });
         o.both("od4", [this] { return sizeText(); }).indented("  ");

@@ -47,8 +47,8 @@ RafterPage::RafterPage(Program& program, const PageEntry& entry) : SnowCasePage(
     add(CellKind::Input, "pitch").setCaption("勾配");
     add(CellKind::Display, "z", "Z");
     add(CellKind::Display, "i", "I");
-    add(CellKind::Display, "slope");
-    add(CellKind::Radio, "sy").setItems({"面材を張る", "その他", "なし"});
+    add(CellKind::Display, "slope").setCaption("L");
+    add(CellKind::Radio, "sy").setCaption("システム係数 sy").setItems({"面材を張る", "その他", "なし"});
     cell("sy").startsAt(0);
 
     // 荷重: ( G × cos θ [+ S × cos² θ] ) × s / 100 for each case.
@@ -56,7 +56,7 @@ RafterPage::RafterPage(Program& program, const PageEntry& entry) : SnowCasePage(
     declareDirectLoads();
     declareAllowables(true);
     m_panel = declarePanel("");
-    m_tip = declarePanel("tip");
+    m_tip = declarePanel("tip", cell("eavesTip").caption());
     add(CellKind::Input, "location").setCaption("場所");
 
     // "新規" keeps what the species and the basic data gave, the eaves-tip switch and the
@@ -235,7 +235,7 @@ void RafterPage::declareOutputTexts() {
         o.both("oc1", [this] { return (eavesTip() ? "○垂木（軒先）：" : "○垂木：") + text("location"); });
         o.report("oc30", [this] { return "θ=" + text("pitch") + "°"; }).when(ordinary);
         o.empty();
-        o.both("oc2", [this] { return "樹種 " + text("species"); });
+        o.both("oc2", [this] { return captioned("species", " "); });
         o.both("oc3", [this] { return strengthText(); }).indented("  ");
         o.report("oc27", [this] { return "@=" + text("spacing") + "cm"; }).when(ordinary);
         o.both("oc4", [this] { return sizeText(); }).indented("  ");

@@ -12,7 +12,7 @@ const BeamPageShape kShape{.dialog = roofBeamDialogShape(), .limitRow = 5, .roun
 } // namespace
 
 RoofBeamPage::RoofBeamPage(Program& program, const PageEntry& entry) : BeamPage(program, entry, kShape) {
-    add(CellKind::Display, "sidePanel");
+    add(CellKind::Display, "sidePanel").setCaption("サイドパネル");
     declareSidePanel();
     declareOutputTexts();
 
@@ -58,7 +58,7 @@ void RoofBeamPage::declareOutputTexts() {
         const auto roundLog = [this] { return text("height").empty(); };
         o.both("of1", [this] { return "○小屋梁：" + text("location"); });
         o.empty();
-        o.both("of2", [this] { return "樹種 " + text("species"); });
+        o.both("of2", [this] { return captioned("species", " "); });
         o.both("of3", [this] { return strengthText(); }).indented("  ");
         o.both("of4", [this, roundLog] { return sizeText(roundLog()); }).indented("  ");
         o.both("of5", [this] { return notchText(); }).indented("  ").unlessEmpty();

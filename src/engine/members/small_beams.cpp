@@ -43,9 +43,9 @@ SmallBeamPage::SmallBeamPage(Program& program, const PageEntry& entry) : Page(pr
     add(CellKind::Check, "endShear", "端部せん断検定");
     add(CellKind::Input, "jointWidth").setCaption("端部仕口 巾");
     add(CellKind::Input, "jointHeight").setCaption("端部仕口 高さ");
-    add(CellKind::Display, "z");
-    add(CellKind::Display, "i");
-    add(CellKind::Display, "ae");
+    add(CellKind::Display, "z").setCaption("Z");
+    add(CellKind::Display, "i").setCaption("I");
+    add(CellKind::Display, "ae").setCaption("Ae");
 
     // 荷重: 長期曲げ用 and 長期たわみ用, and their direct inputs.
     // Only the G and P inputs turn silver under direct loads.
@@ -53,13 +53,13 @@ SmallBeamPage::SmallBeamPage(Program& program, const PageEntry& entry) : Page(pr
 
     // 長期許容曲げ応力度 Lfb=1.1/3×Fb and 長期許容せん断応力度 Lfs=1.1/3×Fs
     add(CellKind::Display, "fbCopy", "Fb");
-    add(CellKind::Display, "lfb");
+    add(CellKind::Display, "lfb").setCaption("Lfb");
     add(CellKind::Display, "fsCopy", "Fs");
-    add(CellKind::Display, "lfs");
+    add(CellKind::Display, "lfs").setCaption("Lfs");
 
-    m_bend = &declareRow<BendingRow>("bend", "M", "Lσb", "Lfb");
-    m_defl = &declareRow<DeflectionRow>("defl", "δ");
-    m_shear = &declareRow<ShearRow>("shear", "Lσs", "Lfs");
+    m_bend = &declareRow<BendingRow>("bend", "M", "Lσb", "Lfb").titled("長期曲げ");
+    m_defl = &declareRow<DeflectionRow>("defl", "δ").titled("長期たわみ");
+    m_shear = &declareRow<ShearRow>("shear", "Lσs", "Lfs").titled("端部せん断");
 
     add(CellKind::Input, "location").setCaption("場所");
 
@@ -249,7 +249,7 @@ void SmallBeamPage::declareOutputTexts() {
         const auto shear = [this] { return shearChecked(); };
         o.both("oe1", [this] { return "○床の小梁：" + text("location"); });
         o.empty();
-        o.both("oe2", [this] { return "樹種 " + text("species"); });
+        o.both("oe2", [this] { return captioned("species", " "); });
         o.both("oe3", [this] { return strengthText(); }).indented("  ");
         o.both("oe4", [this] { return sizeText(); }).indented("  ");
         o.both("oe5", [this](Output out) { return notchText(reduced(out)); }).indented("  ");

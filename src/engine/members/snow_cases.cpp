@@ -17,6 +17,7 @@ const std::array<const char*, 3> kAllowSymbols = {"Lfb", "SSfb", "SLfb"};
 const std::array<const char*, 3> kMomentSymbols = {"LM", "SSM", "SLM"};
 const std::array<const char*, 3> kDeltaSymbols = {"Lδ", "SSδ", "SLδ"};
 const std::array<const char*, 3> kRowSuffixes = {"L", "SS", "SL"};
+const std::array<const char*, 3> kCaseTitles = {"長期", "積雪時短期", "積雪時長期"};
 const std::array<const char*, 3> kDirectCaptions = {"長期用：", "積雪時短期用：", "積雪時長期用："};
 // The load rows as the page heads them, for the cells' captions.
 const std::array<const char*, 3> kRowCaptions = {"長期用", "積雪時短期用", "積雪時長期用"};
@@ -48,17 +49,17 @@ void SnowCasePage::declareLoadRows(bool cosSquared) {
     for (std::size_t k = 0; k < 3; ++k) {
         const std::string caption = kRowCaptions[k];
         row(CellKind::Input, caseCell(k, "G"), caption + " 固定");
-        row(CellKind::Display, caseCell(k, "Theta"));
+        row(CellKind::Display, caseCell(k, "Theta"), caption + " 勾配");
         m_thetaCells.push_back(caseCell(k, "Theta"));
         if (k > 0) {
             row(CellKind::Input, caseCell(k, "S"), caption + " 積雪");
             if (cosSquared) {
-                row(CellKind::Display, caseCell(k, "Theta2"));
+                row(CellKind::Display, caseCell(k, "Theta2"), caption + " 勾配 cos²");
                 m_thetaCells.push_back(caseCell(k, "Theta2"));
             }
         }
         row(CellKind::Display, caseCell(k, "Factor"), caption + " ＠/100");
-        row(CellKind::Display, caseCell(k, "W"));
+        row(CellKind::Display, caseCell(k, "W"), caption + " 荷重");
     }
 }
 
@@ -75,23 +76,26 @@ void SnowCasePage::declareDirectLoads() {
 
 void SnowCasePage::declareAllowables(bool withSy) {
     m_withSy = withSy;
-    for (const char* p : kAllowCells) {
-        add(CellKind::Display, std::string(p) + "Fb", "Fb");
+    for (std::size_t k = 0; k < kAllowCells.size(); ++k) {
+        const std::string p = kAllowCells[k];
+        add(CellKind::Display, p + "Fb", "Fb");
         if (withSy)
-            add(CellKind::Display, std::string(p) + "Sy", "sy");
-        add(CellKind::Display, p);
+            add(CellKind::Display, p + "Sy", "sy");
+        add(CellKind::Display, p).setCaption(kAllowSymbols[k]);
     }
 }
 
-ResultPanel SnowCasePage::declarePanel(const std::string& prefix) {
+ResultPanel SnowCasePage::declarePanel(const std::string& prefix, const std::string& title) {
     ResultPanel panel;
     const std::string bend = prefix.empty() ? "bend" : prefix + "Bend";
     const std::string defl = prefix.empty() ? "defl" : prefix + "Defl";
     for (std::size_t k = 0; k < 3; ++k)
         panel.bend[k] =
-            &declareRow<BendingRow>(bend + kRowSuffixes[k], kMomentSymbols[k], "", kAllowSymbols[k]);
+            &declareRow<BendingRow>(bend + kRowSuffixes[k], kMomentSymbols[k], "", kAllowSymbols[k])
+                 .titled(std::string(kCaseTitles[k]) + "曲げ", title);
     for (std::size_t k = 0; k < 3; ++k)
-        panel.defl[k] = &declareRow<DeflectionRow>(defl + kRowSuffixes[k], kDeltaSymbols[k]);
+        panel.defl[k] = &declareRow<DeflectionRow>(defl + kRowSuffixes[k], kDeltaSymbols[k])
+                             .titled(std::string(kCaseTitles[k]) + "たわみ", title);
     return panel;
 }
 

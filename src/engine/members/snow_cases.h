@@ -51,8 +51,9 @@ protected:
     void declareDirectLoads();
     // The three allowable lines: "lfbFb", ["lfbSy",] "lfb"; "ssfbFb" …; "slfbFb" ….
     void declareAllowables(bool withSy);
-    // A result panel, its rows named "<prefix>bendL", "<prefix>deflSS" …, or "bendL" … without one.
-    ResultPanel declarePanel(const std::string& prefix);
+    // A result panel, its rows named "<prefix>bendL", "<prefix>deflSS" …, or "bendL" … without one;
+    // the panel's title heads its cells' captions where a page has two.
+    ResultPanel declarePanel(const std::string& prefix, const std::string& title = {});
     // A non-empty pitch is copied into the θ cells of the load rows.
     void followPitch();
 

@@ -118,9 +118,10 @@ const std::vector<const char*> kRowCells = {"bendG", "bendP", "bendS", "bendW",
 const std::vector<const char*> kDirectCells = {"directBend", "directDefl"};
 // The inputs as the load group shows them: its row, then the column "固定" or "積載".
 const std::pair<const char*, const char*> kInputCaptions[] = {
-    {"bendG", "長期曲げ用 固定"},   {"bendP", "長期曲げ用 積載"},    {"deflG", "長期たわみ用 固定"},
-    {"deflP", "長期たわみ用 積載"}, {"directBend", "曲げ用"},        {"directDefl", "たわみ用"},
-    {"bendS", "長期曲げ用 ＠/100"}, {"deflS", "長期たわみ用 ＠/100"}};
+    {"bendG", "長期曲げ用 固定"},   {"bendP", "長期曲げ用 積載"},     {"deflG", "長期たわみ用 固定"},
+    {"deflP", "長期たわみ用 積載"}, {"directBend", "曲げ用"},         {"directDefl", "たわみ用"},
+    {"bendS", "長期曲げ用 ＠/100"}, {"deflS", "長期たわみ用 ＠/100"}, {"bendW", "長期曲げ用 荷重"},
+    {"deflW", "長期たわみ用 荷重"}};
 
 } // namespace
 

@@ -75,21 +75,17 @@ QWidget* makeWindDialogView(Form& form, QWidget* parent) {
     auto* basic = new QGroupBox(QStringLiteral("基本入力"), window);
     auto* grid = new QGridLayout(basic);
     const struct {
-        const char* caption;
         const char* cell;
         const char* unit;
-    } inputs[] = {{"建物の高さ", "buildingHeight", "m"},
-                  {"軒の高さ", "eavesHeight", "m"},
-                  {"屋根勾配", "pitch", "°"},
-                  {"基準風速", "vo", "m/秒"}};
+    } inputs[] = {{"buildingHeight", "m"}, {"eavesHeight", "m"}, {"pitch", "°"}, {"vo", "m/秒"}};
     int row = 0;
     for (const auto& in : inputs) {
-        grid->addWidget(kit.text(QString::fromUtf8(in.caption)), row, 0);
+        grid->addWidget(kit.caption(in.cell), row, 0);
         grid->addWidget(kit.number(in.cell, kHeightChars), row, 1);
         grid->addWidget(kit.text(QString::fromUtf8(in.unit)), row, 2);
         ++row;
     }
-    grid->addWidget(kit.text(QStringLiteral("地表面粗度区分")), row, 0);
+    grid->addWidget(kit.caption(WindBlock::kIndexCell), row, 0);
     QComboBox* roughness = kit.cells().choice(WindBlock::kIndexCell);
     roughness->setMinimumContentsLength(24);
     grid->addWidget(roughness, row, 1, 1, 3);

@@ -54,7 +54,7 @@ public:
         return button;
     }
     QHBoxLayout* line(std::initializer_list<QWidget*> widgets) { return m_kit.line(widgets); }
-    void describe(const char* cell, const char* name) { m_kit.describe(cell, QString::fromUtf8(name)); }
+    QLabel* caption(const char* cell, const QString& after = {}) { return m_kit.caption(cell, after); }
 
 private:
     ViewKit m_kit;
@@ -170,11 +170,9 @@ QGroupBox* liveLoads(Builder& b, QWidget* body) {
     // As wide as the longest caption under it.
     grid->addWidget(b.name("useName", 90), 0, 0);
     grid->addWidget(b.editor("liveEditor"), 0, 1);
-    const std::pair<const char*, const char*> uses[] = {
-        {"根太、床の小梁用", "liveJoist"}, {"床の大梁胴差用", "liveBeam"}, {"たわみ検討用", "liveDefl"}};
     int useRow = 1;
-    for (const auto& [caption, cell] : uses) {
-        grid->addWidget(b.text(QString::fromUtf8(caption)), useRow, 0);
+    for (const char* cell : {"liveJoist", "liveBeam", "liveDefl"}) {
+        grid->addWidget(b.caption(cell), useRow, 0);
         grid->addWidget(b.number(cell), useRow++, 1);
     }
     return group;
@@ -184,11 +182,10 @@ QGroupBox* snowLoads(Builder& b, QWidget* body) {
     auto* group = new QGroupBox(QStringLiteral("積雪荷重Ｓ"), body);
     auto* grid = tight(new QGridLayout(group));
     row(grid, 0, 0,
-        {b.text(QStringLiteral("屋根勾配θ=")), b.number("snowPitch", kSnowWidth),
+        {b.caption("snowPitch", QStringLiteral("=")), b.number("snowPitch", kSnowWidth),
          b.text(QStringLiteral("°"))});
     row(grid, 1, 0,
-        {b.text(QStringLiteral("垂直積雪量")), b.number("snowDepth", kSnowWidth),
-         b.text(QStringLiteral("㎝"))});
+        {b.caption("snowDepth"), b.number("snowDepth", kSnowWidth), b.text(QStringLiteral("㎝"))});
     QLabel* mub = b.result("mub", kSnowWidth);
     mub->setToolTip(QStringLiteral("屋根形状係数"));
     QLabel* mubCaption = b.text(QStringLiteral("μb="));
@@ -199,8 +196,8 @@ QGroupBox* snowLoads(Builder& b, QWidget* body) {
 
     auto* unit = new QGroupBox(QStringLiteral("単位重量"), group);
     auto* unitGrid = tight(new QGridLayout(unit));
-    row(unitGrid, 0, 0, {b.text(QStringLiteral("一般：")), b.result("unitGeneral")});
-    row(unitGrid, 1, 0, {b.text(QStringLiteral("多雪：")), b.number("unitHeavy")});
+    row(unitGrid, 0, 0, {b.caption("unitGeneral", QStringLiteral("：")), b.result("unitGeneral")});
+    row(unitGrid, 1, 0, {b.caption("unitHeavy", QStringLiteral("：")), b.number("unitHeavy")});
     unitGrid->setColumnStretch(2, 1);
     grid->addWidget(unit, 4, 0, 1, 3);
     return group;
@@ -299,39 +296,6 @@ QWidget* makeBasicDataView(Page& page, QWidget* parent) {
     column->addWidget(limits(b, page.program(), body));
     column->addStretch();
 
-    // The formula blocks read by their signs; a screen reader needs the words.
-    const std::pair<const char*, const char*> names[] = {
-        {"roofName", "屋根材"},
-        {"roofWeight", "屋根材の重量"},
-        {"roofPitch", "屋根勾配"},
-        {"roofTerm", "勾配を考えた屋根材ともやの重量"},
-        {"roofBeamName", "屋根の梁桁"},
-        {"roofBeamWeight", "屋根の梁桁の重量"},
-        {"roofCeilingName", "屋根の天井材"},
-        {"roofCeilingWeight", "屋根の天井材の重量"},
-        {"roofTotal", "屋根の固定荷重"},
-        {"slopeRise", "屋根勾配(10に対する高さ)"},
-        {"slopeAngle", "屋根勾配の角度"},
-        {"floor1Name", "床材1"},
-        {"floor1Weight", "床材1の重量"},
-        {"floor2Name", "床材2"},
-        {"floor2Weight", "床材2の重量"},
-        {"floorSubtotal", "床材の重量の計"},
-        {"floorBeamName", "床の梁桁"},
-        {"floorBeamWeight", "床の梁桁の重量"},
-        {"floorCeilingName", "床下の天井材"},
-        {"floorCeilingWeight", "床下の天井材の重量"},
-        {"floorTotal", "床の固定荷重"},
-        {"wallOuterName", "外壁"},
-        {"wallOuterWeight", "外壁の重量"},
-        {"wallFrameName", "軸組"},
-        {"wallFrameWeight", "軸組の重量"},
-        {"wallInnerName", "内壁"},
-        {"wallInnerWeight", "内壁の重量"},
-        {"useName", "室の用途"},
-    };
-    for (const auto& [cell, name] : names)
-        b.describe(cell, name);
     scroll->setWidget(body);
     return scroll;
 }

@@ -36,12 +36,10 @@ QGroupBox* basicInput(ViewKit& kit, QWidget* body, bool roundLog) {
     auto* lines = new QVBoxLayout;
     lines->setSpacing(kSpacing);
     lines->addLayout(kit.line({kit.names("species", kit.widthFor(20))}));
-    // The list has no caption of its own on these pages.
-    kit.describe("species", QStringLiteral("樹種"));
-    lines->addLayout(
-        kit.line({kit.text(QStringLiteral("Fb=")), kit.number("fb", kSizeChars),
-                  kit.text(QStringLiteral("Fs=")), kit.number("fs", kSizeChars),
-                  kit.text(QStringLiteral("E=")), kit.number("e"), kit.text(QStringLiteral("N/c㎡"))}));
+    lines->addLayout(kit.line({kit.caption("fb", QStringLiteral("=")), kit.number("fb", kSizeChars),
+                               kit.caption("fs", QStringLiteral("=")), kit.number("fs", kSizeChars),
+                               kit.caption("e", QStringLiteral("=")), kit.number("e"),
+                               kit.text(QStringLiteral("N/c㎡"))}));
     QComboBox* width = kit.cells().choice("width");
     QComboBox* height = kit.cells().choice("height");
     for (QComboBox* list : {width, height})
@@ -49,23 +47,22 @@ QGroupBox* basicInput(ViewKit& kit, QWidget* body, bool roundLog) {
     if (roundLog)
         height->setToolTip(QStringLiteral("丸太の場合高さを無記入"));
     QHBoxLayout* sizes = kit.line(
-        {kit.text(QStringLiteral("巾")), width, kit.text(QStringLiteral("高さ")), height,
-         kit.text(QStringLiteral("長さ")), kit.numberOfWidth("span", kit.widthOf(QStringLiteral("1234.5"))),
-         kit.text(QStringLiteral("㎝")), kit.text(QStringLiteral("屋根勾配")),
-         kit.numberOfWidth("pitch", kit.widthOf(QStringLiteral("26.57"))), kit.text(QStringLiteral("°"))});
+        {kit.caption("width"), width, kit.caption("height"), height, kit.caption("span"),
+         kit.numberOfWidth("span", kit.widthOf(QStringLiteral("1234.5"))), kit.text(QStringLiteral("㎝")),
+         kit.caption("pitch"), kit.numberOfWidth("pitch", kit.widthOf(QStringLiteral("26.57"))),
+         kit.text(QStringLiteral("°"))});
     // The span's unit would touch the pitch's caption.
     sizes->insertSpacing(7, 3);
     lines->addLayout(sizes);
-    lines->addLayout(kit.line({kit.cells().check("endShear", QStringLiteral("端部せん断検定")),
-                               kit.text(QStringLiteral("端部仕口")),
+    lines->addLayout(kit.line({kit.cells().check("endShear"), kit.text(QStringLiteral("端部仕口")),
                                kit.numberOfWidth("jointWidth", kit.widthOf(QStringLiteral("123.5"))),
                                kit.text(QStringLiteral("×")),
                                kit.numberOfWidth("jointHeight", kit.widthOf(QStringLiteral("123.5"))),
                                kit.text(QStringLiteral("㎝"))}));
-    QHBoxLayout* section =
-        kit.line({kit.text(QStringLiteral("Z=")), kit.result("z", 7), kit.text(QStringLiteral("㎝³")),
-                  kit.text(QStringLiteral("I=")), kit.result("i", 8), kit.text(QStringLiteral("㎝⁴")),
-                  kit.text(QStringLiteral("Ae=")), kit.result("ae", 6), kit.text(QStringLiteral("c㎡"))});
+    QHBoxLayout* section = kit.line(
+        {kit.caption("z", QStringLiteral("=")), kit.result("z", 7), kit.text(QStringLiteral("㎝³")),
+         kit.caption("i", QStringLiteral("=")), kit.result("i", 8), kit.text(QStringLiteral("㎝⁴")),
+         kit.caption("ae", QStringLiteral("=")), kit.result("ae", 6), kit.text(QStringLiteral("c㎡"))});
     section->insertSpacing(6, 4);
     section->insertSpacing(3, 4);
     lines->addLayout(section);
@@ -74,7 +71,7 @@ QGroupBox* basicInput(ViewKit& kit, QWidget* body, bool roundLog) {
 
     auto* side = new QVBoxLayout;
     side->setSpacing(kSpacing);
-    QGroupBox* notch = kit.cells().radio("notch", QStringLiteral("欠損低減"));
+    QGroupBox* notch = kit.cells().radio("notch");
     // The group's own margins would make it taller than the five lines beside it.
     notch->layout()->setContentsMargins(2, 0, 2, 2);
     notch->layout()->setSpacing(kSpacing);
@@ -261,16 +258,11 @@ QWidget* makeBeamView(Page& page, QWidget* parent) {
     column->addWidget(loadGroup(kit, body, beam.dialog()));
     column->addLayout(allowances(kit));
 
-    const char* cases[] = {"長期", "積雪時短期", "積雪時長期"};
-    const char* shearCases[] = {"長期", "積雪短期", "積雪長期"};
     QGridLayout* results = kit.resultTable();
     for (int c = 0; c < 3; ++c) {
-        kit.stressRow(results, c, QString::fromUtf8(cases[c]) + QStringLiteral("曲げ"),
-                      *page.row<BendingRow>(std::string("bend") + kCases[c]));
-        kit.deflectionRow(results, 3 + c, QString::fromUtf8(cases[c]) + QStringLiteral("たわみ"),
-                          *page.row<DeflectionRow>(std::string("defl") + kCases[c]));
-        kit.shearRow(results, 6 + c, QString::fromUtf8(shearCases[c]) + QStringLiteral("せん断"),
-                     *page.row<ShearRow>(std::string("shear") + kCases[c]));
+        kit.stressRow(results, c, *page.row<BendingRow>(std::string("bend") + kCases[c]));
+        kit.deflectionRow(results, 3 + c, *page.row<DeflectionRow>(std::string("defl") + kCases[c]));
+        kit.shearRow(results, 6 + c, *page.row<ShearRow>(std::string("shear") + kCases[c]));
     }
     column->addLayout(results);
     column->addStretch();

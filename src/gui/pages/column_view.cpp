@@ -37,7 +37,7 @@ QGroupBox* basicInput(ViewKit& kit, QWidget* body) {
     grid->setContentsMargins(4, 1, 4, 1);
     grid->setHorizontalSpacing(3);
     grid->setVerticalSpacing(1);
-    grid->addWidget(kit.text(QStringLiteral("柱樹種")), 0, 0);
+    grid->addWidget(kit.caption("species"), 0, 0);
     grid->addWidget(kit.names("species", kit.widthFor(16)), 0, 1, 1, 4);
     QPushButton* sillPanel = kit.command("sillEditor");
     sillPanel->setFixedWidth(kit.widthFor(9));
@@ -45,21 +45,22 @@ QGroupBox* basicInput(ViewKit& kit, QWidget* body) {
     grid->addWidget(sillPanel, 0, 5);
     grid->addWidget(kit.names("sillSpecies", kit.widthFor(11)), 0, 6, 1, 3);
 
+    // The tenon's two sizes share the line's heading: their captions there are the layout's.
     const struct {
-        const char* caption;
         const char* cell;
         const char* unit;
         bool list;
-    } cells[] = {{"Fb", "fb", "N/c㎡", false},      {"Fc", "fc", "N/c㎡", false},
-                 {"E", "e", "N/c㎡", false},        {"Fcv", "fcv", "N/c㎡", false},
-                 {"タテ", "depth", "cm", true},     {"ヨコ", "width", "cm", true},
-                 {"座屈長さ", "lk", "cm", false},   {"ホゾ : タテ", "tenonDepth", "㎝", false},
-                 {"屋根勾配", "pitch", "°", false}, {"ヨコ", "tenonWidth", "㎝", false}};
+        const char* shown = nullptr;
+    } cells[] = {{"fb", "N/c㎡", false}, {"fc", "N/c㎡", false},
+                 {"e", "N/c㎡", false},  {"fcv", "N/c㎡", false},
+                 {"depth", "cm", true},  {"width", "cm", true},
+                 {"lk", "cm", false},    {"tenonDepth", "㎝", false, "ホゾ : タテ"},
+                 {"pitch", "°", false},  {"tenonWidth", "㎝", false, "ヨコ"}};
     int index = 0;
     for (const auto& c : cells) {
         const int row = 1 + index / 2;
         const int column = (index % 2) * 5;
-        grid->addWidget(kit.text(QString::fromUtf8(c.caption)), row, column);
+        grid->addWidget(c.shown ? kit.text(QString::fromUtf8(c.shown)) : kit.caption(c.cell), row, column);
         QWidget* w = nullptr;
         if (c.list) {
             w = kit.cells().choice(c.cell);
@@ -73,16 +74,16 @@ QGroupBox* basicInput(ViewKit& kit, QWidget* body) {
     }
     // The section values in a third column beside the inputs, so that the group is hardly
     // taller than its inputs.
-    const std::array<std::array<const char*, 3>, 7> shown = {{{"Z", "z", "cm³"},
-                                                              {"I", "i", "cm⁴"},
-                                                              {"A", "a", "c㎡"},
-                                                              {"Ae", "ae", "c㎡"},
-                                                              {"i", "gyration", ""},
-                                                              {"λ", "lambda", ""},
-                                                              {"Fk", "fk", "N/ｃ㎡"}}};
+    const std::array<std::array<const char*, 2>, 7> shown = {{{"z", "cm³"},
+                                                              {"i", "cm⁴"},
+                                                              {"a", "c㎡"},
+                                                              {"ae", "c㎡"},
+                                                              {"gyration", ""},
+                                                              {"lambda", ""},
+                                                              {"fk", "N/ｃ㎡"}}};
     int at = 0;
-    for (const auto& [caption, cell, unit] : shown) {
-        grid->addWidget(kit.text(QString::fromUtf8(caption)), at, 10);
+    for (const auto& [cell, unit] : shown) {
+        grid->addWidget(kit.caption(cell), at, 10);
         grid->addWidget(kit.result(cell, kSectionChars), at, 11);
         grid->addWidget(kit.text(QString::fromUtf8(unit)), at, 12);
         ++at;
@@ -120,7 +121,7 @@ QGroupBox* loadGroup(ViewKit& kit, QWidget* body) {
     grid->addWidget(t("負担面積・幅"), 0, 3, Qt::AlignBottom);
     auto* directHead = new QVBoxLayout;
     directHead->setSpacing(0);
-    directHead->addWidget(kit.cells().check("direct", QStringLiteral("荷重")));
+    directHead->addWidget(kit.cells().check("direct"));
     directHead->addWidget(t("直接入力"));
     grid->addLayout(directHead, 0, 4);
     roof(1, "屋根 長期", "long", false);
@@ -217,10 +218,7 @@ QWidget* makeColumnView(Page& page, QWidget* parent) {
                   kit.result("sfk", kAllowChars), t("N/c㎡、曲げ Sfb=2/3×"),
                   kit.result("fbCopy", kAllowChars), t("="), kit.result("sfb", kAllowChars), t("N/c㎡")}));
 
-    const std::pair<const char*, const char*> lines[] = {{"長期座屈", "bkLong"},
-                                                         {"積雪短期座屈", "bkSnowShort"},
-                                                         {"積雪長期座屈", "bkSnowLong"},
-                                                         {"水平力作用座屈", "bkHoriz"}};
+    const char* const lines[] = {"bkLong", "bkSnowShort", "bkSnowLong", "bkHoriz"};
     auto* results = new QGridLayout;
     results->setHorizontalSpacing(3);
     results->setVerticalSpacing(1);
@@ -229,13 +227,14 @@ QWidget* makeColumnView(Page& page, QWidget* parent) {
         results->addWidget(t(unit), 0, c);
     results->addWidget(t("めりこみ(Ae×Fcv)"), 0, 9, 1, 3);
     int row = 1;
-    for (const auto& [caption, p] : lines) {
+    for (const char* p : lines) {
         const std::string s = p;
         int c = 0;
-        for (QWidget* w : {t(caption), kit.result(s + "N", 7), t("/"), kit.result(s + "A", 4), t("="),
-                           kit.result(s + "Sigma", 6), kit.sign(s + "Sign"), kit.result(s + "Allow", 6),
-                           t("→"), kit.result(s + "Verdict", 6), kit.sign(s + "EmbSign"),
-                           kit.result(s + "Cap", 7), kit.result(s + "EmbVerdict", 6)})
+        for (QWidget* w :
+             {kit.text(toQt(kit.form().row<RowBase>(s)->caption)), kit.result(s + "N", 7), t("/"),
+              kit.result(s + "A", 4), t("="), kit.result(s + "Sigma", 6), kit.sign(s + "Sign"),
+              kit.result(s + "Allow", 6), t("→"), kit.result(s + "Verdict", 6), kit.sign(s + "EmbSign"),
+              kit.result(s + "Cap", 7), kit.result(s + "EmbVerdict", 6)})
             results->addWidget(w, row, c++);
         ++row;
     }

@@ -38,26 +38,29 @@ QGroupBox* basicInput(ViewKit& kit, QWidget* body) {
     auto* grid = new QGridLayout(group);
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(2);
-    grid->addWidget(kit.text(QStringLiteral("樹種")), 0, 0);
+    grid->addWidget(kit.caption("species"), 0, 0);
     grid->addWidget(kit.names("species", kit.widthFor(16)), 0, 1, 1, 4);
     grid->addWidget(kit.command("figure"), 0, 5);
     // Values of four digits and a decimal: the group and the side panel fit the tab side by side.
-    const std::array<std::array<const char*, 3>, 11> quantities = {{{"Fb", "fb", "N/c㎡"},
-                                                                    {"E", "e", "N/c㎡"},
-                                                                    {"屋根勾配", "pitch", "°"},
-                                                                    {"巾", "width", "cm"},
-                                                                    {"高さ", "height", "cm"},
-                                                                    {"軒の出", "overhang", "cm"},
-                                                                    {"＠", "spacing", "㎝"},
-                                                                    {"軒桁から次の母屋距離", "l1", "㎝"},
-                                                                    {"次の母屋距離", "l2", "㎝"},
-                                                                    {"束間隔", "strutSpacing", "㎝"},
-                                                                    {" Z=", "z", "㎝³"}}};
+    const std::array<std::array<const char*, 2>, 11> quantities = {{{"fb", "N/c㎡"},
+                                                                    {"e", "N/c㎡"},
+                                                                    {"pitch", "°"},
+                                                                    {"width", "cm"},
+                                                                    {"height", "cm"},
+                                                                    {"overhang", "cm"},
+                                                                    {"spacing", "㎝"},
+                                                                    {"l1", "㎝"},
+                                                                    {"l2", "㎝"},
+                                                                    {"strutSpacing", "㎝"},
+                                                                    {"z", "㎝³"}}};
     int index = 0;
-    for (const auto& [caption, cell, unit] : quantities) {
+    for (const auto& [cell, unit] : quantities) {
         const int row = 1 + index / 2;
         const int column = (index % 2) * 3;
-        grid->addWidget(kit.text(QString::fromUtf8(caption)), row, column);
+        // The section modulus is a result: its caption reads as a formula.
+        grid->addWidget(std::string_view(cell) == "z" ? kit.text(u' ' + kit.cells().captionOf(cell) + u'=')
+                                                      : kit.caption(cell),
+                        row, column);
         if (std::string_view(cell) == "z")
             grid->addWidget(kit.result(cell, kInputChars), row, column + 1);
         else if (std::string_view(cell) == "e")
@@ -110,9 +113,7 @@ QGroupBox* loadGroup(ViewKit& kit, QWidget* body) {
     const char* const directs[] = {"directOmega", "directW1", "directW2"};
     for (int k = 0; k < 3; ++k)
         grid->addWidget(kit.number(directs[k], kLoadChars), k, 14);
-    grid->addLayout(
-        kit.line({kit.command("check"), kit.cells().check("direct", QStringLiteral("荷重直接入力"))}), 3, 0,
-        1, 15);
+    grid->addLayout(kit.line({kit.command("check"), kit.cells().check("direct")}), 3, 0, 1, 15);
     grid->setColumnStretch(15, 1);
     return group;
 }
@@ -124,11 +125,8 @@ QGridLayout* joints(ViewKit& kit) {
     grid->setVerticalSpacing(1);
     grid->addWidget(t("N"), 0, 1);
     grid->addWidget(t("N"), 0, 4);
-    const std::pair<const char*, const char*> rows[] = {{"②垂木-軒桁接合部", "girderJoint"},
-                                                        {"③垂木-母屋接合部", "purlinJoint"},
-                                                        {"④母屋-束接合部", "strutJoint"}};
     int row = 0;
-    for (const auto& [caption, prefix] : rows) {
+    for (const char* prefix : {"girderJoint", "purlinJoint", "strutJoint"}) {
         const std::string p = prefix;
         // The hardware editor's panel stands above each list, on a row of its own.
         QPushButton* editor = kit.command(p + "Editor");
@@ -137,7 +135,7 @@ QGridLayout* joints(ViewKit& kit) {
         editor->setFixedHeight(kPanelHeight);
         grid->addWidget(editor, row, 3);
         ++row;
-        grid->addWidget(t(caption), row, 0);
+        grid->addWidget(kit.text(toQt(kit.form().row<RowBase>(p)->caption)), row, 0);
         grid->addWidget(kit.result(p + "R", kForceChars), row, 1);
         grid->addWidget(kit.sign(p + "Sign"), row, 2);
         grid->addWidget(kit.names(p + "Hardware", kit.widthFor(12)), row, 3);
@@ -168,7 +166,7 @@ QWidget* makeEavesView(Page& page, QWidget* parent) {
     auto t = [&kit](const char* caption) { return kit.text(QString::fromUtf8(caption)); };
     column->addLayout(kit.line({t("短期許容曲げ応力度   sfb=2/3×"), kit.result("fbCopy", 6), t("="),
                                 kit.result("sfb", 6), t("N/c㎡")}));
-    column->addLayout(kit.stressLine(QStringLiteral("①垂木曲げ"), *page.row<BendingRow>("bend")));
+    column->addLayout(kit.stressLine(*page.row<BendingRow>("bend")));
     column->addLayout(joints(kit));
     column->addStretch();
     return body;

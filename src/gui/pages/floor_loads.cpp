@@ -46,10 +46,10 @@ QGroupBox* floorLoadGroup(ViewKit& kit, QWidget* body) {
 
     auto* direct = new QHBoxLayout;
     direct->addWidget(kit.command("check"));
-    direct->addWidget(kit.cells().check("direct", QStringLiteral("荷重直接入力")));
-    direct->addWidget(kit.text(QStringLiteral("曲げ用")));
+    direct->addWidget(kit.cells().check("direct"));
+    direct->addWidget(kit.caption("directBend"));
     direct->addWidget(kit.number("directBend", kLoadChars));
-    direct->addWidget(kit.text(QStringLiteral("たわみ用")));
+    direct->addWidget(kit.caption("directDefl"));
     direct->addWidget(kit.number("directDefl", kLoadChars));
     direct->addWidget(kit.text(QStringLiteral("N/cm")));
     direct->addStretch();

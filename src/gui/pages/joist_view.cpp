@@ -22,19 +22,19 @@ QGroupBox* basicInput(ViewKit& kit, QWidget* body) {
     auto* group = new QGroupBox(QStringLiteral("基本入力"), body);
     auto* grid = new QGridLayout(group);
     grid->setHorizontalSpacing(4);
-    grid->addWidget(kit.text(QStringLiteral("樹種")), 0, 0);
+    grid->addWidget(kit.caption("species"), 0, 0);
     grid->addWidget(kit.names("species", kit.widthFor(24)), 0, 1, 1, 5);
     // Two quantities a line: strengths, section, span and spacing, section properties.
     kit.quantities(grid, 1,
-                   {{"Fb", "fb", "N/c㎡"},
-                    {"E", "e", "N/c㎡"},
-                    {"巾", "width", "cm"},
-                    {"高さ", "height", "cm"},
-                    {"長さ", "span", "cm"},
-                    {"＠", "spacing", "cm"},
-                    {"Z", "z", "cm³", ViewKit::Quantity::Computed},
-                    {"I", "i", "cm⁴", ViewKit::Quantity::Computed}});
-    grid->addWidget(kit.cells().radio("sy", QStringLiteral("システム係数 sy")), 0, 6, 4, 1);
+                   {{"fb", "N/c㎡"},
+                    {"e", "N/c㎡"},
+                    {"width", "cm"},
+                    {"height", "cm"},
+                    {"span", "cm"},
+                    {"spacing", "cm"},
+                    {"z", "cm³", ViewKit::Quantity::Computed},
+                    {"i", "cm⁴", ViewKit::Quantity::Computed}});
+    grid->addWidget(kit.cells().radio("sy"), 0, 6, 4, 1);
     grid->addWidget(kit.command("figure"), 4, 6);
     grid->setColumnStretch(7, 1);
     return group;
@@ -59,8 +59,8 @@ QWidget* makeJoistView(Page& page, QWidget* parent) {
         kit.line({kit.text(QStringLiteral("長期曲げ許容応力度　Lfb=1.1/3×")), kit.result("fbCopy"),
                   kit.text(QStringLiteral("×")), kit.result("syValue", 4), kit.text(QStringLiteral("=")),
                   kit.result("lfb"), kit.text(QStringLiteral("N/c㎡"))}));
-    column->addLayout(kit.stressLine(QStringLiteral("長期曲げ"), *page.row<BendingRow>("bend")));
-    column->addLayout(kit.deflectionLine(QStringLiteral("長期たわみ"), *page.row<DeflectionRow>("defl")));
+    column->addLayout(kit.stressLine(*page.row<BendingRow>("bend")));
+    column->addLayout(kit.deflectionLine(*page.row<DeflectionRow>("defl")));
     column->addStretch();
     return body;
 }

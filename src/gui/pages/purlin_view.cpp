@@ -22,19 +22,19 @@ QGroupBox* basicInput(ViewKit& kit, QWidget* body) {
     auto* grid = new QGridLayout(group);
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(2);
-    grid->addWidget(kit.text(QStringLiteral("樹種")), 0, 0);
+    grid->addWidget(kit.caption("species"), 0, 0);
     grid->addWidget(kit.names("species", kit.widthFor(24)), 0, 1, 1, 5);
     // Two quantities a line: strengths, section, span and spacing, pitch and the section properties.
     kit.quantities(grid, 1,
-                   {{"Fb", "fb", "N/c㎡"},
-                    {"E", "e", "N/c㎡"},
-                    {"巾", "width", "cm", ViewKit::Quantity::Listed},
-                    {"高さ", "height", "cm", ViewKit::Quantity::Listed},
-                    {"長さ", "span", "cm", ViewKit::Quantity::Listed},
-                    {"＠", "spacing", "cm", ViewKit::Quantity::Listed},
-                    {"屋根勾配", "pitch", "°"},
-                    {"Z", "z", "cm³", ViewKit::Quantity::Computed},
-                    {"I", "i", "cm⁴", ViewKit::Quantity::Computed}});
+                   {{"fb", "N/c㎡"},
+                    {"e", "N/c㎡"},
+                    {"width", "cm", ViewKit::Quantity::Listed},
+                    {"height", "cm", ViewKit::Quantity::Listed},
+                    {"span", "cm", ViewKit::Quantity::Listed},
+                    {"spacing", "cm", ViewKit::Quantity::Listed},
+                    {"pitch", "°"},
+                    {"z", "cm³", ViewKit::Quantity::Computed},
+                    {"i", "cm⁴", ViewKit::Quantity::Computed}});
     grid->addWidget(kit.command("figure"), 5, 3, 1, 3);
     grid->setColumnStretch(6, 1);
     return group;

@@ -23,22 +23,22 @@ QGroupBox* basicInput(ViewKit& kit, QWidget* body) {
     auto* grid = new QGridLayout(group);
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(2);
-    grid->addWidget(kit.text(QStringLiteral("樹種")), 0, 0);
+    grid->addWidget(kit.caption("species"), 0, 0);
     grid->addWidget(kit.names("species", kit.widthFor(24)), 0, 1, 1, 5);
-    grid->addWidget(kit.cells().check("eavesTip", QStringLiteral("軒先計算")), 5, 6);
+    grid->addWidget(kit.cells().check("eavesTip"), 5, 6);
     // Two quantities a line: strengths, section, lengths and pitch, section properties.
     kit.quantities(grid, 1,
-                   {{"Fb", "fb", "N/c㎡"},
-                    {"E", "e", "N/c㎡"},
-                    {"巾", "width", "cm"},
-                    {"高さ", "height", "cm"},
-                    {"水平長さ", "length", "cm"},
-                    {"＠", "spacing", "cm"},
-                    {"勾配", "pitch", "°"},
-                    {"Z", "z", "cm³", ViewKit::Quantity::Computed},
-                    {"I", "i", "cm⁴", ViewKit::Quantity::Computed},
-                    {"L=", "slope", "㎝", ViewKit::Quantity::Computed}});
-    grid->addWidget(kit.cells().radio("sy", QStringLiteral("システム係数 sy")), 0, 6, 4, 1);
+                   {{"fb", "N/c㎡"},
+                    {"e", "N/c㎡"},
+                    {"width", "cm"},
+                    {"height", "cm"},
+                    {"length", "cm"},
+                    {"spacing", "cm"},
+                    {"pitch", "°"},
+                    {"z", "cm³", ViewKit::Quantity::Computed},
+                    {"i", "cm⁴", ViewKit::Quantity::Computed},
+                    {"slope", "㎝", ViewKit::Quantity::Computed, "="}});
+    grid->addWidget(kit.cells().radio("sy"), 0, 6, 4, 1);
     grid->addWidget(kit.command("figure"), 4, 6);
     grid->setColumnStretch(7, 1);
     return group;

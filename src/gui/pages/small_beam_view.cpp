@@ -32,26 +32,25 @@ QGroupBox* basicInput(ViewKit& kit, QWidget* body) {
     auto* grid = new QGridLayout(group);
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(3);
-    grid->addWidget(kit.text(QStringLiteral("樹種")), 0, 0);
+    grid->addWidget(kit.caption("species"), 0, 0);
     grid->addWidget(kit.names("species", kit.widthFor(24)), 0, 1, 1, 5);
 
     enum class Shape { Input, List, Display };
     struct Row {
-        const char* caption;
         const char* cell;
         const char* unit;
         Shape shape = Shape::Input;
     };
     // Two quantities a line, in the page's order: strengths, section, span and spacing.
-    const Row rows[] = {{"Fb", "fb", "N/c㎡"},
-                        {"Fs", "fs", "N/c㎡"},
-                        {"E", "e", "N/c㎡"},
-                        {"巾", "width", "cm", Shape::List},
-                        {"高さ", "height", "cm", Shape::List},
-                        {"長さ", "span", "cm"},
-                        {"＠", "spacing", "cm"}};
+    const Row rows[] = {{"fb", "N/c㎡"},
+                        {"fs", "N/c㎡"},
+                        {"e", "N/c㎡"},
+                        {"width", "cm", Shape::List},
+                        {"height", "cm", Shape::List},
+                        {"span", "cm"},
+                        {"spacing", "cm"}};
     auto place = [&kit, grid](const Row& r, int gridRow, int column) {
-        grid->addWidget(kit.text(QString::fromUtf8(r.caption)), gridRow, column);
+        grid->addWidget(kit.caption(r.cell), gridRow, column);
         QWidget* w = nullptr;
         switch (r.shape) {
         case Shape::Input:
@@ -73,13 +72,13 @@ QGroupBox* basicInput(ViewKit& kit, QWidget* body) {
         place(r, 1 + index / 2, (index % 2) * 3);
         ++index;
     }
-    grid->addWidget(kit.cells().radio("notch", QStringLiteral("欠損低減")), 0, 6, 3, 1);
+    grid->addWidget(kit.cells().radio("notch"), 0, 6, 3, 1);
     grid->addWidget(kit.command("figure"), 3, 6);
 
     // The end-shear check and the end joint it needs.
     auto* joint = new QHBoxLayout;
     joint->setSpacing(4);
-    joint->addWidget(kit.cells().check("endShear", QStringLiteral("端部せん断検定")));
+    joint->addWidget(kit.cells().check("endShear"));
     joint->addSpacing(8);
     for (QWidget* w : std::initializer_list<QWidget*>{
              kit.text(QStringLiteral("端部仕口")), kit.text(QStringLiteral("巾")),
@@ -90,9 +89,8 @@ QGroupBox* basicInput(ViewKit& kit, QWidget* body) {
     joint->addStretch();
     grid->addLayout(joint, 5, 0, 1, 7);
 
-    const Row sections[] = {{"Z", "z", "cm³", Shape::Display},
-                            {"I", "i", "cm⁴", Shape::Display},
-                            {"Ae", "ae", "c㎡", Shape::Display}};
+    const Row sections[] = {
+        {"z", "cm³", Shape::Display}, {"i", "cm⁴", Shape::Display}, {"ae", "c㎡", Shape::Display}};
     for (int s = 0; s < 3; ++s)
         place(sections[s], 6 + s / 2, (s % 2) * 3);
     body->findChild<QLabel*>(QStringLiteral("ae"))->setToolTip(QStringLiteral("せん断検討時の有効断面積"));
@@ -145,10 +143,10 @@ QWidget* makeSmallBeamView(Page& page, QWidget* parent) {
                   kit.result("fsCopy"), kit.text(QStringLiteral("=")), kit.result("lfs"),
                   kit.text(QStringLiteral("N/c㎡"))}),
         "lfs"));
-    column->addLayout(kit.stressLine(QStringLiteral("長期曲げ"), *page.row<BendingRow>("bend")));
-    column->addLayout(kit.deflectionLine(QStringLiteral("長期たわみ"), *page.row<DeflectionRow>("defl")));
+    column->addLayout(kit.stressLine(*page.row<BendingRow>("bend")));
+    column->addLayout(kit.deflectionLine(*page.row<DeflectionRow>("defl")));
     const ShearRow& shear = *page.row<ShearRow>("shear");
-    column->addLayout(enabledWith(kit, kit.shearLine(QStringLiteral("端部せん断"), shear), shear.q.name()));
+    column->addLayout(enabledWith(kit, kit.shearLine(shear), shear.q.name()));
     column->addStretch();
     return body;
 }

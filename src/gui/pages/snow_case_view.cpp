@@ -67,7 +67,7 @@ QGroupBox* snowCaseLoads(ViewKit& kit, QWidget* body, bool cosSquared) {
 
     auto* switches = new QHBoxLayout;
     switches->addWidget(kit.command("check"));
-    switches->addWidget(kit.cells().check("direct", QStringLiteral("荷重直接入力")));
+    switches->addWidget(kit.cells().check("direct"));
     switches->addStretch();
     grid->addLayout(switches, r++, 0, 1, 16);
     // The direct loads on a line of their own: beside the rows they would not fit the page.
@@ -101,14 +101,11 @@ QWidget* resultPanel(ViewKit& kit, QWidget* body, const std::string& prefix, con
     const Form& form = kit.form();
     const std::string bend = prefix.empty() ? "bend" : prefix + "Bend";
     const std::string defl = prefix.empty() ? "defl" : prefix + "Defl";
-    const std::pair<const char*, const char*> cases[] = {
-        {"L", "長期"}, {"SS", "積雪時短期"}, {"SL", "積雪時長期"}};
-    for (const auto& [suffix, caption] : cases)
-        column->addLayout(kit.stressLine(QString::fromUtf8(caption) + QStringLiteral("曲げ"),
-                                         *form.row<BendingRow>(bend + suffix)));
-    for (const auto& [suffix, caption] : cases)
-        column->addLayout(kit.deflectionLine(QString::fromUtf8(caption) + QStringLiteral("たわみ"),
-                                             *form.row<DeflectionRow>(defl + suffix)));
+    const char* const cases[] = {"L", "SS", "SL"};
+    for (const char* suffix : cases)
+        column->addLayout(kit.stressLine(*form.row<BendingRow>(bend + suffix)));
+    for (const char* suffix : cases)
+        column->addLayout(kit.deflectionLine(*form.row<DeflectionRow>(defl + suffix)));
     kit.showWith(panel, bend + "LM");
     return panel;
 }

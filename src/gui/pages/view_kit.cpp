@@ -202,6 +202,10 @@ QLabel* ViewKit::text(const QString& caption) {
     return m_form.label(caption);
 }
 
+QLabel* ViewKit::caption(const std::string& cell, const QString& after) {
+    return text(m_form.captionOf(cell) + after);
+}
+
 QLabel* ViewKit::bracket() {
     auto* label = new BracketLabel(QStringLiteral("］"), body());
     label->setFixedWidth(8);
@@ -238,7 +242,7 @@ void ViewKit::quantities(QGridLayout* grid, int firstRow, std::initializer_list<
             cell = result(q.cell);
             break;
         }
-        grid->addWidget(text(QString::fromUtf8(q.caption)), row, column);
+        grid->addWidget(caption(q.cell, QString::fromUtf8(q.afterCaption)), row, column);
         grid->addWidget(cell, row, column + 1);
         grid->addWidget(text(QString::fromUtf8(q.unit)), row, column + 2);
         ++index;
@@ -336,16 +340,16 @@ void ViewKit::placeRow(QGridLayout* grid, int row, const ResultCells& cells) con
     }
 }
 
-QHBoxLayout* ViewKit::stressLine(const QString& caption, const BendingRow& row) {
-    return lineOf(stressCells(caption, row));
+QHBoxLayout* ViewKit::stressLine(const BendingRow& row) {
+    return lineOf(stressCells(toQt(row.caption), row));
 }
 
-QHBoxLayout* ViewKit::deflectionLine(const QString& caption, const DeflectionRow& row) {
-    return lineOf(deflectionCells(caption, row));
+QHBoxLayout* ViewKit::deflectionLine(const DeflectionRow& row) {
+    return lineOf(deflectionCells(toQt(row.caption), row));
 }
 
-QHBoxLayout* ViewKit::shearLine(const QString& caption, const ShearRow& row) {
-    return lineOf(shearCells(caption, row));
+QHBoxLayout* ViewKit::shearLine(const ShearRow& row) {
+    return lineOf(shearCells(toQt(row.caption), row));
 }
 
 QGridLayout* ViewKit::resultTable() const {
@@ -356,16 +360,16 @@ QGridLayout* ViewKit::resultTable() const {
     return grid;
 }
 
-void ViewKit::stressRow(QGridLayout* grid, int row, const QString& caption, const BendingRow& r) {
-    placeRow(grid, row, stressCells(caption, r));
+void ViewKit::stressRow(QGridLayout* grid, int row, const BendingRow& r) {
+    placeRow(grid, row, stressCells(toQt(r.caption), r));
 }
 
-void ViewKit::deflectionRow(QGridLayout* grid, int row, const QString& caption, const DeflectionRow& r) {
-    placeRow(grid, row, deflectionCells(caption, r));
+void ViewKit::deflectionRow(QGridLayout* grid, int row, const DeflectionRow& r) {
+    placeRow(grid, row, deflectionCells(toQt(r.caption), r));
 }
 
-void ViewKit::shearRow(QGridLayout* grid, int row, const QString& caption, const ShearRow& r) {
-    placeRow(grid, row, shearCells(caption, r));
+void ViewKit::shearRow(QGridLayout* grid, int row, const ShearRow& r) {
+    placeRow(grid, row, shearCells(toQt(r.caption), r));
 }
 
 void ViewKit::showWith(QWidget* widget, const std::string& cell) {
@@ -380,16 +384,11 @@ void ViewKit::showWith(QWidget* widget, const std::string& cell) {
     c.addObserver(follow);
 }
 
-void ViewKit::describe(const std::string& cell, const QString& name) {
-    if (auto* w = body()->findChild<QWidget*>(toQt(cell)))
-        w->setAccessibleName(name);
-}
-
 QWidget* ViewKit::sidePanel(std::initializer_list<const char*> commands) {
     auto* panel = new QWidget(body());
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(text(QStringLiteral("場所")));
+    column->addWidget(caption("location"));
     QLineEdit* location = m_form.input("location");
     location->setFixedWidth(100);
     column->addWidget(location);
@@ -480,6 +479,15 @@ bool isJapanese(QChar c) {
     return (u >= 0x3040 && u <= 0x30ff) || (u >= 0x4e00 && u <= 0x9fff) || (u >= 0xff10 && u <= 0xff5a);
 }
 
+QString withoutSigns(QString text) {
+    static const QString signs = QStringLiteral("=＝:：()（）+＋×・ →");
+    while (!text.isEmpty() && signs.contains(text.back()))
+        text.chop(1);
+    while (!text.isEmpty() && signs.contains(text.front()))
+        text.remove(0, 1);
+    return text;
+}
+
 // A caption that names something ("たわみ検討用", "屋根勾配θ=", "Fb="), trimmed of the signs
 // around it; empty for signs and units ("(", "°=", "N/c㎡").
 QString captionWords(const QLabel* label) {
@@ -489,12 +497,7 @@ QString captionWords(const QLabel* label) {
                         std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
     if (!words && !symbol)
         return {};
-    static const QString signs = QStringLiteral("=＝:：()（）+＋×・ →");
-    while (!text.isEmpty() && signs.contains(text.back()))
-        text.chop(1);
-    while (!text.isEmpty() && signs.contains(text.front()))
-        text.remove(0, 1);
-    return text;
+    return withoutSigns(text);
 }
 
 // "Fb", "E": letters alone; units carry signs ("N/c㎡", "cm →").
@@ -546,6 +549,9 @@ void finishView(QWidget* view) {
         QString name = p.widget->accessibleName();
         if (auto* box = qobject_cast<QCheckBox*>(p.widget); name.isEmpty() && box)
             name = box->text();
+        // The caption declared with the cell, the words its stop message names it by.
+        if (name.isEmpty())
+            name = withoutSigns(p.widget->property(kCaptionProperty).toString().simplified());
         if (name.isEmpty() && !qobject_cast<QComboBox*>(p.widget))
             name = p.widget->toolTip();
         // The caption on the cell's line, or the one just above it ("場所" over its input).

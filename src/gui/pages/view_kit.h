@@ -71,6 +71,8 @@ public:
     // A button whose dialog is not part of the program yet: it stays idle.
     QPushButton* idle(const char* name, const QString& caption, const QString& hint = {}, int width = 0);
     QLabel* text(const QString& caption);
+    // The caption declared with the cell, with a sign of the layout after it ("Fb=").
+    QLabel* caption(const std::string& cell, const QString& after = {});
     // A tall "］" that joins the cells of the rows it spans: its glyph is drawn to its height.
     QLabel* bracket();
 
@@ -82,40 +84,38 @@ public:
     // ("3072.37") whole: its digits stand a little closer.
     static void closeUp(QWidget* cell);
 
-    // A quantity of the basic inputs: its caption, its cell and its unit.
+    // A quantity of the basic inputs: its cell and its unit, shown after the cell's caption
+    // (and the sign after it, "L=").
     struct Quantity {
         enum Kind { Typed, Listed, Computed };
-        const char* caption;
         const char* cell;
         const char* unit;
         Kind kind = Typed;
+        const char* afterCaption = "";
     };
     // The quantities two a line into the grid from the row on: caption, cell, unit, twice.
     void quantities(QGridLayout* grid, int firstRow, std::initializer_list<Quantity> rows);
 
     // One formula line: cells and captions left to right, then a stretch.
     QHBoxLayout* line(std::initializer_list<QWidget*> widgets) const;
-    // caption M "N㎝ /" Z "㎝³ =" σ "N/c㎡" sign allowable "N/c㎡ →" verdict.
-    QHBoxLayout* stressLine(const QString& caption, const BendingRow& row);
-    // caption δ "cm → 1/" n sign limit "→" verdict.
-    QHBoxLayout* deflectionLine(const QString& caption, const DeflectionRow& row);
-    // caption Q "N ×3/2 /" Ae "c㎡ =" σs "N/c㎡" sign allowable "N/c㎡ →" verdict; a row with
+    // Each line is headed by its row's declared title.
+    // title M "N㎝ /" Z "㎝³ =" σ "N/c㎡" sign allowable "N/c㎡ →" verdict.
+    QHBoxLayout* stressLine(const BendingRow& row);
+    // title δ "cm → 1/" n sign limit "→" verdict.
+    QHBoxLayout* deflectionLine(const DeflectionRow& row);
+    // title Q "N ×3/2 /" Ae "c㎡ =" σs "N/c㎡" sign allowable "N/c㎡ →" verdict; a row with
     // an α cell shows "N ×" α "/" in place of the fixed factor.
-    QHBoxLayout* shearLine(const QString& caption, const ShearRow& row);
+    QHBoxLayout* shearLine(const ShearRow& row);
     // The same lines as rows of one table, each quantity in its column under the same quantity
     // of the rows above: moments and forces, sections, stresses, signs, allowances, verdicts.
     QGridLayout* resultTable() const;
-    void stressRow(QGridLayout* grid, int row, const QString& caption, const BendingRow& r);
-    void deflectionRow(QGridLayout* grid, int row, const QString& caption, const DeflectionRow& r);
-    void shearRow(QGridLayout* grid, int row, const QString& caption, const ShearRow& r);
+    void stressRow(QGridLayout* grid, int row, const BendingRow& r);
+    void deflectionRow(QGridLayout* grid, int row, const DeflectionRow& r);
+    void shearRow(QGridLayout* grid, int row, const ShearRow& r);
     // The widget (a result panel that another replaces) is shown while the cell is visible.
     void showWith(QWidget* widget, const std::string& cell);
     // "場所" with its input over the page's buttons.
     QWidget* sidePanel(std::initializer_list<const char*> commands);
-
-    // What a screen reader calls a cell where the view's captions do not say it ("屋根材の重量");
-    // the others are named from the layout (finishView).
-    void describe(const std::string& cell, const QString& name);
 
 private:
     template <typename W> W* sized(W* widget, int width);
@@ -133,8 +133,8 @@ private:
 
 // Done once a view is built, for every page and dialog: the Tab key follows the layout (its lines
 // in order, a grid by rows, a box beside several rows after them), and every cell carries an accessible name
-// of its own, the one the view described or else its hint, the caption before it on its line or its group's
-// title, numbered where two would read the same.
+// of its own: one set on the widget, else the caption declared with the cell, its hint, the caption before
+// it on its line or its group's title, numbered where two would read the same.
 void finishView(QWidget* view);
 
 } // namespace ritora
