@@ -3,7 +3,7 @@ PACKAGES := g++ cmake ninja-build make pkg-config qt6-base-dev qt6-base-dev-tool
 	libgl-dev googletest libgtest-dev libgmock-dev clang-format clang-tidy \
 	fonts-ipafont-gothic fonts-liberation2 locales xvfb xauth poppler-utils qt6-translations-l10n \
 	bc libc-bin clang libclang-rt-14-dev nlohmann-json3-dev \
-	librsvg2-bin desktop-file-utils appstream dpkg-dev
+	librsvg2-bin desktop-file-utils appstream dpkg-dev emscripten nodejs
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: setup build run test package bench fuzz clean
@@ -34,6 +34,9 @@ test: build
 	cmake --preset asan
 	cmake --build --preset asan
 	ctest --preset asan
+	cmake --preset web
+	cmake --build --preset web
+	ctest --preset web
 	bash scripts/fuzz.sh 5
 
 # out/ritora_<version>_amd64.deb from a release build; its library dependencies from dpkg-shlibdeps.

@@ -7,6 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <numbers>
 
 #include <clocale>
 #include <cstdlib>
@@ -102,6 +107,146 @@ TEST(NumberShowing, ShortestGeneralText) {
     };
     for (const auto& [value, text] : cases)
         EXPECT_EQ(showNumber(value), text) << text;
+}
+
+// The report dump's numbers: std::to_chars's shortest text, on libraries that lack it too.
+TEST(NumberShowing, ShortestTextIsToCharsText) {
+    std::vector<double> values = {0,
+                                  -0.0,
+                                  25,
+                                  10.5,
+                                  0.1,
+                                  1e20,
+                                  1e-7,
+                                  123456789012345678.0,
+                                  1e16,
+                                  1e15,
+                                  0.0001,
+                                  1e-5,
+                                  2.5e-5,
+                                  1e300,
+                                  DBL_MAX,
+                                  DBL_MIN,
+                                  DBL_TRUE_MIN,
+                                  0x1p-1000,
+                                  0x1p60,
+                                  0x1p90,
+                                  9007199254740993.0,
+                                  5e-324,
+                                  -135.25};
+    // Powers of two, whose gap below is narrower than above, and doubles of every size.
+    for (int e = -1074; e <= 1023; e += 7)
+        values.push_back(std::ldexp(1.0, e));
+    std::uint64_t bits = 0x9E3779B97F4A7C15u;
+    for (int i = 0; i < 20000; ++i) {
+        bits ^= bits << 13, bits ^= bits >> 7, bits ^= bits << 17;
+        double v;
+        std::memcpy(&v, &bits, sizeof v);
+        if (std::isfinite(v))
+            values.push_back(v);
+        values.push_back(static_cast<double>(bits % 300000) / 100);
+    }
+    for (const double v : values) {
+        char buffer[64];
+        const auto end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
+        ASSERT_EQ(shortestText(v), std::string(buffer, end)) << std::hexfloat << v;
+    }
+}
+
+// The exact decimal digits of a double (glibc prints them all), cut to k decimals and moved
+// one unit up or not as the rule says: the rounding that no width of long double can change.
+std::string exactDecimals(double x) {
+    char buf[1200];
+    std::snprintf(buf, sizeof buf, "%.1100f", x);
+    return buf;
+}
+
+// Digits "d…d.d…d" (no sign) cut after k decimals, plus one unit in the last kept place.
+std::string cutAndStep(const std::string& text, int k, bool up) {
+    std::string s = text.substr(0, text.find('.') + 1 + static_cast<std::size_t>(k));
+    if (k == 0)
+        s.pop_back();
+    if (!up)
+        return s;
+    std::size_t i = s.size();
+    while (i > 0) {
+        --i;
+        if (s[i] == '.')
+            continue;
+        if (s[i] != '9') {
+            ++s[i];
+            return s;
+        }
+        s[i] = '0';
+    }
+    return "1" + s;
+}
+
+TEST(Rounding, HalfUpAndSnowTestTheExactFraction) {
+    std::uint64_t bits = 0x2545F4914F6CDD1Du;
+    auto next = [&bits] {
+        bits ^= bits << 13, bits ^= bits >> 7, bits ^= bits << 17;
+        return bits;
+    };
+    for (int i = 0; i < 30000; ++i) {
+        // Decimal ties and their binary neighbours, and values of every size up to 10^6.
+        const double tie = static_cast<double>(next() % 2000000) / 2000;
+        const double values[] = {
+            tie, std::nextafter(tie, 0.0), std::nextafter(tie, 1e9),
+            std::ldexp(static_cast<double>(next() >> 11), -static_cast<int>(next() % 60) - 33)};
+        for (const double x : values) {
+            const std::string digits = exactDecimals(x);
+            const std::size_t point = digits.find('.');
+            for (int k = 1; k <= 3; ++k) {
+                const bool up = digits[point + 1 + static_cast<std::size_t>(k)] >= '5';
+                const double expected = std::strtod(cutAndStep(digits, k, up).c_str(), nullptr);
+                ASSERT_EQ(roundHalfUp(x, k), expected) << digits << " to " << k;
+                // A negative value is cut toward zero.
+                ASSERT_EQ(roundHalfUp(-x, k), -std::strtod(cutAndStep(digits, k, false).c_str(), nullptr))
+                    << digits;
+            }
+            // Snow: up unless the second decimal and all after it are below 0.1 of a tenth.
+            const bool snowUp = digits[point + 2] != '0';
+            ASSERT_EQ(snowRoundUp(x), std::strtod(cutAndStep(digits, 1, snowUp).c_str(), nullptr)) << digits;
+        }
+    }
+    EXPECT_THROW(roundHalfUp(1.5, 4), std::logic_error);
+}
+
+TEST(Rounding, TheCosineOfAnOddRightAngleIsZero) {
+    for (const long double degrees : {90.0L, -90.0L, 270.0L, 450.0L, -630.0L})
+        EXPECT_EQ(cosDegrees(degrees), 0) << static_cast<double>(degrees);
+    // Elsewhere the extended cos(θ·π/180): cos 60° within the width's rounding of 1/2.
+    EXPECT_NEAR(static_cast<double>(cosDegrees(60)), 0.5, 1e-15);
+    EXPECT_NEAR(static_cast<double>(cosDegrees(180)), -1, 1e-15);
+    EXPECT_FALSE(oddRightAngle(89.99999999999999));
+    // The series a wider long double takes, against this build's cosl: within a few units
+    // of the last of its 64 bits over every angle a pitch or snow angle can give (the largest
+    // term, near π²/2, costs the sum a few bits beyond that).
+    for (int tenths = -1800; tenths <= 1800; ++tenths) {
+        const long double t = tenths / 10.0L * std::numbers::pi_v<long double> / 180;
+        const long double c = std::cos(t);
+        EXPECT_NEAR(static_cast<double>((cosSeries(t) - c) * 0x1p63L), 0, 64) << tenths / 10.0;
+    }
+}
+
+TEST(NumberShowing, FifteenDigitsWithoutTheLibrarysLongDoubleFormat) {
+    std::vector<long double> values = {1, 0.5L, 1.0L / 3, 2.0L / 3, 1e20L, 1e-6L, 9.99999999999999949e-6L,
+                                       // exact ties at the fifteenth digit, to even either way
+                                       100000000000000.5L, 100000000000001.5L, 999999999999999.5L,
+                                       0.1L + 0.2L, 1980.25L, 6938.25L};
+    std::uint64_t bits = 0x9E3779B97F4A7C15u;
+    for (int i = 0; i < 20000; ++i) {
+        bits ^= bits << 13, bits ^= bits >> 7, bits ^= bits << 17;
+        const long double x =
+            std::ldexp(static_cast<long double>(bits | (1ull << 63)), -63 + static_cast<int>(bits % 80) - 40);
+        values.push_back(i % 2 ? -x : x);
+    }
+    for (const long double v : values) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.14Le", v);
+        ASSERT_EQ(fifteenDigitsBySum(v), buf) << static_cast<double>(v);
+    }
 }
 
 TEST(Rounding, HalfUpSnowAndTruncation) {

@@ -3,12 +3,12 @@
 
 #include "app/rules.h"
 #include "app/user_interface.h"
+#include "files/file_access.h"
 #include "files/member_file.h"
 #include "files/text_file.h"
 #include "report/layout.h"
 
 #include <ctime>
-#include <unistd.h>
 
 namespace ritora {
 
@@ -106,9 +106,8 @@ void Program::watchLimit(Cell& limit) {
 }
 
 void Program::returnToStartFolder() const {
-    // A failure leaves the directory where it is; the file access then reports its own error.
     if (m_changesDirectory)
-        (void)::chdir(m_startFolder.c_str());
+        files().enterFolder(m_startFolder);
 }
 
 bool Program::keepStart() {
@@ -482,11 +481,9 @@ bool Program::saveAs(Page& page) {
     if (std::filesystem::path(*path).extension().empty() &&
         !std::filesystem::path(*path).filename().empty()) {
         *path += "." + kind->extension;
-        std::error_code ec;
-        if (std::filesystem::exists(*path, ec) &&
-            !m_ui.ask(std::filesystem::path(*path).filename().string() +
-                          " は既に存在します。置き換えますか。",
-                      "名前を付けて保存", Icon::Warning, YesMeans::Discard))
+        if (files().exists(*path) && !m_ui.ask(std::filesystem::path(*path).filename().string() +
+                                                   " は既に存在します。置き換えますか。",
+                                               "名前を付けて保存", Icon::Warning, YesMeans::Discard))
             return false;
     }
     m_currentDataFile = *path;

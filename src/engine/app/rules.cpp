@@ -10,7 +10,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <locale.h>
+#include <numbers>
+#include <stdexcept>
 #include <stdlib.h>
+#include <vector>
 
 namespace ritora {
 
@@ -22,6 +25,10 @@ bool isBlank(char c) {
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
+
+// The most decimals a half-up rounding keeps while both widths of long double hold x·10^k
+// exactly.
+constexpr int kMostDecimals = 3;
 
 long double power10(int k) {
     long double p = 1;
@@ -75,15 +82,91 @@ std::optional<double> readNumber(std::string_view text) {
     return value;
 }
 
+namespace {
+
+// The exact decimal expansion of |x|, 1100 digits after the point: every finite double's.
+std::string exactFixed(double x) {
+    std::string text(1500, '\0');
+    text.resize(static_cast<std::size_t>(std::snprintf(text.data(), text.size(), "%.1100f", std::fabs(x))));
+    return text;
+}
+
+} // namespace
+
+std::string fifteenDigits(long double value) {
+    if constexpr (LDBL_MANT_DIG == 64) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.14Le", value);
+        return buf;
+    }
+    return fifteenDigitsBySum(value);
+}
+
+std::string fifteenDigitsBySum(long double value) {
+    if (value == 0)
+        return std::signbit(value) ? "-0.00000000000000e+00" : "0.00000000000000e+00";
+    const bool negative = std::signbit(value);
+    const long double a = std::fabs(value);
+    const double parts[3] = {
+        static_cast<double>(a), static_cast<double>(a - static_cast<double>(a)),
+        static_cast<double>(a - static_cast<double>(a) - static_cast<double>(a - static_cast<double>(a)))};
+    constexpr std::size_t kFraction = 1100;
+    constexpr std::size_t kWhole = 320;
+    std::vector<int> sum(kWhole + kFraction, 0); // digit i: 10^(kWhole - 1 - i)
+    for (const double part : parts) {
+        if (part == 0)
+            continue;
+        const std::string text = exactFixed(part);
+        const std::size_t point = text.find('.');
+        const int sign = part < 0 ? -1 : 1;
+        for (std::size_t i = 0; i < point; ++i)
+            sum[kWhole - point + i] += sign * (text[i] - '0');
+        for (std::size_t i = 0; i < kFraction; ++i)
+            sum[kWhole + i] += sign * (text[point + 1 + i] - '0');
+    }
+    for (std::size_t i = sum.size() - 1; i > 0; --i) {
+        while (sum[i] < 0)
+            sum[i] += 10, sum[i - 1] -= 1;
+        sum[i - 1] += sum[i] / 10;
+        sum[i] %= 10;
+    }
+    std::size_t first = 0;
+    while (first < sum.size() && sum[first] == 0)
+        ++first;
+    int exponent = static_cast<int>(kWhole) - 1 - static_cast<int>(first);
+    std::string digits;
+    for (std::size_t i = first; i < first + 15; ++i)
+        digits += static_cast<char>('0' + (i < sum.size() ? sum[i] : 0));
+    // Nearest or even on the digits after the fifteenth.
+    int after = first + 15 < sum.size() ? sum[first + 15] : 0;
+    bool rest = false;
+    for (std::size_t i = first + 16; i < sum.size() && !rest; ++i)
+        rest = sum[i] != 0;
+    if (after > 5 || (after == 5 && (rest || (digits.back() - '0') % 2 == 1))) {
+        std::size_t i = digits.size();
+        while (i > 0 && digits[i - 1] == '9')
+            digits[--i] = '0';
+        if (i == 0) {
+            digits.insert(digits.begin(), '1');
+            digits.pop_back();
+            ++exponent;
+        } else {
+            ++digits[i - 1];
+        }
+    }
+    char tail[16];
+    std::snprintf(tail, sizeof tail, "e%c%02d", exponent < 0 ? '-' : '+',
+                  exponent < 0 ? -exponent : exponent);
+    return (negative ? "-" : "") + digits.substr(0, 1) + "." + digits.substr(1) + tail;
+}
+
 std::string showNumber(long double value) {
     // Formatted from extended precision: rounding to a double first could change the last digit.
     const long double v = value;
     if (v == 0 || !std::isfinite(v))
         return std::isnan(v) ? "NAN" : (v == 0 ? "0" : (v > 0 ? "INF" : "-INF"));
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14Le", v);
-    // buf: [-]d.dddddddddddddde[+-]xx
-    std::string s(buf);
+    // s: [-]d.dddddddddddddde[+-]xx
+    std::string s = fifteenDigits(v);
     const std::size_t ePos = s.find('e');
     const int exponent = std::atoi(s.c_str() + ePos + 1);
     const bool negative = s[0] == '-';
@@ -113,7 +196,106 @@ std::string showNumber(long double value) {
     return out + digits.substr(0, intDigits) + "." + digits.substr(intDigits);
 }
 
+std::string shortestText(double value) {
+    if (std::isnan(value))
+        return "nan";
+    std::string out = std::signbit(value) ? "-" : "";
+    if (std::isinf(value))
+        return out + "inf";
+    if (value == 0)
+        return out + "0";
+    // The fewest significant digits whose correctly rounded text reads back; at a power of two
+    // the gap below is half the gap above, so the next text up may read back where the nearest
+    // does not.
+    std::string digits;
+    int exponent = 0;
+    for (int precision = 1; precision <= 17 && digits.empty(); ++precision) {
+        char buf[40];
+        std::snprintf(buf, sizeof buf, "%.*e", precision - 1, std::fabs(value));
+        std::string d;
+        const char* p = buf;
+        for (; *p != 'e'; ++p)
+            if (isDigit(*p))
+                d += *p;
+        const int e = std::atoi(p + 1);
+        auto readsBack = [&](const std::string& candidate) {
+            const std::string text =
+                candidate.substr(0, 1) + "." + candidate.substr(1) + "e" + std::to_string(e);
+            const auto back = readNumber(text);
+            return back && *back == std::fabs(value);
+        };
+        if (readsBack(d)) {
+            digits = d, exponent = e;
+            break;
+        }
+        std::string up = d;
+        std::size_t i = up.size();
+        while (i > 0 && up[i - 1] == '9')
+            up[--i] = '0';
+        if (i > 0 && (++up[i - 1], readsBack(up)))
+            digits = up, exponent = e;
+    }
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    const std::size_t n = digits.size();
+    std::string plain;
+    if (exponent >= 0) {
+        const std::size_t whole = static_cast<std::size_t>(exponent) + 1;
+        plain = n <= whole ? digits + std::string(whole - n, '0')
+                           : digits.substr(0, whole) + "." + digits.substr(whole);
+    } else {
+        plain = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    }
+    const int magnitude = exponent < 0 ? -exponent : exponent;
+    std::string scientific = digits.substr(0, 1) + (n > 1 ? "." + digits.substr(1) : "") + "e" +
+                             (exponent < 0 ? "-" : "+") + (magnitude < 10 ? "0" : "") +
+                             std::to_string(magnitude);
+    if (plain.size() > scientific.size())
+        return out + scientific;
+    // A whole number in the plain form shows all its digits, not the shortest ones padded.
+    if (exponent >= 0 && n <= static_cast<std::size_t>(exponent) + 1) {
+        char buf[320];
+        std::snprintf(buf, sizeof buf, "%.0f", std::fabs(value));
+        return out + buf;
+    }
+    return out + plain;
+}
+
+bool oddRightAngle(long double degrees) {
+    return std::isfinite(degrees) && std::fabs(std::fmod(degrees, 180.0L)) == 90;
+}
+
+long double cosDegrees(long double degrees) {
+    if (oddRightAngle(degrees))
+        return 0;
+    return extendedCos(degrees * std::numbers::pi_v<long double> / 180);
+}
+
+long double cosSeries(long double radians) {
+    const long double t2 = radians * radians;
+    long double term = 1;
+    long double sum = 1;
+    // The terms fall below the last bit of the sum well before the 60th power of 2π.
+    for (int n = 1; n < 40; ++n) {
+        term = -term * t2 / ((2 * n - 1) * (2 * n));
+        sum += term;
+    }
+    return sum;
+}
+
+long double extendedCos(long double radians) {
+    if constexpr (LDBL_MANT_DIG > 64)
+        return cosSeries(radians);
+    return std::cos(radians);
+}
+
 double roundHalfUp(double x, int decimals) {
+    // x·10^k with k ≤ 3 has at most 63 significant bits: exact in the 64 bits of the
+    // desktop's long double and the 113 of WebAssembly's, so the fraction tested is the exact
+    // one in both. The rounded result, a whole number over 10^k, is farther than 2^-64 of
+    // itself from any midpoint of two doubles, so either width stores it as the same double.
+    if (decimals < 0 || decimals > kMostDecimals)
+        throw std::logic_error("half-up rounding to " + std::to_string(decimals) + " decimals");
     finite(x);
     const long double p = power10(decimals);
     const long double y = static_cast<long double>(x) * p;
@@ -127,7 +309,8 @@ double snowRoundUp(double x) {
     const long double y = static_cast<long double>(x) * 10;
     const long double whole = std::truncl(y);
     const long double fraction = y - whole;
-    return static_cast<double>(finite((fraction < 0.1L ? whole : whole + 1) / 10));
+    // Below 0.1 as 10·fraction below 1: exact in any width, where the constant 0.1 is not.
+    return static_cast<double>(finite((fraction * 10 < 1 ? whole : whole + 1) / 10));
 }
 
 long double truncWhole(long double x) {

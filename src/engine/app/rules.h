@@ -61,14 +61,39 @@ inline double stored(long double x) {
 // Rejects "inf", "nan", hex, full-width digits, thousands separators and overflow.
 std::optional<double> readNumber(std::string_view text);
 
+// "%.14Le" of the value, its 15 significant digits rounded from the value as it is held.
+std::string fifteenDigits(long double value);
+// The same text made from the value as an exact sum of doubles, each printed exactly: a wider
+// long double's printf (emscripten's) formats only the double nearest the value.
+std::string fifteenDigitsBySum(long double value);
 // Shortest general text of at most 15 significant digits: 12, 0.5, 1.25, 1E20, 1E-6.
 std::string showNumber(long double value);
 
-// Half-up to k decimals. x is taken as the double a working variable holds (a longer
-// intermediate is rounded to double first); the fraction of x*10^k is tested in extended
-// precision.
+// Shortest text that reads back as the same double, in the plain or the exponent form,
+// whichever is shorter ("25", "10.5", "1e+20"): std::to_chars's text, made here because not
+// every standard library the engine builds with formats floating point that way.
+std::string shortestText(double value);
+
+// Whether an angle in degrees is an odd multiple of 90°, where its cosine is 0.
+bool oddRightAngle(long double degrees);
+// cos θ of an angle in degrees, as cos(θ·π/180) in extended precision, but 0 at an odd
+// multiple of 90°: there π/180 misses the zero by its own rounding, which depends on the
+// width of long double, and 1/cos would blow that miss up into a different huge number of
+// either sign on each build.
+long double cosDegrees(long double degrees);
+// cos of an angle in radians to the engine's extended precision: the C library's cosl where
+// long double is the desktop's, else cosSeries, since a wider long double's cosl may be no
+// more precise than a double's (emscripten's is not).
+long double extendedCos(long double radians);
+// cos by its Taylor series in long double arithmetic: for |radians| ≤ π within a few bits of
+// that arithmetic's precision, its largest term being π²/2.
+long double cosSeries(long double radians);
+
+// Half-up to k ≤ 3 decimals. x is taken as the double a working variable holds (a longer
+// intermediate is rounded to double first); the fraction of x*10^k is tested exactly, as the
+// extended precision of every build holds it. A negative x is cut toward zero.
 double roundHalfUp(double x, int decimals);
-// Snow round-up to 1 decimal: up unless the fraction of x*10 is below 0.1; x as above.
+// Snow round-up to 1 decimal: up unless the exact fraction of x*10 is below 0.1; x as above.
 double snowRoundUp(double x);
 // Integer part of a non-negative number.
 long double truncWhole(long double x);

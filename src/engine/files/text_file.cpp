@@ -1,24 +1,13 @@
-// Code page 932 text files through glibc iconv.
+// Code page 932 text files, converted by the tables the build made from the C library's CP932.
 #include "files/text_file.h"
 
-#include <cerrno>
+#include "files/file_access.h"
+
 #include <cstdio>
-#include <cstring>
-#include <fcntl.h>
-#include <iconv.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace ritora {
 
 namespace {
-
-// Far below any file system's limit of 255 bytes for a name.
-constexpr std::size_t kTempStemBytes = 64;
-
-std::string osError(const std::filesystem::path& path, int err) {
-    return path.string() + ": " + std::strerror(err);
-}
 
 // Length of the UTF-8 sequence starting at s[0] (1 for a stray byte).
 std::size_t utf8Length(unsigned char c) {
@@ -31,119 +20,117 @@ std::size_t utf8Length(unsigned char c) {
     return 1;
 }
 
-// One converter per direction and thread: opening one takes a lock of the C library's, which
-// the threads of a batch would queue on.
-class Converter {
-public:
-    Converter(const char* to, const char* from) : m_cd(iconv_open(to, from)) {}
-    ~Converter() {
-        if (m_cd != reinterpret_cast<iconv_t>(-1))
-            iconv_close(m_cd);
-    }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
-    // Back to the initial shift state, ready for a new text.
-    iconv_t get() {
-        if (m_cd == reinterpret_cast<iconv_t>(-1))
-            throw FileError(std::string("iconv: ") + std::strerror(errno));
-        iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
-        return m_cd;
-    }
+// The C library's own code page 932, as the build read it from iconv "CP932".
+#include "cp932_table.inc"
 
-private:
-    iconv_t m_cd;
-};
+[[noreturn]] void unrepresentable(std::string_view utf8, std::size_t offset) {
+    const std::string ch(utf8.substr(offset, utf8Length(static_cast<unsigned char>(utf8[offset]))));
+    throw FileError("コードページ932で表せない文字があります: 「" + ch + "」");
+}
 
-std::string convert(std::string_view in, bool fromUtf8) {
-    thread_local Converter toCp932Converter("CP932", "UTF-8");
-    thread_local Converter fromCp932Converter("UTF-8", "CP932");
-    iconv_t cd = (fromUtf8 ? toCp932Converter : fromCp932Converter).get();
-    // Room for a text of single-byte characters, grown when the other side is wider: a file
-    // near the size limit costs about its own size once more, not twice.
-    std::string out(in.size() + 16, '\0');
-    char* inPtr = const_cast<char*>(in.data());
-    std::size_t inLeft = in.size();
-    char* outPtr = out.data();
-    std::size_t outLeft = out.size();
-    while (inLeft > 0) {
-        if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<std::size_t>(-1))
-            continue;
-        if (errno == E2BIG) {
-            const std::size_t used = out.size() - outLeft;
-            out.resize(out.size() * 2);
-            outPtr = out.data() + used;
-            outLeft = out.size() - used;
-            continue;
-        }
-        const std::size_t offset = in.size() - inLeft;
-        if (fromUtf8) {
-            const std::string ch(in.substr(offset, utf8Length(static_cast<unsigned char>(in[offset]))));
-            throw FileError("コードページ932で表せない文字があります: 「" + ch + "」");
-        }
-        char buf[80];
-        std::snprintf(buf, sizeof buf, "コードページ932として読めないバイトがあります (位置 %zu)", offset);
-        throw FileError(buf);
+[[noreturn]] void unreadable(std::size_t offset) {
+    char buf[128];
+    std::snprintf(buf, sizeof buf, "コードページ932として読めないバイトがあります (位置 %zu)", offset);
+    throw FileError(buf);
+}
+
+// The character whose UTF-8 starts at s[i] and its length; 0 for a sequence the C library
+// refuses as well: an overlong form, a surrogate, a code past U+10FFFF, a cut-off end.
+std::size_t decodeUtf8(std::string_view s, std::size_t i, std::uint32_t& c) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char b = byte(i);
+    std::size_t length;
+    std::uint32_t low = 0x80, high = 0xBF;
+    if (b < 0x80) {
+        c = b;
+        return 1;
     }
-    out.resize(out.size() - outLeft);
-    return out;
+    if (b >= 0xC2 && b <= 0xDF) {
+        length = 2, c = b & 0x1F;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+        length = 3, c = b & 0x0F;
+        low = b == 0xE0 ? 0xA0 : 0x80, high = b == 0xED ? 0x9F : 0xBF;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+        length = 4, c = b & 0x07;
+        low = b == 0xF0 ? 0x90 : 0x80, high = b == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (s.size() - i < length)
+        return 0;
+    for (std::size_t k = 1; k < length; ++k) {
+        const unsigned char next = byte(i + k);
+        if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xBF))
+            return 0;
+        c = c << 6 | (next & 0x3F);
+    }
+    return length;
+}
+
+void appendUtf8(std::string& out, std::uint32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | c >> 6);
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | c >> 12);
+        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
 }
 
 } // namespace
 
 std::string toCp932(std::string_view utf8) {
-    return convert(utf8, true);
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        std::uint32_t c = 0;
+        const std::size_t length = decodeUtf8(utf8, i, c);
+        if (length == 0)
+            unrepresentable(utf8, i);
+        if (c >= kCp932DroppedFirst && c <= kCp932DroppedLast) {
+            i += length;
+            continue;
+        }
+        const std::uint16_t bytes = c < 0x10000 ? kCp932Bytes[c] : kCp932Invalid;
+        if (bytes == kCp932Invalid)
+            unrepresentable(utf8, i);
+        if (bytes > 0xFF)
+            out += static_cast<char>(bytes >> 8);
+        out += static_cast<char>(bytes & 0xFF);
+        i += length;
+    }
+    return out;
 }
 
 std::string fromCp932(std::string_view cp932) {
-    return convert(cp932, false);
+    std::string out;
+    out.reserve(cp932.size() + cp932.size() / 2);
+    for (std::size_t i = 0; i < cp932.size();) {
+        const unsigned char b = static_cast<unsigned char>(cp932[i]);
+        std::uint16_t c = kCp932Single[b];
+        if (c == kCp932Invalid)
+            unreadable(i);
+        if (c != kCp932Lead) {
+            appendUtf8(out, c);
+            ++i;
+            continue;
+        }
+        if (i + 1 == cp932.size())
+            unreadable(i);
+        c = kCp932Pairs[kCp932LeadRow[b] * 256u + static_cast<unsigned char>(cp932[i + 1])];
+        if (c == 0)
+            unreadable(i);
+        appendUtf8(out, c);
+        i += 2;
+    }
+    return out;
 }
 
 std::string readText(const std::filesystem::path& path) {
-    // Not blocking on a FIFO's open; its kind is refused below.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        throw FileError(osError(path, errno));
-    struct stat st;
-    if (::fstat(fd, &st) != 0) {
-        const int err = errno;
-        ::close(fd);
-        throw FileError(osError(path, err));
-    }
-    if (S_ISDIR(st.st_mode)) {
-        ::close(fd);
-        throw FileError(osError(path, EISDIR));
-    }
-    if (!S_ISREG(st.st_mode)) {
-        ::close(fd);
-        throw FileError(path.string() + ": 通常のファイルではありません");
-    }
-    if (static_cast<std::uintmax_t>(st.st_size) > kMaxFileBytes) {
-        ::close(fd);
-        throw FileError(path.string() + ": ファイルが大きすぎます");
-    }
-    std::string raw;
-    raw.reserve(static_cast<std::size_t>(st.st_size));
-    char buf[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            const int err = errno;
-            ::close(fd);
-            throw FileError(osError(path, err));
-        }
-        if (n == 0)
-            break;
-        raw.append(buf, static_cast<std::size_t>(n));
-        // A file that grows while it is read is cut off as well.
-        if (raw.size() > kMaxFileBytes) {
-            ::close(fd);
-            throw FileError(path.string() + ": ファイルが大きすぎます");
-        }
-    }
-    ::close(fd);
-    return fromCp932(raw);
+    return fromCp932(files().read(path, kMaxFileBytes));
 }
 
 bool LineCursor::next(std::string_view& line) {
@@ -171,44 +158,6 @@ std::vector<std::string> readLines(const std::filesystem::path& path, std::size_
     return lines;
 }
 
-std::filesystem::path writeTarget(const std::filesystem::path& path) {
-    std::filesystem::path target = path;
-    struct stat st;
-    // A chain of links ends at its last target; a loop is left to open() to report.
-    for (int hops = 0; hops < 40 && ::lstat(target.c_str(), &st) == 0 && S_ISLNK(st.st_mode); ++hops) {
-        char buf[4096];
-        const ssize_t n = ::readlink(target.c_str(), buf, sizeof buf - 1);
-        if (n < 0)
-            throw FileError(osError(path, errno));
-        const std::filesystem::path link(std::string(buf, static_cast<std::size_t>(n)));
-        target = link.is_absolute() ? link : target.parent_path() / link;
-    }
-    if (::stat(target.c_str(), &st) == 0) {
-        if (S_ISDIR(st.st_mode))
-            throw FileError(osError(path, EISDIR));
-        if (!S_ISREG(st.st_mode))
-            throw FileError(path.string() + ": 通常のファイルではありません");
-    }
-    return target;
-}
-
-namespace {
-
-// A link, a folder or a special file at the path itself, which a refused link must not be.
-void refuseLinkAt(const std::filesystem::path& path) {
-    struct stat st;
-    if (::lstat(path.c_str(), &st) != 0)
-        return;
-    if (S_ISLNK(st.st_mode))
-        throw FileError(path.string() + ": シンボリックリンクです。リンク先には書き込みません");
-    if (S_ISDIR(st.st_mode))
-        throw FileError(osError(path, EISDIR));
-    if (!S_ISREG(st.st_mode))
-        throw FileError(path.string() + ": 通常のファイルではありません");
-}
-
-} // namespace
-
 void writeLines(const std::filesystem::path& path, const std::vector<std::string>& lines, AtLink atLink) {
     std::string text;
     for (const auto& line : lines) {
@@ -216,79 +165,7 @@ void writeLines(const std::filesystem::path& path, const std::vector<std::string
         text += "\r\n";
     }
     const std::string bytes = toCp932(text);
-
-    const bool refuseLinks = atLink == AtLink::Refuse;
-    if (refuseLinks)
-        refuseLinkAt(path);
-    const std::filesystem::path target = refuseLinks ? path : writeTarget(path);
-    // Keep the mode of a file being replaced.
-    mode_t mode = 0644;
-    struct stat st;
-    if (::stat(target.c_str(), &st) == 0) {
-        // The rename needs only the folder's leave: a file the user may not write is refused
-        // as writing it in place would be.
-        if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
-            throw FileError(osError(path, errno));
-        mode = st.st_mode & 07777;
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
-    // A temporary name of this write's own, beside the target so that the rename stays on
-    // one file system. Only the start of the name is kept: a target whose name is at the file
-    // system's length limit must not fail for the longer temporary one.
-    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
-    std::string stem = target.filename().string();
-    if (stem.size() > kTempStemBytes) {
-        std::size_t cut = kTempStemBytes;
-        while (cut > 0 && (static_cast<unsigned char>(stem[cut]) & 0xC0) == 0x80)
-            --cut;
-        stem.resize(cut);
-    }
-    std::string temp = (folder / ("." + stem + ".XXXXXX")).string();
-    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0)
-        throw FileError(osError(path, errno));
-    auto fail = [&](int err) {
-        ::close(fd);
-        ::unlink(temp.c_str());
-        throw FileError(osError(path, err));
-    };
-    if (::fchmod(fd, mode) != 0)
-        fail(errno);
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (w < 0) {
-            if (errno == EINTR)
-                continue;
-            fail(errno);
-        }
-        done += static_cast<std::size_t>(w);
-    }
-    if (::fsync(fd) != 0)
-        fail(errno);
-    if (::close(fd) != 0) {
-        const int err = errno;
-        ::unlink(temp.c_str());
-        throw FileError(osError(path, err));
-    }
-    // Once more right before the rename: a link planted meanwhile is refused too, and one
-    // planted after this is replaced by the rename itself, never followed.
-    if (refuseLinks) {
-        try {
-            refuseLinkAt(target);
-        } catch (const FileError&) {
-            ::unlink(temp.c_str());
-            throw;
-        }
-    }
-    if (std::rename(temp.c_str(), target.c_str()) != 0) {
-        const int err = errno;
-        ::unlink(temp.c_str());
-        throw FileError(osError(path, err));
-    }
+    files().write(path, bytes, atLink);
 }
 
 } // namespace ritora

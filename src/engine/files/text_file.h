@@ -17,7 +17,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// UTF-8 to code page 932 and back (glibc iconv "CP932"); FileError on a character or byte
+// UTF-8 to code page 932 and back, as glibc iconv "CP932" converts (its tables, read at build
+// time, are the engine's own, so every build converts alike); FileError on a character or byte
 // sequence the other side cannot hold.
 std::string toCp932(std::string_view utf8);
 std::string fromCp932(std::string_view cp932);

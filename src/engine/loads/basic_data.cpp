@@ -224,7 +224,7 @@ bool BasicDataPage::calculate() {
         if (text("snowDepth").empty())
             cell("snowDepth").setText("0");
 
-        const long double c = std::cos(ext(value("roofPitch")) * kPi / 180);
+        const long double c = cosDegrees(ext(value("roofPitch")));
         const long double roofTerm = ext(value("roofWeight")) + value("purlin");
         show(cell("roofTerm"), snowRoundUp(stored(finite(roofTerm * 1 / c))));
         show(cell("roofTotal"),
@@ -239,7 +239,7 @@ bool BasicDataPage::calculate() {
         else {
             // Up to ±60° the cosine is not negative; at exactly 60° rounding leaves it a hair below
             // zero, and its root would stop the calculation instead of giving μb 0.
-            long double c = std::cos(1.5L * beta * kPi / 180);
+            long double c = cosDegrees(1.5L * beta);
             if (std::fabs(beta) <= 60 && c < 0)
                 c = 0;
             show(cell("mub"), roundHalfUp(stored(finite(std::sqrt(c))), 3));

@@ -4,6 +4,7 @@
 #include "app/program.h"
 #include "app/rules.h"
 #include "app/user_interface.h"
+#include "files/file_access.h"
 #include "files/text_file.h"
 #include "loads/basic_data.h"
 #include "loads/ref_table.h"
@@ -85,8 +86,7 @@ void GridDialog::afterStart() {
     m_unread.clear();
     const RefTable& table = program().table(name());
     const auto path = program().startFolder() / table.path();
-    std::error_code ec;
-    if (!table.lines().empty() || !std::filesystem::exists(path, ec))
+    if (!table.lines().empty() || !files().exists(path))
         return;
     try {
         if (!readLines(path).empty())
@@ -98,8 +98,7 @@ void GridDialog::afterStart() {
 
 bool GridDialog::writeTable(const RefTable& table) {
     const auto path = program().startFolder() / table.path();
-    std::error_code ec;
-    if (!m_unread.empty() && std::filesystem::exists(path, ec)) {
+    if (!m_unread.empty() && files().exists(path)) {
         program().ui().error(m_unread);
         return false;
     }

@@ -391,7 +391,7 @@ void ColumnPage::check() {
     // 4. Buckling strength.
     showBucklingStrength(lambda);
     // 5. Forces of the roof, floor, wall and wind.
-    m_cos = stored(std::cos(ext(num(cell("pitch"))) * std::numbers::pi_v<long double> / 180));
+    m_cos = stored(cosDegrees(ext(num(cell("pitch")))));
     if (direct())
         readDirectForces();
     else

@@ -218,7 +218,7 @@ void EavesPage::pitchChanged() {
         conversionError(program(), text("pitch"));
         return;
     }
-    m_cos = stored(std::cos(ext(*theta) * std::numbers::pi_v<long double> / 180));
+    m_cos = stored(cosDegrees(ext(*theta)));
 }
 
 double EavesPage::spacingInUse() const {
@@ -296,7 +296,7 @@ void EavesPage::check() {
     in.b = positive(cell("width"));
     in.h = positive(cell("height"));
     in.l1 = positive(cell("l1"));
-    m_cos = stored(std::cos(ext(num(cell("pitch"))) * std::numbers::pi_v<long double> / 180));
+    m_cos = stored(cosDegrees(ext(num(cell("pitch")))));
     in.l2 = notNegative(cell("l2"));
     in.strut = positive(cell("strutSpacing"));
     m_a = notNegative(cell("overhang"));

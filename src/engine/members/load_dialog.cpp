@@ -4,6 +4,7 @@
 #include "app/program.h"
 #include "app/rules.h"
 #include "app/user_interface.h"
+#include "files/file_access.h"
 #include "files/text_file.h"
 
 #include <cmath>
@@ -19,6 +20,12 @@ constexpr long double kDegree = 0.017453292519943295769L;
 struct ConversionFailed {
     std::string message;
 };
+
+// The dialog's own cos θ, θ times its degree constant; 0 at an odd multiple of 90°, as
+// cosDegrees gives it.
+long double cosOfPitch(double degrees) {
+    return oddRightAngle(degrees) ? 0 : extendedCos(kDegree * degrees);
+}
 
 double convert(const Cell& cell) {
     const auto value = readNumber(cell.text());
@@ -217,9 +224,7 @@ void LoadDialog::create() {
         m_unreadScratch.clear();
     } catch (const FileError& e) {
         program().ui().error(e.what());
-        std::error_code ec;
-        m_unreadScratch =
-            std::filesystem::exists(program().startFolder() / m_shape.scratchFile, ec) ? e.what() : "";
+        m_unreadScratch = files().exists(program().startFolder() / m_shape.scratchFile) ? e.what() : "";
     }
 }
 
@@ -268,7 +273,7 @@ void LoadDialog::activate() {
         }
 
         const Cell& shownPitch = *m_units->longTerm.pitch;
-        m_cosine = shownPitch.text() != "0" ? stored(std::cos(kDegree * convert(shownPitch))) : 1.0;
+        m_cosine = shownPitch.text() != "0" ? stored(cosOfPitch(convert(shownPitch))) : 1.0;
         showUnitLoads(m_cosine);
 
         m_figure.frame = true;
@@ -289,7 +294,7 @@ void LoadDialog::activate() {
 
 void LoadDialog::change() {
     try {
-        m_cosine = stored(std::cos(kDegree * convert(page().cell("pitch"))));
+        m_cosine = stored(cosOfPitch(convert(page().cell("pitch"))));
         showUnitLoads(m_cosine);
         m_changed = m_units->snowShort.roof->text();
         program().values().f[static_cast<std::size_t>(m_page.beam)] = convert(*m_units->snowLong.snow);
@@ -456,9 +461,7 @@ void LoadDialog::ok() {
             lines.push_back(text.substr(start));
     }
     // Until that file is mended or gone, OK fails as a write would.
-    std::error_code ec;
-    if (!m_unreadScratch.empty() &&
-        std::filesystem::exists(program().startFolder() / m_shape.scratchFile, ec)) {
+    if (!m_unreadScratch.empty() && files().exists(program().startFolder() / m_shape.scratchFile)) {
         program().ui().error(m_unreadScratch);
         return;
     }

@@ -84,7 +84,7 @@ PurlinPage::PurlinPage(Program& program, const PageEntry& entry) : SnowCasePage(
 }
 
 void PurlinPage::readCosine() {
-    m_c = stored(std::cos(ext(num(cell("pitch"))) * std::numbers::pi_v<long double> / 180));
+    m_c = stored(cosDegrees(ext(num(cell("pitch")))));
 }
 
 void PurlinPage::loadsFromRows(const std::function<long double(std::size_t)>& factor) {

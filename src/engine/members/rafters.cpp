@@ -78,7 +78,7 @@ RafterPage::RafterPage(Program& program, const PageEntry& entry) : SnowCasePage(
 
     addCommand("check", "変更確認", [this] {
         guarded(this->program().ui(), [this] {
-            m_c = stored(std::cos(ext(num(cell("pitch"))) * std::numbers::pi_v<long double> / 180));
+            m_c = stored(cosDegrees(ext(num(cell("pitch")))));
             loadsFromRows();
         });
     });
@@ -155,7 +155,7 @@ bool RafterPage::calculate() {
         show(cell("i"), m_i);
 
         // The slope length, rounded, is the span of every later step.
-        m_c = stored(std::cos(theta * std::numbers::pi_v<long double> / 180));
+        m_c = stored(cosDegrees(theta));
         m_l = roundHalfUp(stored(finite(length / m_c)), 1);
         show(cell("slope"), m_l);
 

@@ -2,9 +2,8 @@
 #include "report/layout.h"
 
 #include "app/field_text.h"
+#include "app/rules.h"
 #include "report/summary.h"
-
-#include <charconv>
 
 namespace ritora {
 
@@ -39,26 +38,15 @@ std::optional<ReportPage> layOut(const ReportRequest& request, const std::string
     return page;
 }
 
-namespace {
-
-// Shortest text that reads back the same number: 25, 10.5, never 25.000000.
-std::string shortest(double value) {
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    return std::string(buffer, end);
-}
-
-} // namespace
-
 std::string pageText(const ReportPage& page) {
     std::string out;
     for (const auto& text : page.texts)
-        out += shortest(text.y) + "\t" + shortest(text.x) + "\t" + shortest(text.size) + "\t" +
+        out += shortestText(text.y) + "\t" + shortestText(text.x) + "\t" + shortestText(text.size) + "\t" +
                (text.underline ? "U" : "-") + "\t" + escapeField(text.text) +
                (text.colour == 0 ? std::string() : std::string("\t") + colourName(text.colour)) + "\n";
     if (const auto& figure = page.figure)
-        out += "figure\t" + figure->id + "\t" + shortest(figure->y) + "\t" + shortest(figure->x) + "\t" +
-               shortest(figure->width) + "\t" + shortest(figure->height) + "\n";
+        out += "figure\t" + figure->id + "\t" + shortestText(figure->y) + "\t" + shortestText(figure->x) +
+               "\t" + shortestText(figure->width) + "\t" + shortestText(figure->height) + "\n";
     return out;
 }
 
