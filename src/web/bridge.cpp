@@ -4,6 +4,7 @@
 #include "app/program.h"
 #include "app/user_interface.h"
 #include "files/file_access.h"
+#include "files/member_file.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -23,6 +25,8 @@ using namespace ritora;
 // folder the engine sees them in, in memory.
 constexpr const char* kBuiltIn = "/builtin";
 constexpr const char* kStartFolder = "/ritora";
+// The page's name for the window's own cells, as the engine names them ("window.jobName").
+constexpr const char* kWindow = "window";
 
 MemoryFiles& memory() {
     static MemoryFiles files;
@@ -123,16 +127,23 @@ public:
 
     // A form's declarations: its cells in declaration order with their state, its commands,
     // its verdicts.
+    // The window's own cells are the form "window": the job name on the control bar.
     val form(const std::string& name) const {
+        if (name == kWindow) {
+            val cells = val::array();
+            cells.call<void>("push", declaration(m_program->jobName(), "jobName"));
+            val result = val::object();
+            result.set("name", name);
+            result.set("cells", cells);
+            result.set("commands", val::array());
+            result.set("verdicts", val::array());
+            result.set("stale", false);
+            return result;
+        }
         Form& f = formNamed(name);
         val cells = val::array();
-        for (const auto& cell : f.cells()) {
-            val c = state(*cell);
-            c.set("name", cell->name());
-            c.set("kind", std::string(kindName(cell->kind())));
-            c.set("caption", cell->caption());
-            cells.call<void>("push", c);
-        }
+        for (const auto& cell : f.cells())
+            cells.call<void>("push", declaration(*cell, cell->name()));
         val commands = val::array();
         for (const auto& command : f.commands()) {
             val c = val::object();
@@ -149,6 +160,27 @@ public:
         result.set("commands", commands);
         result.set("verdicts", stringArray(verdicts));
         result.set("stale", f.resultsStale());
+        return result;
+    }
+
+    // A page's data file: its extension and, line by line, the kind of value and the cells
+    // it stores; nothing for a page without one.
+    val fileKind(const std::string& form) const {
+        const auto* page = dynamic_cast<const Page*>(&formNamed(form));
+        const FileKind* kind = page ? page->fileKind() : nullptr;
+        if (!kind)
+            return val::null();
+        static const char* const names[] = {"text", "index", "flag", "colour", "list"};
+        val lines = val::array();
+        for (const FileLine& line : kind->lines) {
+            val l = val::object();
+            l.set("kind", std::string(names[static_cast<int>(line.kind)]));
+            l.set("cells", stringArray(line.cells));
+            lines.call<void>("push", l);
+        }
+        val result = val::object();
+        result.set("extension", kind->extension);
+        result.set("lines", lines);
         return result;
     }
 
@@ -177,6 +209,8 @@ public:
                 cell->addObserver([onCell, formName](const Cell& c) { onCell(formName, c.name()); });
             f->addCalculatedObserver([onStale, f] { onStale(f->name(), f->resultsStale()); });
         }
+        m_program->jobName().addObserver(
+            [onCell](const Cell&) { onCell(std::string(kWindow), std::string("jobName")); });
         TextPane& pane = m_program->textPane();
         pane.onChange = [onPane] { onPane(); };
         pane.onAppend = [onPane](const std::string&) { onPane(); };
@@ -202,7 +236,21 @@ private:
         return *f;
     }
     Cell& cellOf(const std::string& form, const std::string& name) const {
+        if (form == kWindow) {
+            Cell* cell = m_program->findCell(form + "." + name);
+            if (!cell)
+                throw std::invalid_argument("no cell window." + name);
+            return *cell;
+        }
         return formNamed(form).cell(name);
+    }
+
+    static val declaration(const Cell& cell, const std::string& name) {
+        val c = state(cell);
+        c.set("name", name);
+        c.set("kind", std::string(kindName(cell.kind())));
+        c.set("caption", cell.caption());
+        return c;
     }
 
     static val state(const Cell& cell) {
@@ -229,6 +277,7 @@ EMSCRIPTEN_BINDINGS(ritora) {
         .constructor<val>()
         .function("pages", &Engine::pages)
         .function("form", &Engine::form)
+        .function("fileKind", &Engine::fileKind)
         .function("cell", &Engine::cell)
         .function("setText", &Engine::setText)
         .function("choose", &Engine::choose)

@@ -156,6 +156,9 @@ async function main() {
     });
   pane.addEventListener('input', () => engine.setPaneText(pane.value));
 
+  const job = engine.form('window');
+  document.getElementById('job').replaceChildren(...job.cells.map((c) => bindCell(engine, 'window', c)));
+
   const keys = new Map();
   document.addEventListener('keydown', (event) => {
     if (!event.altKey || event.ctrlKey || event.metaKey) return;
@@ -166,18 +169,16 @@ async function main() {
     }
   });
 
-  // Only pages whose view is drawn from declarations so far.
-  const shown = ['joists'];
   const tabs = document.getElementById('tabs');
   const pages = engine.pages();
   const select = (index) => {
-    views.clear();
+    for (const id of [...views.keys()]) if (!id.startsWith('window.')) views.delete(id);
     engine.showPage(index);
     renderPage(engine, pages[index].name, keys);
     for (const b of tabs.children) b.setAttribute('aria-selected', String(b.dataset.page === pages[index].name));
   };
   pages.forEach((p, index) => {
-    if (!shown.includes(p.name)) return;
+    if (!p.built) return;
     const tab = document.createElement('button');
     tab.setAttribute('role', 'tab');
     tab.dataset.page = p.name;
@@ -185,8 +186,9 @@ async function main() {
     tab.addEventListener('click', () => select(index));
     tabs.append(tab);
   });
-  select(pages.findIndex((p) => p.name === shown[0]));
+  select(pages.findIndex((p) => p.name === 'joists'));
   document.getElementById('status').textContent = '';
+  window.ritora = engine;
   document.body.dataset.ready = 'true';
 }
 
