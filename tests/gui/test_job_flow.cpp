@@ -1,5 +1,6 @@
 // A designer's whole joist job through the main window's widgets and menus: basic data,
-// fixing it, a new start, the joist check, its sheet, data file and report, and closing.
+// fixing it, a new start, the joist check, its sheet, data file and report, and closing; then
+// every other member page's job, one row of a table each.
 #include "gui_fixture.h"
 
 #include "app/program.h"
@@ -219,8 +220,681 @@ void pressIn(QDialog* dialog, const char* name) {
 }
 
 constexpr int kJoistPage = 1;
-constexpr int kSmallBeamPage = tabIndex(PageId::SmallBeams);
 constexpr int kBasic = tabIndex(PageId::BasicData);
+
+} // namespace
+
+namespace {
+
+using Texts = std::vector<std::pair<const char*, const char*>>;
+using Colours = std::vector<std::pair<const char*, QColor>>;
+using Tables = std::vector<std::pair<const char*, std::vector<std::string>>>;
+
+// The wind dialog as the page's orange button opens it: its band, what it starts with, what
+// is typed and chosen, what "計  算" shows, what "OK" gives the page, what the open gives back.
+struct WindSteps {
+    const char* button;
+    const char* band;
+    const char* otherBand;
+    Texts starts;
+    Texts typed;
+    int roughness;
+    Texts results;
+    Texts given;
+    Texts reopened;
+};
+
+// A point-loaded beam's load dialog: its unit loads beside the roof's, the slots typed, what
+// "荷重計算" shows and "OK" copies into the page, the figure's red arrows (x) and orange bar.
+struct LoadSteps {
+    const char* dialog;
+    const char* title;
+    Texts units;
+    Texts typed;
+    Texts loads;
+    std::vector<int> arrows;
+    bool bar;
+    const char* scratch;
+};
+
+using Steps = void (*)(const Run&, int page);
+
+// One member page's job: what it types and chooses, what it sees, and its own steps.
+struct PageJob {
+    const char* name;
+    PageId page;
+    Tables tables;
+    std::vector<std::pair<const char*, int>> chosen;
+    Texts looked;        // what the lists' lookups filled
+    Steps own = nullptr; // the page's own widgets, before the inputs are typed
+    Texts typed;
+    const WindSteps* wind = nullptr;
+    const LoadSteps* loads = nullptr;
+    Texts results;
+    Colours colours;
+    std::vector<const char*> sheet; // lines the pane holds
+    const char* lastLine = nullptr;
+    const char* offered;          // "*.kbr|コバリ(*.kbr)"
+    int lines;                    // the file's line count; 0: not counted
+    std::vector<QByteArray> held; // runs of the file's bytes
+    QByteArray ending;
+    Texts cleared; // after the page's new
+    Colours clearedColours;
+    Steps ownCleared = nullptr;
+    Steps ownReopened = nullptr;
+};
+
+// What a panel, box or list shows, as "cell=text"; "(none)" when the page has no such widget.
+QString shownBy(QWidget* where, const char* cell) {
+    QWidget* w = where->findChild<QWidget*>(QString::fromLatin1(cell));
+    QString text = QStringLiteral("(none)");
+    if (auto* label = qobject_cast<QLabel*>(w))
+        text = label->text();
+    else if (auto* combo = qobject_cast<QComboBox*>(w))
+        text = combo->currentText();
+    else if (auto* edit = qobject_cast<QLineEdit*>(w))
+        text = edit->text();
+    return named(cell, text);
+}
+void expectShown(QWidget* where, const Texts& expected) {
+    for (const auto& [cell, text] : expected)
+        QCOMPARE(shownBy(where, cell), named(cell, text));
+}
+void expectColours(const Run& run, int p, const Colours& expected) {
+    for (const auto& [cell, colour] : expected)
+        QCOMPARE(named(cell, run.on<QLabel>(p, cell)->palette().color(QPalette::WindowText).name()),
+                 named(cell, colour.name()));
+}
+
+void windDialogGives(const Run& run, int p, const WindSteps& steps) {
+    QPushButton* wind = run.on<QPushButton>(p, "wind");
+    QCOMPARE(wind->text(), QString::fromUtf8(steps.button));
+    QTest::mouseClick(wind, Qt::LeftButton);
+    QDialog* dialog = windDialog();
+    QVERIFY(dialog);
+    QTRY_VERIFY(dialog->isVisible());
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("風圧力計算"));
+    QVERIFY(dialog->findChild<QWidget*>(steps.band)->isVisible());
+    QVERIFY(!dialog->findChild<QWidget*>(steps.otherBand)->isVisible());
+    expectShown(dialog, steps.starts);
+    for (const auto& [cell, text] : steps.typed)
+        typeInto(dialog, cell, QString::fromUtf8(text));
+    chooseIn(dialog, "roughness", steps.roughness);
+    QCOMPARE(dialog->findChild<QPushButton*>("calc")->text(), QStringLiteral("計  算"));
+    pressIn(dialog, "calc");
+    expectShown(dialog, steps.results);
+    pressIn(dialog, "ok");
+    QTRY_VERIFY(!dialog->isVisible());
+    expectShown(run.page(p), steps.given);
+}
+// The dialog's inputs came back with the file.
+void windDialogReopened(const WindSteps& steps) {
+    QDialog* dialog = windDialog();
+    QVERIFY(dialog);
+    expectShown(dialog, steps.reopened);
+    QCOMPARE(dialog->findChild<QComboBox*>("roughness")->currentIndex(), steps.roughness);
+}
+
+// The window's unit weights the beams' load dialogs build on. Their unit loads, by the snow
+// round-up: 600/cos 30° + 150 = 842.82 → 842.9; + 1200 → 2042.9; + 360 → 1202.9; the wall
+// 200 + 150 + 100 = 450; the floor 600 + 1800 = 2400 and 600 + 1300 = 1900.
+void setBasicValues(Run& run) {
+    auto& v = run.program.values();
+    v.e1 = 600;
+    v.e2 = 150;
+    v.e3 = 1200;
+    v.e4 = 360;
+    v.e5 = 200;
+    v.e6 = 150;
+    v.e7 = 100;
+    v.e8 = 600;
+    v.e9 = 1800;
+    v.e10 = 1300;
+}
+
+// The figure as the dialog shows it: the beam, the supports, the arrows and the bar at their
+// pixels, and no arrow where none belongs.
+void checkFigure(QDialog* dialog, const LoadSteps& steps, bool arrows) {
+    const QImage figure = dialog->findChild<QWidget*>("figure")->grab().toImage();
+    QCOMPARE(figure.size(), QSize(330, 135));
+    QCOMPARE(figure.pixelColor(100, 62), QColor(Qt::blue));
+    QCOMPARE(figure.pixelColor(50, 85), QColor(Qt::red));
+    QCOMPARE(figure.pixelColor(280, 85), QColor(Qt::red));
+    for (int x : steps.arrows)
+        QCOMPARE(figure.pixelColor(x, 30), arrows ? QColor(Qt::red) : QColor(Qt::white));
+    QCOMPARE(figure.pixelColor(100, 30), QColor(Qt::white));
+    QCOMPARE(figure.pixelColor(100, 50), steps.bar && arrows ? QColor(255, 148, 96) : QColor(Qt::white));
+}
+
+QDialog* showLoadDialog(const Run& run, int p, const LoadSteps& steps) {
+    run.press(p, "loads");
+    QDialog* dialog = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String(steps.dialog))
+            dialog = qobject_cast<QDialog*>(w);
+    if (!dialog)
+        qFatal("no %s", steps.dialog);
+    if (!QTest::qWaitFor([dialog] { return dialog->isVisible(); }))
+        qFatal("%s not shown", steps.dialog);
+    return dialog;
+}
+
+// "荷重入力" shows the dialog beside the window; its areas and widths become the page's
+// loads on "荷重計算" and "OK".
+void loadDialogGives(const Run& run, int p, const LoadSteps& steps, const test::StartFolder& folder) {
+    QDialog* dialog = showLoadDialog(run, p, steps);
+    QCOMPARE(dialog->windowTitle(), QString::fromUtf8(steps.title));
+    QVERIFY(!dialog->isModal());
+    Texts units{
+        {"longUnit", "842.9"}, {"snowShortUnit", "2042.9"}, {"snowLongUnit", "1202.9"}, {"span", "360 ㎝"}};
+    units.insert(units.end(), steps.units.begin(), steps.units.end());
+    expectShown(dialog, units);
+    Texts typed{{"calcA", "2"}, {"calcB", "2"}};
+    typed.insert(typed.end(), steps.typed.begin(), steps.typed.end());
+    for (const auto& [cell, text] : typed)
+        typeInto(dialog, cell, QString::fromUtf8(text));
+    pressIn(dialog, "areaCalc");
+    pressIn(dialog, "areaAdd");
+    QCOMPARE(dialog->findChild<QPlainTextEdit*>("scratch")->toPlainText(), QStringLiteral("2×2=4"));
+    pressIn(dialog, "loads");
+    expectShown(dialog, steps.loads);
+    checkFigure(dialog, steps, true);
+    pressIn(dialog, "ok");
+    QTRY_VERIFY(!dialog->isVisible());
+    expectShown(run.page(p), steps.loads);
+    QCOMPARE(readLines(folder.data(steps.scratch)), std::vector<std::string>{"2×2=4"});
+}
+// The page's new and the dialog's "クリア" wipe both.
+void loadDialogCleared(const Run& run, int p, const LoadSteps& steps) {
+    QDialog* dialog = showLoadDialog(run, p, steps);
+    pressIn(dialog, "clear");
+    expectShown(dialog, {{"slot1Distance", ""}});
+    checkFigure(dialog, steps, false);
+    pressIn(dialog, "cancel");
+    QTRY_VERIFY(!dialog->isVisible());
+}
+// The open brings back the dialog's cells and, without "荷重計算", its arrows and bar.
+void loadDialogReopened(const Run& run, int p, const LoadSteps& steps) {
+    QDialog* dialog = showLoadDialog(run, p, steps);
+    expectShown(dialog, steps.typed);
+    expectShown(dialog, steps.loads);
+    checkFigure(dialog, steps, true);
+    pressIn(dialog, "cancel");
+}
+
+// A notched floor small beam: the notch and the end-shear box through their widgets; the
+// two shear lines' captions grey and return with their cells.
+QList<QLabel*> shearCaptions(const Run& run, int p) {
+    QList<QLabel*> captions;
+    for (QLabel* label : run.page(p)->findChildren<QLabel*>())
+        if (label->text() == u"長期許容せん断応力度" || label->text() == u"端部せん断")
+            captions << label;
+    return captions;
+}
+void notchAndEndShear(const Run& run, int p) {
+    QTest::mouseClick(run.on<QRadioButton>(p, "notch.1"), Qt::LeftButton);
+    QVERIFY(!run.on<QLineEdit>(p, "jointWidth")->isEnabled());
+    const QList<QLabel*> captions = shearCaptions(run, p);
+    QCOMPARE(captions.size(), 2);
+    for (QLabel* label : captions)
+        QVERIFY(!label->isEnabled());
+    QTest::mouseClick(run.on<QCheckBox>(p, "endShear"), Qt::LeftButton);
+    QVERIFY(run.on<QLineEdit>(p, "jointWidth")->isEnabled());
+    for (QLabel* label : captions)
+        QVERIFY(label->isEnabled());
+}
+void noNotchNorEndShear(const Run& run, int p) {
+    QVERIFY(run.on<QRadioButton>(p, "notch.0")->isChecked());
+    QVERIFY(!run.on<QCheckBox>(p, "endShear")->isChecked());
+    QVERIFY(!run.on<QLineEdit>(p, "jointWidth")->isEnabled());
+}
+void endShearBack(const Run& run, int p) {
+    QVERIFY(run.on<QLineEdit>(p, "jointWidth")->isEnabled());
+}
+
+// The rafter's eaves-tip panel takes the ordinary one's place, and gives it back.
+void eavesTipInAndOut(const Run& run, int p) {
+    for (const bool tip : {true, false}) {
+        QTest::mouseClick(run.on<QCheckBox>(p, "eavesTip"), Qt::LeftButton);
+        QTRY_COMPARE(run.on<QLabel>(p, "tipBendLM")->isVisible(), tip);
+        QCOMPARE(run.on<QLabel>(p, "bendLM")->isVisible(), !tip);
+    }
+}
+
+// H = (8+6)/2 = 7 > Zb 5 (category Ⅲ): Er = 1.7 × (7/450)^0.2 = 0.739 → 0.74, Gf 2.5,
+// E = 0.74² × 2.5 = 1.369 → 1.37, q = 0.6 × 1.37 × 30² = 739.8; Z1 = 5 is not above Zb:
+// kz = (5/7)^0.4 = 0.874 → 0.87, Cf = 0.8 × 0.87 + 0.2 = 0.896 → 0.9, w = 665.82 → 665.8.
+const WindSteps kColumnWind = {
+    .button = "風圧力w",
+    .band = "columnBand",
+    .otherBand = "eavesBand",
+    // The page's pitch, and the dialog's own starting Vo and added term.
+    .starts = {{"pitch", "30"}, {"vo", "30"}, {"addedTerm", "0.2"}},
+    .typed = {{"buildingHeight", "8"}, {"eavesHeight", "6"}, {"z1", "5"}},
+    .roughness = 2,
+    .results = {{"meanHeight", "7"},
+                {"er", "0.74"},
+                {"gf", "2.5"},
+                {"e", "1.37"},
+                {"voCopy", "30"},
+                {"q", "739.8"},
+                {"kz1", "0.87"},
+                {"kz1Copy", "0.87"},
+                {"cf", "0.9"},
+                {"cfCopy", "0.9"},
+                {"columnQ", "739.8"},
+                {"w", "665.8"}},
+    .given = {{"windPressure", "665.8"}},
+    .reopened = {{"buildingHeight", "8"}},
+};
+
+// Category Ⅰ, H = (28+22)/2 = 25: Gf = (1 − 15/30) × 0.2 + 1.8 = 1.9, Er = 1.7 × 0.1^0.1
+// = 1.3504 → 1.35, E = 1.8225 × 1.9 = 3.46275 → 3.46, q = 0.6 × 3.46 × 34² = 2399.856
+// → 2399.86; Z2 = 3 ≤ 5: kz = (5/25)^0.2 = 0.725 → 0.72; θ = 30: the leeward Cf2 = 0.5
+// over the windward 0.3, term −0.5, Cf1 = 0.576 + 0.5 = 1.076 → 1.08,
+// w1 = 2591.8488 → 2591.8, w2 = 1199.93 → 1199.9.
+const WindSteps kEavesWind = {
+    .button = "風圧力ω",
+    .band = "eavesBand",
+    .otherBand = "columnBand",
+    .starts = {{"pitch", "30"}},
+    .typed = {{"buildingHeight", "28"}, {"eavesHeight", "22"}, {"vo", "34"}, {"z2", "3"}},
+    .roughness = 0,
+    .results = {{"meanHeight", "25"},
+                {"er", "1.35"},
+                {"gf", "1.9"},
+                {"e", "3.46"},
+                {"voCopy", "34"},
+                {"q", "2399.86"},
+                {"kz2", "0.72"},
+                {"kz2Copy", "0.72"},
+                {"pitchTerm", "-0.5"},
+                {"cf1", "1.08"},
+                {"cf1Copy", "1.08"},
+                {"eavesQ1", "2399.86"},
+                {"w1", "2591.8"},
+                {"cf2", "0.5"},
+                {"cf2Copy", "0.5"},
+                {"eavesQ2", "2399.86"},
+                {"w2", "1199.9"}},
+    .given = {{"w1Pressure", "2591.8"}, {"w2Pressure", "1199.9"}},
+    .reopened = {{"vo", "34"}},
+};
+
+// Slot 1: 4 ㎡ at 180 ㎝ of 360: 842.9 · 4 = 3371.6.
+const LoadSteps kRoofBeamLoads = {
+    .dialog = "kobaka",
+    .title = "小屋梁荷重計算",
+    .units = {},
+    .typed = {{"slot1Distance", "180"}, {"slot1Area", "4"}},
+    .loads = {{"slot1Long", "3371.6"}, {"slot1SnowShort", "8171.6"}, {"slot1SnowLong", "4811.6"}},
+    .arrows = {165},
+    .bar = false,
+    .scratch = "fm1.txt",
+};
+
+// Slot 1 as on the roof beam, widths 0.91 m of roof and 2.8 m of wall: 842.9 · 0.91/100
+// = 7.67, 2042.9 · 0.0091 = 18.59, 1202.9 · 0.0091 = 10.946 → 10.95, 450 · 0.028 = 12.6
+// in the wall cell and its two hidden copies; both widths draw the orange bar.
+const LoadSteps kEavesGirderLoads = {
+    .dialog = "nokika",
+    .title = "軒桁荷重計算",
+    .units = {{"wallUnit", "450"}},
+    .typed = {{"slot1Distance", "180"}, {"slot1Area", "4"}, {"roofWidth", "0.91"}, {"wallWidth", "2.8"}},
+    .loads = {{"slot1Long", "3371.6"},
+              {"roofLong", "7.67"},
+              {"roofSnowShort", "18.59"},
+              {"roofSnowLong", "10.95"},
+              {"wallLong", "12.6"},
+              {"wallSnowShort", "12.6"},
+              {"wallSnowLong", "12.6"}},
+    .arrows = {165},
+    .bar = true,
+    .scratch = "fm2.txt",
+};
+
+// Roof slot 1: 1.82 ㎡ at 240 ㎝: 842.9 · 1.82 = 1534.078 → 1534.08, 3718.08, 2189.28.
+// Floor slot 4: 2 ㎡ at 120 ㎝: 4800 for bending, 3800 for deflection. A floor width of
+// 0.91 m alone: 21.84 and 17.29 N/㎝, the bar drawn, the roof and wall loads empty.
+const LoadSteps kFloorBeamLoads = {
+    .dialog = "yukaka",
+    .title = "床梁・胴差荷重計算",
+    .units = {{"floorBendUnit", "2400"}, {"floorDeflUnit", "1900"}},
+    .typed = {{"slot1Distance", "240"},
+              {"slot1Area", "1.82"},
+              {"slot4Distance", "120"},
+              {"slot4Area", "2"},
+              {"floorWidth", "0.91"}},
+    .loads = {{"slot1Long", "1534.08"},
+              {"slot1SnowShort", "3718.08"},
+              {"slot1SnowLong", "2189.28"},
+              {"slot4Bend", "4800"},
+              {"slot4Defl", "3800"},
+              {"roofLong", ""},
+              {"wallLong", ""},
+              {"floorBendLong", "21.84"},
+              {"floorBendSnowLong", "21.84"},
+              {"floorDeflLong", "17.29"}},
+    .arrows = {203, 127},
+    .bar = true,
+    .scratch = "fm3.txt",
+};
+
+const std::vector<PageJob>& jobs() {
+    const std::vector<std::string> testSpecies = {"試験すぎ,17.7,13.5,22.2,1.8,7000"};
+    const std::vector<std::string> sugi = {"すぎ　無等級材,17.7,13.5,22.2,1.8,7000"};
+    const Texts beamTyped = {{"span", "360"}, {"pitch", "30"}, {"location", "小屋 X2"}};
+    const std::vector<std::pair<const char*, int>> beamChosen = {{"species", 0}, {"height", 6}};
+    static const std::vector<PageJob> table = {
+        {
+            .name = "notched small beam with its end shear",
+            .page = PageId::SmallBeams,
+            .tables = {{"jyusyu.txt",
+                        {"試験べいまつ,22.2,17.7,28.2,2.4,10000", "試験ひのき,20.7,16.2,26.7,2.1,9000"}}},
+            .chosen = {{"species", 1}, {"height", 5}},
+            .looked = {{"fs", "210"}, {"width", "12.0"}, {"height", "21.0"}},
+            .own = notchAndEndShear,
+            .typed = {{"span", "364"},
+                      {"spacing", "91"},
+                      {"bendG", "920"},
+                      {"bendP", "1800"},
+                      {"deflG", "920"},
+                      {"deflP", "600"},
+                      {"jointWidth", "12"},
+                      {"jointHeight", "9"},
+                      {"location", "2階 Y2-Y3"}},
+            // The golden notched case, computed by hand there.
+            .results = {{"z", "793.8"},
+                        {"i", "8334.9"},
+                        {"ae", "46.3"},
+                        {"bendS", "0.91"},
+                        {"bendW", "24.75"},
+                        {"deflW", "13.83"},
+                        {"lfb", "979"},
+                        {"lfs", "77"},
+                        {"bendM", "409909.5"},
+                        {"bendSigma", "516.4"},
+                        {"bendVerdict", "52.7%"},
+                        {"deflDelta", "0.84"},
+                        {"deflN", "433"},
+                        {"deflVerdict", "OK"},
+                        {"shearQ", "4504.5"},
+                        {"shearSigma", "145.9"},
+                        {"shearSign", "＞"},
+                        {"shearVerdict", "NG"}},
+            .colours = {{"shearVerdict", QColor(Qt::red)}},
+            .sheet = {"○床の小梁：2階 Y2-Y3", "  欠損低減 10%", "  Ae=12×9×(9/21.0)=46.3c㎡",
+                      "　　　　　　3/2×Q/Ae=4504.5×3/2/46.3=145.9N/c㎡＞77N/c㎡→NG"},
+            .offered = "*.kbr|コバリ(*.kbr)",
+            .lines = 51,
+            .held = {"\r\n12.0\r\n21.0\r\n364\r\n91\r\nTrue\r\n12\r\n9\r\n793.8\r\n"},
+            .ending = "\r\n16711680\r\n16711680\r\n255\r\nFalse\r\n\r\n\r\n",
+            .cleared = {{"height", "15.0"}, {"shearVerdict", "判定"}},
+            .ownCleared = noNotchNorEndShear,
+            .ownReopened = endShearBack,
+        },
+        {
+            // LM = 180 · 3371.6/2 = 303444, Z = 12·24²/6 = 1152, Lσb = 263.41 → 263.4,
+            // 263.4/814 = 32.4 %.
+            .name = "roof beam loaded through its dialog",
+            .page = PageId::RoofBeams,
+            .tables = {{"jyusyu.txt", testSpecies}},
+            .chosen = beamChosen,
+            .typed = beamTyped,
+            .loads = &kRoofBeamLoads,
+            .results = {{"z", "1152"},
+                        {"bendLongM", "303444"},
+                        {"bendLongSigma", "263.4"},
+                        {"bendLongVerdict", "32.4%"}},
+            .sheet = {"○小屋梁：小屋 X2", "・長期用：600/cos30°+150=842.9N/㎡",
+                      "  1:距離 180㎝、長期 3371.6N、積雪短期 8171.6N、積雪長期 4811.6N"},
+            .offered = "*.khr|コヤハリ(*.khr)",
+            .lines = 0,
+            .cleared = {{"bendLongM", "LM"}},
+        },
+        {
+            // LM = 303444 + (7.67 + 12.6) · 360²/8 = 631818, Lσb = 548.45 → 548.5, 67.4 %.
+            .name = "eaves girder loaded through its dialog",
+            .page = PageId::EavesGirders,
+            .tables = {{"jyusyu.txt", testSpecies}},
+            .chosen = beamChosen,
+            .typed = beamTyped,
+            .loads = &kEavesGirderLoads,
+            .results = {{"z", "1152"},
+                        {"bendLongM", "631818"},
+                        {"bendLongSigma", "548.5"},
+                        {"bendLongVerdict", "67.4%"}},
+            .sheet = {"○軒桁：小屋 X2", "・壁：200+150+100=450N/㎡",
+                      "  6:長期 7.67N/㎝、積雪短期 18.59N/㎝、積雪長期 10.95N/㎝"},
+            .offered = "*.nkt|ノキケタ(*.nkt)",
+            .lines = 0,
+            .cleared = {{"bendLongM", "LM"}},
+        },
+        {
+            // Ordered by distance the floor load comes first: ΣRA = 4800·240/360 + 1534.08·120/360
+            // = 3711.36, M(120) = 445363.2 > M(240) = 314726.4; LM = 445363.2 + 21.84·360²/8
+            // = 799171.2, Lσb = 693.73 → 693.7, 85.2 %; SSM with the same floor load 4800:
+            // 120 · (3200 + 1239.36) + 353808 = 886531.2. Deflection with 3800 in place of 4800:
+            // at the loads D(120) = 3949301760 and D(240) = 3731773440, largest between them where
+            // the slope is zero, x = 172.978: D = 4424595481.54, δ = D/(0.5·E·I) +
+            // 5·17.29·360⁴/(384·E·I·0.5) = 1.696 → 1.7 ㎝ (E·I = 700000 · 13824), 1/211 > 1/300 → NG.
+            .name = "floor beam loaded through its dialog",
+            .page = PageId::FloorBeams,
+            .tables = {{"jyusyu.txt", testSpecies}},
+            .chosen = beamChosen,
+            .typed = beamTyped,
+            .loads = &kFloorBeamLoads,
+            .results = {{"bendLongM", "799171.2"},
+                        {"bendLongSigma", "693.7"},
+                        {"bendLongVerdict", "85.2%"},
+                        {"bendSnowShortM", "886531.2"},
+                        {"deflLongDelta", "1.7"},
+                        {"deflLongVerdict", "NG"}},
+            .sheet = {"○床梁・胴差：小屋 X2", "・曲げ用：600+1800=2400N/㎡",
+                      "  4:距離 120㎝、曲げ用 4800N、たわみ用 3800N", "  床 曲げ: 21.84N/㎝"},
+            .offered = "*.yhr|ユカハリ(*.yhr)",
+            .lines = 0,
+            .cleared = {{"bendLongM", "LM"}},
+        },
+        {
+            .name = "column with w from the wind dialog",
+            .page = PageId::Columns,
+            .tables = {{"jyusyu.txt", sugi}, {"dodai.txt", {"ひのき,780,", "べいつが,600,"}}},
+            .chosen = {{"species", 0}, {"sillSpecies", 0}},
+            .looked = {{"fc", "1770"}, {"fcv", "780"}, {"depth", "12.0"}, {"width", "12.0"}},
+            .typed = {{"lk", "300"},
+                      {"pitch", "30"},
+                      {"tenonDepth", "3"},
+                      {"tenonWidth", "9"},
+                      {"longRoof", "600"},
+                      {"longBeamCeiling", "300"},
+                      {"snowShortRoof", "600"},
+                      {"snowShortBeamCeiling", "300"},
+                      {"snowShortSnow", "600"},
+                      {"snowLongRoof", "600"},
+                      {"snowLongBeamCeiling", "300"},
+                      {"snowLongSnow", "420"},
+                      {"bendFloorG", "1200"},
+                      {"bendFloorP", "1300"},
+                      {"horizFloorG", "1200"},
+                      {"horizFloorP", "600"},
+                      {"wallOuter", "400"},
+                      {"wallFrame", "150"},
+                      {"wallInner", "300"},
+                      {"roofArea", "3.3"},
+                      {"floorArea", "3.3"},
+                      {"wallArea", "5.46"},
+                      {"windWidth", "1.82"},
+                      {"nh", "1500"},
+                      {"location", "1階 X2Y3"}},
+            .wind = &kColumnWind,
+            // By hand: Z = 12 × 12²/6 = 288, A = 144, Ae = 144 − 3 × 9 = 117, i = √12 → 3.5,
+            // λ = 300/3.5 → 85.7, Fk = (1.3 − 0.857) × 1770 → 784.1; T_RL = 600/cos30° + 300 → 992.8,
+            // N_RL = 992.8 × 3.3 → 3276.2; q_w = 665.8 × 1.82/100 = 12.118 → 12.1,
+            // M = 300² × 12.1/8 = 136125; LN = 3276.2 + 8250 + 4641 = 16167.2, 16167.2/144 → 112.3,
+            // 112.3/287.5 → 39.1 %; the snow force 5256.2 − 3276.2 = 1980, N = 0.35 × 1980 + 16167.2
+            // = 16860.2, v = 16860.2/(522.7 × 144) + 136125/(1480 × 288) → 0.5, 50 %;
+            // embedment 117 × 286 = 33462, 16167.2/33462 → 48.3 %; SN = 18360.2, 18360.2/60840 → 30.2 %.
+            .results = {{"longPitch", "30"},
+                        {"z", "288"},
+                        {"a", "144"},
+                        {"ae", "117"},
+                        {"gyration", "3.5"},
+                        {"lambda", "85.7"},
+                        {"fk", "784.1"},
+                        {"longUnit", "992.8"},
+                        {"snowShortUnit", "1592.8"},
+                        {"wallTotal", "850"},
+                        {"lfk", "287.5"},
+                        {"sfk", "522.7"},
+                        {"sfb", "1480"},
+                        {"lfcv", "286"},
+                        {"bkLongN", "16167.2"},
+                        {"bkLongSigma", "112.3"},
+                        {"bkLongSign", "≦"},
+                        {"bkLongVerdict", "39.1%"},
+                        {"bkLongCap", "33462"},
+                        {"bkLongEmbVerdict", "48.3%"},
+                        {"bkSnowShortVerdict", "30.1%"},
+                        {"bkSnowLongCap", "43500.6"},
+                        {"bkHorizEmbVerdict", "30.2%"},
+                        {"windN", "16860.2"},
+                        {"windM", "136125"},
+                        {"windV", "0.5"},
+                        {"windSign", "≦"},
+                        {"windVerdict", "50%"},
+                        {"qw", "12.1"}},
+            .colours = {{"windVerdict", QColor(Qt::blue)}},
+            .sheet = {"○柱：1階 X2Y3", "  水平時軸力(1.82m): 1500N、  風圧力 665.8N/㎡"},
+            .offered = "*.hsr|ハシラ(*.hsr)",
+            .lines = 150,
+            // w after the wall loads; the forces, q_w and the dialog's building height further on.
+            .held = {"\r\n850\r\n665.8\r\n", "\r\n1.82\r\n1500\r\n784.1\r\n287.5\r\n",
+                     "\r\n286,416,371.8,520,33462,48672,43500.6,60840\r\n16167.2\r\n"},
+            .cleared = {{"windPressure", ""}, {"bkLongVerdict", "判定"}, {"windM", "M"}, {"fcv", "780"}},
+        },
+        {
+            // By hand, c = cos30° = 0.866025: ω = 600 × c × 0.455/100 = 2.3642 → 2.36,
+            // ω1 = 2591.8 × 0.455/100 = 11.7927 → 11.79, ω2 = 1199.9 × 0.455/100 = 5.4595 → 5.46,
+            // w1 = 11.79 − 2.36 = 9.43, w2 = 5.46 − 2.36 = 3.1; M = 3600 × 9.43/(2 × 0.75) = 22632,
+            // σ = 22632/27 = 838.22 → 838.2, 838.2/1480 = 56.64 → 56.6 %;
+            // R1 = 3.1 × 90/(2c) + 9.43 × 60/c + 9.43 × 3600/(2c × 90) = 161.08 + 653.33 + 217.78
+            // = 1032.19 → 1032.2; R2 = 3.1 × 181/(2c) = 323.95 → 324; R3 = 324 × 182/45.5 = 1296.
+            .name = "eaves with w1 and w2 from the wind dialog",
+            .page = PageId::Eaves,
+            .tables = {{"jyusyu.txt", sugi},
+                       {"kana.txt",
+                        {"ひねり金物(ST-12),3.4,ZN40×5本", "かすがい(C120),2.1,-",
+                         "羽子板ボルト(SB・F2),7.5,ボルトM12"}}},
+            .chosen = {{"species", 0}},
+            .looked = {{"fb", "2220"}},
+            .typed = {{"pitch", "30"},
+                      {"width", "4.5"},
+                      {"height", "6"},
+                      {"overhang", "60"},
+                      {"spacing", "45.5"},
+                      {"l1", "90"},
+                      {"l2", "91"},
+                      {"strutSpacing", "182"},
+                      {"roofWeight", "600"},
+                      {"location", "2階 北面"}},
+            .wind = &kEavesWind,
+            .results = {{"z", "27"},
+                        {"omega", "2.36"},
+                        {"omega1", "11.79"},
+                        {"omega2", "5.46"},
+                        {"w1", "9.43"},
+                        {"w2", "3.1"},
+                        {"sfb", "1480"},
+                        {"bendM", "22632"},
+                        {"bendSigma", "838.2"},
+                        {"bendSign", "≦"},
+                        {"bendVerdict", "56.6%"},
+                        {"girderJointR", "1032.2"},
+                        {"girderJointSign", "≦"},
+                        {"girderJointVerdict", "OK"},
+                        {"purlinJointR", "324"},
+                        {"purlinJointVerdict", "OK"},
+                        {"strutJointR", "1296"},
+                        {"strutJointVerdict", "OK"},
+                        // The hardware the page chose when shown, looked up.
+                        {"girderJointCapacity", "2100"},
+                        {"strutJointCapacity", "3400"}},
+            .sheet = {"○軒、けらば：2階 北面", "・ω=600×cos30°×0.455/100=2.36N/cm",
+                      "・ω1=2591.8×0.455/100=11.79N/cm　w1=11.79-2.36=9.43N/cm",
+                      "・ω2=1199.9×0.455/100=5.46N/cm　w2=5.46-2.36=3.1N/cm",
+                      "　M=9.43×60^2/{2×(cos30°)^2}=22632Ncm", "　　M/Z=22632/27=838.2N/c㎡≦1480N/c㎡→56.6%",
+                      "　Ｒ=3.1×90/(2×cos30°)+9.43×60/cos30°+9.43×60^2/(2×cos30°×90)=1032.2N",
+                      "　Ｒ=3.1×90/(2×cos30°)+3.1×91/(2×cos30°)=324N", "　Ｒ=324×182/45.5=1296N"},
+            .lastLine = "　　≦3400N(ひねり金物(ST-12))→OK",
+            .offered = "*.nok|ノキ(*.nok)",
+            .lines = 92,
+            // The pressures as the dialog gave them, each before its own load.
+            .held = {"\r\n2.36\r\n2591.8\r\n", "\r\n9.43\r\n1199.9\r\n", "\r\n22632\r\n27\r\n838.2\r\n"},
+            .cleared = {{"girderJointR", "Ｒ"}, {"w1Pressure", "2591.8"}, {"spacing", ""}},
+        },
+        {
+            .name = "rafter with its eaves-tip panel switched in and out",
+            .page = PageId::Rafters,
+            .tables = {{"jyusyu.txt", testSpecies}},
+            .chosen = {{"species", 0}},
+            .looked = {{"fb", "2220"}},
+            .own = eavesTipInAndOut,
+            .typed = {{"width", "4.5"},
+                      {"height", "6"},
+                      {"length", "200"},
+                      {"spacing", "45.5"},
+                      {"pitch", "21.8"},
+                      {"longG", "500"},
+                      {"snowShortG", "500"},
+                      {"snowShortS", "600"},
+                      {"snowLongG", "500"},
+                      {"snowLongS", "420"},
+                      {"location", "Ｂ通り"}},
+            // The worked rafter of the engine tests and the golden case.
+            .results = {{"slope", "215.4"},
+                        {"longW", "2.11"},
+                        {"snowShortTheta2", "21.8"},
+                        {"slfb", "1322.8"},
+                        {"bendLVerdict", "44.5%"},
+                        {"deflLVerdict", "NG"}},
+            .colours = {{"bendLVerdict", QColor(Qt::blue)}},
+            .sheet = {"○垂木：Ｂ通り"},
+            .offered = "*.tru|タルキ(*.tru)",
+            .lines = 121,
+            .cleared = {{"bendLM", "LM"}},
+            .clearedColours = {{"deflLVerdict", QColor(Qt::blue)}},
+        },
+        {
+            .name = "purlin with its spacing from the preset list",
+            .page = PageId::Purlins,
+            .tables = {{"jyusyu.txt", testSpecies}},
+            .chosen = {{"species", 0}, {"spacing", 0}},
+            .looked = {{"fb", "2220"}},
+            .typed = {{"pitch", "26.6"},
+                      {"longG", "450"},
+                      {"snowShortG", "450"},
+                      {"snowShortS", "600"},
+                      {"snowLongG", "450"},
+                      {"snowLongS", "420"},
+                      {"location", "Ｂ通り"}},
+            // Worked out by hand from the page's steps.
+            .results = {{"z", "192.9"},
+                        {"longFactor", "0.909"},
+                        {"snowLongW", "8.39"},
+                        {"slfb", "1058.2"},
+                        {"bendSLVerdict", "17%"},
+                        {"deflSLVerdict", "OK"}},
+            .colours = {{"bendLVerdict", QColor(Qt::blue)}},
+            .sheet = {"○もや・棟木：Ｂ通り", "　　　　　　SLM/Z=34662.49/192.9=179.7N/c㎡≦1058.2N/c㎡→17%"},
+            .offered = "*.moy|モヤ(*.moy)",
+            .lines = 74,
+            .cleared = {{"bendLM", "LM"}},
+            .clearedColours = {{"deflLVerdict", QColor(Qt::blue)}},
+        },
+    };
+    return table;
+}
 
 } // namespace
 
@@ -428,706 +1102,86 @@ private slots:
         QCOMPARE(surprises(), QString());
     }
 
-    // A notched floor small beam with its end-shear check: typed and chosen through the page's
-    // widgets, calculated, written, saved, cleared and opened again.
-    void smallBeamJob() {
+    // Every member page's job through the window, one row of jobs() each: tables, lists chosen,
+    // inputs typed, the page's own widgets and dialogs, the check, its sheet, the data file
+    // saved, the page's new, the file opened again, and the window closed.
+    void pageJob_data() {
+        QTest::addColumn<int>("row");
+        for (std::size_t k = 0; k < jobs().size(); ++k)
+            QTest::newRow(jobs()[k].name) << static_cast<int>(k);
+    }
+    void pageJob() {
+        QFETCH(int, row);
+        const PageJob& job = jobs()[static_cast<std::size_t>(row)];
         test::StartFolder folder;
-        writeLines(folder.data("jyusyu.txt"),
-                   {"試験べいまつ,22.2,17.7,28.2,2.4,10000", "試験ひのき,20.7,16.2,26.7,2.1,9000"});
+        for (const auto& [table, lines] : job.tables)
+            writeLines(folder.data(table), lines);
         DialogWatchdog watchdog;
         Run run(folder.path());
         QVERIFY(QTest::qWaitForWindowExposed(run.window.get()));
-        run.showPage(kSmallBeamPage);
-        const int p = kSmallBeamPage;
-
-        run.choose(p, "species", 1);
-        QCOMPARE(run.on<QLineEdit>(p, "fs")->text(), QStringLiteral("210"));
-        QCOMPARE(run.on<QComboBox>(p, "width")->currentText(), QStringLiteral("12.0"));
-        run.choose(p, "height", 5);
-        QCOMPARE(run.on<QComboBox>(p, "height")->currentText(), QStringLiteral("21.0"));
-        QTest::mouseClick(run.on<QRadioButton>(p, "notch.1"), Qt::LeftButton);
-        QLineEdit* jointWidth = run.on<QLineEdit>(p, "jointWidth");
-        QVERIFY(!jointWidth->isEnabled());
-        // The two shear lines' captions grey and return with their cells.
-        QList<QLabel*> shearCaptions;
-        for (QLabel* label : run.page(p)->findChildren<QLabel*>())
-            if (label->text() == u"長期許容せん断応力度" || label->text() == u"端部せん断")
-                shearCaptions << label;
-        QCOMPARE(shearCaptions.size(), 2);
-        for (QLabel* label : shearCaptions)
-            QVERIFY(!label->isEnabled());
-        QTest::mouseClick(run.on<QCheckBox>(p, "endShear"), Qt::LeftButton);
-        QVERIFY(jointWidth->isEnabled());
-        for (QLabel* label : shearCaptions)
-            QVERIFY(label->isEnabled());
-        const std::pair<const char*, const char*> typed[] = {
-            {"span", "364"},      {"spacing", "91"},    {"bendG", "920"},
-            {"bendP", "1800"},    {"deflG", "920"},     {"deflP", "600"},
-            {"jointWidth", "12"}, {"jointHeight", "9"}, {"location", "2階 Y2-Y3"}};
-        for (const auto& [cell, text] : typed)
-            run.type(p, cell, QString::fromUtf8(text));
-        run.press(p, "calc");
-        // The golden notched case, computed by hand there.
-        const std::pair<const char*, const char*> results[] = {
-            {"z", "793.8"},        {"i", "8334.9"},        {"ae", "46.3"},           {"bendS", "0.91"},
-            {"bendW", "24.75"},    {"deflW", "13.83"},     {"lfb", "979"},           {"lfs", "77"},
-            {"bendM", "409909.5"}, {"bendSigma", "516.4"}, {"bendVerdict", "52.7%"}, {"deflDelta", "0.84"},
-            {"deflN", "433"},      {"deflVerdict", "OK"},  {"shearQ", "4504.5"},     {"shearSigma", "145.9"},
-            {"shearSign", "＞"},   {"shearVerdict", "NG"}};
-        for (const auto& [cell, text] : results)
-            QCOMPARE(named(cell, run.shown(p, cell)), named(cell, text));
-        QCOMPARE(run.on<QLabel>(p, "shearVerdict")->palette().color(QPalette::WindowText), QColor(Qt::red));
-
-        run.press(p, "write");
-        const QStringList pane = run.paneLines();
-        expectPaneHolds(pane,
-                        {QStringLiteral("○床の小梁：2階 Y2-Y3"), QStringLiteral("  欠損低減 10%"),
-                         QStringLiteral("  Ae=12×9×(9/21.0)=46.3c㎡"),
-                         QStringLiteral("　　　　　　3/2×Q/Ae=4504.5×3/2/46.3=145.9N/c㎡＞77N/c㎡→NG")});
-
-        const QString file = QString::fromStdString((folder.path() / "beam.kbr").string());
-        QCOMPARE(saveAs(run, watchdog, file), QStringLiteral("*.kbr|コバリ(*.kbr)"));
-        const QByteArray bytes = fileBytes(file);
-        expectLineCount(bytes, 51);
-        QVERIFY(bytes.contains("\r\n12.0\r\n21.0\r\n364\r\n91\r\nTrue\r\n12\r\n9\r\n793.8\r\n"));
-        QVERIFY(bytes.endsWith("\r\n16711680\r\n16711680\r\n255\r\nFalse\r\n\r\n\r\n"));
-
-        const QStringList calculated = pageState(run.page(p));
-        run.press(p, "new");
-        QCOMPARE(run.on<QComboBox>(p, "height")->currentText(), QStringLiteral("15.0"));
-        QVERIFY(run.on<QRadioButton>(p, "notch.0")->isChecked());
-        QVERIFY(!run.on<QCheckBox>(p, "endShear")->isChecked());
-        QVERIFY(!jointWidth->isEnabled());
-        QCOMPARE(run.shown(p, "shearVerdict"), QStringLiteral("判定"));
-        watchdog.expect("openDialog", DialogWatchdog::choose(file));
-        run.fileCommand(QStringLiteral("開く(&O)"));
-        QCOMPARE(pageState(run.page(p)), calculated);
-        QVERIFY(jointWidth->isEnabled());
-
-        watchdog.expect("questionBox", DialogWatchdog::click(QMessageBox::Yes));
-        run.window->close();
-        QVERIFY(!run.window->isVisible());
-        QCOMPARE(watchdog.unexpected(), QStringList{});
-        QCOMPARE(watchdog.pending(), 0);
-    }
-
-    // A point-loaded beam whose loads come from its load dialog: "荷重入力" shows the dialog
-    // beside the window, its areas and widths become the page's loads on "荷重計算" and "OK",
-    // then the check, its sheet, its data file, and the file opened again with the dialog's
-    // cells and figure back. The unit loads, by the snow round-up: 600/cos 30° + 150 = 842.82
-    // → 842.9; + 1200 → 2042.9; + 360 → 1202.9; the wall 200 + 150 + 100 = 450; the floor
-    // 600 + 1800 = 2400 and 600 + 1300 = 1900.
-    void roofBeamJob() {
-        // Slot 1: 4 ㎡ at 180 ㎝ of 360: 842.9 · 4 = 3371.6; LM = 180 · 3371.6/2 = 303444,
-        // Z = 12·24²/6 = 1152, Lσb = 263.41 → 263.4, 263.4/814 = 32.4 %.
-        beamJob({PageId::RoofBeams,
-                 "kobaka",
-                 "小屋梁荷重計算",
-                 {},
-                 {{"slot1Distance", "180"}, {"slot1Area", "4"}},
-                 {{"slot1Long", "3371.6"}, {"slot1SnowShort", "8171.6"}, {"slot1SnowLong", "4811.6"}},
-                 {165},
-                 false,
-                 {{"z", "1152"},
-                  {"bendLongM", "303444"},
-                  {"bendLongSigma", "263.4"},
-                  {"bendLongVerdict", "32.4%"}},
-                 {"○小屋梁：小屋 X2", "・長期用：600/cos30°+150=842.9N/㎡",
-                  "  1:距離 180㎝、長期 3371.6N、積雪短期 8171.6N、積雪長期 4811.6N"},
-                 "khr",
-                 "*.khr|コヤハリ(*.khr)",
-                 "fm1.txt"});
-    }
-
-    void eavesGirderJob() {
-        // Slot 1 as on the roof beam, widths 0.91 m of roof and 2.8 m of wall: 842.9 · 0.91/100
-        // = 7.67, 2042.9 · 0.0091 = 18.59, 1202.9 · 0.0091 = 10.946 → 10.95, 450 · 0.028 = 12.6
-        // in the wall cell and its two hidden copies; both widths draw the orange bar.
-        // LM = 303444 + (7.67 + 12.6) · 360²/8 = 631818, Lσb = 548.45 → 548.5, 67.4 %.
-        beamJob({PageId::EavesGirders,
-                 "nokika",
-                 "軒桁荷重計算",
-                 {{"wallUnit", "450"}},
-                 {{"slot1Distance", "180"}, {"slot1Area", "4"}, {"roofWidth", "0.91"}, {"wallWidth", "2.8"}},
-                 {{"slot1Long", "3371.6"},
-                  {"roofLong", "7.67"},
-                  {"roofSnowShort", "18.59"},
-                  {"roofSnowLong", "10.95"},
-                  {"wallLong", "12.6"},
-                  {"wallSnowShort", "12.6"},
-                  {"wallSnowLong", "12.6"}},
-                 {165},
-                 true,
-                 {{"z", "1152"},
-                  {"bendLongM", "631818"},
-                  {"bendLongSigma", "548.5"},
-                  {"bendLongVerdict", "67.4%"}},
-                 {"○軒桁：小屋 X2", "・壁：200+150+100=450N/㎡",
-                  "  6:長期 7.67N/㎝、積雪短期 18.59N/㎝、積雪長期 10.95N/㎝"},
-                 "nkt",
-                 "*.nkt|ノキケタ(*.nkt)",
-                 "fm2.txt"});
-    }
-
-    void floorBeamJob() {
-        // Roof slot 1: 1.82 ㎡ at 240 ㎝: 842.9 · 1.82 = 1534.078 → 1534.08, 3718.08, 2189.28.
-        // Floor slot 4: 2 ㎡ at 120 ㎝: 4800 for bending, 3800 for deflection. A floor width of
-        // 0.91 m alone: 21.84 and 17.29 N/㎝, the bar drawn, the roof and wall loads empty.
-        // Ordered by distance the floor load comes first: ΣRA = 4800·240/360 + 1534.08·120/360
-        // = 3711.36, M(120) = 445363.2 > M(240) = 314726.4; LM = 445363.2 + 21.84·360²/8
-        // = 799171.2, Lσb = 693.73 → 693.7, 85.2 %; SSM with the same floor load 4800:
-        // 120 · (3200 + 1239.36) + 353808 = 886531.2. Deflection with 3800 in place of 4800:
-        // at the loads D(120) = 3949301760 and D(240) = 3731773440, largest between them where
-        // the slope is zero, x = 172.978: D = 4424595481.54, δ = D/(0.5·E·I) +
-        // 5·17.29·360⁴/(384·E·I·0.5) = 1.696 → 1.7 ㎝ (E·I = 700000 · 13824), 1/211 > 1/300 → NG.
-        beamJob({PageId::FloorBeams,
-                 "yukaka",
-                 "床梁・胴差荷重計算",
-                 {{"floorBendUnit", "2400"}, {"floorDeflUnit", "1900"}},
-                 {{"slot1Distance", "240"},
-                  {"slot1Area", "1.82"},
-                  {"slot4Distance", "120"},
-                  {"slot4Area", "2"},
-                  {"floorWidth", "0.91"}},
-                 {{"slot1Long", "1534.08"},
-                  {"slot1SnowShort", "3718.08"},
-                  {"slot1SnowLong", "2189.28"},
-                  {"slot4Bend", "4800"},
-                  {"slot4Defl", "3800"},
-                  {"roofLong", ""},
-                  {"wallLong", ""},
-                  {"floorBendLong", "21.84"},
-                  {"floorBendSnowLong", "21.84"},
-                  {"floorDeflLong", "17.29"}},
-                 {203, 127},
-                 true,
-                 {{"bendLongM", "799171.2"},
-                  {"bendLongSigma", "693.7"},
-                  {"bendLongVerdict", "85.2%"},
-                  {"bendSnowShortM", "886531.2"},
-                  {"deflLongDelta", "1.7"},
-                  {"deflLongVerdict", "NG"}},
-                 {"○床梁・胴差：小屋 X2", "・曲げ用：600+1800=2400N/㎡",
-                  "  4:距離 120㎝、曲げ用 4800N、たわみ用 3800N", "  床 曲げ: 21.84N/㎝"},
-                 "yhr",
-                 "*.yhr|ユカハリ(*.yhr)",
-                 "fm3.txt"});
-    }
-
-    // A column whose wind pressure comes from the wind dialog: the orange "風圧力w" shows the
-    // dialog with the column band, its w reaches the page on "OK", then the check, its sheet,
-    // data file and the file opened again after the page's new.
-    void columnJob() {
-        test::StartFolder folder;
-        writeLines(folder.data("jyusyu.txt"), {"すぎ　無等級材,17.7,13.5,22.2,1.8,7000"});
-        writeLines(folder.data("dodai.txt"), {"ひのき,780,", "べいつが,600,"});
-        DialogWatchdog watchdog;
-        Run run(folder.path());
-        QVERIFY(QTest::qWaitForWindowExposed(run.window.get()));
-        const int p = tabIndex(PageId::Columns);
-        run.showPage(p);
-        run.choose(p, "species", 0);
-        run.choose(p, "sillSpecies", 0);
-        QCOMPARE(run.on<QLineEdit>(p, "fc")->text(), QStringLiteral("1770"));
-        QCOMPARE(run.on<QLineEdit>(p, "fcv")->text(), QStringLiteral("780"));
-        QCOMPARE(run.on<QComboBox>(p, "depth")->currentText(), QStringLiteral("12.0"));
-        QCOMPARE(run.on<QComboBox>(p, "width")->currentText(), QStringLiteral("12.0"));
-        const std::pair<const char*, const char*> typed[] = {{"lk", "300"},
-                                                             {"pitch", "30"},
-                                                             {"tenonDepth", "3"},
-                                                             {"tenonWidth", "9"},
-                                                             {"longRoof", "600"},
-                                                             {"longBeamCeiling", "300"},
-                                                             {"snowShortRoof", "600"},
-                                                             {"snowShortBeamCeiling", "300"},
-                                                             {"snowShortSnow", "600"},
-                                                             {"snowLongRoof", "600"},
-                                                             {"snowLongBeamCeiling", "300"},
-                                                             {"snowLongSnow", "420"},
-                                                             {"bendFloorG", "1200"},
-                                                             {"bendFloorP", "1300"},
-                                                             {"horizFloorG", "1200"},
-                                                             {"horizFloorP", "600"},
-                                                             {"wallOuter", "400"},
-                                                             {"wallFrame", "150"},
-                                                             {"wallInner", "300"},
-                                                             {"roofArea", "3.3"},
-                                                             {"floorArea", "3.3"},
-                                                             {"wallArea", "5.46"},
-                                                             {"windWidth", "1.82"},
-                                                             {"nh", "1500"},
-                                                             {"location", "1階 X2Y3"}};
-        for (const auto& [cell, text] : typed)
-            run.type(p, cell, QString::fromUtf8(text));
-        QCOMPARE(run.shown(p, "longPitch"), QStringLiteral("30"));
-
-        QPushButton* wind = run.on<QPushButton>(p, "wind");
-        QCOMPARE(wind->text(), QStringLiteral("風圧力w"));
-        QTest::mouseClick(wind, Qt::LeftButton);
-        QDialog* dialog = windDialog();
-        QVERIFY(dialog);
-        QTRY_VERIFY(dialog->isVisible());
-        QCOMPARE(dialog->windowTitle(), QStringLiteral("風圧力計算"));
-        QVERIFY(dialog->findChild<QWidget*>("columnBand")->isVisible());
-        QVERIFY(!dialog->findChild<QWidget*>("eavesBand")->isVisible());
-        // The page's pitch, and the dialog's own starting Vo and added term.
-        QCOMPARE(dialog->findChild<QLineEdit*>("pitch")->text(), QStringLiteral("30"));
-        QCOMPARE(dialog->findChild<QLineEdit*>("vo")->text(), QStringLiteral("30"));
-        QCOMPARE(dialog->findChild<QLineEdit*>("addedTerm")->text(), QStringLiteral("0.2"));
-        typeInto(dialog, "buildingHeight", QStringLiteral("8"));
-        typeInto(dialog, "eavesHeight", QStringLiteral("6"));
-        typeInto(dialog, "z1", QStringLiteral("5"));
-        chooseIn(dialog, "roughness", 2);
-        QCOMPARE(dialog->findChild<QPushButton*>("calc")->text(), QStringLiteral("計  算"));
-        pressIn(dialog, "calc");
-        // H = (8+6)/2 = 7 > Zb 5 (category Ⅲ): Er = 1.7 × (7/450)^0.2 = 0.739 → 0.74, Gf 2.5,
-        // E = 0.74² × 2.5 = 1.369 → 1.37, q = 0.6 × 1.37 × 30² = 739.8; Z1 = 5 is not above Zb:
-        // kz = (5/7)^0.4 = 0.874 → 0.87, Cf = 0.8 × 0.87 + 0.2 = 0.896 → 0.9, w = 665.82 → 665.8.
-        const std::pair<const char*, const char*> windResults[] = {
-            {"meanHeight", "7"}, {"er", "0.74"},    {"gf", "2.5"},        {"e", "1.37"},
-            {"voCopy", "30"},    {"q", "739.8"},    {"kz1", "0.87"},      {"kz1Copy", "0.87"},
-            {"cf", "0.9"},       {"cfCopy", "0.9"}, {"columnQ", "739.8"}, {"w", "665.8"}};
-        for (const auto& [cell, text] : windResults)
-            QCOMPARE(named(cell, shownIn(dialog, cell)), named(cell, text));
-        pressIn(dialog, "ok");
-        QTRY_VERIFY(!dialog->isVisible());
-        QCOMPARE(run.on<QLineEdit>(p, "windPressure")->text(), QStringLiteral("665.8"));
-
-        run.press(p, "calc");
-        // By hand: Z = 12 × 12²/6 = 288, A = 144, Ae = 144 − 3 × 9 = 117, i = √12 → 3.5,
-        // λ = 300/3.5 → 85.7, Fk = (1.3 − 0.857) × 1770 → 784.1; T_RL = 600/cos30° + 300 → 992.8,
-        // N_RL = 992.8 × 3.3 → 3276.2; q_w = 665.8 × 1.82/100 = 12.118 → 12.1,
-        // M = 300² × 12.1/8 = 136125; LN = 3276.2 + 8250 + 4641 = 16167.2, 16167.2/144 → 112.3,
-        // 112.3/287.5 → 39.1 %; the snow force 5256.2 − 3276.2 = 1980, N = 0.35 × 1980 + 16167.2
-        // = 16860.2, v = 16860.2/(522.7 × 144) + 136125/(1480 × 288) → 0.5, 50 %;
-        // embedment 117 × 286 = 33462, 16167.2/33462 → 48.3 %; SN = 18360.2, 18360.2/60840 → 30.2 %.
-        const std::pair<const char*, const char*> results[] = {{"z", "288"},
-                                                               {"a", "144"},
-                                                               {"ae", "117"},
-                                                               {"gyration", "3.5"},
-                                                               {"lambda", "85.7"},
-                                                               {"fk", "784.1"},
-                                                               {"longUnit", "992.8"},
-                                                               {"snowShortUnit", "1592.8"},
-                                                               {"wallTotal", "850"},
-                                                               {"lfk", "287.5"},
-                                                               {"sfk", "522.7"},
-                                                               {"sfb", "1480"},
-                                                               {"lfcv", "286"},
-                                                               {"bkLongN", "16167.2"},
-                                                               {"bkLongSigma", "112.3"},
-                                                               {"bkLongSign", "≦"},
-                                                               {"bkLongVerdict", "39.1%"},
-                                                               {"bkLongCap", "33462"},
-                                                               {"bkLongEmbVerdict", "48.3%"},
-                                                               {"bkSnowShortVerdict", "30.1%"},
-                                                               {"bkSnowLongCap", "43500.6"},
-                                                               {"bkHorizEmbVerdict", "30.2%"},
-                                                               {"windN", "16860.2"},
-                                                               {"windM", "136125"},
-                                                               {"windV", "0.5"},
-                                                               {"windSign", "≦"},
-                                                               {"windVerdict", "50%"}};
-        for (const auto& [cell, text] : results)
-            QCOMPARE(named(cell, run.shown(p, cell)), named(cell, text));
-        QCOMPARE(run.on<QLineEdit>(p, "qw")->text(), QStringLiteral("12.1"));
-        QCOMPARE(run.on<QLabel>(p, "windVerdict")->palette().color(QPalette::WindowText), QColor(Qt::blue));
-
-        run.press(p, "write");
-        const QStringList pane = run.paneLines();
-        expectPaneHolds(pane, {QStringLiteral("○柱：1階 X2Y3"),
-                               QStringLiteral("  Fk=1770×(1.3-0.01×85.7)=784.1N/c㎡"),
-                               QStringLiteral("  水平時軸力(1.82m): 1500N、  風圧力 665.8N/㎡"),
-                               QStringLiteral("・風圧力作用：N=3276.2+8250+4641+1980×0.35=16860.2N"),
-                               QStringLiteral("・長期：LN/A=16167.2/144=112.3N/c㎡≦287.5N/c㎡→39.1%"),
-                               QStringLiteral("　　　　　めりこみ 16167.2≦33462→48.3%"),
-                               QStringLiteral("16860.2/(144×522.7)+136125/(288×1480)=0.5≦1→50%")});
-        QCOMPARE(pane.last(), QStringLiteral("16860.2/(144×522.7)+136125/(288×1480)=0.5≦1→50%"));
-
-        const QString file = QString::fromStdString((folder.path() / "column.hsr").string());
-        QCOMPARE(saveAs(run, watchdog, file), QStringLiteral("*.hsr|ハシラ(*.hsr)"));
-        const QByteArray bytes = fileBytes(file);
-        expectLineCount(bytes, 150);
-        // w after the wall loads; the forces, q_w and the dialog's building height further on.
-        QVERIFY(bytes.contains("\r\n850\r\n665.8\r\n"));
-        QVERIFY(bytes.contains("\r\n1.82\r\n1500\r\n784.1\r\n287.5\r\n"));
-        QVERIFY(bytes.contains("\r\n286,416,371.8,520,33462,48672,43500.6,60840\r\n16167.2\r\n"));
-
-        const QStringList calculated = pageState(run.page(p));
-        run.press(p, "new");
-        QCOMPARE(run.on<QLineEdit>(p, "windPressure")->text(), QString());
-        QCOMPARE(run.shown(p, "bkLongVerdict"), QStringLiteral("判定"));
-        QCOMPARE(run.shown(p, "windM"), QStringLiteral("M"));
-        QCOMPARE(run.on<QLineEdit>(p, "fcv")->text(), QStringLiteral("780"));
-        watchdog.expect("openDialog", DialogWatchdog::choose(file));
-        run.fileCommand(QStringLiteral("開く(&O)"));
-        QCOMPARE(pageState(run.page(p)), calculated);
-        QCOMPARE(run.on<QLineEdit>(p, "windPressure")->text(), QStringLiteral("665.8"));
-        // The dialog's inputs came back with the file.
-        QCOMPARE(dialog->findChild<QLineEdit*>("buildingHeight")->text(), QStringLiteral("8"));
-        QCOMPARE(dialog->findChild<QComboBox*>("roughness")->currentIndex(), 2);
-
-        watchdog.expect("questionBox", DialogWatchdog::click(QMessageBox::Yes));
-        run.window->close();
-        QVERIFY(!run.window->isVisible());
-        QCOMPARE(watchdog.unexpected(), QStringList{});
-        QCOMPARE(watchdog.pending(), 0);
-    }
-
-    // Eaves whose uplift pressures come from the wind dialog: "風圧力ω" shows the dialog with
-    // the eaves band, its w1 and w2 reach the page on "OK", then the check, sheet, file and open.
-    void eavesJob() {
-        test::StartFolder folder;
-        writeLines(folder.data("jyusyu.txt"), {"すぎ　無等級材,17.7,13.5,22.2,1.8,7000"});
-        writeLines(folder.data("kana.txt"), {"ひねり金物(ST-12),3.4,ZN40×5本", "かすがい(C120),2.1,-",
-                                             "羽子板ボルト(SB・F2),7.5,ボルトM12"});
-        DialogWatchdog watchdog;
-        Run run(folder.path());
-        QVERIFY(QTest::qWaitForWindowExposed(run.window.get()));
-        const int p = tabIndex(PageId::Eaves);
-        run.showPage(p);
-        run.choose(p, "species", 0);
-        QCOMPARE(run.on<QLineEdit>(p, "fb")->text(), QStringLiteral("2220"));
-        const std::pair<const char*, const char*> typed[] = {{"pitch", "30"},       {"width", "4.5"},
-                                                             {"height", "6"},       {"overhang", "60"},
-                                                             {"spacing", "45.5"},   {"l1", "90"},
-                                                             {"l2", "91"},          {"strutSpacing", "182"},
-                                                             {"roofWeight", "600"}, {"location", "2階 北面"}};
-        for (const auto& [cell, text] : typed)
-            run.type(p, cell, QString::fromUtf8(text));
-
-        QPushButton* wind = run.on<QPushButton>(p, "wind");
-        QCOMPARE(wind->text(), QStringLiteral("風圧力ω"));
-        QTest::mouseClick(wind, Qt::LeftButton);
-        QDialog* dialog = windDialog();
-        QVERIFY(dialog);
-        QTRY_VERIFY(dialog->isVisible());
-        QVERIFY(dialog->findChild<QWidget*>("eavesBand")->isVisible());
-        QVERIFY(!dialog->findChild<QWidget*>("columnBand")->isVisible());
-        QCOMPARE(dialog->findChild<QLineEdit*>("pitch")->text(), QStringLiteral("30"));
-        typeInto(dialog, "buildingHeight", QStringLiteral("28"));
-        typeInto(dialog, "eavesHeight", QStringLiteral("22"));
-        typeInto(dialog, "vo", QStringLiteral("34"));
-        typeInto(dialog, "z2", QStringLiteral("3"));
-        chooseIn(dialog, "roughness", 0);
-        pressIn(dialog, "calc");
-        // Category Ⅰ, H = (28+22)/2 = 25: Gf = (1 − 15/30) × 0.2 + 1.8 = 1.9, Er = 1.7 × 0.1^0.1
-        // = 1.3504 → 1.35, E = 1.8225 × 1.9 = 3.46275 → 3.46, q = 0.6 × 3.46 × 34² = 2399.856
-        // → 2399.86; Z2 = 3 ≤ 5: kz = (5/25)^0.2 = 0.725 → 0.72; θ = 30: the leeward Cf2 = 0.5
-        // over the windward 0.3, term −0.5, Cf1 = 0.576 + 0.5 = 1.076 → 1.08,
-        // w1 = 2591.8488 → 2591.8, w2 = 1199.93 → 1199.9.
-        const std::pair<const char*, const char*> windResults[] = {
-            {"meanHeight", "25"},  {"er", "1.35"},   {"gf", "1.9"},       {"e", "3.46"},
-            {"voCopy", "34"},      {"q", "2399.86"}, {"kz2", "0.72"},     {"kz2Copy", "0.72"},
-            {"pitchTerm", "-0.5"}, {"cf1", "1.08"},  {"cf1Copy", "1.08"}, {"eavesQ1", "2399.86"},
-            {"w1", "2591.8"},      {"cf2", "0.5"},   {"cf2Copy", "0.5"},  {"eavesQ2", "2399.86"},
-            {"w2", "1199.9"}};
-        for (const auto& [cell, text] : windResults)
-            QCOMPARE(named(cell, shownIn(dialog, cell)), named(cell, text));
-        pressIn(dialog, "ok");
-        QTRY_VERIFY(!dialog->isVisible());
-        QCOMPARE(run.on<QLineEdit>(p, "w1Pressure")->text(), QStringLiteral("2591.8"));
-        QCOMPARE(run.on<QLineEdit>(p, "w2Pressure")->text(), QStringLiteral("1199.9"));
-
-        run.press(p, "calc");
-        // By hand, c = cos30° = 0.866025: ω = 600 × c × 0.455/100 = 2.3642 → 2.36,
-        // ω1 = 2591.8 × 0.455/100 = 11.7927 → 11.79, ω2 = 1199.9 × 0.455/100 = 5.4595 → 5.46,
-        // w1 = 11.79 − 2.36 = 9.43, w2 = 5.46 − 2.36 = 3.1; M = 3600 × 9.43/(2 × 0.75) = 22632,
-        // σ = 22632/27 = 838.22 → 838.2, 838.2/1480 = 56.64 → 56.6 %;
-        // R1 = 3.1 × 90/(2c) + 9.43 × 60/c + 9.43 × 3600/(2c × 90) = 161.08 + 653.33 + 217.78
-        // = 1032.19 → 1032.2; R2 = 3.1 × 181/(2c) = 323.95 → 324; R3 = 324 × 182/45.5 = 1296.
-        const std::pair<const char*, const char*> results[] = {{"z", "27"},
-                                                               {"omega", "2.36"},
-                                                               {"omega1", "11.79"},
-                                                               {"omega2", "5.46"},
-                                                               {"w1", "9.43"},
-                                                               {"w2", "3.1"},
-                                                               {"sfb", "1480"},
-                                                               {"bendM", "22632"},
-                                                               {"bendSigma", "838.2"},
-                                                               {"bendSign", "≦"},
-                                                               {"bendVerdict", "56.6%"},
-                                                               {"girderJointR", "1032.2"},
-                                                               {"girderJointSign", "≦"},
-
-                                                               {"girderJointVerdict", "OK"},
-                                                               {"purlinJointR", "324"},
-                                                               {"purlinJointVerdict", "OK"},
-                                                               {"strutJointR", "1296"},
-
-                                                               {"strutJointVerdict", "OK"}};
-        for (const auto& [cell, text] : results)
-            QCOMPARE(named(cell, run.shown(p, cell)), named(cell, text));
-        QCOMPARE(run.on<QLineEdit>(p, "girderJointCapacity")->text(), QStringLiteral("2100"));
-        QCOMPARE(run.on<QLineEdit>(p, "strutJointCapacity")->text(), QStringLiteral("3400"));
-
-        run.press(p, "write");
-        const QStringList pane = run.paneLines();
-        expectPaneHolds(
-            pane,
-            {QStringLiteral("○軒、けらば：2階 北面"), QStringLiteral("・ω=600×cos30°×0.455/100=2.36N/cm"),
-             QStringLiteral("・ω1=2591.8×0.455/100=11.79N/cm　w1=11.79-2.36=9.43N/cm"),
-             QStringLiteral("・ω2=1199.9×0.455/100=5.46N/cm　w2=5.46-2.36=3.1N/cm"),
-             QStringLiteral("　M=9.43×60^2/{2×(cos30°)^2}=22632Ncm"),
-             QStringLiteral("　　M/Z=22632/27=838.2N/c㎡≦1480N/c㎡→56.6%"),
-             QStringLiteral("　Ｒ=3.1×90/(2×cos30°)+9.43×60/cos30°+9.43×60^2/(2×cos30°×90)=1032.2N"),
-             QStringLiteral("　Ｒ=3.1×90/(2×cos30°)+3.1×91/(2×cos30°)=324N"),
-             QStringLiteral("　Ｒ=324×182/45.5=1296N")});
-        QCOMPARE(pane.last(), QStringLiteral("　　≦3400N(ひねり金物(ST-12))→OK"));
-
-        const QString file = QString::fromStdString((folder.path() / "eaves.nok").string());
-        QCOMPARE(saveAs(run, watchdog, file), QStringLiteral("*.nok|ノキ(*.nok)"));
-        const QByteArray bytes = fileBytes(file);
-        expectLineCount(bytes, 92);
-        // The pressures as the dialog gave them, each before its own load.
-        QVERIFY(bytes.contains("\r\n2.36\r\n2591.8\r\n"));
-        QVERIFY(bytes.contains("\r\n9.43\r\n1199.9\r\n"));
-        QVERIFY(bytes.contains("\r\n22632\r\n27\r\n838.2\r\n"));
-
-        const QStringList calculated = pageState(run.page(p));
-        run.press(p, "new");
-        QCOMPARE(run.shown(p, "girderJointR"), QStringLiteral("Ｒ"));
-        QCOMPARE(run.on<QLineEdit>(p, "w1Pressure")->text(), QStringLiteral("2591.8"));
-        QCOMPARE(run.on<QLineEdit>(p, "spacing")->text(), QString());
-        watchdog.expect("openDialog", DialogWatchdog::choose(file));
-        run.fileCommand(QStringLiteral("開く(&O)"));
-        QCOMPARE(pageState(run.page(p)), calculated);
-        QCOMPARE(dialog->findChild<QLineEdit*>("vo")->text(), QStringLiteral("34"));
-        QCOMPARE(dialog->findChild<QComboBox*>("roughness")->currentIndex(), 0);
-
-        watchdog.expect("questionBox", DialogWatchdog::click(QMessageBox::Yes));
-        run.window->close();
-        QVERIFY(!run.window->isVisible());
-        QCOMPARE(watchdog.unexpected(), QStringList{});
-        QCOMPARE(watchdog.pending(), 0);
-    }
-
-    // A rafter checked through the window, its eaves-tip panel switched in and out, its sheet
-    // written, saved and opened again after the page's new.
-    void rafterJob() { roofMemberJob(PageId::Rafters); }
-    // The same for a purlin, its spacing chosen from the preset list.
-    void purlinJob() { roofMemberJob(PageId::Purlins); }
-
-private:
-    // What one point-loaded beam's job types, and what it sees.
-    using Texts = std::vector<std::pair<const char*, const char*>>;
-    struct BeamJob {
-        PageId page;
-        const char* dialog;
-        const char* title;
-        Texts units;             // the dialog's own unit loads beside the roof's
-        Texts typed;             // into the dialog's slot table
-        Texts loads;             // what "荷重計算" shows, then "OK" copies into the page
-        std::vector<int> arrows; // x of each red arrow on the figure
-        bool bar;                // the orange bar of the uniform loads
-        Texts results;           // after "計　算(&C)"
-        std::vector<const char*> sheet;
-        const char* extension;
-        const char* offered; // what the save dialog offers
-        const char* scratch;
-    };
-
-    // The figure as the dialog shows it: the beam, the supports, the arrows and the bar at their
-    // pixels, and no arrow where none belongs.
-    static void checkFigure(QDialog* dialog, const BeamJob& job, bool arrows) {
-        const QImage figure = dialog->findChild<QWidget*>("figure")->grab().toImage();
-        QCOMPARE(figure.size(), QSize(330, 135));
-        QCOMPARE(figure.pixelColor(100, 62), QColor(Qt::blue));
-        QCOMPARE(figure.pixelColor(50, 85), QColor(Qt::red));
-        QCOMPARE(figure.pixelColor(280, 85), QColor(Qt::red));
-        for (int x : job.arrows)
-            QCOMPARE(figure.pixelColor(x, 30), arrows ? QColor(Qt::red) : QColor(Qt::white));
-        QCOMPARE(figure.pixelColor(100, 30), QColor(Qt::white));
-        QCOMPARE(figure.pixelColor(100, 50), job.bar && arrows ? QColor(255, 148, 96) : QColor(Qt::white));
-    }
-
-    static QDialog* showLoadDialog(Run& run, const BeamJob& job) {
-        run.press(tabIndex(job.page), "loads");
-        QDialog* dialog = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String(job.dialog))
-                dialog = qobject_cast<QDialog*>(w);
-        if (!dialog)
-            qFatal("no %s", job.dialog);
-        if (!QTest::qWaitFor([dialog] { return dialog->isVisible(); }))
-            qFatal("%s not shown", job.dialog);
-        return dialog;
-    }
-
-    void beamJob(const BeamJob& job) {
-        test::StartFolder folder;
-        writeLines(folder.data("jyusyu.txt"), {"試験すぎ,17.7,13.5,22.2,1.8,7000"});
-        DialogWatchdog watchdog;
-        Run run(folder.path());
-        QVERIFY(QTest::qWaitForWindowExposed(run.window.get()));
-        auto& v = run.program.values();
-        v.e1 = 600;
-        v.e2 = 150;
-        v.e3 = 1200;
-        v.e4 = 360;
-        v.e5 = 200;
-        v.e6 = 150;
-        v.e7 = 100;
-        v.e8 = 600;
-        v.e9 = 1800;
-        v.e10 = 1300;
+        if (job.loads)
+            setBasicValues(run);
         const int p = tabIndex(job.page);
         run.showPage(p);
-        run.choose(p, "species", 0);
-        run.choose(p, "height", 6);
-        run.type(p, "span", QStringLiteral("360"));
-        run.type(p, "pitch", QStringLiteral("30"));
-        run.type(p, "location", QStringLiteral("小屋 X2"));
-
-        QDialog* dialog = showLoadDialog(run, job);
-        QCOMPARE(dialog->windowTitle(), QString::fromUtf8(job.title));
-        QVERIFY(!dialog->isModal());
-        Texts units{{"longUnit", "842.9"},
-                    {"snowShortUnit", "2042.9"},
-                    {"snowLongUnit", "1202.9"},
-                    {"span", "360 ㎝"}};
-        units.insert(units.end(), job.units.begin(), job.units.end());
-        for (const auto& [cell, text] : units)
-            QCOMPARE(named(cell, shownIn(dialog, cell)), named(cell, text));
-        Texts typed{{"calcA", "2"}, {"calcB", "2"}};
-        typed.insert(typed.end(), job.typed.begin(), job.typed.end());
-        for (const auto& [cell, text] : typed)
-            typeInto(dialog, cell, QString::fromUtf8(text));
-        pressIn(dialog, "areaCalc");
-        pressIn(dialog, "areaAdd");
-        QCOMPARE(dialog->findChild<QPlainTextEdit*>("scratch")->toPlainText(), QStringLiteral("2×2=4"));
-        pressIn(dialog, "loads");
-        auto cellIn = [](QWidget* where, const char* cell) {
-            auto* edit = where->findChild<QLineEdit*>(QString::fromLatin1(cell));
-            return named(cell, edit ? edit->text() : QStringLiteral("(none)"));
-        };
-        for (const auto& [cell, text] : job.loads)
-            QCOMPARE(cellIn(dialog, cell), named(cell, text));
-        checkFigure(dialog, job, true);
-        pressIn(dialog, "ok");
-        QTRY_VERIFY(!dialog->isVisible());
-        for (const auto& [cell, text] : job.loads)
-            QCOMPARE(cellIn(run.page(p), cell), named(cell, text));
-        QCOMPARE(readLines(folder.data(job.scratch)), std::vector<std::string>{"2×2=4"});
+        for (const auto& [list, line] : job.chosen)
+            run.choose(p, list, line);
+        expectShown(run.page(p), job.looked);
+        if (job.own)
+            job.own(run, p);
+        for (const auto& [cell, text] : job.typed)
+            run.type(p, cell, QString::fromUtf8(text));
+        if (job.wind)
+            windDialogGives(run, p, *job.wind);
+        if (job.loads)
+            loadDialogGives(run, p, *job.loads, folder);
+        // A dialog that gave the page nothing leaves nothing worth checking.
+        if (QTest::currentTestFailed())
+            return;
 
         run.press(p, "calc");
-        for (const auto& [cell, text] : job.results)
-            QCOMPARE(named(cell, run.shown(p, cell)), named(cell, text));
+        expectShown(run.page(p), job.results);
+        expectColours(run, p, job.colours);
+
         run.press(p, "write");
         const QStringList pane = run.paneLines();
         for (const char* line : job.sheet)
             QVERIFY2(pane.contains(QString::fromUtf8(line)), line);
+        if (job.lastLine)
+            QCOMPARE(pane.last(), QString::fromUtf8(job.lastLine));
 
-        const QString file =
-            QString::fromStdString((folder.path() / "beam.").string()) + QString::fromLatin1(job.extension);
-        QCOMPARE(saveAs(run, watchdog, file), QString::fromUtf8(job.offered));
+        const QString offered = QString::fromUtf8(job.offered);
+        const QString file = QString::fromStdString((folder.path() / "member.").string()) + offered.mid(2, 3);
+        QCOMPARE(saveAs(run, watchdog, file), offered);
+        const QByteArray bytes = fileBytes(file);
+        if (job.lines)
+            expectLineCount(bytes, job.lines);
+        for (const QByteArray& held : job.held)
+            QVERIFY2(bytes.contains(held), held.constData());
+        QVERIFY(bytes.endsWith(job.ending));
 
-        // The page's new and the dialog's "クリア" wipe both; the open brings back the page as it
-        // was calculated, the dialog's cells and, without "荷重計算", its arrows and bar.
         const QStringList calculated = pageState(run.page(p));
         run.press(p, "new");
-        QCOMPARE(run.shown(p, "bendLongM"), QStringLiteral("LM"));
-        dialog = showLoadDialog(run, job);
-        pressIn(dialog, "clear");
-        QCOMPARE(cellIn(dialog, "slot1Distance"), named("slot1Distance", ""));
-        checkFigure(dialog, job, false);
-        pressIn(dialog, "cancel");
-        QTRY_VERIFY(!dialog->isVisible());
+        expectShown(run.page(p), job.cleared);
+        expectColours(run, p, job.clearedColours);
+        if (job.ownCleared)
+            job.ownCleared(run, p);
+        if (job.loads)
+            loadDialogCleared(run, p, *job.loads);
         watchdog.expect("openDialog", DialogWatchdog::choose(file));
         run.fileCommand(QStringLiteral("開く(&O)"));
         QCOMPARE(pageState(run.page(p)), calculated);
-        dialog = showLoadDialog(run, job);
-        for (const auto& [cell, text] : job.typed)
-            QCOMPARE(cellIn(dialog, cell), named(cell, text));
-        for (const auto& [cell, text] : job.loads)
-            QCOMPARE(cellIn(dialog, cell), named(cell, text));
-        checkFigure(dialog, job, true);
-        pressIn(dialog, "cancel");
+        if (job.ownReopened)
+            job.ownReopened(run, p);
+        if (job.wind)
+            windDialogReopened(*job.wind);
+        if (job.loads)
+            loadDialogReopened(run, p, *job.loads);
 
         watchdog.expect("questionBox", DialogWatchdog::click(QMessageBox::Yes));
         run.window->close();
+        QVERIFY(!run.window->isVisible());
         QCOMPARE(watchdog.unexpected(), QStringList{});
         QCOMPARE(watchdog.pending(), 0);
-    }
-
-    void roofMemberJob(PageId id) {
-        test::StartFolder folder;
-        writeLines(folder.data("jyusyu.txt"), {"試験すぎ,17.7,13.5,22.2,1.8,7000"});
-        DialogWatchdog watchdog;
-        Run run(folder.path());
-        QVERIFY(QTest::qWaitForWindowExposed(run.window.get()));
-        const int page = tabIndex(id);
-        const bool rafter = id == PageId::Rafters;
-        run.showPage(page);
-        run.choose(page, "species", 0);
-        QCOMPARE(run.on<QLineEdit>(page, "fb")->text(), QStringLiteral("2220"));
-        std::vector<std::pair<const char*, const char*>> typed = {{"pitch", rafter ? "21.8" : "26.6"},
-                                                                  {"longG", rafter ? "500" : "450"},
-                                                                  {"snowShortG", rafter ? "500" : "450"},
-                                                                  {"snowShortS", "600"},
-                                                                  {"snowLongG", rafter ? "500" : "450"},
-                                                                  {"snowLongS", "420"},
-                                                                  {"location", "Ｂ通り"}};
-        if (rafter)
-            typed.insert(typed.begin(),
-                         {{"width", "4.5"}, {"height", "6"}, {"length", "200"}, {"spacing", "45.5"}});
-        else
-            run.choose(page, "spacing", 0);
-        for (const auto& [cell, text] : typed)
-            run.type(page, cell, QString::fromUtf8(text));
-        run.press(page, "calc");
-        // Worked out by hand from the page's steps.
-        const std::vector<std::pair<const char*, const char*>> results =
-            rafter ? std::vector<std::pair<const char*, const char*>>{{"slope", "215.4"},
-                                                                      {"longW", "2.11"},
-                                                                      {"snowShortTheta2", "21.8"},
-                                                                      {"slfb", "1322.8"},
-                                                                      {"bendLVerdict", "44.5%"},
-                                                                      {"deflLVerdict", "NG"}}
-                   : std::vector<std::pair<const char*, const char*>>{
-                         {"z", "192.9"},     {"longFactor", "0.909"},  {"snowLongW", "8.39"},
-                         {"slfb", "1058.2"}, {"bendSLVerdict", "17%"}, {"deflSLVerdict", "OK"}};
-        for (const auto& [cell, text] : results)
-            QCOMPARE(named(cell, run.shown(page, cell)), named(cell, text));
-        QCOMPARE(run.on<QLabel>(page, "bendLVerdict")->palette().color(QPalette::WindowText),
-                 QColor(Qt::blue));
-
-        if (rafter) {
-            // The eaves tip's panel takes the ordinary one's place, and gives it back.
-            for (const bool tip : {true, false}) {
-                QTest::mouseClick(run.on<QCheckBox>(page, "eavesTip"), Qt::LeftButton);
-                QTRY_COMPARE(run.on<QLabel>(page, "tipBendLM")->isVisible(), tip);
-                QCOMPARE(run.on<QLabel>(page, "bendLM")->isVisible(), !tip);
-            }
-        }
-
-        run.press(page, "write");
-        const QStringList pane = run.paneLines();
-        const QString title =
-            rafter ? QStringLiteral("○垂木：Ｂ通り") : QStringLiteral("○もや・棟木：Ｂ通り");
-        const QString result =
-            rafter ? QStringLiteral("　　　　　　LM/Z=12237.25/27=453.2N/c㎡≦1017.5N/c㎡→44.5%")
-                   : QStringLiteral("　　　　　　SLM/Z=34662.49/192.9=179.7N/c㎡≦1058.2N/c㎡→17%");
-        QVERIFY2(pane.contains(title), qPrintable(pane.join(u'\n')));
-        QVERIFY2(pane.contains(result), qPrintable(result));
-
-        const QString extension = rafter ? QStringLiteral("tru") : QStringLiteral("moy");
-        const QString file = QString::fromStdString((folder.path() / "member.").string()) + extension;
-        QCOMPARE(saveAs(run, watchdog, file),
-                 rafter ? QStringLiteral("*.tru|タルキ(*.tru)") : QStringLiteral("*.moy|モヤ(*.moy)"));
-        QCOMPARE(fileBytes(file).count("\r\n"), rafter ? 121 : 74);
-
-        const QStringList calculated = pageState(run.page(page));
-        run.press(page, "new");
-        QCOMPARE(run.shown(page, "bendLM"), QStringLiteral("LM"));
-        QCOMPARE(run.on<QLabel>(page, "deflLVerdict")->palette().color(QPalette::WindowText),
-                 QColor(Qt::blue));
-        watchdog.expect("openDialog", DialogWatchdog::choose(file));
-        run.fileCommand(QStringLiteral("開く(&O)"));
-        QCOMPARE(pageState(run.page(page)), calculated);
-        QCOMPARE(watchdog.unexpected().join(u'\n') + QString(watchdog.pending(), u'?'), QString());
-        watchdog.expect("questionBox", DialogWatchdog::click(QMessageBox::Yes));
-        run.window->close();
     }
 };
 

@@ -81,6 +81,18 @@ QColor textColour(QLabel* label) {
     return label->palette().color(QPalette::WindowText);
 }
 
+// A 4.5 × 4.5 joist, 91 long at ＠45.5, typed into the joist view's boxes.
+void typeWorkedJoist(Session& s) {
+    const std::pair<const char*, const char*> typed[] = {
+        {"width", "4.5"},  {"height", "4.5"}, {"span", "91"},    {"spacing", "45.5"}, {"bendG", "600"},
+        {"bendP", "1800"}, {"deflG", "600"},  {"deflP", "1800"}, {"fb", "2220"},      {"e", "700000"}};
+    for (const auto& [name, text] : typed) {
+        QLineEdit* edit = s.find<QLineEdit>(name);
+        edit->clear();
+        QTest::keyClicks(edit, QString::fromLatin1(text));
+    }
+}
+
 } // namespace
 
 class PageViewsTest : public QObject {
@@ -108,61 +120,43 @@ private slots:
             QVERIFY2(hasPageView(view.page) && pageView(view.page) == &view, view.name);
     }
 
-    void joistWorkedExample_data() {
-        QTest::addColumn<QString>("cell");
-        QTest::addColumn<QString>("shown");
-        QTest::addColumn<QColor>("colour");
-        const QColor any;
-        QTest::newRow("Z from 4.5 by 4.5") << "z"
-                                           << "15.2" << any;
-        QTest::newRow("I from 4.5 by 4.5") << "i"
-                                           << "34.2" << any;
-        QTest::newRow("spacing factor follows the typed spacing") << "bendS"
-                                                                  << "0.455" << any;
-        QTest::newRow("bending load (600 + 1800) x 0.455 / 100") << "bendW"
-                                                                 << "10.92" << any;
-        QTest::newRow("sy of the first radio item") << "syValue"
-                                                    << "1.25" << any;
-        QTest::newRow("Lfb copied into the result line") << "bendAllow"
-                                                         << "1017.5" << any;
-        QTest::newRow("moment") << "bendM"
-                                << "11303.6" << any;
-        QTest::newRow("stress") << "bendSigma"
-                                << "743.7" << any;
-        QTest::newRow("bending passes in blue") << "bendVerdict"
-                                                << "73.1%" << QColor(Qt::blue);
-        QTest::newRow("deflection") << "deflDelta"
-                                    << "0.81" << any;
-        QTest::newRow("span over deflection") << "deflN"
-                                              << "112" << any;
-        QTest::newRow("limit from the fixture grid") << "deflLimit"
-                                                     << "1/300" << any;
-        QTest::newRow("deflection sign") << "deflSign"
-                                         << "＞" << any;
-        QTest::newRow("deflection fails in red") << "deflVerdict"
-                                                 << "NG" << QColor(Qt::red);
-    }
+    // The joist check typed and calculated once in one window; each row one panel it shows.
     void joistWorkedExample() {
-        QFETCH(QString, cell);
-        QFETCH(QString, shown);
-        QFETCH(QColor, colour);
         Session s(1);
         QVERIFY(QTest::qWaitForWindowExposed(&s.window));
-        const std::pair<const char*, const char*> typed[] = {
-            {"width", "4.5"},  {"height", "4.5"}, {"span", "91"},    {"spacing", "45.5"}, {"bendG", "600"},
-            {"bendP", "1800"}, {"deflG", "600"},  {"deflP", "1800"}, {"fb", "2220"},      {"e", "700000"}};
-        for (const auto& [name, text] : typed) {
-            QLineEdit* edit = s.find<QLineEdit>(name);
-            edit->clear();
-            QTest::keyClicks(edit, QString::fromLatin1(text));
-        }
+        typeWorkedJoist(s);
         QTest::mouseClick(s.find<QPushButton>("calc"), Qt::LeftButton);
-
         QCOMPARE(said(s.ui), QStringList{});
-        auto* shownIn = s.find<QLabel>(cell.toLatin1().constData());
-        QCOMPARE(shownIn->text(), shown);
-        if (colour.isValid())
-            QCOMPARE(textColour(shownIn), colour);
+
+        const QColor any;
+        const struct {
+            const char* what;
+            const char* cell;
+            const char* shown;
+            QColor colour;
+        } rows[] = {
+            {"Z from 4.5 by 4.5", "z", "15.2", any},
+            {"I from 4.5 by 4.5", "i", "34.2", any},
+            {"spacing factor follows the typed spacing", "bendS", "0.455", any},
+            {"bending load (600 + 1800) x 0.455 / 100", "bendW", "10.92", any},
+            {"sy of the first radio item", "syValue", "1.25", any},
+            {"Lfb copied into the result line", "bendAllow", "1017.5", any},
+            {"moment", "bendM", "11303.6", any},
+            {"stress", "bendSigma", "743.7", any},
+            {"bending passes in blue", "bendVerdict", "73.1%", QColor(Qt::blue)},
+            {"deflection", "deflDelta", "0.81", any},
+            {"span over deflection", "deflN", "112", any},
+            {"limit from the fixture grid", "deflLimit", "1/300", any},
+            {"deflection sign", "deflSign", "＞", any},
+            {"deflection fails in red", "deflVerdict", "NG", QColor(Qt::red)},
+        };
+        for (const auto& row : rows) {
+            auto* label = s.find<QLabel>(row.cell);
+            const QString what = QString::fromLatin1(row.what) + QStringLiteral(": ");
+            QCOMPARE(what + label->text(), what + QString::fromUtf8(row.shown));
+            if (row.colour.isValid())
+                QCOMPARE(what + textColour(label).name(), what + row.colour.name());
+        }
     }
 
     // A typed input greys the verdicts of the calculation before it, in the view only: the
@@ -171,14 +165,7 @@ private slots:
     void verdictsOfAnEarlierCalculationAreGreyed() {
         Session s(1);
         QVERIFY(QTest::qWaitForWindowExposed(&s.window));
-        const std::pair<const char*, const char*> typed[] = {
-            {"width", "4.5"},  {"height", "4.5"}, {"span", "91"},    {"spacing", "45.5"}, {"bendG", "600"},
-            {"bendP", "1800"}, {"deflG", "600"},  {"deflP", "1800"}, {"fb", "2220"},      {"e", "700000"}};
-        for (const auto& [name, text] : typed) {
-            QLineEdit* edit = s.find<QLineEdit>(name);
-            edit->clear();
-            QTest::keyClicks(edit, QString::fromLatin1(text));
-        }
+        typeWorkedJoist(s);
         auto* calc = s.find<QPushButton>("calc");
         QTest::mouseClick(calc, Qt::LeftButton);
         auto* bend = s.find<QLabel>("bendVerdict");

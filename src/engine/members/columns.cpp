@@ -332,19 +332,67 @@ bool ColumnPage::calculate() {
     return ran;
 }
 
+// The inputs of the check, each read once, by the step that first needs it: a cell that does
+// not read stops the check with the cells of the earlier steps shown.
+struct ColumnPage::CheckInputs {
+    // Empty is none.
+    long double w = 0;
+    long double roofArea = 0;
+    long double floorArea = 0;
+    long double wallArea = 0;
+    long double windWidth = 0;
+    long double nh = 0;
+    long double b = 0; // タテ
+    long double d = 0; // ヨコ
+    long double lk = 0;
+};
+
 void ColumnPage::check() {
+    CheckInputs in;
+    // 1. Areas, widths and forces that may be left empty.
+    readOptionalInputs(in);
+    // 2. Section.
+    showSection(in);
+    // 3. Slenderness, within the limit.
+    const long double lambda = showSlenderness(in);
+    // 4. Buckling strength.
+    showBucklingStrength(lambda);
+    // 5. Forces of the roof, floor, wall and wind.
+    m_cos = stored(cosDegrees(ext(num(cell("pitch")))));
+    if (direct())
+        readDirectForces();
+    else
+        showForcesFromLoads(in);
+    // 6. Allowable stresses and their copies into the lines.
+    showAllowables();
+    // 7. Axial forces of the four cases, the wind line's force and moment.
+    showAxialForces(in);
+    // 8. Buckling stresses and verdicts.
+    for (BucklingRow* line : m_lines) {
+        show(line->stress, roundHalfUp(stored(finite(ext(num(line->force)) / m_a)), 1));
+        ratioVerdict(num(line->stress), num(line->allowable), line->sign, line->verdict);
+    }
+    // 9. Axial force with wind bending.
+    judgeWind();
+    // 10. Embedment into the sill.
+    judgeEmbedment();
+}
+
+void ColumnPage::readOptionalInputs(CheckInputs& in) const {
     auto optional = [this](const char* name) -> long double {
         return text(name).empty() ? 0.0 : num(cell(name));
     };
-    const long double w = optional("windPressure");
-    const long double roofArea = optional("roofArea");
-    const long double floorArea = optional("floorArea");
-    const long double wallArea = optional("wallArea");
-    const long double windWidth = optional("windWidth");
-    const long double nh = optional("nh");
+    in.w = optional("windPressure");
+    in.roofArea = optional("roofArea");
+    in.floorArea = optional("floorArea");
+    in.wallArea = optional("wallArea");
+    in.windWidth = optional("windWidth");
+    in.nh = optional("nh");
+}
 
-    const long double b = positive(cell("depth"));
-    const long double d = positive(cell("width"));
+void ColumnPage::showSection(CheckInputs& in) {
+    const long double b = in.b = positive(cell("depth"));
+    const long double d = in.d = positive(cell("width"));
     m_z = roundHalfUp(stored(finite(b * d * d / 6)), 1);
     show(cell("z"), m_z);
     // A column buckles about its weak axis: the larger side times the smaller one cubed.
@@ -354,17 +402,26 @@ void ColumnPage::check() {
     show(cell("i"), m_i);
     m_a = roundHalfUp(stored(finite(b * d)), 1);
     show(cell("a"), m_a);
-    show(cell("ae"), roundHalfUp(stored(finite(b * d - ext(notNegative(cell("tenonDepth"))) *
-                                                           notNegative(cell("tenonWidth")))),
-                                 1));
+    const long double tenonDepth = notNegative(cell("tenonDepth"));
+    const long double tenonWidth = notNegative(cell("tenonWidth"));
+    show(cell("ae"), roundHalfUp(stored(finite(b * d - tenonDepth * tenonWidth)), 1));
+}
 
-    show(cell("gyration"), roundHalfUp(stored(finite(std::sqrt(ext(num(cell("i"))) / num(cell("a"))))), 1));
-    show(cell("lambda"), roundHalfUp(stored(finite(ext(positive(cell("lk"))) / num(cell("gyration")))), 1));
-
-    const long double lambda = num(cell("lambda"));
+long double ColumnPage::showSlenderness(CheckInputs& in) {
+    // i and λ from the texts shown, as the sheet prints them.
+    Cell& gyration = cell("gyration");
+    show(gyration, roundHalfUp(stored(finite(std::sqrt(ext(num(cell("i"))) / num(cell("a"))))), 1));
+    in.lk = positive(cell("lk"));
+    Cell& lambda = cell("lambda");
+    show(lambda, roundHalfUp(stored(finite(in.lk / num(gyration))), 1));
+    const long double shown = num(lambda);
     // 令43条6項: a column's effective slenderness is at most 150.
-    if (lambda > 150)
-        throw CalcStop("有効細長比λ=" + text("lambda") + "が150を超えています（令43条6項）");
+    if (shown > 150)
+        throw CalcStop("有効細長比λ=" + lambda.text() + "が150を超えています（令43条6項）");
+    return shown;
+}
+
+void ColumnPage::showBucklingStrength(long double lambda) {
     const long double fc = num(cell("fc"));
     long double fk = fc;
     if (lambda > 100)
@@ -373,43 +430,45 @@ void ColumnPage::check() {
         fk = (1.3L - 0.01L * lambda) * fc;
     m_fk = roundHalfUp(stored(finite(fk)), 1);
     show(cell("fk"), m_fk);
+}
 
-    m_cos = stored(cosDegrees(ext(num(cell("pitch")))));
+void ColumnPage::readDirectForces() {
+    double* forces[] = {&m_nrl, &m_nrss, &m_nrsl, &m_nfb, &m_nfh, &m_nw, &m_qw};
+    for (int k = 0; k < 7; ++k)
+        *forces[k] = num(cell(kDirectCells[k]));
+}
 
-    if (direct()) {
-        double* forces[] = {&m_nrl, &m_nrss, &m_nrsl, &m_nfb, &m_nfh, &m_nw, &m_qw};
-        for (int k = 0; k < 7; ++k)
-            *forces[k] = num(cell(kDirectCells[k]));
-    } else {
-        auto roof = [this](const char* line, bool snow) {
-            const std::string l = line;
-            long double t = ext(num(cell(l + "Roof"))) / m_cos + num(cell(l + "BeamCeiling"));
-            if (snow)
-                t += num(cell(l + "Snow"));
-            show(cell(l + "Unit"), roundHalfUp(stored(finite(t)), 1));
-        };
-        roof("long", false);
-        roof("snowShort", true);
-        roof("snowLong", true);
-        show(cell("bendFloorTotal"), ext(num(cell("bendFloorG"))) + num(cell("bendFloorP")));
-        show(cell("horizFloorTotal"), ext(num(cell("horizFloorG"))) + num(cell("horizFloorP")));
-        show(cell("wallTotal"),
-             ext(num(cell("wallOuter"))) + num(cell("wallFrame")) + num(cell("wallInner")));
-        auto force = [this](const char* total, long double area) {
-            return roundHalfUp(stored(finite(ext(num(cell(total))) * area)), 1);
-        };
-        m_nrl = force("longUnit", roofArea);
-        m_nrss = force("snowShortUnit", roofArea);
-        m_nrsl = force("snowLongUnit", roofArea);
-        m_nfb = force("bendFloorTotal", floorArea);
-        m_nfh = force("horizFloorTotal", floorArea);
-        m_nw = force("wallTotal", wallArea);
-        m_qw = roundHalfUp(stored(finite(w * windWidth / 100)), 1);
-        const double forces[] = {m_nrl, m_nrss, m_nrsl, m_nfb, m_nfh, m_nw, m_qw};
-        for (int k = 0; k < 7; ++k)
-            show(cell(kDirectCells[k]), forces[k]);
-    }
+void ColumnPage::showForcesFromLoads(const CheckInputs& in) {
+    auto roof = [this](const char* line, bool snow) {
+        const std::string l = line;
+        long double t = ext(num(cell(l + "Roof"))) / m_cos + num(cell(l + "BeamCeiling"));
+        if (snow)
+            t += num(cell(l + "Snow"));
+        show(cell(l + "Unit"), roundHalfUp(stored(finite(t)), 1));
+    };
+    roof("long", false);
+    roof("snowShort", true);
+    roof("snowLong", true);
+    show(cell("bendFloorTotal"), ext(num(cell("bendFloorG"))) + num(cell("bendFloorP")));
+    show(cell("horizFloorTotal"), ext(num(cell("horizFloorG"))) + num(cell("horizFloorP")));
+    show(cell("wallTotal"), ext(num(cell("wallOuter"))) + num(cell("wallFrame")) + num(cell("wallInner")));
+    // Each force from its unit load as shown.
+    auto force = [this](const char* total, long double area) {
+        return roundHalfUp(stored(finite(ext(num(cell(total))) * area)), 1);
+    };
+    m_nrl = force("longUnit", in.roofArea);
+    m_nrss = force("snowShortUnit", in.roofArea);
+    m_nrsl = force("snowLongUnit", in.roofArea);
+    m_nfb = force("bendFloorTotal", in.floorArea);
+    m_nfh = force("horizFloorTotal", in.floorArea);
+    m_nw = force("wallTotal", in.wallArea);
+    m_qw = roundHalfUp(stored(finite(in.w * in.windWidth / 100)), 1);
+    const double forces[] = {m_nrl, m_nrss, m_nrsl, m_nfb, m_nfh, m_nw, m_qw};
+    for (int k = 0; k < 7; ++k)
+        show(cell(kDirectCells[k]), forces[k]);
+}
 
+void ColumnPage::showAllowables() {
     for (const auto& c : kCases)
         cell(c.fkCopy).setText(text("fk"));
     cell("fbCopy").setText(text("fb"));
@@ -428,33 +487,34 @@ void ColumnPage::check() {
         line->area.setText(text("a"));
     cell("windA").setText(text("a"));
     cell("windZ").setText(text("z"));
+}
 
+void ColumnPage::showAxialForces(const CheckInputs& in) {
     const long double s = snowForce();
     const long double carried = ext(m_nrl) + m_nfb + m_nw;
     show(m_lines[0]->force, roundHalfUp(stored(carried), 1));
     show(m_lines[1]->force, roundHalfUp(stored(ext(m_nrss) + m_nfb + m_nw), 1));
     show(m_lines[2]->force, roundHalfUp(stored(ext(m_nrsl) + m_nfb + m_nw), 1));
-    show(m_lines[3]->force, roundHalfUp(stored(finite(0.35L * s + carried + nh)), 1));
+    show(m_lines[3]->force, roundHalfUp(stored(finite(0.35L * s + carried + in.nh)), 1));
     show(cell("windN"), roundHalfUp(stored(finite(0.35L * s + carried)), 1));
+    show(cell("windM"), roundHalfUp(stored(finite(in.lk * in.lk * m_qw / 8)), 1));
+}
 
-    const long double lk = num(cell("lk"));
-    show(cell("windM"), roundHalfUp(stored(finite(lk * lk * m_qw / 8)), 1));
-
-    for (BucklingRow* line : m_lines) {
-        show(line->stress, roundHalfUp(stored(finite(ext(num(line->force)) / m_a)), 1));
-        ratioVerdict(num(line->stress), num(line->allowable), line->sign, line->verdict);
+void ColumnPage::judgeEmbedment() {
+    const double ae = num(cell("ae"));
+    for (int k = 0; k < 4; ++k) {
+        BucklingRow& line = *m_lines[k];
+        show(line.capacity, roundHalfUp(stored(finite(ext(ae) * num(cell(kCases[k].fcv)))), 1));
+        ratioVerdict(num(line.force), num(line.capacity), line.embSign, line.embVerdict);
     }
+}
 
+void ColumnPage::judgeWind() {
+    // From the texts the line shows.
     const long double v = ext(num(cell("windN"))) / (ext(num(cell("windSfk"))) * m_a) +
                           ext(num(cell("windM"))) / (ext(num(cell("windSfb"))) * m_z);
     show(cell("windV"), roundHalfUp(stored(finite(v)), 1));
     ratioVerdict(num(cell("windV")), 1, cell("windSign"), cell("windVerdict"));
-
-    for (int k = 0; k < 4; ++k) {
-        BucklingRow& line = *m_lines[k];
-        show(line.capacity, roundHalfUp(stored(finite(ext(num(cell("ae"))) * num(cell(kCases[k].fcv)))), 1));
-        ratioVerdict(num(line.force), num(line.capacity), line.embSign, line.embVerdict);
-    }
 }
 
 double ColumnPage::snowForce() const {

@@ -52,7 +52,20 @@ public:
 
 private:
     bool calculate();
+    // The check in its steps, inside the calculation's guard.
+    struct CheckInputs;
     void check();
+    void readOptionalInputs(CheckInputs& in) const;
+    void showSection(CheckInputs& in);
+    // λ as shown; a CalcStop above 150.
+    long double showSlenderness(CheckInputs& in);
+    void showBucklingStrength(long double lambda);
+    void readDirectForces();
+    void showForcesFromLoads(const CheckInputs& in);
+    void showAllowables();
+    void showAxialForces(const CheckInputs& in);
+    void judgeWind();
+    void judgeEmbedment();
     void resetUnjudgedLines();
     void directTicked();
     // The sheet and report texts in sheet order.

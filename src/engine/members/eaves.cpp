@@ -258,24 +258,35 @@ void EavesPage::recomputeLoads() {
     }
 }
 
-void EavesPage::check() {
-    const long double b = positive(cell("width"));
-    const long double h = positive(cell("height"));
-    const long double l1 = positive(cell("l1"));
-    m_cos = stored(cosDegrees(ext(num(cell("pitch")))));
+// The sizes and spans, read once before any cell is written.
+struct EavesPage::CheckInputs {
+    long double b = 0;  // 巾
+    long double h = 0;  // 高さ
+    long double l1 = 0; // 軒桁から次の母屋距離
     // No next span, or no overhang, is a verge or an eave of its own: zero is none.
-    const long double l2 = notNegative(cell("l2"));
-    const long double strut = positive(cell("strutSpacing"));
+    long double l2 = 0;
+    long double strut = 0; // 束間隔
+};
+
+void EavesPage::check() {
+    // 1. Inputs.
+    CheckInputs in;
+    in.b = positive(cell("width"));
+    in.h = positive(cell("height"));
+    in.l1 = positive(cell("l1"));
+    m_cos = stored(cosDegrees(ext(num(cell("pitch")))));
+    in.l2 = notNegative(cell("l2"));
+    in.strut = positive(cell("strutSpacing"));
     m_a = notNegative(cell("overhang"));
     m_spacing.usePositive();
-    const long double a = m_a;
-    const long double c = m_cos;
 
+    // 2. Section.
     BendingRow& bend = *row<BendingRow>("bend");
-    m_z = roundHalfUp(stored(finite(b * h * h / 6)), 1);
+    m_z = roundHalfUp(stored(finite(in.b * in.h * in.h / 6)), 1);
     show(cell("z"), m_z);
     bend.z.setText(text("z"));
 
+    // 3. Uplift loads w1, w2.
     if (direct()) {
         m_w1 = num(cell("directW1"));
         m_w2 = num(cell("directW2"));
@@ -288,29 +299,45 @@ void EavesPage::check() {
         copyLoads();
     }
 
+    // 4. Allowable bending stress.
     cell("fbCopy").setText(text("fb"));
     show(cell("sfb"), roundHalfUp(stored(finite(ext(num(cell("fbCopy"))) * 2 / 3)), 1));
     bend.allowable.setText(text("sfb"));
 
+    // 5. Bending of the overhang.
+    judgeOverhang(bend);
+
+    // 6. Pull-out of the joints.
+    judgeJoints(in);
+}
+
+void EavesPage::judgeOverhang(BendingRow& bend) {
+    const long double a = m_a;
+    const long double c = m_cos;
     // A negative moment (roof weight above the uplift) is cut toward zero, then shown positive.
     const double m = std::fabs(roundHalfUp(stored(finite(a * a * m_w1 / (2 * c * c))), 1));
     show(bend.moment, m);
     show(bend.stress, roundHalfUp(stored(finite(ext(m) / m_z)), 1));
     ratioVerdict(num(bend.stress), num(bend.allowable), bend.sign, bend.verdict);
+}
 
+void EavesPage::judgeJoints(const CheckInputs& in) {
+    const long double a = m_a;
+    const long double c = m_cos;
+    const long double l1 = in.l1;
     JointRow& girder = *m_joints[0];
     const long double r1 = a * a * m_w1 / (2 * c * l1) + l1 * m_w2 / (2 * c) + a * m_w1 / c;
     show(girder.force, roundHalfUp(stored(finite(r1)), 1));
     stressVerdict(num(girder.force), num(girder.capacity), girder.sign, girder.verdict);
 
     JointRow& purlin = *m_joints[1];
-    m_r2 = roundHalfUp(stored(finite(m_w2 * l1 / (2 * c) + m_w2 * l2 / (2 * c))), 1);
+    m_r2 = roundHalfUp(stored(finite(m_w2 * l1 / (2 * c) + m_w2 * in.l2 / (2 * c))), 1);
     show(purlin.force, m_r2);
     stressVerdict(num(purlin.force), num(purlin.capacity), purlin.sign, purlin.verdict);
 
     // The strut carries the rafters over its whole spacing, a part of one included.
     JointRow& strutJoint = *m_joints[2];
-    show(strutJoint.force, roundHalfUp(stored(finite(ext(m_r2) * strut / spacingInUse())), 1));
+    show(strutJoint.force, roundHalfUp(stored(finite(ext(m_r2) * in.strut / spacingInUse())), 1));
     stressVerdict(num(strutJoint.force), num(strutJoint.capacity), strutJoint.sign, strutJoint.verdict);
 }
 

@@ -50,7 +50,11 @@ private:
     void recomputeLoads();
     void showLoads();
     void copyLoads();
+    // The check in its steps, inside the calculation's guard.
+    struct CheckInputs;
     void check();
+    void judgeOverhang(BendingRow& bend);
+    void judgeJoints(const CheckInputs& in);
     // The sheet and report texts in sheet order.
     void declareOutputTexts();
     // "ω：" w "N/cm", a direct load as both print it.
