@@ -444,5 +444,34 @@ TEST_F(OpenSaveRules, NewAsksBeforeItDiscards) {
     EXPECT_EQ(ui.errors, Lines{});
 }
 
+// An open replaces the inputs of the page the file opens on, which need not be the page in
+// view: typed inputs there are asked about as "新規" asks, No leaving them and reading nothing.
+TEST_F(OpenSaveRules, OpenAsksBeforeItReplacesTypedInputs) {
+    const std::string discard = "このページの入力を破棄します。よろしいですか。";
+    Page& joists = program.page(PageId::Joists);
+    program.showPage(PageId::Joists);
+    joists.cell("span").setText("364");
+    ui.files.push_back(path("saved.nda"));
+    program.saveMemberFileAs();
+    joists.cell("span").setText("455");
+
+    program.showPage(PageId::Columns);
+    ui.files.push_back(path("saved.nda"));
+    ui.answers = {false};
+    program.openMemberFile();
+    EXPECT_EQ(ui.discarding, Lines{discard});
+    EXPECT_EQ(joists.cell("span").text(), "455");
+
+    // Yes reads the file; the page then holds what the file holds, and a second open asks nothing.
+    ui.files.push_back(path("saved.nda"));
+    ui.answers = {true};
+    program.openMemberFile();
+    EXPECT_EQ(joists.cell("span").text(), "364");
+    ui.files.push_back(path("saved.nda"));
+    program.openMemberFile();
+    EXPECT_EQ(ui.questions.size(), 2u);
+    EXPECT_EQ(ui.errors, Lines{});
+}
+
 } // namespace
 } // namespace ritora

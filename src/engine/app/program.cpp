@@ -14,6 +14,9 @@ namespace ritora {
 
 namespace {
 
+// Asked before "新規" or an open replaces inputs not in a file.
+constexpr std::string_view kDiscardInputsQuestion = "このページの入力を破棄します。よろしいですか。";
+
 // Short date and long time of a Japanese system: 2024/05/17 9:03:27.
 std::string localDateTime() {
     const std::time_t t = std::time(nullptr);
@@ -359,8 +362,8 @@ void Program::newPage(Page& page) {
         if (!m_ui.ask("固定した基本データを解除して、ページを空にします。よろしいですか。", "確認",
                       Icon::Question, YesMeans::Discard))
             return;
-    } else if (inputsChanged(page) && !m_ui.ask("このページの入力を破棄します。よろしいですか。", "確認",
-                                                Icon::Question, YesMeans::Discard)) {
+    } else if (inputsChanged(page) &&
+               !m_ui.ask(std::string(kDiscardInputsQuestion), "確認", Icon::Question, YesMeans::Discard)) {
         return;
     }
     page.startNew();
@@ -425,6 +428,10 @@ void Program::openMemberFile() {
             const PageEntry* own = pageForExtension(extension.empty() ? extension : extension.substr(1));
             if (own && own->id != m_currentPage && page(own->id).fileKind())
                 showPage(own->id);
+            // The file replaces the page's inputs as "新規" would, on whichever page it opens.
+            if (inputsChanged(current()) &&
+                !m_ui.ask(std::string(kDiscardInputsQuestion), "確認", Icon::Question, YesMeans::Discard))
+                return;
             readMemberFile(*path);
             return;
         }
