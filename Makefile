@@ -3,7 +3,7 @@ PACKAGES := g++ cmake ninja-build make pkg-config qt6-base-dev qt6-base-dev-tool
 	libgl-dev googletest libgtest-dev libgmock-dev clang-format clang-tidy \
 	fonts-ipafont-gothic fonts-liberation2 locales xvfb xauth poppler-utils qt6-translations-l10n \
 	bc libc-bin clang libclang-rt-14-dev nlohmann-json3-dev \
-	librsvg2-bin desktop-file-utils appstream dpkg-dev emscripten nodejs
+	librsvg2-bin desktop-file-utils appstream dpkg-dev emscripten nodejs chromium
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: setup build run test package bench fuzz clean
@@ -14,6 +14,10 @@ setup:
 		echo "installing: $$missing"; \
 		$(SUDO) apt-get update && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y $$missing; \
 	fi
+	@# Debian's nodejs comes without npm; a node that brings its own keeps it.
+	@command -v npm >/dev/null || DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y npm
+	@# playwright-core drives Debian's chromium in the browser page's test; it downloads no browser.
+	@[ node_modules/.package-lock.json -nt package-lock.json ] || npm ci --no-audit --no-fund
 
 build: setup
 	cmake --preset dev

@@ -1,0 +1,197 @@
+// The page: one engine program, its forms drawn from their declarations, every element bound
+// to its cell both ways through bindCell, the user's questions answered by the browser's boxes.
+import createRitora from './ritora_browser.js';
+
+// Colours as the engine holds them: blue*65536 + green*256 + red; negative ones are the
+// theme's, left to the style sheet.
+function cssColour(colour) {
+  if (colour < 0) return '';
+  const r = colour & 0xff, g = (colour >> 8) & 0xff, b = (colour >> 16) & 0xff;
+  return `rgb(${r}, ${g}, ${b})`;
+}
+
+// "計　算(&C)": the text shown and the Alt key that runs it.
+function commandCaption(caption) {
+  const m = caption.match(/&(.)/);
+  return { text: caption.replace(/&(.)/, '$1'), key: m ? m[1].toLowerCase() : null };
+}
+
+const ui = {
+  message: (text) => window.alert(text),
+  error: (text) => window.alert(text),
+  ask: (text) => window.confirm(text),
+  showDialog() {},
+  closeDialog() {},
+  showFigure() {},
+};
+
+// The views of every cell, by "form.cell", updated by the engine's one observer.
+const views = new Map();
+const staleForms = new Set();
+
+// The element of a cell and its two directions: from the cell's state (apply) and from the
+// user's edits (the listeners, which call the engine).
+function bindCell(engine, form, declared) {
+  const id = `${form}.${declared.name}`;
+  const box = document.createElement('label');
+  box.className = `cell ${declared.kind}`;
+  const labelled = declared.caption !== declared.name;
+  if (labelled && declared.kind !== 'check') {
+    const caption = document.createElement('span');
+    caption.textContent = declared.caption;
+    box.append(caption);
+  }
+  let element;
+  let apply;
+  switch (declared.kind) {
+    case 'input': {
+      element = document.createElement('input');
+      element.type = 'text';
+      element.addEventListener('input', () => engine.setText(form, declared.name, element.value));
+      apply = (s) => { if (element.value !== s.text) element.value = s.text; };
+      break;
+    }
+    case 'choice': {
+      element = document.createElement('select');
+      element.addEventListener('change', () => engine.choose(form, declared.name, element.selectedIndex - 1));
+      apply = (s) => {
+        const options = ['', ...s.items];
+        if (s.index < 0 && s.text !== '') options[0] = s.text;
+        element.replaceChildren(...options.map((t) => new Option(t, t)));
+        element.selectedIndex = s.index + 1;
+      };
+      break;
+    }
+    case 'display': {
+      element = document.createElement('output');
+      if (declared.verdict) element.classList.add('verdict');
+      apply = (s) => { element.textContent = s.text; };
+      break;
+    }
+    case 'check': {
+      element = document.createElement('input');
+      element.type = 'checkbox';
+      element.addEventListener('change', () => engine.setChecked(form, declared.name, element.checked));
+      box.append(element, declared.caption);
+      apply = (s) => { element.checked = s.checked; };
+      break;
+    }
+    case 'radio': {
+      element = document.createElement('fieldset');
+      element.setAttribute('role', 'radiogroup');
+      apply = (s) => {
+        if (element.childElementCount !== s.items.length) {
+          element.replaceChildren(...s.items.map((item, i) => {
+            const option = document.createElement('label');
+            const radio = document.createElement('input');
+            radio.type = 'radio';
+            radio.name = id;
+            radio.addEventListener('change', () => { if (radio.checked) engine.choose(form, declared.name, i); });
+            option.append(radio, item);
+            return option;
+          }));
+        }
+        [...element.querySelectorAll('input')].forEach((r, i) => { r.checked = i === s.index; });
+      };
+      break;
+    }
+    default:
+      throw new Error(`unknown cell kind ${declared.kind}`);
+  }
+  element.dataset.cell = id;
+  element.setAttribute('aria-label', declared.caption);
+  if (declared.kind !== 'check') box.append(element);
+  const update = (s) => {
+    apply(s);
+    box.hidden = !s.visible;
+    element.disabled = !s.enabled;
+    element.style.color = cssColour(s.fontColour);
+    element.style.backgroundColor = cssColour(s.background);
+  };
+  update(declared);
+  views.set(id, () => update(engine.cell(form, declared.name)));
+  return box;
+}
+
+function commandButton(engine, form, command, keys) {
+  const button = document.createElement('button');
+  const { text, key } = commandCaption(command.caption);
+  button.textContent = text;
+  button.dataset.command = `${form}.${command.name}`;
+  if (key) {
+    button.setAttribute('aria-keyshortcuts', `Alt+${key.toUpperCase()}`);
+    keys.set(key, button);
+  }
+  button.addEventListener('click', () => engine.run(form, command.name));
+  return button;
+}
+
+// The page of a form: its cells in declaration order, then its commands.
+function renderPage(engine, formName, keys) {
+  const declared = engine.form(formName);
+  const verdicts = new Set(declared.verdicts);
+  const section = document.getElementById('page');
+  keys.clear();
+  section.replaceChildren(...declared.cells.map((c) =>
+    bindCell(engine, formName, { ...c, verdict: verdicts.has(c.name) })));
+  const commands = document.createElement('div');
+  commands.className = 'commands';
+  commands.append(...declared.commands.map((c) => commandButton(engine, formName, c, keys)));
+  section.append(commands);
+  section.dataset.form = formName;
+  section.classList.toggle('stale', declared.stale);
+}
+
+async function main() {
+  const module = await createRitora();
+  const engine = new module.Engine(ui);
+  const pane = document.getElementById('pane');
+  const section = document.getElementById('page');
+  engine.observe(
+    (form, cell) => { const v = views.get(`${form}.${cell}`); if (v) v(); },
+    (form, stale) => { if (section.dataset.form === form) section.classList.toggle('stale', stale); },
+    () => {
+      const text = engine.paneText();
+      if (pane.value !== text) { pane.value = text; pane.scrollTop = pane.scrollHeight; }
+    });
+  pane.addEventListener('input', () => engine.setPaneText(pane.value));
+
+  const job = engine.form('window');
+  document.getElementById('job').replaceChildren(...job.cells.map((c) => bindCell(engine, 'window', c)));
+
+  const keys = new Map();
+  document.addEventListener('keydown', (event) => {
+    if (!event.altKey || event.ctrlKey || event.metaKey) return;
+    const button = keys.get(event.key.toLowerCase());
+    if (button && !button.disabled) {
+      event.preventDefault();
+      button.click();
+    }
+  });
+
+  const tabs = document.getElementById('tabs');
+  const pages = engine.pages();
+  const select = (index) => {
+    for (const id of [...views.keys()]) if (!id.startsWith('window.')) views.delete(id);
+    engine.showPage(index);
+    renderPage(engine, pages[index].name, keys);
+    for (const b of tabs.children) b.setAttribute('aria-selected', String(b.dataset.page === pages[index].name));
+  };
+  pages.forEach((p, index) => {
+    if (!p.built) return;
+    const tab = document.createElement('button');
+    tab.setAttribute('role', 'tab');
+    tab.dataset.page = p.name;
+    tab.textContent = p.caption;
+    tab.addEventListener('click', () => select(index));
+    tabs.append(tab);
+  });
+  select(pages.findIndex((p) => p.name === 'joists'));
+  document.getElementById('status').textContent = '';
+  window.ritora = engine;
+  document.body.dataset.ready = 'true';
+}
+
+main().catch((e) => {
+  document.getElementById('status').textContent = `起動できませんでした: ${e}`;
+});
