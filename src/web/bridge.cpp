@@ -5,6 +5,7 @@
 #include "app/user_interface.h"
 #include "files/file_access.h"
 #include "files/member_file.h"
+#include "report/report.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -75,8 +76,40 @@ val stringArray(const std::vector<std::string>& texts) {
     return array;
 }
 
+// A composed report as the page draws it: the lines the desktop paints, positions in mm from
+// the sheet's top-left corner, sizes in points, colours as the engine holds them.
+val reportOf(const ReportPage& page) {
+    val texts = val::array();
+    for (const ReportText& t : page.texts) {
+        val line = val::object();
+        line.set("y", t.y);
+        line.set("x", t.x);
+        line.set("size", t.size);
+        line.set("underline", t.underline);
+        line.set("text", t.text);
+        line.set("colour", t.colour);
+        texts.call<void>("push", line);
+    }
+    val result = val::object();
+    result.set("name", page.name);
+    result.set("texts", texts);
+    if (page.figure) {
+        val f = val::object();
+        f.set("id", page.figure->id);
+        f.set("y", page.figure->y);
+        f.set("x", page.figure->x);
+        f.set("width", page.figure->width);
+        f.set("height", page.figure->height);
+        result.set("figure", f);
+    } else {
+        result.set("figure", val::null());
+    }
+    return result;
+}
+
 // The page's handler object answers: message(text), error(text), ask(text, title, discard),
-// showDialog(name), showFigure(pageIndex). Anything else the engine asks is refused here.
+// showDialog(name), showFigure(pageIndex), showReport(report). Anything else the engine asks
+// is refused here.
 class BrowserUi : public UserInterface {
 public:
     explicit BrowserUi(val handler) : m_handler(std::move(handler)) {}
@@ -89,7 +122,7 @@ public:
     std::optional<std::string> chooseOpenFile(const FileChoice&) override { return std::nullopt; }
     std::optional<std::string> chooseSaveFile(const FileChoice&) override { return std::nullopt; }
     bool printText(const std::vector<std::string>&) override { return false; }
-    void showReport(const ReportPage&) override {}
+    void showReport(const ReportPage& page) override { m_handler.call<void>("showReport", reportOf(page)); }
     void showDialog(Form& dialog) override { m_handler.call<void>("showDialog", dialog.name()); }
     void closeDialog(Form& dialog) override { m_handler.call<void>("closeDialog", dialog.name()); }
     void showFigure(PageId page) override { m_handler.call<void>("showFigure", tabIndex(page)); }
@@ -197,6 +230,8 @@ public:
     // False when the form has no such command or it did not run.
     bool run(const std::string& form, const std::string& command) { return formNamed(form).run(command); }
     void showPage(int tab) { m_program->showPage(pageAt(tab)); }
+    // The current page's report, calculated first; the handler's showReport receives it.
+    void report() { m_program->report(); }
 
     // The one observer: onCell(form, cell) after every change of a cell's state, onStale(form,
     // stale) when a form's results become or stop being those of its inputs, onPane() after
@@ -284,6 +319,7 @@ EMSCRIPTEN_BINDINGS(ritora) {
         .function("setChecked", &Engine::setChecked)
         .function("run", &Engine::run)
         .function("showPage", &Engine::showPage)
+        .function("report", &Engine::report)
         .function("observe", &Engine::observe)
         .function("paneText", &Engine::paneText)
         .function("setPaneText", &Engine::setPaneText);

@@ -2,14 +2,18 @@
 // - Every golden case the page can take by typing: its inputs typed into the page as the data
 //   file's declaration names their cells, calculated by Alt+C, every result the saved file
 //   holds and the verdict colours against it, the sheet of Alt+W against the golden sheet (or,
-//   for a calculation that stops, its message against the golden answer line).
+//   for a calculation that stops, its message against the golden answer line), and the report
+//   of Alt+R: every line's text, position (mm), size and underline against the golden dump,
+//   and the sheet printed through the print style as one A4 page holding the report alone.
 // - The joist page's "新規": its question answered No and Yes, and verdicts greyed after an edit.
 //
 // usage: node pages.mjs <site dir> <golden dir>   (CHROMIUM=path chooses the browser)
 import { chromium } from 'playwright-core';
 import { createServer } from 'node:http';
-import { existsSync, readdirSync, readFileSync } from 'node:fs';
+import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { extname, join, normalize } from 'node:path';
+import { execFileSync } from 'node:child_process';
 import assert from 'node:assert/strict';
 
 const [site, golden] = process.argv.slice(2);
@@ -72,6 +76,63 @@ async function openPage() {
 const paneLines = async (page) => withoutTrailingEmpty((await page.locator('#pane').inputValue()).split('\n')
   .map((l, i) => (i === 0 ? l.replace(/^(ritora\w*   ).*$/, '$1<date time>') : l)));
 
+// The report dump's lines (y, x, size, underline, text; escaped fields), without the figure,
+// the date of the footer masked.
+const footer = (text) => text.replace(/^(ritora\w*   ).*$/, '$1<date time>');
+const unescape = (field) => field.replace(/\\(x1b|[tnr\\])/g, (_, c) =>
+  ({ t: '\t', n: '\n', r: '\r', '\\': '\\', x1b: '\x1b' })[c]);
+const dumpLines = (path) => withoutTrailingEmpty(readFileSync(path, 'utf8').split('\n'))
+  .filter((l) => !l.startsWith('figure\t'))
+  .map((l) => l.split('\t'))
+  .filter((f) => f[4] !== '')
+  .map(([y, x, size, u, text]) => ({ y: Number(y), x: Number(x), size: Number(size), underline: u === 'U', text: unescape(text) }));
+
+// The sheet's texts as drawn: attributes in mm and the top-left of the drawn glyphs' box.
+const sheetLines = (page) => page.locator('#sheet svg text').evaluateAll((texts) => texts.map((t) => {
+  const box = t.getBBox();
+  return {
+    y: Number(t.getAttribute('y')), x: Number(t.getAttribute('x')),
+    size: Number(t.getAttribute('font-size')) * 72 / 25.4,
+    underline: t.getAttribute('text-decoration') === 'underline', text: t.textContent,
+    top: box.y, left: box.x, right: box.x + box.width,
+  };
+}));
+
+async function checkReport(page, file, dump) {
+  await page.keyboard.press('Alt+r');
+  await page.waitForSelector('#report:not([hidden]) #sheet svg');
+  const drawn = await sheetLines(page);
+  const expected = dumpLines(dump);
+  assert.deepEqual(drawn.map(({ y, x, size, underline, text }) => ({ y, x, size: Math.round(size * 1000) / 1000, underline, text: footer(text) })),
+    expected, `${file}: report lines`);
+  for (const line of drawn) {
+    // The text hangs from its y, starts at its x, and ends inside the right margin.
+    assert.ok(Math.abs(line.top - line.y) < 1 && Math.abs(line.left - line.x) < 0.5 && line.right <= 200.01,
+      `${file}: "${line.text}" drawn at ${line.left},${line.top}..${line.right}, not at ${line.x},${line.y}`);
+  }
+
+  // Printed (and saved as PDF) through the print style: one A4 page, the report alone.
+  const folder = mkdtempSync(join(tmpdir(), 'ritora-report-'));
+  try {
+    const pdf = join(folder, 'report.pdf');
+    await page.emulateMedia({ media: 'print' });
+    writeFileSync(pdf, await page.pdf({ preferCSSPageSize: true, printBackground: true }));
+    await page.emulateMedia({ media: 'screen' });
+    const info = execFileSync('pdfinfo', [pdf], { encoding: 'utf8' });
+    assert.match(info, /^Pages:\s+1$/m, `${file}: pages`);
+    const [, w, h] = info.match(/^Page size:\s+([\d.]+) x ([\d.]+) pts/m);
+    assert.ok(Math.abs(w - 595.28) < 1 && Math.abs(h - 841.89) < 1, `${file}: page size ${w} x ${h}`);
+    const printed = execFileSync('pdftotext', ['-layout', pdf, '-'], { encoding: 'utf8' });
+    assert.ok(printed.includes(expected[0].text), `${file}: printed report lacks "${expected[0].text}"`);
+    for (const control of ['印刷・PDF保存', '閉じる', 'レポートＡ４'])
+      assert.ok(!printed.includes(control), `${file}: "${control}" printed with the report`);
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+  await page.click('#reportClose');
+  assert.equal(await page.locator('#report').isHidden(), true);
+}
+
 async function goldenCase(folder, file) {
   const { page, errors, expectBox, engine } = await openPage();
   const extension = extname(file).slice(1);
@@ -107,6 +168,9 @@ async function goldenCase(folder, file) {
   const stopped = stop.startsWith('未記入');
   if (stopped) {
     await expectBox(stop.replace('　', '\n'), true, () => page.keyboard.press('Alt+c'));
+    // A calculation that stops has no report: the same message, no sheet.
+    await expectBox(stop.replace('　', '\n'), true, () => page.keyboard.press('Alt+r'));
+    assert.equal(await page.locator('#report').isHidden(), true, `${file}: report of a stopped calculation`);
   } else {
     await page.keyboard.press('Alt+c');
     for (const [i, line] of form.lines.entries()) {
@@ -118,6 +182,8 @@ async function goldenCase(folder, file) {
     }
     await page.keyboard.press('Alt+w');
     assert.deepEqual(await paneLines(page), withoutTrailingEmpty(sheet), `${file}: sheet`);
+    const dump = join(golden, folder, file.replace(/\.\w+$/, '.report.txt'));
+    if (existsSync(dump)) await checkReport(page, file, dump);
   }
   assert.deepEqual(errors, []);
   await page.close();

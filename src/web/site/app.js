@@ -16,6 +16,53 @@ function commandCaption(caption) {
   return { text: caption.replace(/&(.)/, '$1'), key: m ? m[1].toLowerCase() : null };
 }
 
+// The report sheet: A4 in millimetres, as the desktop paints it.
+const SVG = 'http://www.w3.org/2000/svg';
+const SHEET = { width: 210, height: 297, rightMargin: 10 };
+const MM_PER_PT = 25.4 / 72;
+
+// A composed report as an SVG sheet: each line at its mm position, the top of its text at y.
+function reportSheet(report) {
+  const svg = document.createElementNS(SVG, 'svg');
+  svg.setAttribute('viewBox', `0 0 ${SHEET.width} ${SHEET.height}`);
+  svg.setAttribute('width', `${SHEET.width}mm`);
+  svg.setAttribute('height', `${SHEET.height}mm`);
+  svg.dataset.report = report.name;
+  for (const line of report.texts) {
+    if (line.text === '') continue;
+    const text = document.createElementNS(SVG, 'text');
+    text.setAttribute('x', line.x);
+    text.setAttribute('y', line.y);
+    text.setAttribute('font-size', line.size * MM_PER_PT);
+    text.setAttribute('dominant-baseline', 'text-before-edge');
+    if (line.underline) text.setAttribute('text-decoration', 'underline');
+    if (line.colour > 0) text.setAttribute('fill', cssColour(line.colour));
+    text.textContent = line.text;
+    svg.append(text);
+  }
+  return svg;
+}
+
+// A line that would pass the right margin is condensed to end at it, never cut. Lengths are
+// known only once the sheet is laid out.
+function fitToMargin(svg) {
+  for (const text of svg.querySelectorAll('text')) {
+    const available = SHEET.width - SHEET.rightMargin - Number(text.getAttribute('x'));
+    if (text.getComputedTextLength() > available) {
+      text.setAttribute('textLength', available);
+      text.setAttribute('lengthAdjust', 'spacingAndGlyphs');
+    }
+  }
+}
+
+function showReport(report) {
+  const sheet = reportSheet(report);
+  document.getElementById('sheet').replaceChildren(sheet);
+  document.getElementById('report').hidden = false;
+  fitToMargin(sheet);
+  document.getElementById('reportPrint').focus();
+}
+
 const ui = {
   message: (text) => window.alert(text),
   error: (text) => window.alert(text),
@@ -23,6 +70,7 @@ const ui = {
   showDialog() {},
   closeDialog() {},
   showFigure() {},
+  showReport,
 };
 
 // The views of every cell, by "form.cell", updated by the engine's one observer.
@@ -113,7 +161,7 @@ function bindCell(engine, form, declared) {
   return box;
 }
 
-function commandButton(engine, form, command, keys) {
+function commandButton(form, command, keys, action) {
   const button = document.createElement('button');
   const { text, key } = commandCaption(command.caption);
   button.textContent = text;
@@ -122,7 +170,7 @@ function commandButton(engine, form, command, keys) {
     button.setAttribute('aria-keyshortcuts', `Alt+${key.toUpperCase()}`);
     keys.set(key, button);
   }
-  button.addEventListener('click', () => engine.run(form, command.name));
+  button.addEventListener('click', action);
   return button;
 }
 
@@ -136,7 +184,8 @@ function renderPage(engine, formName, keys) {
     bindCell(engine, formName, { ...c, verdict: verdicts.has(c.name) })));
   const commands = document.createElement('div');
   commands.className = 'commands';
-  commands.append(...declared.commands.map((c) => commandButton(engine, formName, c, keys)));
+  commands.append(...declared.commands.map((c) =>
+    commandButton(formName, c, keys, () => engine.run(formName, c.name))));
   section.append(commands);
   section.dataset.form = formName;
   section.classList.toggle('stale', declared.stale);
@@ -159,10 +208,20 @@ async function main() {
   const job = engine.form('window');
   document.getElementById('job').replaceChildren(...job.cells.map((c) => bindCell(engine, 'window', c)));
 
+  // The window's own commands, on the control bar beside the job name.
+  const windowKeys = new Map();
+  document.getElementById('job').append(
+    commandButton('window', { name: 'report', caption: 'レポートＡ４(&R)' }, windowKeys, () => engine.report()));
+  // Printing and "save as PDF" are the browser's print of the sheet alone (the print style).
+  document.getElementById('reportPrint').addEventListener('click', () => window.print());
+  document.getElementById('reportClose').addEventListener('click', () => {
+    document.getElementById('report').hidden = true;
+  });
+
   const keys = new Map();
   document.addEventListener('keydown', (event) => {
     if (!event.altKey || event.ctrlKey || event.metaKey) return;
-    const button = keys.get(event.key.toLowerCase());
+    const button = keys.get(event.key.toLowerCase()) ?? windowKeys.get(event.key.toLowerCase());
     if (button && !button.disabled) {
       event.preventDefault();
       button.click();
