@@ -9,6 +9,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -33,6 +34,9 @@ constexpr const char* kWindow = "window";
 // The folder of the user's own files: those opened from the browser and those saved, which
 // are downloaded as the engine writes them.
 constexpr const char* kUserFolder = "/files";
+// The data folder inside the start folder: the tables the program reads at its start and the
+// editors and the fixed basic data write back, kept in the browser's storage.
+constexpr const char* kDataFolder = "/ritora/data";
 
 MemoryFiles& memory() {
     static MemoryFiles files;
@@ -49,14 +53,18 @@ std::string userPath(const std::string& name) {
 class BrowserFiles : public FileAccess {
 public:
     std::function<void(const std::string& name, std::string_view bytes)> onSaved;
+    std::function<void(const std::string& name, std::string_view bytes)> onDataWritten;
 
     std::string read(const std::filesystem::path& path, std::size_t maxBytes) override {
         return memory().read(path, maxBytes);
     }
     void write(const std::filesystem::path& path, std::string_view bytes, AtLink atLink) override {
         memory().write(path, bytes, atLink);
-        if (onSaved && path.parent_path() == kUserFolder)
+        const std::filesystem::path folder = path.lexically_normal().parent_path();
+        if (onSaved && folder == kUserFolder)
             onSaved(path.filename().string(), bytes);
+        if (onDataWritten && folder == kDataFolder)
+            onDataWritten(path.filename().string(), bytes);
     }
     bool exists(const std::filesystem::path& path) override { return memory().exists(path); }
 };
@@ -64,6 +72,12 @@ public:
 BrowserFiles& browserFiles() {
     static BrowserFiles files;
     return files;
+}
+
+// The names of the data folder's files, as the module carries them.
+std::vector<std::string>& dataFileNames() {
+    static std::vector<std::string> names;
+    return names;
 }
 
 // Copies the built-in data folder into memory once, before the engine's first file.
@@ -81,6 +95,8 @@ void loadBuiltInTables() {
         bytes << in.rdbuf();
         const fs::path target = fs::path(kStartFolder) / entry.path().lexically_relative(kBuiltIn);
         memory().write(target, bytes.str(), AtLink::WriteThrough);
+        if (target.parent_path() == kDataFolder)
+            dataFileNames().push_back(target.filename().string());
     }
     useFiles(browserFiles());
 }
@@ -110,7 +126,9 @@ val stringArray(const std::vector<std::string>& texts) {
 
 // The page's handler object answers: message(text), error(text), ask(text, title, discard),
 // showDialog(name), showFigure(pageIndex), saveName(proposed) (the name to save under, or
-// null), download(name, bytes). Anything else the engine asks is refused here.
+// null), download(name, bytes), storedFiles() (the data folder's files kept from an earlier
+// visit, as [name, bytes] pairs) and store(name, bytes). Anything else the engine asks is
+// refused here.
 class BrowserUi : public UserInterface {
 public:
     explicit BrowserUi(val handler) : m_handler(std::move(handler)) {}
@@ -124,6 +142,13 @@ public:
                              val(emscripten::typed_memory_view(
                                  bytes.size(), reinterpret_cast<const unsigned char*>(bytes.data()))));
     }
+
+    void store(const std::string& name, std::string_view bytes) {
+        m_handler.call<void>("store", name,
+                             val(emscripten::typed_memory_view(
+                                 bytes.size(), reinterpret_cast<const unsigned char*>(bytes.data()))));
+    }
+    val storedFiles() { return m_handler.call<val>("storedFiles"); }
 
     void message(const std::string& text) override { m_handler.call<void>("message", text); }
     void error(const std::string& text) override { m_handler.call<void>("error", text); }
@@ -166,16 +191,48 @@ class Engine {
 public:
     explicit Engine(val handler) : m_ui(std::move(handler)) {
         loadBuiltInTables();
+        // The tables the designer changed replace the shipped ones before the program reads them.
+        const val stored = m_ui.storedFiles();
+        const auto count = stored["length"].as<unsigned>();
+        for (unsigned i = 0; i < count; ++i) {
+            const std::string name = stored[i][0].as<std::string>();
+            if (isDataFile(name))
+                memory().write(std::string(kDataFolder) + "/" + name, stored[i][1].as<std::string>(),
+                               AtLink::WriteThrough);
+        }
         m_program = std::make_unique<Program>(m_ui, kStartFolder);
         m_program->setChangesDirectory(false);
         m_program->start();
         browserFiles().onSaved = [this](const std::string& name, std::string_view bytes) {
             m_ui.download(name, bytes);
         };
+        browserFiles().onDataWritten = [this](const std::string& name, std::string_view bytes) {
+            m_ui.store(name, bytes);
+        };
     }
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
-    ~Engine() { browserFiles().onSaved = nullptr; }
+    ~Engine() {
+        browserFiles().onSaved = nullptr;
+        browserFiles().onDataWritten = nullptr;
+    }
+
+    // Every file of the data folder downloaded as it stands, to carry to the desktop's folder.
+    void exportData() {
+        for (const std::string& name : dataFileNames())
+            m_ui.download(name, memory().read(std::string(kDataFolder) + "/" + name, kMaxDataFile));
+    }
+    // A data folder's file from the desktop, kept for the next start of the page (the program
+    // reads its tables when it starts); false, with the reason shown, for a name the folder
+    // does not hold.
+    bool importData(const std::string& name, const std::string& bytes) {
+        if (!isDataFile(name)) {
+            m_ui.error(name + " はデータフォルダのファイルではありません。");
+            return false;
+        }
+        browserFiles().write(std::string(kDataFolder) + "/" + name, bytes, AtLink::WriteThrough);
+        return true;
+    }
 
     // A file the user chose or dropped: into the user's folder, then read by the program's
     // own open as if its dialog had chosen it: a text file into the text pane, any other as a
@@ -319,6 +376,13 @@ public:
     void setPaneText(const std::string& text) { m_program->textPane().setTextByUser(text); }
 
 private:
+    static constexpr std::size_t kMaxDataFile = std::size_t{1} << 24;
+
+    static bool isDataFile(const std::string& name) {
+        const auto& names = dataFileNames();
+        return std::find(names.begin(), names.end(), name) != names.end();
+    }
+
     // A file's name when it is one of the user's, not a pattern of the save dialog.
     static std::string ownName(const std::string& path) {
         const std::filesystem::path p(path);
@@ -394,5 +458,7 @@ EMSCRIPTEN_BINDINGS(ritora) {
         .function("openFile", &Engine::openFile)
         .function("saveMemberFile", &Engine::saveMemberFile)
         .function("saveText", &Engine::saveText)
-        .function("currentPage", &Engine::currentPage);
+        .function("currentPage", &Engine::currentPage)
+        .function("exportData", &Engine::exportData)
+        .function("importData", &Engine::importData);
 }

@@ -9,6 +9,8 @@
 //   byte; the sheet written into the text pane and saved is the desktop's text file of it.
 // - The text pane: a CP932 file opened by its picker, asked about over changed text, and saved
 //   back unchanged; a member file dropped on the page.
+// - The fixed basic data kept across a reload, exported as the data folder's files and
+//   imported into a browser that has none.
 //
 // usage: node pages.mjs <site dir> <golden dir>   (CHROMIUM=path chooses the browser)
 import { chromium } from 'playwright-core';
@@ -257,6 +259,65 @@ async function dropFile() {
   await page.close();
 }
 
+// The page keeping the basic data and one of its kept cells with the value a golden input gives it.
+async function fixedBasicData(engine) {
+  const folder = join(golden, 'basic_data');
+  const file = readdirSync(folder).find((f) => /^[^.]+\.[a-z]+$/.test(f));
+  const form = await formFor(engine, extname(file).slice(1));
+  const input = fileLines(join(folder, file));
+  const [i, cell] = form.lines.map((l, n) => [n, l.cells[0]]).find(([n, c]) => n > 0 && /^[0-9.]+$/.test(input[n]) &&
+    form.lines[n].kind === 'text' && !c.includes('.'));
+  return { path: join(folder, file), form: form.name, cell, value: input[i] };
+}
+
+async function keptData() {
+  const data = join(golden, '..', '..', 'data');
+  const first = await openPage();
+  const basic = await fixedBasicData(first.engine);
+  const cell = (page) => page.locator(`[data-cell="${basic.form}.${basic.cell}"]`);
+  const showBasic = async (page) => page.click(`#tabs [data-page="${basic.form}"]`);
+  await first.page.setInputFiles('#memberFile', basic.path);
+  await first.page.waitForSelector(`#page[data-form="${basic.form}"]`, { timeout: 5000 });
+  await first.page.click(`[data-command="${basic.form}.fix"]`);
+
+  // Another visit starts with the data fixed.
+  await first.page.reload();
+  await first.page.waitForSelector('body[data-ready="true"]', { timeout: 20000 });
+  await showBasic(first.page);
+  assert.equal(await cell(first.page).inputValue(), basic.value);
+
+  // Exported: every file of the data folder, the shipped ones unchanged, the fixed one changed.
+  const downloads = new Map();
+  first.page.on('download', async (d) => downloads.set(d.suggestedFilename(), readFileSync(await d.path())));
+  const shipped = readdirSync(data, { withFileTypes: true }).filter((f) => f.isFile()).map((f) => f.name);
+  await first.page.click('[data-window="exportData"]');
+  for (let wait = 0; downloads.size < shipped.length && wait < 100; ++wait) await first.page.waitForTimeout(100);
+  assert.deepEqual([...downloads.keys()].sort(), shipped.sort());
+  for (const name of shipped.filter((n) => n !== 'kihon.txt'))
+    assert.ok(downloads.get(name).equals(readFileSync(join(data, name))), `${name} exported as shipped`);
+  const kihon = downloads.get('kihon.txt');
+  assert.equal(new TextDecoder('shift_jis').decode(kihon).split('\r\n')[0], 'fix');
+  assert.deepEqual(first.errors, []);
+  await first.page.close();
+
+  // Another browser: nothing kept until the exported file is imported; a file the data folder
+  // does not hold is refused.
+  const second = await openPage();
+  await showBasic(second.page);
+  assert.equal(await cell(second.page).inputValue(), '');
+  await second.expectBox('memo.txt はデータフォルダのファイルではありません。', true,
+    () => second.page.setInputFiles('#dataFiles', { name: 'memo.txt', mimeType: 'text/plain', buffer: kihon }));
+  await Promise.all([
+    second.page.waitForEvent('load'),
+    second.page.setInputFiles('#dataFiles', { name: 'kihon.txt', mimeType: 'text/plain', buffer: kihon }),
+  ]);
+  await second.page.waitForSelector('body[data-ready="true"]', { timeout: 20000 });
+  await showBasic(second.page);
+  assert.equal(await cell(second.page).inputValue(), basic.value);
+  assert.deepEqual(second.errors, []);
+  await second.page.close();
+}
+
 let failed = 0;
 const run = async (name, job) => {
   try {
@@ -284,6 +345,7 @@ try {
   await run('joists: 新規 and greyed verdicts', joistNew);
   await run('text pane: open, ask, save', textPane);
   await run('a member file dropped on the page', dropFile);
+  await run('data folder kept, exported and imported', keptData);
 } finally {
   await browser.close();
   server.close();

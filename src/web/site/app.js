@@ -16,6 +16,23 @@ function commandCaption(caption) {
   return { text: caption.replace(/&(.)/, '$1'), key: m ? m[1].toLowerCase() : null };
 }
 
+const storedPrefix = 'ritora.data/';
+
+// Downloads one at a time: the browser drops some of several started in one go.
+const downloads = [];
+function nextDownload() {
+  const [name, blob] = downloads[0];
+  const link = document.createElement('a');
+  link.href = URL.createObjectURL(blob);
+  link.download = name;
+  link.click();
+  setTimeout(() => {
+    URL.revokeObjectURL(link.href);
+    downloads.shift();
+    if (downloads.length) nextDownload();
+  }, 200);
+}
+
 const ui = {
   message: (text) => window.alert(text),
   error: (text) => window.alert(text),
@@ -27,11 +44,20 @@ const ui = {
   saveName: (proposed) => window.prompt('保存するファイルの名前', proposed),
   // The bytes are the engine's memory, valid only during the call: copied into the download.
   download(name, bytes) {
-    const link = document.createElement('a');
-    link.href = URL.createObjectURL(new Blob([bytes.slice()], { type: 'application/octet-stream' }));
-    link.download = name;
-    link.click();
-    setTimeout(() => URL.revokeObjectURL(link.href), 0);
+    downloads.push([name, new Blob([bytes.slice()], { type: 'application/octet-stream' })]);
+    if (downloads.length === 1) setTimeout(nextDownload, 0);
+  },
+  // The data folder's changed files, kept in the browser's storage byte for byte.
+  storedFiles: () => Object.keys(localStorage).filter((k) => k.startsWith(storedPrefix))
+    .map((k) => [k.slice(storedPrefix.length), Uint8Array.from(localStorage.getItem(k), (c) => c.charCodeAt(0))]),
+  store(name, bytes) {
+    let text = '';
+    for (const b of bytes) text += String.fromCharCode(b);
+    try {
+      localStorage.setItem(storedPrefix + name, text);
+    } catch (e) {
+      window.alert(`${name} を保存できませんでした: ${e.message}`);
+    }
   },
 };
 
@@ -222,7 +248,18 @@ async function main() {
     openText: picker('textFile'),
     saveText: () => engine.saveText(false),
     saveTextAs: () => engine.saveText(true),
+    exportData: () => engine.exportData(),
+    importData: () => document.getElementById('dataFiles').click(),
   };
+  // Imported tables are read when the program starts: the page starts again with them.
+  const dataFiles = document.getElementById('dataFiles');
+  dataFiles.addEventListener('change', async () => {
+    let imported = false;
+    for (const file of dataFiles.files)
+      imported = engine.importData(file.name, new Uint8Array(await file.arrayBuffer())) || imported;
+    dataFiles.value = '';
+    if (imported) window.location.reload();
+  });
   for (const button of document.querySelectorAll('button[data-window]'))
     button.addEventListener('click', () => commands[button.dataset.window]());
   document.addEventListener('dragover', (event) => event.preventDefault());
