@@ -10,12 +10,16 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -28,10 +32,53 @@ constexpr const char* kBuiltIn = "/builtin";
 constexpr const char* kStartFolder = "/ritora";
 // The page's name for the window's own cells, as the engine names them ("window.jobName").
 constexpr const char* kWindow = "window";
+// The folder of the user's own files: those opened from the browser and those saved, which
+// are downloaded as the engine writes them.
+constexpr const char* kUserFolder = "/files";
+// The data folder inside the start folder: the tables the program reads at its start and the
+// editors and the fixed basic data write back, kept in the browser's storage.
+constexpr const char* kDataFolder = "/ritora/data";
 
 MemoryFiles& memory() {
     static MemoryFiles files;
     return files;
+}
+
+// The file name alone: a name from the browser never reaches outside the user's folder.
+std::string userPath(const std::string& name) {
+    const std::string base = std::filesystem::path(name).filename().string();
+    return std::string(kUserFolder) + "/" + (base.empty() ? "ritora" : base);
+}
+
+// Memory, and every file written into the user's folder handed to the page as a download.
+class BrowserFiles : public FileAccess {
+public:
+    std::function<void(const std::string& name, std::string_view bytes)> onSaved;
+    std::function<void(const std::string& name, std::string_view bytes)> onDataWritten;
+
+    std::string read(const std::filesystem::path& path, std::size_t maxBytes) override {
+        return memory().read(path, maxBytes);
+    }
+    void write(const std::filesystem::path& path, std::string_view bytes, AtLink atLink) override {
+        memory().write(path, bytes, atLink);
+        const std::filesystem::path folder = path.lexically_normal().parent_path();
+        if (onSaved && folder == kUserFolder)
+            onSaved(path.filename().string(), bytes);
+        if (onDataWritten && folder == kDataFolder)
+            onDataWritten(path.filename().string(), bytes);
+    }
+    bool exists(const std::filesystem::path& path) override { return memory().exists(path); }
+};
+
+BrowserFiles& browserFiles() {
+    static BrowserFiles files;
+    return files;
+}
+
+// The names of the data folder's files, as the module carries them.
+std::vector<std::string>& dataFileNames() {
+    static std::vector<std::string> names;
+    return names;
 }
 
 // Copies the built-in data folder into memory once, before the engine's first file.
@@ -49,8 +96,10 @@ void loadBuiltInTables() {
         bytes << in.rdbuf();
         const fs::path target = fs::path(kStartFolder) / entry.path().lexically_relative(kBuiltIn);
         memory().write(target, bytes.str(), AtLink::WriteThrough);
+        if (target.parent_path() == kDataFolder)
+            dataFileNames().push_back(target.filename().string());
     }
-    useFiles(memory());
+    useFiles(browserFiles());
 }
 
 const char* kindName(CellKind kind) {
@@ -108,19 +157,51 @@ val reportOf(const ReportPage& page) {
 }
 
 // The page's handler object answers: message(text), error(text), ask(text, title, discard),
-// showDialog(name), showFigure(pageIndex), showReport(report). Anything else the engine asks
-// is refused here.
+// showDialog(name), showFigure(pageIndex), showReport(report), saveName(proposed) (the name to
+// save under, or null), download(name, bytes), storedFiles() (the data folder's files kept from
+// an earlier visit, as [name, bytes] pairs) and store(name, bytes). Anything else the engine
+// asks is refused here.
 class BrowserUi : public UserInterface {
 public:
     explicit BrowserUi(val handler) : m_handler(std::move(handler)) {}
+
+    // The open dialog's answer for the next command: the browser chose the file before it.
+    void offerOpen(std::optional<std::string> path) { m_offered = std::move(path); }
+    // The name the save dialog proposes: the file's own when it has one.
+    void proposeSaveName(std::string name) { m_proposed = std::move(name); }
+    void download(const std::string& name, std::string_view bytes) {
+        m_handler.call<void>("download", name,
+                             val(emscripten::typed_memory_view(
+                                 bytes.size(), reinterpret_cast<const unsigned char*>(bytes.data()))));
+    }
+
+    void store(const std::string& name, std::string_view bytes) {
+        m_handler.call<void>("store", name,
+                             val(emscripten::typed_memory_view(
+                                 bytes.size(), reinterpret_cast<const unsigned char*>(bytes.data()))));
+    }
+    val storedFiles() { return m_handler.call<val>("storedFiles"); }
 
     void message(const std::string& text) override { m_handler.call<void>("message", text); }
     void error(const std::string& text) override { m_handler.call<void>("error", text); }
     bool ask(const std::string& text, const std::string& title, Icon, YesMeans yes) override {
         return m_handler.call<bool>("ask", text, title, yes == YesMeans::Discard);
     }
-    std::optional<std::string> chooseOpenFile(const FileChoice&) override { return std::nullopt; }
-    std::optional<std::string> chooseSaveFile(const FileChoice&) override { return std::nullopt; }
+    std::optional<std::string> chooseOpenFile(const FileChoice&) override {
+        std::optional<std::string> path;
+        path.swap(m_offered);
+        return path;
+    }
+    std::optional<std::string> chooseSaveFile(const FileChoice& choice) override {
+        std::string proposed;
+        proposed.swap(m_proposed);
+        if (proposed.empty())
+            proposed = "ritora" + std::filesystem::path(choice.fileName).extension().string();
+        const val name = m_handler.call<val>("saveName", proposed);
+        if (!name.isString() || name.as<std::string>().empty())
+            return std::nullopt;
+        return userPath(name.as<std::string>());
+    }
     bool printText(const std::vector<std::string>&) override { return false; }
     void showReport(const ReportPage& page) override { m_handler.call<void>("showReport", reportOf(page)); }
     void showDialog(Form& dialog) override { m_handler.call<void>("showDialog", dialog.name()); }
@@ -133,6 +214,8 @@ public:
 private:
     val m_handler;
     std::string m_clipboard;
+    std::optional<std::string> m_offered;
+    std::string m_proposed;
 };
 
 // One program for the page. Cells are named "form.cell" as the engine's findCell names them.
@@ -140,10 +223,81 @@ class Engine {
 public:
     explicit Engine(val handler) : m_ui(std::move(handler)) {
         loadBuiltInTables();
+        // The tables the designer changed replace the shipped ones before the program reads them.
+        const val stored = m_ui.storedFiles();
+        const auto count = stored["length"].as<unsigned>();
+        for (unsigned i = 0; i < count; ++i) {
+            const std::string name = stored[i][0].as<std::string>();
+            if (isDataFile(name))
+                memory().write(std::string(kDataFolder) + "/" + name, stored[i][1].as<std::string>(),
+                               AtLink::WriteThrough);
+        }
         m_program = std::make_unique<Program>(m_ui, kStartFolder);
         m_program->setChangesDirectory(false);
         m_program->start();
+        browserFiles().onSaved = [this](const std::string& name, std::string_view bytes) {
+            m_ui.download(name, bytes);
+        };
+        browserFiles().onDataWritten = [this](const std::string& name, std::string_view bytes) {
+            m_ui.store(name, bytes);
+        };
     }
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    ~Engine() {
+        browserFiles().onSaved = nullptr;
+        browserFiles().onDataWritten = nullptr;
+    }
+
+    // Every file of the data folder downloaded as it stands, to carry to the desktop's folder.
+    void exportData() {
+        for (const std::string& name : dataFileNames())
+            m_ui.download(name, memory().read(std::string(kDataFolder) + "/" + name, kMaxDataFile));
+    }
+    // A data folder's file from the desktop, kept for the next start of the page (the program
+    // reads its tables when it starts); false, with the reason shown, for a name the folder
+    // does not hold.
+    bool importData(const std::string& name, const std::string& bytes) {
+        if (!isDataFile(name)) {
+            m_ui.error(name + " はデータフォルダのファイルではありません。");
+            return false;
+        }
+        browserFiles().write(std::string(kDataFolder) + "/" + name, bytes, AtLink::WriteThrough);
+        return true;
+    }
+
+    // A file the user chose or dropped: into the user's folder, then read by the program's
+    // own open as if its dialog had chosen it: a text file into the text pane, any other as a
+    // member file, on its own page.
+    void openFile(const std::string& name, const std::string& bytes) {
+        const std::string path = userPath(name);
+        memory().write(path, bytes, AtLink::WriteThrough);
+        m_ui.offerOpen(path);
+        if (std::filesystem::path(path).extension() == ".txt")
+            m_program->textPane().open();
+        else
+            m_program->openMemberFile();
+        m_ui.offerOpen(std::nullopt);
+    }
+    // "上書き保存" and "名前を付けて保存" of the current page; the file written is downloaded.
+    void saveMemberFile(bool asNew) {
+        m_ui.proposeSaveName(ownName(m_program->currentDataFile()));
+        if (asNew)
+            m_program->saveMemberFileAs();
+        else
+            m_program->saveMemberFile();
+        m_ui.proposeSaveName({});
+    }
+    // The text pane's "ﾃｷｽﾄ上書き保存" and "名前を付けて保存".
+    void saveText(bool asNew) {
+        m_ui.proposeSaveName(ownName(m_program->textPane().fileName()));
+        if (asNew)
+            m_program->textPane().saveAs();
+        else
+            m_program->textPane().save();
+        m_ui.proposeSaveName({});
+    }
+    int currentPage() const { return tabIndex(m_program->currentPage()); }
 
     // The tab pages in order: name (the form's), caption, whether it has cells yet.
     val pages() const {
@@ -256,6 +410,19 @@ public:
     void setPaneText(const std::string& text) { m_program->textPane().setTextByUser(text); }
 
 private:
+    static constexpr std::size_t kMaxDataFile = std::size_t{1} << 24;
+
+    static bool isDataFile(const std::string& name) {
+        const auto& names = dataFileNames();
+        return std::find(names.begin(), names.end(), name) != names.end();
+    }
+
+    // A file's name when it is one of the user's, not a pattern of the save dialog.
+    static std::string ownName(const std::string& path) {
+        const std::filesystem::path p(path);
+        return p.parent_path() == kUserFolder ? p.filename().string() : std::string();
+    }
+
     std::vector<Form*> allForms() const {
         std::vector<Form*> forms;
         for (const auto& p : m_program->pages())
@@ -322,5 +489,11 @@ EMSCRIPTEN_BINDINGS(ritora) {
         .function("report", &Engine::report)
         .function("observe", &Engine::observe)
         .function("paneText", &Engine::paneText)
-        .function("setPaneText", &Engine::setPaneText);
+        .function("setPaneText", &Engine::setPaneText)
+        .function("openFile", &Engine::openFile)
+        .function("saveMemberFile", &Engine::saveMemberFile)
+        .function("saveText", &Engine::saveText)
+        .function("currentPage", &Engine::currentPage)
+        .function("exportData", &Engine::exportData)
+        .function("importData", &Engine::importData);
 }

@@ -6,13 +6,20 @@
 //   of Alt+R: every line's text, position (mm), size and underline against the golden dump,
 //   and the sheet printed through the print style as one A4 page holding the report alone.
 // - The joist page's "新規": its question answered No and Yes, and verdicts greyed after an edit.
+// - Every golden input opened by the file picker from another page: it opens on its own page,
+//   calculated and saved by "名前を付けて保存" the download is the golden saved file byte for
+//   byte; the sheet written into the text pane and saved is the desktop's text file of it.
+// - The text pane: a CP932 file opened by its picker, asked about over changed text, and saved
+//   back unchanged; a member file dropped on the page.
+// - The fixed basic data kept across a reload, exported as the data folder's files and
+//   imported into a browser that has none.
 //
 // usage: node pages.mjs <site dir> <golden dir>   (CHROMIUM=path chooses the browser)
 import { chromium } from 'playwright-core';
 import { createServer } from 'node:http';
 import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { extname, join, normalize } from 'node:path';
+import { basename, extname, join, normalize } from 'node:path';
 import { execFileSync } from 'node:child_process';
 import assert from 'node:assert/strict';
 
@@ -48,7 +55,12 @@ const withoutTrailingEmpty = (lines) => {
   return lines;
 };
 
-// A fresh page; boxes are answered as scripted by expectBox, any other box is an error.
+// Text as the desktop writes it: every line in code page 932 ended by CR LF.
+const cp932Lines = (lines) => execFileSync('iconv', ['-f', 'UTF-8', '-t', 'CP932'],
+  { input: lines.map((l) => `${l}\r\n`).join('') });
+
+// A fresh page; boxes are answered as scripted by expectBox (a prompt with the text given, its
+// proposed text checked), any other box is an error.
 async function openPage() {
   const page = await browser.newPage();
   const errors = [];
@@ -59,18 +71,45 @@ async function openPage() {
     if (!next || next.text !== dialog.message()) {
       errors.push(`unexpected box: ${dialog.message()}`);
       await dialog.dismiss();
+    } else if (dialog.type() === 'prompt') {
+      if (dialog.defaultValue() !== next.proposed)
+        errors.push(`prompt proposed ${dialog.defaultValue()}, not ${next.proposed}`);
+      if (next.accept) await dialog.accept(next.accept);
+      else await dialog.dismiss();
     } else if (next.accept) await dialog.accept();
     else await dialog.dismiss();
   });
-  const expectBox = async (text, accept, act) => {
-    expected.push({ text, accept });
+  const expectBox = async (text, accept, act, proposed) => {
+    expected.push({ text, accept, proposed });
     await act();
+    // A box may come after the action returns: a picked file is read before it is opened.
+    for (let wait = 0; expected.length && wait < 50; ++wait) await page.waitForTimeout(100);
     assert.equal(expected.length, 0, `no box "${text}"`);
   };
   await page.goto(`http://127.0.0.1:${server.address().port}/`);
   await page.waitForSelector('body[data-ready="true"]', { timeout: 20000 });
   const engine = (call, ...args) => page.evaluate(([c, a]) => window.ritora[c](...a), [call, args]);
   return { page, errors, expectBox, engine };
+}
+
+// The download a command starts: its name and bytes. With a name to answer, the command asks
+// for one first, proposing `proposed`.
+async function downloadOf(page, expectBox, command, answer, proposed) {
+  const started = page.waitForEvent('download', { timeout: 5000 });
+  const click = () => page.click(`[data-window="${command}"]`);
+  if (answer) await expectBox('保存するファイルの名前', answer, click, proposed);
+  else await click();
+  const download = await started;
+  return { name: download.suggestedFilename(), bytes: readFileSync(await download.path()) };
+}
+
+// The page whose data file has the extension, and the lines of its declaration.
+async function formFor(engine, extension) {
+  for (const p of await engine('pages')) {
+    const kind = p.built ? await engine('fileKind', p.name) : null;
+    if (kind && kind.extension === extension) return { name: p.name, lines: kind.lines };
+  }
+  throw new Error(`no page keeps .${extension}`);
 }
 
 const paneLines = async (page) => withoutTrailingEmpty((await page.locator('#pane').inputValue()).split('\n')
@@ -135,12 +174,7 @@ async function checkReport(page, file, dump) {
 
 async function goldenCase(folder, file) {
   const { page, errors, expectBox, engine } = await openPage();
-  const extension = extname(file).slice(1);
-  let form;
-  for (const p of await engine('pages')) {
-    const kind = p.built ? await engine('fileKind', p.name) : null;
-    if (kind && kind.extension === extension) form = { name: p.name, lines: kind.lines };
-  }
+  const form = await formFor(engine, extname(file).slice(1));
   await page.click(`#tabs [data-page="${form.name}"]`);
   const kinds = Object.fromEntries((await engine('form', form.name)).cells.map((c) => [c.name, c.kind]));
   const element = (cell) => page.locator(`[data-cell="${kinds[cell] ? `${form.name}.${cell}` : cell}"]`);
@@ -214,6 +248,141 @@ async function joistNew() {
   await page.close();
 }
 
+async function fileCase(folder, file) {
+  const { page, errors, expectBox, engine } = await openPage();
+  const form = await formFor(engine, extname(file).slice(1));
+  const other = form.name === 'joists' ? 'rafters' : 'joists';
+  await page.click(`#tabs [data-page="${other}"]`);
+  await page.setInputFiles('#memberFile', join(golden, folder, file));
+  await page.waitForSelector(`#page[data-form="${form.name}"]`, { timeout: 5000 });
+  assert.equal(await page.getAttribute(`#tabs [data-page="${form.name}"]`, 'aria-selected'), 'true');
+
+  const [answer, ...sheet] = readFileSync(join(golden, folder, file.replace(/\.\w+$/, '.sheet.txt')), 'utf8').split('\n');
+  const stop = answer.split('\t')[2];
+  const stopped = stop.startsWith('未記入');
+  if (stopped) await expectBox(stop.replace('　', '\n'), true, () => page.keyboard.press('Alt+c'));
+  else await page.keyboard.press('Alt+c');
+
+  const saved = await downloadOf(page, expectBox, 'saveFileAs', file, file);
+  assert.equal(saved.name, file);
+  assert.ok(saved.bytes.equals(readFileSync(join(golden, folder, file.replace(/\.(\w+)$/, '.out.$1')))),
+    `${file}: saved bytes`);
+
+  if (!stopped) {
+    await page.keyboard.press('Alt+w');
+    const text = await downloadOf(page, expectBox, 'saveTextAs', 'sheet.txt', 'ritora.txt');
+    assert.equal(text.name, 'sheet.txt');
+    // The header line's clock is the one moment the two writes differ in.
+    const header = text.bytes.subarray(0, text.bytes.indexOf('\r\n')).toString('latin1');
+    assert.match(header, /^ritora\w*   \S.*$/);
+    // The golden sheet is the command line's output, every line ended by LF.
+    const lines = sheet.slice(0, -1);
+    lines[0] = header;
+    assert.ok(text.bytes.equals(cp932Lines(lines)), `${file}: text file of the sheet`);
+  }
+  assert.deepEqual(errors, []);
+  await page.close();
+}
+
+async function textPane() {
+  const { page, errors, expectBox } = await openPage();
+  const pane = page.locator('#pane');
+  // Characters code page 932 has beyond Shift_JIS, an empty line, a final empty line.
+  const lines = ['①　髙橋邸　～', '', '梁 120×240', ''];
+  const memo = { name: 'memo.txt', mimeType: 'text/plain', buffer: cp932Lines(lines) };
+  await pane.fill('書きかけ');
+  await expectBox('現在の内容を破棄します。よろしいですか。', false,
+    () => page.setInputFiles('#textFile', memo));
+  assert.equal(await pane.inputValue(), '書きかけ');
+  await expectBox('現在の内容を破棄します。よろしいですか。', true,
+    () => page.setInputFiles('#textFile', memo));
+  assert.equal(await pane.inputValue(), lines.join('\n'));
+  // Saved under the name it was opened by, without asking: the same bytes.
+  const saved = await downloadOf(page, expectBox, 'saveText');
+  assert.equal(saved.name, 'memo.txt');
+  assert.ok(saved.bytes.equals(memo.buffer), 'text file saved back');
+  assert.deepEqual(errors, []);
+  await page.close();
+}
+
+async function dropFile() {
+  const { page, errors, engine } = await openPage();
+  const path = join(golden, 'rafters', readdirSync(join(golden, 'rafters')).find((f) => /^[^.]+\.[a-z]+$/.test(f)));
+  const form = await formFor(engine, extname(path).slice(1));
+  const drop = await page.evaluateHandle(([name, bytes]) => {
+    const transfer = new DataTransfer();
+    transfer.items.add(new File([new Uint8Array(bytes)], name));
+    return transfer;
+  }, [basename(path), [...readFileSync(path)]]);
+  await page.dispatchEvent('#page', 'drop', { dataTransfer: drop });
+  await page.waitForSelector(`#page[data-form="${form.name}"]`, { timeout: 5000 });
+  const input = fileLines(path);
+  const [i, cell] = form.lines.map((l, n) => [n, l.cells[0]]).find(([n, c]) => n > 0 && input[n] !== '' &&
+    form.lines[n].kind === 'text' && !c.includes('.'));
+  assert.equal(await page.locator(`[data-cell="${form.name}.${cell}"]`).inputValue(), input[i]);
+  assert.deepEqual(errors, []);
+  await page.close();
+}
+
+// The page keeping the basic data and one of its kept cells with the value a golden input gives it.
+async function fixedBasicData(engine) {
+  const folder = join(golden, 'basic_data');
+  const file = readdirSync(folder).find((f) => /^[^.]+\.[a-z]+$/.test(f));
+  const form = await formFor(engine, extname(file).slice(1));
+  const input = fileLines(join(folder, file));
+  const [i, cell] = form.lines.map((l, n) => [n, l.cells[0]]).find(([n, c]) => n > 0 && /^[0-9.]+$/.test(input[n]) &&
+    form.lines[n].kind === 'text' && !c.includes('.'));
+  return { path: join(folder, file), form: form.name, cell, value: input[i] };
+}
+
+async function keptData() {
+  const data = join(golden, '..', '..', 'data');
+  const first = await openPage();
+  const basic = await fixedBasicData(first.engine);
+  const cell = (page) => page.locator(`[data-cell="${basic.form}.${basic.cell}"]`);
+  const showBasic = async (page) => page.click(`#tabs [data-page="${basic.form}"]`);
+  await first.page.setInputFiles('#memberFile', basic.path);
+  await first.page.waitForSelector(`#page[data-form="${basic.form}"]`, { timeout: 5000 });
+  await first.page.click(`[data-command="${basic.form}.fix"]`);
+
+  // Another visit starts with the data fixed.
+  await first.page.reload();
+  await first.page.waitForSelector('body[data-ready="true"]', { timeout: 20000 });
+  await showBasic(first.page);
+  assert.equal(await cell(first.page).inputValue(), basic.value);
+
+  // Exported: every file of the data folder, the shipped ones unchanged, the fixed one changed.
+  const downloads = new Map();
+  first.page.on('download', async (d) => downloads.set(d.suggestedFilename(), readFileSync(await d.path())));
+  const shipped = readdirSync(data, { withFileTypes: true }).filter((f) => f.isFile()).map((f) => f.name);
+  await first.page.click('[data-window="exportData"]');
+  for (let wait = 0; downloads.size < shipped.length && wait < 100; ++wait) await first.page.waitForTimeout(100);
+  assert.deepEqual([...downloads.keys()].sort(), shipped.sort());
+  for (const name of shipped.filter((n) => n !== 'kihon.txt'))
+    assert.ok(downloads.get(name).equals(readFileSync(join(data, name))), `${name} exported as shipped`);
+  const kihon = downloads.get('kihon.txt');
+  assert.equal(new TextDecoder('shift_jis').decode(kihon).split('\r\n')[0], 'fix');
+  assert.deepEqual(first.errors, []);
+  await first.page.close();
+
+  // Another browser: nothing kept until the exported file is imported; a file the data folder
+  // does not hold is refused.
+  const second = await openPage();
+  await showBasic(second.page);
+  assert.equal(await cell(second.page).inputValue(), '');
+  await second.expectBox('memo.txt はデータフォルダのファイルではありません。', true,
+    () => second.page.setInputFiles('#dataFiles', { name: 'memo.txt', mimeType: 'text/plain', buffer: kihon }));
+  await Promise.all([
+    second.page.waitForEvent('load'),
+    second.page.setInputFiles('#dataFiles', { name: 'kihon.txt', mimeType: 'text/plain', buffer: kihon }),
+  ]);
+  await second.page.waitForSelector('body[data-ready="true"]', { timeout: 20000 });
+  await showBasic(second.page);
+  assert.equal(await cell(second.page).inputValue(), basic.value);
+  assert.deepEqual(second.errors, []);
+  await second.page.close();
+}
+
 let failed = 0;
 const run = async (name, job) => {
   try {
@@ -229,6 +398,8 @@ try {
     const files = readdirSync(join(golden, folder), { withFileTypes: true })
       .filter((f) => f.isFile() && /^[^.]+\.[a-z]+$/.test(f.name)).map((f) => f.name);
     for (const file of files) {
+      if (!existsSync(join(golden, folder, file.replace(/\.\w+$/, '.data'))))
+        await run(`${folder}/${file} by file`, () => fileCase(folder, file));
       if (throughDialog.has(folder) || existsSync(join(golden, folder, file.replace(/\.\w+$/, '.data')))) {
         console.log(`not yet ${folder}/${file}`);
         continue;
@@ -237,6 +408,9 @@ try {
     }
   }
   await run('joists: 新規 and greyed verdicts', joistNew);
+  await run('text pane: open, ask, save', textPane);
+  await run('a member file dropped on the page', dropFile);
+  await run('data folder kept, exported and imported', keptData);
 } finally {
   await browser.close();
   server.close();

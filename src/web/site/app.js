@@ -63,6 +63,23 @@ function showReport(report) {
   document.getElementById('reportPrint').focus();
 }
 
+const storedPrefix = 'ritora.data/';
+
+// Downloads one at a time: the browser drops some of several started in one go.
+const downloads = [];
+function nextDownload() {
+  const [name, blob] = downloads[0];
+  const link = document.createElement('a');
+  link.href = URL.createObjectURL(blob);
+  link.download = name;
+  link.click();
+  setTimeout(() => {
+    URL.revokeObjectURL(link.href);
+    downloads.shift();
+    if (downloads.length) nextDownload();
+  }, 200);
+}
+
 const ui = {
   message: (text) => window.alert(text),
   error: (text) => window.alert(text),
@@ -71,6 +88,25 @@ const ui = {
   closeDialog() {},
   showFigure() {},
   showReport,
+  // The save dialog: the name the file is downloaded under, or null to cancel.
+  saveName: (proposed) => window.prompt('保存するファイルの名前', proposed),
+  // The bytes are the engine's memory, valid only during the call: copied into the download.
+  download(name, bytes) {
+    downloads.push([name, new Blob([bytes.slice()], { type: 'application/octet-stream' })]);
+    if (downloads.length === 1) setTimeout(nextDownload, 0);
+  },
+  // The data folder's changed files, kept in the browser's storage byte for byte.
+  storedFiles: () => Object.keys(localStorage).filter((k) => k.startsWith(storedPrefix))
+    .map((k) => [k.slice(storedPrefix.length), Uint8Array.from(localStorage.getItem(k), (c) => c.charCodeAt(0))]),
+  store(name, bytes) {
+    let text = '';
+    for (const b of bytes) text += String.fromCharCode(b);
+    try {
+      localStorage.setItem(storedPrefix + name, text);
+    } catch (e) {
+      window.alert(`${name} を保存できませんでした: ${e.message}`);
+    }
+  },
 };
 
 // The views of every cell, by "form.cell", updated by the engine's one observer.
@@ -230,9 +266,9 @@ async function main() {
 
   const tabs = document.getElementById('tabs');
   const pages = engine.pages();
-  const select = (index) => {
+  // The engine's current page drawn, after the user chose its tab or a file opened on it.
+  const render = (index) => {
     for (const id of [...views.keys()]) if (!id.startsWith('window.')) views.delete(id);
-    engine.showPage(index);
     renderPage(engine, pages[index].name, keys);
     for (const b of tabs.children) b.setAttribute('aria-selected', String(b.dataset.page === pages[index].name));
   };
@@ -242,10 +278,54 @@ async function main() {
     tab.setAttribute('role', 'tab');
     tab.dataset.page = p.name;
     tab.textContent = p.caption;
-    tab.addEventListener('click', () => select(index));
+    tab.addEventListener('click', () => { engine.showPage(index); render(index); });
     tabs.append(tab);
   });
-  select(pages.findIndex((p) => p.name === 'joists'));
+  // The member picker lists the kinds of file the pages keep.
+  document.getElementById('memberFile').accept = pages.filter((p) => p.built)
+    .map((p) => engine.fileKind(p.name)).filter(Boolean).map((k) => `.${k.extension}`).join(',');
+  const first = pages.findIndex((p) => p.name === 'joists');
+  engine.showPage(first);
+  render(first);
+
+  // Files chosen by the pickers or dropped on the page are read by the engine's own open.
+  const openFiles = async (list) => {
+    for (const file of list) {
+      engine.openFile(file.name, new Uint8Array(await file.arrayBuffer()));
+      render(engine.currentPage());
+    }
+  };
+  const picker = (id) => {
+    const input = document.getElementById(id);
+    input.addEventListener('change', async () => { await openFiles([...input.files]); input.value = ''; });
+    return () => input.click();
+  };
+  const commands = {
+    openFile: picker('memberFile'),
+    saveFile: () => engine.saveMemberFile(false),
+    saveFileAs: () => engine.saveMemberFile(true),
+    openText: picker('textFile'),
+    saveText: () => engine.saveText(false),
+    saveTextAs: () => engine.saveText(true),
+    exportData: () => engine.exportData(),
+    importData: () => document.getElementById('dataFiles').click(),
+  };
+  // Imported tables are read when the program starts: the page starts again with them.
+  const dataFiles = document.getElementById('dataFiles');
+  dataFiles.addEventListener('change', async () => {
+    let imported = false;
+    for (const file of dataFiles.files)
+      imported = engine.importData(file.name, new Uint8Array(await file.arrayBuffer())) || imported;
+    dataFiles.value = '';
+    if (imported) window.location.reload();
+  });
+  for (const button of document.querySelectorAll('button[data-window]'))
+    button.addEventListener('click', () => commands[button.dataset.window]());
+  document.addEventListener('dragover', (event) => event.preventDefault());
+  document.addEventListener('drop', (event) => {
+    event.preventDefault();
+    openFiles([...event.dataTransfer.files]);
+  });
   document.getElementById('status').textContent = '';
   window.ritora = engine;
   document.body.dataset.ready = 'true';
