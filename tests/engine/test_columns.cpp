@@ -8,6 +8,7 @@
 #include "members/columns.h"
 #include "members/wind.h"
 #include "report/report.h"
+#include "worked_inputs.h"
 
 #include <gtest/gtest.h>
 
@@ -35,34 +36,13 @@ protected:
     // A 12 × 12 すぎ column, 300 long, on a ひのき sill with a 3 × 9 tenon, under a 30° roof.
     void enterColumn() {
         cell("species").choose(0);
-        set("lk", "300");
-        set("pitch", "30");
         cell("sillSpecies").choose(0);
-        set("tenonDepth", "3");
-        set("tenonWidth", "9");
-        const Texts loads = {{"longRoof", "600"},
-                             {"longBeamCeiling", "300"},
-                             {"snowShortRoof", "600"},
-                             {"snowShortBeamCeiling", "300"},
-                             {"snowShortSnow", "600"},
-                             {"snowLongRoof", "600"},
-                             {"snowLongBeamCeiling", "300"},
-                             {"snowLongSnow", "420"},
-                             {"bendFloorG", "1200"},
-                             {"bendFloorP", "1300"},
-                             {"horizFloorG", "1200"},
-                             {"horizFloorP", "600"},
-                             {"wallOuter", "400"},
-                             {"wallFrame", "150"},
-                             {"wallInner", "300"},
-                             {"windPressure", "665.8"},
-                             {"roofArea", "3.3"},
-                             {"floorArea", "3.3"},
-                             {"wallArea", "5.46"},
-                             {"windWidth", "1.82"},
-                             {"nh", "1500"},
-                             {"location", "1階 X2Y3"}};
-        for (const auto& [name, value] : loads)
+        using namespace worked;
+        for (const auto& [name, value] : joined({kColumnSize,
+                                                 kColumnLoads,
+                                                 {{"windPressure", "665.8"}},
+                                                 kColumnAreas,
+                                                 {{"location", "1階 X2Y3"}}}))
             set(name, value);
     }
 

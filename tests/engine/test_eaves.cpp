@@ -7,6 +7,7 @@
 #include "member_page_test.h"
 #include "members/eaves.h"
 #include "members/wind.h"
+#include "worked_inputs.h"
 
 #include <gtest/gtest.h>
 
@@ -37,18 +38,10 @@ protected:
     // A 4.5 × 6 すぎ rafter under a 30° roof, 60 overhang, ＠45.5, spans 90 and 91, struts 182.
     void enterEaves() {
         cell("species").choose(0);
-        setAll({{"pitch", "30"},
-                {"width", "4.5"},
-                {"height", "6"},
-                {"overhang", "60"},
-                {"spacing", "45.5"},
-                {"l1", "90"},
-                {"l2", "91"},
-                {"strutSpacing", "182"},
-                {"roofWeight", "600"},
-                {"w1Pressure", "1600"},
-                {"w2Pressure", "800"},
-                {"location", "2階 北面"}});
+        const auto inputs = worked::joined(
+            {worked::kEaves, {{"w1Pressure", "1600"}, {"w2Pressure", "800"}, {"location", "2階 北面"}}});
+        for (const auto& [name, value] : inputs)
+            set(name, value);
     }
 };
 

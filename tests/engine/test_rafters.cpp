@@ -3,6 +3,7 @@
 #include "member_page_test.h"
 #include "members/rafters.h"
 #include "report/report.h"
+#include "worked_inputs.h"
 
 namespace ritora {
 namespace {
@@ -13,20 +14,10 @@ class RafterTest : public RoofMemberTest {
 protected:
     RafterTest() : RoofMemberTest(PageId::Rafters) {}
 
-    // A 45 × 60 rafter, 2 m on plan at 21.8°, 455 centres, in a heavy-snow area.
     void enterWorkedExample() {
         cell("species").choose(0);
-        setAll({{"width", "4.5"},
-                {"height", "6"},
-                {"length", "200"},
-                {"spacing", "45.5"},
-                {"pitch", "21.8"},
-                {"longG", "500"},
-                {"snowShortG", "500"},
-                {"snowShortS", "600"},
-                {"snowLongG", "500"},
-                {"snowLongS", "420"},
-                {"location", "屋根A"}});
+        for (const auto& [name, value] : worked::joined({worked::kRafter, {{"location", "屋根A"}}}))
+            set(name, value);
     }
 };
 
