@@ -1,0 +1,49 @@
+// The report preview: the engine's composed lines on an A4 sheet.
+import { cssColour } from './cells.js';
+
+// The report sheet: A4 in millimetres, as the desktop paints it.
+const SVG = 'http://www.w3.org/2000/svg';
+const SHEET = { width: 210, height: 297, rightMargin: 10 };
+const MM_PER_PT = 25.4 / 72;
+
+// A composed report as an SVG sheet: each line at its mm position, the top of its text at y.
+function reportSheet(report) {
+  const svg = document.createElementNS(SVG, 'svg');
+  svg.setAttribute('viewBox', `0 0 ${SHEET.width} ${SHEET.height}`);
+  svg.setAttribute('width', `${SHEET.width}mm`);
+  svg.setAttribute('height', `${SHEET.height}mm`);
+  svg.dataset.report = report.name;
+  for (const line of report.texts) {
+    if (line.text === '') continue;
+    const text = document.createElementNS(SVG, 'text');
+    text.setAttribute('x', line.x);
+    text.setAttribute('y', line.y);
+    text.setAttribute('font-size', line.size * MM_PER_PT);
+    text.setAttribute('dominant-baseline', 'text-before-edge');
+    if (line.underline) text.setAttribute('text-decoration', 'underline');
+    if (line.colour > 0) text.setAttribute('fill', cssColour(line.colour));
+    text.textContent = line.text;
+    svg.append(text);
+  }
+  return svg;
+}
+
+// A line that would pass the right margin is condensed to end at it, never cut. Lengths are
+// known only once the sheet is laid out.
+function fitToMargin(svg) {
+  for (const text of svg.querySelectorAll('text')) {
+    const available = SHEET.width - SHEET.rightMargin - Number(text.getAttribute('x'));
+    if (text.getComputedTextLength() > available) {
+      text.setAttribute('textLength', available);
+      text.setAttribute('lengthAdjust', 'spacingAndGlyphs');
+    }
+  }
+}
+
+export function showReport(report) {
+  const sheet = reportSheet(report);
+  document.getElementById('sheet').replaceChildren(sheet);
+  document.getElementById('report').hidden = false;
+  fitToMargin(sheet);
+  document.getElementById('reportPrint').focus();
+}

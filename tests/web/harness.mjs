@@ -1,0 +1,104 @@
+// What the browser jobs share: the built site served by node's http, Debian's chromium driven by
+// playwright-core, a fresh page with its boxes scripted, downloads, and the files as the desktop
+// writes them.
+//
+// usage of a job script: node <script>.mjs <site dir> <golden dir>   (CHROMIUM=path chooses the browser)
+import { chromium } from 'playwright-core';
+import { createServer } from 'node:http';
+import { existsSync, readFileSync } from 'node:fs';
+import { extname, join, normalize } from 'node:path';
+import { execFileSync } from 'node:child_process';
+import assert from 'node:assert/strict';
+
+export const [site, golden] = process.argv.slice(2);
+const browserPath = process.env.CHROMIUM ||
+  ['/usr/lib/chromium/chromium', '/usr/bin/chromium'].find((p) => existsSync(p));
+
+const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm' };
+export const server = createServer((request, response) => {
+  const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
+  const file = join(site, path === '/' ? 'index.html' : path);
+  if (!file.startsWith(site) || !existsSync(file)) {
+    response.writeHead(404).end();
+    return;
+  }
+  response.writeHead(200, { 'Content-Type': types[extname(file)] ?? 'application/octet-stream' });
+  response.end(readFileSync(file));
+});
+await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+export const browser = await chromium.launch({ executablePath: browserPath, headless: true, args: ['--no-sandbox'] });
+
+// Lines of a data file as the desktop writes them: code page 932, CR LF.
+export const fileLines = (path) => new TextDecoder('shift_jis').decode(readFileSync(path)).split('\r\n');
+export const cssOf = (colour) => `rgb(${colour & 0xff}, ${(colour >> 8) & 0xff}, ${(colour >> 16) & 0xff})`;
+export const colourOf = (locator) => locator.evaluate((e) => getComputedStyle(e).color);
+export const withoutTrailingEmpty = (lines) => {
+  while (lines.at(-1) === '') lines.pop();
+  return lines;
+};
+
+// Text as the desktop writes it: every line in code page 932 ended by CR LF.
+export const cp932Lines = (lines) => execFileSync('iconv', ['-f', 'UTF-8', '-t', 'CP932'],
+  { input: lines.map((l) => `${l}\r\n`).join('') });
+
+// A fresh page; boxes are answered as scripted by expectBox (a prompt with the text given, its
+// proposed text checked), any other box is an error.
+export async function openPage() {
+  const page = await browser.newPage();
+  const errors = [];
+  const expected = [];
+  page.on('pageerror', (e) => errors.push(String(e)));
+  page.on('dialog', async (dialog) => {
+    const next = expected.shift();
+    if (!next || next.text !== dialog.message()) {
+      errors.push(`unexpected box: ${dialog.message()}`);
+      await dialog.dismiss();
+    } else if (dialog.type() === 'prompt') {
+      if (dialog.defaultValue() !== next.proposed)
+        errors.push(`prompt proposed ${dialog.defaultValue()}, not ${next.proposed}`);
+      if (next.accept) await dialog.accept(next.accept);
+      else await dialog.dismiss();
+    } else if (next.accept) await dialog.accept();
+    else await dialog.dismiss();
+  });
+  const expectBox = async (text, accept, act, proposed) => {
+    expected.push({ text, accept, proposed });
+    await act();
+    // A box may come after the action returns: a picked file is read before it is opened.
+    for (let wait = 0; expected.length && wait < 50; ++wait) await page.waitForTimeout(100);
+    assert.equal(expected.length, 0, `no box "${text}"`);
+  };
+  await page.goto(`http://127.0.0.1:${server.address().port}/`);
+  await page.waitForSelector('body[data-ready="true"]', { timeout: 20000 });
+  const engine = (call, ...args) => page.evaluate(([c, a]) => window.ritora[c](...a), [call, args]);
+  return { page, errors, expectBox, engine };
+}
+
+// The download a command starts: its name and bytes. With a name to answer, the command asks
+// for one first, proposing `proposed`.
+export async function downloadOf(page, expectBox, command, answer, proposed) {
+  const started = page.waitForEvent('download', { timeout: 5000 });
+  const click = () => page.click(`[data-window="${command}"]`);
+  if (answer) await expectBox('保存するファイルの名前', answer, click, proposed);
+  else await click();
+  const download = await started;
+  return { name: download.suggestedFilename(), bytes: readFileSync(await download.path()) };
+}
+
+let failed = 0;
+export const run = async (name, job) => {
+  try {
+    await job();
+    console.log(`ok      ${name}`);
+  } catch (e) {
+    ++failed;
+    console.log(`FAILED  ${name}\n${e.stack ?? e}`);
+  }
+};
+
+// Ends a job script: the browser and the server closed, the exit status failing if a job did.
+export async function finish() {
+  await browser.close();
+  server.close();
+  process.exit(failed ? 1 : 0);
+}
