@@ -4,6 +4,8 @@ import createRitora from './ritora_browser.js';
 import { bindCell, commandButton, views } from './cells.js';
 import { showReport } from './report.js';
 import { download, storedFiles, store } from './files.js';
+import { bindFileKeys } from './shortcuts.js';
+import { keepForOffline } from './offline.js';
 
 const ui = {
   message: (text) => window.alert(text),
@@ -131,6 +133,7 @@ async function main() {
   });
   for (const button of document.querySelectorAll('button[data-window]'))
     button.addEventListener('click', () => commands[button.dataset.window]());
+  bindFileKeys(commands.openFile, commands.saveFile);
   document.addEventListener('dragover', (event) => event.preventDefault());
   document.addEventListener('drop', (event) => {
     event.preventDefault();
@@ -139,6 +142,7 @@ async function main() {
   document.getElementById('status').textContent = '';
   window.ritora = engine;
   document.body.dataset.ready = 'true';
+  keepForOffline();
 }
 
 main().catch((e) => {
