@@ -1,6 +1,8 @@
 // The folder that ships (out/web), served as `make web-run` serves it.
 // - The server: each file with its type, the page's policy as a header, no folder listing,
-//   nothing outside the folder (a link leading out included).
+//   nothing outside the folder (a link leading out included); as a command it prints its address.
+// - The policy in the page: eval, an inline script, a worker from a blob and a fetch of another
+//   origin refused, by the header and the page alike; the page's own files allowed.
 // - The page: loaded with nothing refused by its policy, no console error and no request
 //   beyond its origin; its service worker keeps every file of the page (the folder's, whatever
 //   modules it holds); with the browser offline a reload reaches the ready page, Ctrl+O opens a
@@ -10,11 +12,15 @@
 // usage: node offline.mjs <out/web> <golden dir>   (CHROMIUM=path chooses the browser)
 import { cpSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, symlinkSync, writeFileSync } from 'node:fs';
 import { request } from 'node:http';
+import { spawn } from 'node:child_process';
+import { fileURLToPath } from 'node:url';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import assert from 'node:assert/strict';
 import { site, golden, browser, origin, openPage, downloadOf, run, finish } from './harness.mjs';
 import { serveFolder } from '../../scripts/serve_web.mjs';
+
+const serveScript = fileURLToPath(new URL('../../scripts/serve_web.mjs', import.meta.url));
 
 // The command line's files lie in the folder too, but are no part of the page.
 const commandLine = new Set(['ritora.mjs', 'ritora_web.cjs', 'ritora_web.wasm']);
@@ -71,6 +77,61 @@ async function server() {
   } finally {
     rmSync(root, { recursive: true, force: true });
   }
+}
+
+// `make web-run`'s command: it prints the address it serves.
+async function command() {
+  const child = spawn(process.execPath, [serveScript, site, '--port', '0']);
+  try {
+    const line = await new Promise((done, failed) => {
+      child.stdout.once('data', (d) => done(String(d)));
+      child.once('exit', (code) => failed(new Error(`exited ${code}`)));
+    });
+    const address = line.match(/http:\/\/127\.0\.0\.1:\d+\//)?.[0];
+    assert.ok(address, line);
+    const answer = await get(address, '/');
+    assert.equal(answer.status, 200);
+    assert.ok(answer.body.equals(readFileSync(join(site, 'index.html'))));
+  } finally {
+    child.kill();
+  }
+}
+
+// What the policy refuses in the page itself: eval, an inline script, a worker from a blob, a
+// fetch of another origin; the page's own files it allows.
+async function policy() {
+  const { page, errors } = await openPage();
+  // Each attempt from a timer: code evaluated by the test itself is let through by the browser.
+  const tried = await page.evaluate(() => new Promise((done) => setTimeout(async () => {
+    const outcome = async (attempt) => {
+      try {
+        return await attempt();
+      } catch (e) {
+        return e.name;
+      }
+    };
+    done({
+      eval: await outcome(() => eval('"allowed"')),
+      inline: await outcome(() => {
+        const script = document.createElement('script');
+        script.textContent = 'window.inlineRan = true;';
+        document.body.append(script);
+        return window.inlineRan ? 'allowed' : 'refused';
+      }),
+      worker: await outcome(() => new Promise((answer) => {
+        const worker = new Worker(URL.createObjectURL(new Blob(['postMessage(1)'], { type: 'text/javascript' })));
+        worker.onmessage = () => answer('allowed');
+        worker.onerror = () => answer('refused');
+      })),
+      elsewhere: await outcome(() => fetch('https://example.invalid/').then(() => 'allowed')),
+      own: await outcome(() => fetch('style.css').then((r) => (r.ok ? 'allowed' : r.status))),
+    });
+  }, 0)));
+  assert.deepEqual(tried, { eval: 'EvalError', inline: 'refused', worker: 'refused', elsewhere: 'TypeError', own: 'allowed' });
+  const refused = errors.filter((e) => e.startsWith('refused by the policy: ')).map((e) => e.split(' ')[4]).sort();
+  // Each twice: by the header's policy and by the page's own.
+  assert.deepEqual(refused, ['connect-src', 'script-src-elem', 'script-src', 'worker-src'].flatMap((d) => [d, d]).sort());
+  await page.close();
 }
 
 // The cache the page's worker filled: its name and the paths it holds.
@@ -163,6 +224,8 @@ async function newBuild() {
 
 try {
   await run('the server: types, policy, no listing, nothing outside', server);
+  await run('make web-run: the address printed, the page served', command);
+  await run('the policy: no eval, no inline script, nothing from elsewhere', policy);
   await run('offline: reload, Ctrl+O, calculate, Ctrl+S', offline);
   await run('a new build replaces the cache', newBuild);
 } finally {
