@@ -1,11 +1,11 @@
 // The page: one engine program, its forms drawn from their declarations, every element bound
 // to its cell both ways through bindCell, the user's questions answered by the browser's boxes.
 import createRitora from './ritora_browser.js';
+import { bindFileKeys } from './shortcuts.js';
+import { keepForOffline } from './offline.js';
 import { bindCell, commandButton, views } from './cells.js';
 import { showReport } from './report.js';
 import { download, storedFiles, store } from './files.js';
-import { bindFileKeys } from './shortcuts.js';
-import { keepForOffline } from './offline.js';
 
 const ui = {
   message: (text) => window.alert(text),
