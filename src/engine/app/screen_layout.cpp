@@ -172,10 +172,15 @@ std::vector<std::vector<Item>> quantities(const std::vector<Quantity>& rows) {
         // A list is as wide as a value and its button, which chars 0 gives it.
         auto& l = lines[index / 2];
         l.push_back(caption(q.cell, q.afterCaption).at(first));
-        l.push_back(cell(q.cell).at(first + 1));
+        l.push_back(cell(q.cell, q.chars).at(first + 1));
         l.push_back(text(q.unit).at(first + 2));
     }
     return lines;
+}
+
+void addQuantities(std::vector<std::vector<Item>>& lines, const std::vector<Quantity>& rows) {
+    for (auto& l : quantities(rows))
+        lines.push_back(std::move(l));
 }
 
 std::vector<Placed> tabSequence(const Block& table) {

@@ -150,18 +150,23 @@ Block table(std::string name, std::vector<std::vector<Item>> lines);
 Block side(std::vector<std::string> commands);
 Block rowLine(std::string prefix);
 
-// A quantity of the basic inputs: its caption (with a sign after it, "L="), its cell, its unit.
+// A quantity of the basic inputs: its caption (with a sign after it, "L="), its cell, its unit,
+// and its cell's width where it is not a value's.
 struct Quantity {
     enum Kind { Typed, Listed, Computed };
-    Quantity(std::string c, std::string u, Kind k = Typed, std::string after = {})
-        : cell(std::move(c)), unit(std::move(u)), kind(k), afterCaption(std::move(after)) {}
+    Quantity(std::string c, std::string u, Kind k = Typed, std::string after = {}, int width = 0)
+        : cell(std::move(c)), unit(std::move(u)), kind(k), afterCaption(std::move(after)), chars(width) {}
     std::string cell;
     std::string unit;
     Kind kind;
     std::string afterCaption;
+    int chars;
 };
-// The quantities two a line, as table lines: caption, cell, unit in columns 0–2 and 3–5.
+// The quantities two a line, as table lines: caption, cell, unit in columns 0–2 and 3–5. The
+// kind says what the cell is to the reader; the cell's own kind decides its control.
 std::vector<std::vector<Item>> quantities(const std::vector<Quantity>& rows);
+// The same appended to a table's lines.
+void addQuantities(std::vector<std::vector<Item>>& lines, const std::vector<Quantity>& rows);
 
 // A row shape's line with the columns of the result tables: 0 the title, 1 the moment, force
 // or deflection, 2 its unit, 3 the section or span ratio, 4 its unit, 5 the stress, 6 its
