@@ -18,7 +18,7 @@ using namespace ritora;
 
 namespace {
 
-const PageId kLaidOut[] = {PageId::Joists, PageId::SmallBeams};
+const PageId kLaidOut[] = {PageId::Joists, PageId::Rafters, PageId::Purlins, PageId::SmallBeams};
 
 // The view's cells and commands in the order the Tab key takes them: a radio group's buttons
 // ("sy.0", "sy.1") are their group's one place, a list's edit box its list's.

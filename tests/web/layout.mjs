@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { openPage, run, finish } from './harness.mjs';
 
 // The pages whose declarations the page lays out.
-const laidOut = ['joists', 'smallBeams'];
+const laidOut = ['joists', 'rafters', 'purlins', 'smallBeams'];
 
 // What a declared item shows: a cell or command by name, a caption or text by its words.
 function token(item, captions) {

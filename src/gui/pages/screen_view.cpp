@@ -118,6 +118,11 @@ private:
             return {group(b), nullptr};
         case Block::Kind::Line:
         case Block::Kind::Row: {
+            // A text alone (a panel's title) takes the line's whole width: its glyphs, set in
+            // bold, may pass its plain width.
+            if (b.kind == Block::Kind::Line && b.items.size() == 1 && b.items[0].kind == Item::Kind::Text &&
+                b.shownWith.empty())
+                return {widget(b.items[0]), nullptr};
             auto* line = new QHBoxLayout;
             line->setSpacing(m_metrics.kit.spacing);
             applyNamed(line, b.name);
