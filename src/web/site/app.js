@@ -3,6 +3,7 @@
 import createRitora from './ritora_browser.js';
 import { bindCell, commandButton, views } from './cells.js';
 import { showReport } from './report.js';
+import { setUpFigureBoxes, showFigure } from './figures.js';
 import { download, storedFiles, store } from './files.js';
 
 const ui = {
@@ -11,7 +12,7 @@ const ui = {
   ask: (text) => window.confirm(text),
   showDialog() {},
   closeDialog() {},
-  showFigure() {},
+  showFigure,
   showReport,
   // The save dialog: the name the file is downloaded under, or null to cancel.
   saveName: (proposed) => window.prompt('保存するファイルの名前', proposed),
@@ -50,6 +51,7 @@ async function main() {
       if (pane.value !== text) { pane.value = text; pane.scrollTop = pane.scrollHeight; }
     });
   pane.addEventListener('input', () => engine.setPaneText(pane.value));
+  setUpFigureBoxes();
 
   const job = engine.form('window');
   document.getElementById('job').replaceChildren(...job.cells.map((c) => bindCell(engine, 'window', c)));
