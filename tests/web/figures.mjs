@@ -1,5 +1,5 @@
 // The figures in the browser: each member page's "説明図" in the figure box as an SVG with its
-// symbols, inside the picture's box; the member picture of the joist, rafter and purlin reports
+// symbols, inside the picture's box, copied as an image by a double-click; the member picture of the joist, rafter and purlin reports
 // drawn in the sheet's figure slot, its dimension texts printed inside the slot's box
 // (pdftotext -bbox) and its supports printed (pdftoppm); the readme box and the guide beside
 // the page.
@@ -49,6 +49,33 @@ async function explanatoryFigures() {
     assert.ok(drawn.inside, `${form}: the drawing leaves its box`);
     if (form !== 'columns') assert.ok(drawn.supports >= 2, `${form}: supports`);
   }
+  // A double-click copies the picture shown (the eaves' four panels) as an image of its size.
+  await page.context().grantPermissions(['clipboard-read', 'clipboard-write']);
+  await page.dblclick('#figurePicture svg');
+  const copied = await page.evaluate(async () => {
+    for (let wait = 0; wait < 50; ++wait) {
+      const items = await navigator.clipboard.read().catch(() => []);
+      const item = items.find((i) => i.types.includes('image/png'));
+      if (item) {
+        const image = await createImageBitmap(await item.getType('image/png'));
+        const g = new OffscreenCanvas(image.width, image.height).getContext('2d');
+        g.drawImage(image, 0, 0);
+        const d = g.getImageData(0, 0, image.width, image.height).data;
+        let ink = 0, blue = 0;
+        for (let p = 0; p < d.length; p += 4) {
+          if (d[p] < 250 || d[p + 1] < 250 || d[p + 2] < 250) ++ink;
+          if (d[p] < 60 && d[p + 1] < 60 && d[p + 2] > 200) ++blue;
+        }
+        return { width: image.width, height: image.height, ink, blue };
+      }
+      await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+    return null;
+  });
+  assert.ok(copied, 'nothing copied');
+  assert.deepEqual([copied.width, copied.height], [720, 400]);
+  assert.ok(copied.ink > (720 * 400) / 50 && copied.blue > 50, `copied a blank: ${JSON.stringify(copied)}`);
+
   await page.click('#figureClose');
   assert.equal(await page.locator('#figure').isHidden(), true);
   assert.deepEqual(errors, []);

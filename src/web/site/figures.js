@@ -104,6 +104,78 @@ export function fitFigureTexts(root) {
   }
 }
 
+// The figure drawn on a canvas of its picture's pixels (scale pixels to a unit), for the
+// clipboard: the same items, pens and clips as the SVG.
+function figureCanvas(figure, scale) {
+  const canvas = document.createElement('canvas');
+  canvas.width = Math.round(figure.width * scale);
+  canvas.height = Math.round(figure.height * scale);
+  const g = canvas.getContext('2d');
+  g.fillStyle = 'white';
+  g.fillRect(0, 0, canvas.width, canvas.height);
+  g.scale(scale, scale);
+  const polygon = (points, close) => {
+    g.beginPath();
+    points.forEach(([x, y], i) => (i ? g.lineTo(x, y) : g.moveTo(x, y)));
+    if (close) g.closePath();
+  };
+  const family = getComputedStyle(document.documentElement).getPropertyValue('--figure-font') || 'sans-serif';
+  for (const item of figure.items) {
+    g.save();
+    if (item.shape === 'text') {
+      const [[x, y]] = item.points;
+      g.font = `${item.size}px ${family}`;
+      g.textAlign = { start: 'left', middle: 'center', end: 'right' }[item.anchor];
+      g.textBaseline = item.top ? 'top' : 'middle';
+      g.fillStyle = 'black';
+      g.fillText(item.text, x, y);
+      g.restore();
+      continue;
+    }
+    if (figure.clipped) {
+      g.beginPath();
+      g.rect(0, 0, figure.width, figure.height);
+      g.clip();
+    }
+    if (item.clip >= 0) {
+      polygon(figure.clips[item.clip], true);
+      g.clip();
+    }
+    const [a, b] = item.points;
+    if (item.shape === 'line') polygon([a, b], false);
+    else if (item.shape === 'polyline') polygon(item.points, false);
+    else if (item.shape === 'polygon') polygon(item.points, true);
+    else if (item.shape === 'rect') polygon([a, [b[0], a[1]], b, [a[0], b[1]]], true);
+    else if (item.shape === 'arc') {
+      g.beginPath();
+      const rad = (d) => (-d * Math.PI) / 180;
+      g.arc(a[0], a[1], item.radius, rad(item.startDegrees), rad(item.startDegrees + item.spanDegrees), item.spanDegrees > 0);
+    }
+    if (item.fill !== null) {
+      g.fillStyle = cssColour(item.fill);
+      g.fill();
+    }
+    if (item.strokeWidth > 0) {
+      g.strokeStyle = cssColour(item.stroke);
+      g.lineWidth = item.strokeWidth;
+      g.lineCap = 'square';
+      g.lineJoin = 'bevel';
+      g.stroke();
+    }
+    g.restore();
+  }
+  return canvas;
+}
+
+// A double-click puts the picture on the clipboard as an image, at the screen's density.
+function copyOnDoubleClick(svg, figure) {
+  svg.addEventListener('dblclick', () => {
+    const canvas = figureCanvas(figure, PIXELS_PER_UNIT * (window.devicePixelRatio || 1));
+    const png = new Promise((resolve) => canvas.toBlob(resolve, 'image/png'));
+    navigator.clipboard?.write([new ClipboardItem({ 'image/png': png })]).catch(() => {});
+  });
+}
+
 // The explanatory figure at the window's picture size on a white ground, in the one figure
 // box: showing another replaces it.
 export function showFigure(page, figure, large) {
@@ -117,6 +189,7 @@ export function showFigure(page, figure, large) {
   svg.dataset.page = page;
   svg.append(element('rect', { x: 0, y: 0, width: figure.width, height: figure.height, fill: 'white' }));
   svg.append(figureGroup(figure));
+  copyOnDoubleClick(svg, figure);
   const box = document.getElementById('figure');
   box.classList.toggle('large', large);
   document.getElementById('figurePicture').replaceChildren(svg);
