@@ -4,6 +4,7 @@
 #include "app/program.h"
 #include "app/screen_layout.h"
 #include "app/user_interface.h"
+#include "figures/figure.h"
 #include "files/file_access.h"
 #include "files/member_file.h"
 #include "report/report.h"
@@ -126,6 +127,55 @@ val stringArray(const std::vector<std::string>& texts) {
     return array;
 }
 
+val pointsOf(const std::vector<FigurePoint>& points) {
+    val list = val::array();
+    for (const FigurePoint& p : points) {
+        val xy = val::array();
+        xy.call<void>("push", p.x);
+        xy.call<void>("push", p.y);
+        list.call<void>("push", xy);
+    }
+    return list;
+}
+
+// A figure as the page draws it: its box in its own units and its items in drawing order,
+// colours as the engine holds them.
+val figureOf(const Figure& figure) {
+    static const char* const shapes[] = {"line", "polyline", "polygon", "rect", "arc", "text"};
+    static const char* const anchors[] = {"start", "middle", "end"};
+    val items = val::array();
+    for (const FigureItem& item : figure.items) {
+        val i = val::object();
+        i.set("shape", std::string(shapes[static_cast<int>(item.shape)]));
+        i.set("points", pointsOf(item.points));
+        i.set("stroke", item.stroke);
+        i.set("strokeWidth", item.strokeWidth);
+        i.set("fill", item.fill ? val(*item.fill) : val::null());
+        i.set("radius", item.radius);
+        i.set("startDegrees", item.startDegrees);
+        i.set("spanDegrees", item.spanDegrees);
+        i.set("text", item.text);
+        i.set("size", item.size);
+        i.set("anchor", std::string(anchors[static_cast<int>(item.anchor)]));
+        i.set("top", item.baseline == FigureBaseline::Top);
+        i.set("reportFont", item.reportFont);
+        i.set("fitWidth", item.fitWidth);
+        i.set("clip", item.clip);
+        items.call<void>("push", i);
+    }
+    val clips = val::array();
+    for (const auto& clip : figure.clips)
+        clips.call<void>("push", pointsOf(clip));
+    val result = val::object();
+    result.set("id", figure.id);
+    result.set("width", figure.width);
+    result.set("height", figure.height);
+    result.set("clipped", figure.clipped);
+    result.set("items", items);
+    result.set("clips", clips);
+    return result;
+}
+
 // A composed report as the page draws it: the lines the desktop paints, positions in mm from
 // the sheet's top-left corner, sizes in points, colours as the engine holds them.
 // A layout declaration as the page's script reads it: kinds, tints and alignments by name, a
@@ -198,6 +248,7 @@ val reportOf(const ReportPage& page) {
         line.set("underline", t.underline);
         line.set("text", t.text);
         line.set("colour", t.colour);
+        line.set("inFigure", t.inFigure);
         texts.call<void>("push", line);
     }
     val result = val::object();
@@ -210,6 +261,9 @@ val reportOf(const ReportPage& page) {
         f.set("x", page.figure->x);
         f.set("width", page.figure->width);
         f.set("height", page.figure->height);
+        // The picture and the dimension texts drawn with it, or null for a slot left empty.
+        const auto drawing = reportFigure(page);
+        f.set("drawing", drawing ? figureOf(*drawing) : val::null());
         result.set("figure", f);
     } else {
         result.set("figure", val::null());
@@ -218,7 +272,7 @@ val reportOf(const ReportPage& page) {
 }
 
 // The page's handler object answers: message(text), error(text), ask(text, title, discard),
-// showDialog(name), showFigure(pageIndex), showReport(report), saveName(proposed) (the name to
+// showDialog(name), showFigure(pageIndex, figure, large), showReport(report), saveName(proposed) (the name to
 // save under, or null), download(name, bytes), storedFiles() (the data folder's files kept from
 // an earlier visit, as [name, bytes] pairs) and store(name, bytes). Anything else the engine
 // asks is refused here.
@@ -267,7 +321,12 @@ public:
     void showReport(const ReportPage& page) override { m_handler.call<void>("showReport", reportOf(page)); }
     void showDialog(Form& dialog) override { m_handler.call<void>("showDialog", dialog.name()); }
     void closeDialog(Form& dialog) override { m_handler.call<void>("closeDialog", dialog.name()); }
-    void showFigure(PageId page) override { m_handler.call<void>("showFigure", tabIndex(page)); }
+    void showFigure(PageId page) override {
+        const auto figure = explanatoryFigure(page);
+        if (figure)
+            m_handler.call<void>("showFigure", tabIndex(page), figureOf(*figure),
+                                 pageEntry(page).figure == PageFigure::Large);
+    }
     std::string clipboardText() override { return m_clipboard; }
     void setClipboardText(const std::string& text) override { m_clipboard = text; }
     void clearClipboard() override { m_clipboard.clear(); }

@@ -2,6 +2,8 @@
 #   SOURCE  src/web/site, the page's own files
 #   SITE    the built page: SOURCE's files beside the engine's ritora_browser.js and .wasm
 #   ICON    the program's icon, the page's as ritora.svg
+#   README  the window's readme, the page's readme.txt
+#   GUIDE   the user's guide, the page's help/help.htm
 #   WORKER  the service worker's code, written into SITE as sw.js after the list of its files
 #   DRIVER  the command-line engine's loader (ritora_web.js, its .wasm beside it)
 #   LAUNCHER ritora.mjs, which runs DRIVER under a plain `node`
@@ -13,7 +15,7 @@ cmake_minimum_required(VERSION 3.25)
 file(GLOB sources RELATIVE ${SOURCE} ${SOURCE}/*)
 file(GLOB built RELATIVE ${SITE} ${SITE}/*)
 foreach(name ${built})
-  if(NOT name IN_LIST sources AND NOT name MATCHES "^(ritora_browser\\.(js|wasm)|ritora\\.svg|sw\\.js)$")
+  if(NOT name IN_LIST sources AND NOT name MATCHES "^(ritora_browser\\.(js|wasm)|ritora\\.svg|sw\\.js|readme\\.txt|help)$")
     file(REMOVE ${SITE}/${name})
   endif()
 endforeach()
@@ -21,10 +23,13 @@ foreach(name ${sources})
   file(COPY_FILE ${SOURCE}/${name} ${SITE}/${name} ONLY_IF_DIFFERENT)
 endforeach()
 file(COPY_FILE ${ICON} ${SITE}/ritora.svg ONLY_IF_DIFFERENT)
+file(COPY_FILE ${README} ${SITE}/readme.txt ONLY_IF_DIFFERENT)
+file(MAKE_DIRECTORY ${SITE}/help)
+file(COPY_FILE ${GUIDE} ${SITE}/help/help.htm ONLY_IF_DIFFERENT)
 
 # The worker's list is every file of the page but itself; its version is a digest of their
 # names and bytes, so any change of the build gives a new cache and no change keeps the old.
-file(GLOB files RELATIVE ${SITE} ${SITE}/*)
+file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)
 list(REMOVE_ITEM files sw.js)
 list(SORT files)
 set(listed "")

@@ -15,7 +15,7 @@ import { request } from 'node:http';
 import { spawn } from 'node:child_process';
 import { fileURLToPath } from 'node:url';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { join, relative } from 'node:path';
 import assert from 'node:assert/strict';
 import { site, golden, browser, origin, openPage, downloadOf, run, finish } from './harness.mjs';
 import { serveFolder } from '../../scripts/serve_web.mjs';
@@ -24,7 +24,9 @@ const serveScript = fileURLToPath(new URL('../../scripts/serve_web.mjs', import.
 
 // The command line's files lie in the folder too, but are no part of the page.
 const commandLine = new Set(['ritora.mjs', 'ritora_web.cjs', 'ritora_web.wasm']);
-const pageFiles = readdirSync(site).filter((f) => !commandLine.has(f) && f !== 'sw.js').sort();
+const pageFiles = readdirSync(site, { recursive: true, withFileTypes: true }).filter((d) => d.isFile())
+  .map((d) => relative(site, join(d.parentPath ?? d.path, d.name)))
+  .filter((f) => !commandLine.has(f) && f !== 'sw.js').sort();
 
 // A raw request, its path sent as written (no client's normalising).
 const get = (base, path, method = 'GET') => new Promise((done, failed) => {

@@ -6,6 +6,7 @@ import { keepForOffline } from './offline.js';
 import { bindCell, commandButton, views } from './cells.js';
 import { showReport } from './report.js';
 import { renderLayout } from './layout.js';
+import { setUpFigureBoxes, showFigure } from './figures.js';
 import { download, storedFiles, store } from './files.js';
 
 const ui = {
@@ -14,7 +15,7 @@ const ui = {
   ask: (text) => window.confirm(text),
   showDialog() {},
   closeDialog() {},
-  showFigure() {},
+  showFigure,
   showReport,
   // The save dialog: the name the file is downloaded under, or null to cancel.
   saveName: (proposed) => window.prompt('保存するファイルの名前', proposed),
@@ -60,6 +61,7 @@ async function main() {
       if (pane.value !== text) { pane.value = text; pane.scrollTop = pane.scrollHeight; }
     });
   pane.addEventListener('input', () => engine.setPaneText(pane.value));
+  setUpFigureBoxes();
 
   const job = engine.form('window');
   document.getElementById('job').replaceChildren(...job.cells.map((c) => bindCell(engine, 'window', c)));
