@@ -99,17 +99,22 @@ export function pdfPages(pdf) {
 }
 
 // A composed page (lines of x, y in mm and text) read back from its printed page: every word
-// belongs to the line at its height (within 1 mm; lines are 4 mm apart or more) that starts
-// last before it, every line reads as its text, blanks aside, and its first word starts at its
-// x within 1 mm.
+// belongs to the nearest line at its height that starts before it, every line reads as its
+// text, blanks aside, and its first word starts at its x. Within 0.5 mm: the print hangs each
+// text from its y as pdftotext's boxes do (measured within 0.12 mm in y and 0.01 mm in x on
+// every kind of report), and two lines' heights come as close as 1 mm (the purlin's "L=" beside
+// its strengths), so no word can pass for its neighbour's.
 export function assertPrinted(words, lines, what) {
-  const tolerance = 1;
+  const tolerance = 0.5;
   const read = lines.map(() => []);
   for (const word of words) {
     let owner = -1;
     lines.forEach((line, i) => {
-      if (Math.abs(line.y - word.y) <= tolerance && line.x <= word.x + tolerance &&
-          (owner < 0 || line.x > lines[owner].x)) owner = i;
+      if (Math.abs(line.y - word.y) > tolerance || line.x > word.x + tolerance) return;
+      const o = lines[owner];
+      const nearer = owner < 0 || Math.abs(line.y - word.y) < Math.abs(o.y - word.y) ||
+        (line.y === o.y && line.x > o.x);
+      if (nearer) owner = i;
     });
     assert.ok(owner >= 0, `${what}: "${word.text}" printed at ${word.x.toFixed(1)}, ${word.y.toFixed(1)} mm, on no line`);
     read[owner].push(word);

@@ -45,7 +45,7 @@ function desktopSet(files) {
           text: clock(unescape(f[4])), colour: f[5] ?? 'default' });
       }
     }
-    return { status: dump.status, pages };
+    return { status: dump.status, said: dump.stderr.split('\n').filter(Boolean), pages };
   } finally {
     rmSync(start, { recursive: true, force: true });
   }
@@ -114,6 +114,13 @@ async function wholeHouse() {
     rmSync(folder, { recursive: true, force: true });
   }
 
+  // The bridge's answer beside its pages: the status and the lines the desktop gives.
+  const answer = await page.evaluate((named) => {
+    const set = window.ritora.composeSet(named.map(([name, bytes]) => [name, new Uint8Array(bytes)]));
+    return { status: set.status, said: set.said, pages: set.pages.length };
+  }, house.map((f) => [basename(f), [...readFileSync(f)]]));
+  assert.deepEqual(answer, { status: expected.status, said: expected.said, pages: count });
+
   await page.click('#reportClose');
   assert.equal(await page.getAttribute('#tabs [data-page="joists"]', 'aria-selected'), 'true');
   assert.equal(await width.inputValue(), '7.5');
@@ -122,19 +129,23 @@ async function wholeHouse() {
 }
 
 // Files dropped on the command make a set too; dropped anywhere else they open on their pages.
+// Two files of one name from two folders are both there, told apart by their place.
 async function droppedOnTheCommand() {
   const { page, errors } = await openPage();
-  const files = house.slice(1, 2).concat(house.slice(5, 6));
-  const drop = await page.evaluateHandle((named) => {
+  const named = [['worked_example.nda', 'joists/worked_example.nda'], ['notch_shear.kbr', 'small_beams/notch_shear.kbr'],
+    ['worked_example.nda', 'joists/direct_loads.nda']].map(([name, f]) => [name, [...readFileSync(join(golden, f))]]);
+  const drop = await page.evaluateHandle((files) => {
     const transfer = new DataTransfer();
-    for (const [name, bytes] of named) transfer.items.add(new File([new Uint8Array(bytes)], name));
+    for (const [name, bytes] of files) transfer.items.add(new File([new Uint8Array(bytes)], name));
     return transfer;
-  }, files.map((f) => [basename(f), [...readFileSync(f)]]));
+  }, named);
   await page.dispatchEvent('#houseSet', 'drop', { dataTransfer: drop });
   await page.waitForSelector('#report:not([hidden]) #sheet svg');
   const sheets = await drawnSheets(page);
-  assert.deepEqual(sheets.map((s) => s.name), ['summary', 'report2', 'report5']);
-  assert.deepEqual(sheets[0].lines.filter((l) => l.x === 23 && l.y > 30).map((l) => l.text), files.map((f) => basename(f)));
+  assert.deepEqual(sheets.map((s) => s.name), ['summary', 'report2', 'report5', 'report2']);
+  assert.deepEqual(sheets[0].lines.filter((l) => l.x === 23 && l.y > 30).map((l) => l.text),
+    ['worked_example.nda', 'notch_shear.kbr', '3/worked_example.nda']);
+  assert.deepEqual(sheets[0].lines.filter((l) => l.x === 98 && l.y > 30).map((l) => l.text), ['2階床', '2階 Y2-Y3', '1階床']);
   assert.equal(await page.getAttribute('#tabs [data-page="joists"]', 'aria-selected'), 'true');
   assert.deepEqual(errors, []);
   await page.close();
