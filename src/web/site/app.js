@@ -1,6 +1,8 @@
 // The page: one engine program, its forms drawn from their declarations, every element bound
 // to its cell both ways through bindCell, the user's questions answered by the browser's boxes.
 import createRitora from './ritora_browser.js';
+import { bindFileKeys } from './shortcuts.js';
+import { keepForOffline } from './offline.js';
 import { bindCell, commandButton, views } from './cells.js';
 import { showReport } from './report.js';
 import { download, storedFiles, store } from './files.js';
@@ -136,6 +138,7 @@ async function main() {
   });
   for (const button of document.querySelectorAll('button[data-window]'))
     button.addEventListener('click', () => commands[button.dataset.window]());
+  bindFileKeys(commands.openFile, commands.saveFile);
   document.addEventListener('dragover', (event) => event.preventDefault());
   document.addEventListener('drop', (event) => {
     event.preventDefault();
@@ -144,6 +147,7 @@ async function main() {
   document.getElementById('status').textContent = '';
   window.ritora = engine;
   document.body.dataset.ready = 'true';
+  keepForOffline();
 }
 
 main().catch((e) => {
