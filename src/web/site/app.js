@@ -8,6 +8,7 @@ import { showReport } from './report.js';
 import { renderLayout } from './layout.js';
 import { setUpFigureBoxes, showFigure } from './figures.js';
 import { download, storedFiles, store } from './files.js';
+import { bindHouseSet } from './house.js';
 
 const ui = {
   message: (text) => window.alert(text),
@@ -104,8 +105,12 @@ async function main() {
     tabs.append(tab);
   });
   // The member picker lists the kinds of file the pages keep.
-  document.getElementById('memberFile').accept = pages.filter((p) => p.built)
+  const memberKinds = pages.filter((p) => p.built)
     .map((p) => engine.fileKind(p.name)).filter(Boolean).map((k) => `.${k.extension}`).join(',');
+  document.getElementById('memberFile').accept = memberKinds;
+  const setFiles = document.getElementById('setFiles');
+  setFiles.accept = memberKinds;
+  bindHouseSet(engine, document.getElementById('houseSet'), setFiles);
   const first = pages.findIndex((p) => p.name === 'joists');
   engine.showPage(first);
   render(first);

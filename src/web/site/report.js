@@ -1,4 +1,4 @@
-// The report preview: the engine's composed lines and its figure on an A4 sheet.
+// The report preview: the engine's composed lines and its figure on A4 sheets.
 import { cssColour } from './cells.js';
 import { figureGroup, fitFigureTexts } from './figures.js';
 
@@ -54,11 +54,14 @@ function fitToMargin(svg) {
   }
 }
 
-export function showReport(report) {
-  const sheet = reportSheet(report);
-  document.getElementById('sheet').replaceChildren(sheet);
+// Composed pages in the preview, one A4 sheet each, printed as one document.
+export function showSheets(reports) {
+  const sheets = reports.map(reportSheet);
+  document.getElementById('sheet').replaceChildren(...sheets);
   document.getElementById('report').hidden = false;
-  fitToMargin(sheet);
-  fitFigureTexts(sheet);
+  sheets.forEach(fitToMargin);
+  sheets.forEach(fitFigureTexts);
   document.getElementById('reportPrint').focus();
 }
+
+export const showReport = (report) => showSheets([report]);
