@@ -84,7 +84,8 @@ protected:
 };
 
 // The pages whose views are built from their declarations.
-const PageId kLaidOut[] = {PageId::Joists, PageId::Rafters, PageId::Purlins, PageId::SmallBeams};
+const PageId kLaidOut[] = {PageId::BasicData, PageId::Joists, PageId::Rafters, PageId::Purlins,
+                           PageId::SmallBeams};
 
 TEST_F(ScreenLayouts, EveryCellCommandAndRowStandsInItsPageOnce) {
     for (PageId id : kLaidOut) {

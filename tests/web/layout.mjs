@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { openPage, run, finish } from './harness.mjs';
 
 // The pages whose declarations the page lays out.
-const laidOut = ['joists', 'rafters', 'purlins', 'smallBeams'];
+const laidOut = ['basic', 'joists', 'rafters', 'purlins', 'smallBeams'];
 
 // What a declared item shows: a cell or command by name, a caption or text by its words.
 function token(item, captions) {
@@ -16,6 +16,7 @@ function token(item, captions) {
     case 'command': return `command:${item.name}`;
     case 'caption': return `text:${captions.get(item.name)}${item.text}`;
     case 'text': return `text:${item.text}${item.superscript}`;
+    case 'limits': return `cell:${item.name}`;
     default: return null;
   }
 }

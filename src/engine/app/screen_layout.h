@@ -58,6 +58,9 @@ enum class Tint { None, FloorSlot, Bending, Deflection };
 // Where an item's text stands: a sign cell's "≦" in its middle, a text in a table centred over
 // its column (a column head), the deflection line's "→" at the end of its room.
 enum class Align { Start, Centre, End };
+// Where an item stands in a table place taller than itself: in its middle, at its top (a note
+// beside a grid), or at its bottom and start (a button under the note).
+enum class Rise { Middle, Top, Bottom };
 
 struct Item {
     enum class Kind {
@@ -69,6 +72,7 @@ struct Item {
         Gap,     // an empty room of `chars` characters
         Row,     // a row shape's line, by the row's prefix
         Pieces,  // several items standing together in one place of a table
+        Limits,  // the program's deflection-limit grid ("grid.r1c2"), shown, never typed into
     };
     Kind kind = Kind::Text;
     std::string name; // the cell, the command, the row's prefix; a name for a Pieces' spacing
@@ -76,11 +80,16 @@ struct Item {
     int chars = 0;    // the width in characters; 0 the item's own
     Tint tint = Tint::None;
     Align align = Align::Start;
+    Rise rise = Rise::Middle;
+    // A long text broken into lines to fit its place.
+    bool wraps = false;
     // A superscript after the text ("×cos" with its "2"), and a text set in bold (a panel's title).
     std::string superscript;
     bool bold = false;
-    // A tool tip on a command or a text ("屋根材編集").
+    // A tool tip on a command, a cell or a text ("屋根材編集").
     std::string hint;
+    // A command whose face takes this cell's background (the fix button's state).
+    std::string face;
     // In a table: the column it stands in (-1 right after the item before), the columns and
     // lines it takes.
     int column = -1;
@@ -91,8 +100,11 @@ struct Item {
     Item at(int column, int columns = 1, int lines = 1) const;
     Item tinted(Tint t) const;
     Item aligned(Align a) const;
+    Item risen(Rise r) const;
+    Item wrapped() const;
     Item hinted(std::string tip) const;
     Item inBold() const;
+    Item withFace(std::string cell) const;
 };
 
 struct Block {
@@ -141,6 +153,7 @@ Item bracket();
 Item gap(int chars = 1);
 Item row(std::string prefix);
 Item pieces(std::vector<Item> items, std::string name = {});
+Item limits();
 
 Block column(std::vector<Block> blocks);
 Block beside(std::vector<Block> blocks);
