@@ -252,7 +252,7 @@ private:
                 next = column + std::max(i.columns, 1);
                 lastColumn = std::max(lastColumn, column);
                 if (i.kind == Item::Kind::Row) {
-                    rowInto(grid, static_cast<int>(l), form().rowNamed(i.name).screenLine());
+                    m_kit.rowInto(grid, static_cast<int>(l), form().rowNamed(i.name));
                     lastColumn = std::max(lastColumn, screen::kResultColumns - 1);
                     continue;
                 }
@@ -292,26 +292,6 @@ private:
         else if (i.rise == screen::Rise::Bottom)
             align |= Qt::AlignLeft | Qt::AlignBottom;
         return align;
-    }
-
-    // A row's line in a table: each piece in its column, several in one column together.
-    void rowInto(QGridLayout* grid, int row, const std::vector<Item>& line) {
-        for (std::size_t i = 0; i < line.size();) {
-            const int column = line[i].column;
-            std::size_t end = i + 1;
-            while (end < line.size() && line[end].column == column)
-                ++end;
-            if (end - i == 1) {
-                grid->addWidget(widget(line[i]), row, column);
-            } else {
-                auto* together = new QHBoxLayout;
-                together->setSpacing(m_metrics.kit.spacing);
-                for (std::size_t k = i; k < end; ++k)
-                    together->addWidget(widget(line[k]));
-                grid->addLayout(together, row, column);
-            }
-            i = end;
-        }
     }
 
     void items(QBoxLayout* box, const std::vector<Item>& list) {
