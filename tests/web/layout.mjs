@@ -6,8 +6,14 @@
 import assert from 'node:assert/strict';
 import { openPage, run, finish } from './harness.mjs';
 
-// The pages whose declarations the page lays out.
-const laidOut = ['basic', 'joists', 'rafters', 'purlins', 'smallBeams'];
+// The pages that declare their layout, as the engine tells.
+const laidOut = await (async () => {
+  const { page, engine } = await openPage();
+  const names = [];
+  for (const p of await engine('pages')) if (p.built && (await engine('form', p.name)).layout) names.push(p.name);
+  await page.close();
+  return names;
+})();
 
 // What a declared item shows: a cell or command by name, a caption or text by its words.
 function token(item, captions) {
@@ -75,6 +81,10 @@ const drawnTables = (page) => page.locator('#page .layout .table').evaluateAll((
   });
   return [...rows].map((r) => (r ?? []).sort((a, b) => a.column - b.column || a.order - b.order).flatMap((p) => p.names));
 }));
+
+await run('the laid-out pages', async () => {
+  assert.deepEqual(laidOut.slice(0, 5), ['basic', 'joists', 'rafters', 'purlins', 'smallBeams']);
+});
 
 for (const form of laidOut) {
   await run(`${form}: lines, groups and tables as declared`, async () => {

@@ -40,9 +40,10 @@
 // - A block with shownWhile(cell) is shown while that cell is visible, one with
 //   enabledWhile(cell) has its texts greyed while that cell is disabled.
 // Every cell of the page stands in its layout once, or is named in Layout::notShown; every
-// command and every row with a line of its own once (test_screen_layouts.cpp holds it: add a
-// laid-out page to its table, and to the window's and the browser's, tests/gui/
-// test_screen_views.cpp and tests/web/layout.mjs).
+// command and every row with a line of its own once. The tests take every page that declares
+// its layout by themselves: test_screen_layouts.cpp (the placing), tests/gui/
+// test_screen_views.cpp and tests/web/layout.mjs (the window's and the browser's lines and Tab
+// order against the declaration).
 //
 // Pixels are a front end's own: the Qt view (gui/pages/screen_view.h) may give a named block
 // (a group by its title) its spacings, margins and stretching column, and draw widths in
