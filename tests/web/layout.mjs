@@ -1,7 +1,8 @@
 // The pages drawn from their layout declarations, in headless chromium: every declared line
 // holds its cells, captions, texts and commands in order and stands on one row left to right,
 // a table's lines share rows and its columns line up, the groups carry their titles in order,
-// and the Tab key visits the cells and commands in the declaration's Tab order.
+// the Tab key visits the cells and commands in the declaration's Tab order, and the panels
+// shown with a cell and the lines greyed with one follow their cells.
 // usage: node layout.mjs <site dir>
 import assert from 'node:assert/strict';
 import { openPage, run, finish } from './harness.mjs';
@@ -165,5 +166,37 @@ for (const form of laidOut) {
     await page.close();
   });
 }
+
+// A panel shown with a cell and a line greyed with one follow their cells as the user ticks
+// the boxes that switch them: the rafter's eaves tip, the small beam's end shear.
+await run('panels and lines follow their cells', async () => {
+  const { page, errors, engine } = await openPage();
+  const follows = async (form) => {
+    for (const { kind, cell, hidden, off } of await page.evaluate(() => [...document.querySelectorAll(
+      '#page [data-shown-with], #page [data-enabled-with]')].map((e) => ({
+      kind: e.dataset.shownWith ? 'shown' : 'enabled',
+      cell: e.dataset.shownWith ?? e.dataset.enabledWith,
+      hidden: e.hidden,
+      off: [...e.querySelectorAll('.text')].map((t) => t.classList.contains('off')),
+    })))) {
+      const state = await engine('cell', form, cell);
+      if (kind === 'shown') assert.equal(hidden, !state.visible, `${form}: shown with ${cell}`);
+      else assert.ok(off.length > 0 && off.every((o) => o === !state.enabled), `${form}: greyed with ${cell}`);
+    }
+  };
+  for (const [form, box] of [['rafters', 'eavesTip'], ['smallBeams', 'endShear']]) {
+    await page.click(`#tabs button[data-page="${form}"]`);
+    await follows(form);
+    const before = await page.evaluate(() => [...document.querySelectorAll('#page [data-shown-with], #page [data-enabled-with]')]
+      .map((e) => `${e.hidden}${e.querySelector('.text.off') !== null}`).join());
+    await page.locator(`[data-cell="${form}.${box}"]`).check();
+    await follows(form);
+    const after = await page.evaluate(() => [...document.querySelectorAll('#page [data-shown-with], #page [data-enabled-with]')]
+      .map((e) => `${e.hidden}${e.querySelector('.text.off') !== null}`).join());
+    assert.notEqual(after, before, `${form}: ticking ${box} changed nothing`);
+  }
+  assert.deepEqual(errors, []);
+  await page.close();
+});
 
 await finish();
