@@ -192,10 +192,11 @@ val itemsOf(const Form& form, const std::vector<screen::Item>& items) {
 }
 
 val itemOf(const Form& form, const screen::Item& item) {
-    static const char* const kinds[] = {"cell",    "caption", "text", "command",
-                                        "bracket", "gap",     "row",  "pieces"};
+    static const char* const kinds[] = {"cell", "caption", "text",   "command", "bracket",
+                                        "gap",  "row",     "pieces", "limits"};
     static const char* const tints[] = {"", "floorSlot", "bending", "deflection"};
     static const char* const aligns[] = {"start", "centre", "end"};
+    static const char* const rises[] = {"middle", "top", "bottom"};
     val i = val::object();
     i.set("kind", std::string(kinds[static_cast<int>(item.kind)]));
     i.set("name", item.name);
@@ -203,12 +204,18 @@ val itemOf(const Form& form, const screen::Item& item) {
     i.set("chars", item.chars);
     i.set("tint", std::string(tints[static_cast<int>(item.tint)]));
     i.set("align", std::string(aligns[static_cast<int>(item.align)]));
+    i.set("rise", std::string(rises[static_cast<int>(item.rise)]));
+    i.set("wraps", item.wraps);
+    i.set("face", item.face);
     i.set("superscript", item.superscript);
     i.set("bold", item.bold);
     i.set("hint", item.hint);
     i.set("column", item.column);
     i.set("columns", item.columns);
     i.set("lines", item.lines);
+    // The limit grid's cells are the window's: "grid.r1c2", rows 0..rows-1, four columns.
+    if (item.kind == screen::Item::Kind::Limits)
+        i.set("rows", form.program().gridRows());
     if (item.kind == screen::Item::Kind::Row)
         i.set("items", itemsOf(form, form.rowNamed(item.name).screenLine()));
     else
@@ -573,6 +580,12 @@ public:
         }
         m_program->jobName().addObserver(
             [onCell](const Cell&) { onCell(std::string(kWindow), std::string("jobName")); });
+        for (int r = 0; m_program->hasGridRow(r); ++r)
+            for (int c = 0; c < 4; ++c) {
+                const std::string name = "grid.r" + std::to_string(r) + "c" + std::to_string(c);
+                m_program->grid(r, c).addObserver(
+                    [onCell, name](const Cell&) { onCell(std::string(kWindow), name); });
+            }
         TextPane& pane = m_program->textPane();
         pane.onChange = [onPane] { onPane(); };
         pane.onAppend = [onPane](const std::string&) { onPane(); };
@@ -612,7 +625,8 @@ private:
     }
     Cell& cellOf(const std::string& form, const std::string& name) const {
         if (form == kWindow) {
-            Cell* cell = m_program->findCell(form + "." + name);
+            // The job name is "window.jobName", the limit grid's cells "grid.r1c2".
+            Cell* cell = m_program->findCell(name.starts_with("grid.") ? name : form + "." + name);
             if (!cell)
                 throw std::invalid_argument("no cell window." + name);
             return *cell;

@@ -83,15 +83,18 @@ protected:
     ScreenLayouts() { program.start(); }
 };
 
-// The pages whose views are built from their declarations.
-const PageId kLaidOut[] = {PageId::Joists, PageId::Rafters, PageId::Purlins, PageId::SmallBeams};
-
 TEST_F(ScreenLayouts, EveryCellCommandAndRowStandsInItsPageOnce) {
-    for (PageId id : kLaidOut) {
-        const Page& page = program.page(id);
-        SCOPED_TRACE(page.name());
+    // These pages' views are built from their declarations; any other page that declares one
+    // is held to the same.
+    for (PageId id :
+         {PageId::BasicData, PageId::Joists, PageId::Rafters, PageId::Purlins, PageId::SmallBeams})
+        EXPECT_TRUE(program.page(id).screenLayout()) << program.page(id).name();
+    for (const auto& laidOut : program.pages()) {
+        const Page& page = *laidOut;
         const screen::Layout* layout = page.screenLayout();
-        ASSERT_TRUE(layout);
+        if (!layout)
+            continue;
+        SCOPED_TRACE(page.name());
         Placed placed;
         placed.block(page, layout->root);
 

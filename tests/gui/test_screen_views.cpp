@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QWidget>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,13 +19,26 @@ using namespace ritora;
 
 namespace {
 
-const PageId kLaidOut[] = {PageId::Joists, PageId::Rafters, PageId::Purlins, PageId::SmallBeams};
+// The pages that declare their layout.
+std::vector<PageId> laidOut(const Program& program) {
+    std::vector<PageId> ids;
+    for (const auto& page : program.pages())
+        if (page->screenLayout())
+            ids.push_back(page->id());
+    return ids;
+}
 
 // The view's cells and commands in the order the Tab key takes them: a radio group's buttons
-// ("sy.0", "sy.1") are their group's one place, a list's edit box its list's.
-// The chain is a ring through the whole window: walked from a widget outside the view.
-std::vector<std::string> focusChain(QWidget* outside, QWidget* view) {
-    std::vector<std::string> chain;
+// ("sy.0", "sy.1") are their group's one place, a list's edit box its list's; a widget that is
+// none of the form's cells and commands (the view's scroll area) is no place of the page. The
+// chain is a ring through the whole window: walked from a widget outside the view.
+QStringList focusChain(const Form& form, QWidget* outside, QWidget* view) {
+    auto placeOfPage = [&form](const std::string& name) {
+        return form.findCell(name) || std::ranges::any_of(form.commands(), [&name](const Form::Command& c) {
+                   return c.name == name;
+               });
+    };
+    QStringList chain;
     QWidget* w = outside;
     do {
         if (view->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) &&
@@ -32,8 +46,8 @@ std::vector<std::string> focusChain(QWidget* outside, QWidget* view) {
             std::string name = w->objectName().toStdString();
             if (const auto dot = name.find('.'); dot != std::string::npos)
                 name.resize(dot);
-            if (!name.empty() && (chain.empty() || chain.back() != name))
-                chain.push_back(name);
+            if (placeOfPage(name) && (chain.empty() || chain.back() != QString::fromStdString(name)))
+                chain.push_back(QString::fromStdString(name));
         }
         w = w->nextInFocusChain();
     } while (w && w != outside);
@@ -69,18 +83,23 @@ class ScreenViewsTest : public QObject {
 private slots:
     void tabFollowsTheDeclaration() {
         test::WindowSession s;
-        for (PageId id : kLaidOut) {
+        QVERIFY(!laidOut(s.program).empty());
+        for (PageId id : laidOut(s.program)) {
             Page& page = s.program.page(id);
             s.tabs()->setCurrentIndex(tabIndex(id));
             QWidget* view = s.tabs()->widget(tabIndex(id));
             QVERIFY(view);
-            QCOMPARE(focusChain(s.tabs(), view), screen::tabOrder(page, *page.screenLayout()));
+            QStringList declared;
+            for (const std::string& name : screen::tabOrder(page, *page.screenLayout()))
+                declared.push_back(QString::fromStdString(name));
+            QCOMPARE(focusChain(page, s.tabs(), view), declared);
         }
     }
 
     void aDeclaredLineStandsOnOneRowLeftToRight() {
         test::WindowSession s;
-        for (PageId id : kLaidOut) {
+        QVERIFY(!laidOut(s.program).empty());
+        for (PageId id : laidOut(s.program)) {
             Page& page = s.program.page(id);
             s.tabs()->setCurrentIndex(tabIndex(id));
             QWidget* view = s.tabs()->widget(tabIndex(id));

@@ -28,6 +28,18 @@ Item Item::aligned(Align a) const {
     return i;
 }
 
+Item Item::risen(Rise r) const {
+    Item i = *this;
+    i.rise = r;
+    return i;
+}
+
+Item Item::wrapped() const {
+    Item i = *this;
+    i.wraps = true;
+    return i;
+}
+
 Item Item::hinted(std::string tip) const {
     Item i = *this;
     i.hint = std::move(tip);
@@ -37,6 +49,12 @@ Item Item::hinted(std::string tip) const {
 Item Item::inBold() const {
     Item i = *this;
     i.bold = true;
+    return i;
+}
+
+Item Item::withFace(std::string cell) const {
+    Item i = *this;
+    i.face = std::move(cell);
     return i;
 }
 
@@ -122,6 +140,10 @@ Item pieces(std::vector<Item> items, std::string name) {
     Item i = item(Item::Kind::Pieces, std::move(name));
     i.items = std::move(items);
     return i;
+}
+
+Item limits() {
+    return item(Item::Kind::Limits, "limitGrid");
 }
 
 Block column(std::vector<Block> blocks) {

@@ -8,7 +8,7 @@
 //
 //     namespace ritora::screen {
 //     Layout joistLayout() {
-//         return Layout{column({
+//         return Layout{.root = column({
 //             beside({column({group("基本入力", {table("basic", {
 //                                 {caption("species"), cell("species", 24).at(1, 5), cell("sy").at(6, 1, 4)},
 //                                 ...})}),
@@ -17,7 +17,7 @@
 //             line({text("長期曲げ許容応力度　Lfb=1.1/3×"), cell("fbCopy"), text("×"), ...}),
 //             rowLine("bend"),
 //             rowLine("defl"),
-//         }).open()};
+//         }).open(), .notShown = {}};
 //     }
 //     }
 //     ... declareScreen(screen::joistLayout);   // in the constructor
@@ -35,10 +35,20 @@
 //   drop-down button. A command without chars is as wide as its caption.
 // - A row shape (rowLine, row) is drawn from its row's own line (RowBase::screenLine): the row
 //   knows its cells and the texts between them.
+// - A group holding one table or one line is that table or line in a frame.
+// - A line holding one text alone (a panel's title) is that text across the line's width.
+// - A block with shownWhile(cell) is shown while that cell is visible, one with
+//   enabledWhile(cell) has its texts greyed while that cell is disabled.
 // Every cell of the page stands in its layout once, or is named in Layout::notShown; every
-// command and row once (the declarations test holds it).
+// command and every row with a line of its own once. The tests take every page that declares
+// its layout by themselves: test_screen_layouts.cpp (the placing), tests/gui/
+// test_screen_views.cpp and tests/web/layout.mjs (the window's and the browser's lines and Tab
+// order against the declaration).
 //
-// Pixels are a front end's own: the Qt view may give a named block its spacings and margins.
+// Pixels are a front end's own: the Qt view (gui/pages/screen_view.h) may give a named block
+// (a group by its title) its spacings, margins and stretching column, and draw widths in
+// characters at pixels of its choosing. Name a block (.named, or a table's or pieces' name)
+// only where its front end needs it.
 #pragma once
 
 #include <string>
@@ -58,6 +68,9 @@ enum class Tint { None, FloorSlot, Bending, Deflection };
 // Where an item's text stands: a sign cell's "≦" in its middle, a text in a table centred over
 // its column (a column head), the deflection line's "→" at the end of its room.
 enum class Align { Start, Centre, End };
+// Where an item stands in a table place taller than itself: in its middle, at its top (a note
+// beside a grid), or at its bottom and start (a button under the note).
+enum class Rise { Middle, Top, Bottom };
 
 struct Item {
     enum class Kind {
@@ -69,6 +82,7 @@ struct Item {
         Gap,     // an empty room of `chars` characters
         Row,     // a row shape's line, by the row's prefix
         Pieces,  // several items standing together in one place of a table
+        Limits,  // the program's deflection-limit grid ("grid.r1c2"), shown, never typed into
     };
     Kind kind = Kind::Text;
     std::string name; // the cell, the command, the row's prefix; a name for a Pieces' spacing
@@ -76,11 +90,16 @@ struct Item {
     int chars = 0;    // the width in characters; 0 the item's own
     Tint tint = Tint::None;
     Align align = Align::Start;
+    Rise rise = Rise::Middle;
+    // A long text broken into lines to fit its place.
+    bool wraps = false;
     // A superscript after the text ("×cos" with its "2"), and a text set in bold (a panel's title).
     std::string superscript;
     bool bold = false;
-    // A tool tip on a command or a text ("屋根材編集").
+    // A tool tip on a command, a cell or a text ("屋根材編集").
     std::string hint;
+    // A command whose face takes this cell's background (the fix button's state).
+    std::string face;
     // In a table: the column it stands in (-1 right after the item before), the columns and
     // lines it takes.
     int column = -1;
@@ -91,8 +110,11 @@ struct Item {
     Item at(int column, int columns = 1, int lines = 1) const;
     Item tinted(Tint t) const;
     Item aligned(Align a) const;
+    Item risen(Rise r) const;
+    Item wrapped() const;
     Item hinted(std::string tip) const;
     Item inBold() const;
+    Item withFace(std::string cell) const;
 };
 
 struct Block {
@@ -141,6 +163,7 @@ Item bracket();
 Item gap(int chars = 1);
 Item row(std::string prefix);
 Item pieces(std::vector<Item> items, std::string name = {});
+Item limits();
 
 Block column(std::vector<Block> blocks);
 Block beside(std::vector<Block> blocks);

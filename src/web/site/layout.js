@@ -1,7 +1,7 @@
 // A page drawn from its layout declaration: groups as frames with their titles, lines as rows
 // of cells and the texts between them, tables whose columns line up, blocks side by side, the
 // side panel. Every cell goes through bindCell; the elements stand in the declaration's Tab order.
-import { bindCell, commandButton, views } from './cells.js';
+import { bindCell, commandButton, cssColour, views } from './cells.js';
 
 // A cell's width: its characters and the box's frame, as the window sizes them.
 const charsWidth = (chars) => `calc(${chars}ch + 8px)`;
@@ -73,8 +73,12 @@ class PageBuilder {
     }
     if (b.name && b.kind !== 'group') e.dataset.block = b.name;
     if (b.stretch) e.classList.add('stretch');
-    if (b.shownWith) this.followers.push({ cell: b.shownWith, apply: (s) => { e.hidden = !s.visible; } });
+    if (b.shownWith) {
+      e.dataset.shownWith = b.shownWith;
+      this.followers.push({ cell: b.shownWith, apply: (s) => { e.hidden = !s.visible; } });
+    }
     if (b.enabledWith) {
+      e.dataset.enabledWith = b.enabledWith;
       this.followers.push({
         cell: b.enabledWith,
         apply: (s) => { for (const t of e.querySelectorAll('.text')) t.classList.toggle('off', !s.enabled); },
@@ -109,6 +113,7 @@ class PageBuilder {
       place.style.gridRow = `${line + 1} / span ${Math.max(item.lines, 1)}`;
       place.style.gridColumn = `${column + 1} / span ${Math.max(item.columns, 1)}`;
       if (item.kind === 'text' && item.align === 'centre') place.classList.add('centre');
+      if (item.rise !== 'middle') place.classList.add(`rise-${item.rise}`);
       e.append(place);
       columns = Math.max(columns, column + 1);
     }
@@ -129,6 +134,7 @@ class PageBuilder {
         const e = element('span', 'text', i.text);
         if (i.superscript) e.append(element('sup', '', i.superscript));
         if (i.bold) e.classList.add('bold');
+        if (i.wraps) e.classList.add('wraps');
         if (i.align === 'end') e.classList.add('end');
         if (i.hint) e.title = i.hint;
         return e;
@@ -140,6 +146,7 @@ class PageBuilder {
         e.style.width = `${i.chars}ch`;
         return e;
       }
+      case 'limits': return this.limits(i);
       case 'pieces': {
         const e = element('span', 'pieces');
         if (i.name) e.dataset.block = i.name;
@@ -149,6 +156,24 @@ class PageBuilder {
       default:
         throw new Error(`unknown item ${i.kind}`);
     }
+  }
+
+  // The program's deflection-limit grid: its cells are the window's, shown and never typed into.
+  limits(i) {
+    const table = element('table', 'limits');
+    table.dataset.cell = 'window.limitGrid';
+    for (let r = 0; r < i.rows; ++r) {
+      const row = table.insertRow();
+      for (let c = 0; c < 4; ++c) {
+        const name = `grid.r${r}c${c}`;
+        const td = row.insertCell();
+        if (r === 0 || c === 0) td.className = 'head';
+        const update = () => { td.textContent = this.engine.cell('window', name).text; };
+        views.set(`window.${name}`, update);
+        update();
+      }
+    }
+    return table;
   }
 
   caption(i) {
@@ -177,8 +202,11 @@ class PageBuilder {
     const declared = this.commands.get(i.name);
     if (!declared) throw new Error(`no command ${i.name} on ${this.form}`);
     const button = commandButton(this.form, declared, this.keys, () => this.engine.run(this.form, declared.name));
-    if (i.chars) button.style.width = `${i.chars * 1.2}em`;
+    if (i.chars) button.style.minWidth = charsWidth(i.chars);
     if (i.hint) button.title = i.hint;
+    if (i.face) {
+      this.followers.push({ cell: i.face, apply: (s) => { button.style.backgroundColor = cssColour(s.background); } });
+    }
     return button;
   }
 
