@@ -68,7 +68,7 @@ QWidget* makeWindDialogView(Form& form, QWidget* parent) {
     auto& model = dynamic_cast<WindDialog&>(form);
     auto* window = new WindDialogWindow(model, parent);
     window->setObjectName(QStringLiteral("kaze"));
-    window->setWindowTitle(QStringLiteral("風圧力計算"));
+    window->setWindowTitle(QString::fromUtf8(WindDialog::kTitle));
     ViewKit kit(form, window);
     auto* column = new QVBoxLayout(window);
 

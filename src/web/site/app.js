@@ -4,13 +4,17 @@ import createRitora from './ritora_browser.js';
 import { bindCell, commandButton, views } from './cells.js';
 import { showReport } from './report.js';
 import { download, storedFiles, store } from './files.js';
+import { createDialogs } from './dialogs.js';
+
+// The dialogs, once the engine is there to draw them from.
+let dialogs = null;
 
 const ui = {
   message: (text) => window.alert(text),
   error: (text) => window.alert(text),
   ask: (text) => window.confirm(text),
-  showDialog() {},
-  closeDialog() {},
+  showDialog: (name) => dialogs.show(name),
+  closeDialog: (name) => dialogs.close(name),
   showFigure() {},
   showReport,
   // The save dialog: the name the file is downloaded under, or null to cancel.
@@ -25,6 +29,7 @@ function renderPage(engine, formName, keys) {
   const declared = engine.form(formName);
   const verdicts = new Set(declared.verdicts);
   const section = document.getElementById('page');
+  for (const id of [...views.keys()]) if (id.startsWith(`${section.dataset.form}.`)) views.delete(id);
   keys.clear();
   section.replaceChildren(...declared.cells.map((c) =>
     bindCell(engine, formName, { ...c, verdict: verdicts.has(c.name) })));
@@ -40,6 +45,7 @@ function renderPage(engine, formName, keys) {
 async function main() {
   const module = await createRitora();
   const engine = new module.Engine(ui);
+  dialogs = createDialogs(engine);
   const pane = document.getElementById('pane');
   const section = document.getElementById('page');
   engine.observe(
@@ -67,6 +73,8 @@ async function main() {
   const keys = new Map();
   document.addEventListener('keydown', (event) => {
     if (!event.altKey || event.ctrlKey || event.metaKey) return;
+    // A dialog shown over the page takes no keys of the page's.
+    if (document.querySelector('dialog[open]')) return;
     const button = keys.get(event.key.toLowerCase()) ?? windowKeys.get(event.key.toLowerCase());
     if (button && !button.disabled) {
       event.preventDefault();
@@ -78,7 +86,6 @@ async function main() {
   const pages = engine.pages();
   // The engine's current page drawn, after the user chose its tab or a file opened on it.
   const render = (index) => {
-    for (const id of [...views.keys()]) if (!id.startsWith('window.')) views.delete(id);
     renderPage(engine, pages[index].name, keys);
     for (const b of tabs.children) b.setAttribute('aria-selected', String(b.dataset.page === pages[index].name));
   };
