@@ -2,6 +2,7 @@
 // declarations and cells, commands, one observer of cell changes, and the user's answers.
 #include "app/page.h"
 #include "app/program.h"
+#include "app/screen_layout.h"
 #include "app/user_interface.h"
 #include "files/file_access.h"
 #include "files/member_file.h"
@@ -130,6 +131,66 @@ val stringArray(const std::vector<std::string>& texts) {
 
 // A composed report as the page draws it: the lines the desktop paints, positions in mm from
 // the sheet's top-left corner, sizes in points, colours as the engine holds them.
+// A layout declaration as the page's script reads it: kinds, tints and alignments by name, a
+// row shape's line given with it, so the script knows nothing of the rows.
+val itemOf(const Form& form, const screen::Item& item);
+
+val itemsOf(const Form& form, const std::vector<screen::Item>& items) {
+    val list = val::array();
+    for (const screen::Item& i : items)
+        list.call<void>("push", itemOf(form, i));
+    return list;
+}
+
+val itemOf(const Form& form, const screen::Item& item) {
+    static const char* const kinds[] = {"cell",    "caption", "text", "command",
+                                        "bracket", "gap",     "row",  "pieces"};
+    static const char* const tints[] = {"", "floorSlot", "bending", "deflection"};
+    static const char* const aligns[] = {"start", "centre", "end"};
+    val i = val::object();
+    i.set("kind", std::string(kinds[static_cast<int>(item.kind)]));
+    i.set("name", item.name);
+    i.set("text", item.text);
+    i.set("chars", item.chars);
+    i.set("tint", std::string(tints[static_cast<int>(item.tint)]));
+    i.set("align", std::string(aligns[static_cast<int>(item.align)]));
+    i.set("superscript", item.superscript);
+    i.set("bold", item.bold);
+    i.set("hint", item.hint);
+    i.set("column", item.column);
+    i.set("columns", item.columns);
+    i.set("lines", item.lines);
+    if (item.kind == screen::Item::Kind::Row)
+        i.set("items", itemsOf(form, form.rowNamed(item.name).screenLine()));
+    else
+        i.set("items", itemsOf(form, item.items));
+    return i;
+}
+
+val blockOf(const Form& form, const screen::Block& block) {
+    static const char* const kinds[] = {"column", "beside", "group", "line", "table", "side", "row"};
+    val b = val::object();
+    b.set("kind", std::string(kinds[static_cast<int>(block.kind)]));
+    b.set("name", block.name);
+    val blocks = val::array();
+    for (const screen::Block& inner : block.blocks)
+        blocks.call<void>("push", blockOf(form, inner));
+    b.set("blocks", blocks);
+    if (block.kind == screen::Block::Kind::Row)
+        b.set("items", itemsOf(form, form.rowNamed(block.name).screenLine()));
+    else
+        b.set("items", itemsOf(form, block.items));
+    val lines = val::array();
+    for (const auto& line : block.lines)
+        lines.call<void>("push", itemsOf(form, line));
+    b.set("lines", lines);
+    b.set("commands", stringArray(block.commands));
+    b.set("shownWith", block.shownWith);
+    b.set("enabledWith", block.enabledWith);
+    b.set("stretch", block.stretch);
+    return b;
+}
+
 val reportOf(const ReportPage& page) {
     val texts = val::array();
     for (const ReportText& t : page.texts) {
@@ -338,6 +399,7 @@ public:
             result.set("commands", val::array());
             result.set("verdicts", val::array());
             result.set("stale", false);
+            result.set("layout", val::null());
             return result;
         }
         Form& f = formNamed(name);
@@ -363,6 +425,10 @@ public:
         // A page's own dialog, as its row names it: its load dialog or the wind dialog.
         if (const auto* page = dynamic_cast<const Page*>(&f))
             result.set("dialog", std::string(page->entry().dialog));
+        // What the page shows where, and the Tab order it gives; none for a form that declares none.
+        const screen::Layout* layout = f.screenLayout();
+        result.set("layout", layout ? blockOf(f, layout->root) : val::null());
+        result.set("tabOrder", layout ? stringArray(screen::tabOrder(f, *layout)) : val::array());
         return result;
     }
 

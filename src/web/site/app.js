@@ -3,6 +3,7 @@
 import createRitora from './ritora_browser.js';
 import { bindCell, commandButton, views } from './cells.js';
 import { showReport } from './report.js';
+import { renderLayout } from './layout.js';
 import { download, storedFiles, store } from './files.js';
 import { createDialogs } from './dialogs.js';
 
@@ -24,13 +25,20 @@ const ui = {
   store,
 };
 
-// The page of a form: its cells in declaration order, then its commands.
+// The page of a form: as its layout declares it, or, for a form without one, its cells in
+// declaration order, then its commands.
 function renderPage(engine, formName, keys) {
   const declared = engine.form(formName);
   const verdicts = new Set(declared.verdicts);
   const section = document.getElementById('page');
   for (const id of [...views.keys()]) if (id.startsWith(`${section.dataset.form}.`)) views.delete(id);
   keys.clear();
+  section.dataset.form = formName;
+  section.classList.toggle('stale', declared.stale);
+  if (declared.layout) {
+    section.replaceChildren(renderLayout(engine, formName, declared, keys));
+    return;
+  }
   section.replaceChildren(...declared.cells.map((c) =>
     bindCell(engine, formName, { ...c, verdict: verdicts.has(c.name) })));
   const commands = document.createElement('div');
