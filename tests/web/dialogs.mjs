@@ -192,10 +192,15 @@ async function windDialog(c) {
   await fill(page, c.page, { pitch: c.pitch });
   await openDialog(page, c.page, c.command, 'kaze');
   assert.equal(await dialogOf(page, 'kaze').getAttribute('aria-label'), '風圧力計算');
-  // The opening page's pitch and band.
+  // The opening page's pitch and band, laid out as declared: the band's lines with their texts.
   assert.equal(await cellOf(page, 'kaze', 'pitch').inputValue(), c.pitch);
-  assert.equal(await cellOf(page, 'kaze', c.shown).isVisible(), true);
-  assert.equal(await cellOf(page, 'kaze', c.hidden).isVisible(), false);
+  const band = (cell) => dialogOf(page, 'kaze').locator(`[data-block="${cell === 'z1' ? 'columnBand' : 'eavesBand'}"]`);
+  assert.equal(await band(c.shown).isVisible(), true);
+  assert.equal(await band(c.hidden).isVisible(), false);
+  assert.deepEqual(await band(c.shown).locator('.line').first().locator('.text').allTextContents(),
+    ['当該部分の地盤面からの高さ', 'm', 'kz=']);
+  assert.deepEqual(await band(c.shown).locator('.line').first().locator('[data-cell]')
+    .evaluateAll((cells) => cells.map((e) => e.dataset.cell)), [`kaze.${c.shown}`, `kaze.kz${c.shown.slice(1)}`]);
 
   await fill(page, 'kaze', c.inputs);
   await cellOf(page, 'kaze', 'roughness').selectOption({ label: 'Ⅲ(Ⅰ　Ⅱ　Ⅳ以外の区域)' });

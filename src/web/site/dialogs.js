@@ -1,8 +1,9 @@
 // The engine's dialogs as modal overlays: the load dialogs, the wind dialog and the table
-// editors, each drawn from its form's declarations when the engine shows it and removed when
-// the engine closes it. What a button does is the engine's: OK hands the values on, "キャンセル"
+// editors, each drawn from its form's declarations (its layout where it declares one, else its
+// cells in order) when the engine shows it and removed when the engine closes it. What a button does is the engine's: OK hands the values on, "キャンセル"
 // (and Esc) does not.
 import { bindCell, commandButton, views } from './cells.js';
+import { renderLayout } from './layout.js';
 
 const svgNs = 'http://www.w3.org/2000/svg';
 
@@ -140,6 +141,8 @@ export function createDialogs(engine) {
       const grid = gridTable(engine, name);
       shown.gridChanged = grid.changed;
       element.append(grid.table);
+    } else if (declared.layout) {
+      element.append(renderLayout(engine, name, declared, new Map()));
     } else {
       if (declared.kind === 'load') {
         const figure = svg('svg', { viewBox: '0 0 330 135', width: 330, height: 135, class: 'figure' });
@@ -160,17 +163,14 @@ export function createDialogs(engine) {
       element.append(cells);
     }
 
-    const bar = document.createElement('div');
-    bar.className = 'commands';
-    const keys = new Map();
-    const buttons = new Map();
-    for (const c of declared.commands) {
-      if (!c.caption) continue;
-      const button = commandButton(name, c, keys, () => engine.run(name, c.name));
-      buttons.set(c.name, button);
-      bar.append(button);
+    // A declared layout places the commands itself; otherwise they stand in a bar below.
+    if (!declared.layout) {
+      const bar = document.createElement('div');
+      bar.className = 'commands';
+      for (const c of declared.commands)
+        if (c.caption) bar.append(commandButton(name, c, new Map(), () => engine.run(name, c.name)));
+      element.append(bar);
     }
-    element.append(bar);
     // Esc is "キャンセル"; the engine decides what it keeps and closes the dialog.
     element.addEventListener('cancel', (event) => {
       event.preventDefault();
@@ -183,7 +183,7 @@ export function createDialogs(engine) {
       if (event.key !== 'Enter' || event.isComposing || !target.matches('input[type="text"], select') ||
         target.dataset.grid) return;
       event.preventDefault();
-      buttons.get('ok')?.click();
+      element.querySelector(`[data-command="${name}.ok"]`)?.click();
     });
     open.set(name, shown);
     document.body.append(element);
