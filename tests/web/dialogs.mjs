@@ -75,7 +75,7 @@ const loadDialogs = [
     loads: { slot1Long: '1830.25', slot1SnowShort: '3330.25', slot1SnowLong: '2280.25',
       roofLong: '6.66', roofSnowShort: '12.12', roofSnowLong: '8.3',
       wallLong: '15.56', wallSnowShort: '15.56', wallSnowLong: '15.56' },
-    arrows: '101', bar: 'true',
+    arrows: '101', bar: 'true', hiddenCopies: ['wallSnowShort', 'wallSnowLong'],
     onPage: { slot1Distance: '100', slot1Long: '1830.25', slot1SnowLong: '2280.25', roofLong: '6.66',
       roofSnowShort: '12.12', roofSnowLong: '8.3', wallLong: '15.56', wallSnowLong: '15.56' },
   },
@@ -94,6 +94,7 @@ const loadDialogs = [
       roofLong: '', wallLong: '15', floorBendLong: '43.68', floorBendSnowLong: '43.68', floorDeflLong: '34.58' },
     // 90 × 230 / 364 + 50 = 106.9, 200 × 230 / 364 + 50 = 176.4; one width draws the bar here.
     arrows: '107 176', bar: 'true',
+    hiddenCopies: ['wallSnowShort', 'floorBendSnowShort', 'floorBendSnowLong', 'floorDeflSnowLong'],
     onPage: { slot1Distance: '90', slot1Long: '750', slot4Distance: '200', slot4Bend: '10800', slot4Defl: '8550',
       roofLong: '', wallLong: '15', wallSnowShort: '15', floorBendLong: '43.68', floorDeflLong: '34.58',
       floorDeflSnowLong: '34.58' },
@@ -116,6 +117,9 @@ async function loadDialog(c) {
   await expectCells(page, c.dialog, c.units, c.name);
   await dialog.locator(`[data-command="${c.dialog}.loads"]`).click();
   await expectCells(page, c.dialog, c.loads, c.name);
+  // The snow rows' copies of one-value loads are not shown.
+  for (const name of c.hiddenCopies ?? [])
+    assert.equal(await cellOf(page, c.dialog, name).isVisible(), false, `${c.name}: ${name} shown`);
   const figure = dialog.locator('svg.figure');
   assert.equal(await figure.getAttribute('data-arrows'), c.arrows, `${c.name}: arrows`);
   assert.equal(await figure.getAttribute('data-bar'), c.bar, `${c.name}: bar`);

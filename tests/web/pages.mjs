@@ -102,7 +102,7 @@ async function checkReport(page, file, dump) {
 // The golden results are the desktop's after opening the file, where showing the page set the
 // long-term snow working value from the basic data; OK set it from the dialog, so the page is
 // shown again by its tab.
-async function typeThroughDialog(page, form, dialog, inputs, lines) {
+async function typeThroughDialog(page, engine, form, dialog, inputs, lines) {
   const values = new Map();
   for (const [i, line] of form.lines.entries()) {
     const items = line.kind === 'list' ? lines[i].split(',') : [lines[i]];
@@ -115,7 +115,13 @@ async function typeThroughDialog(page, form, dialog, inputs, lines) {
   }
   await page.click(`[data-command="${form.name}.loads"]`);
   await page.waitForSelector(`dialog[data-form="${dialog}"][open]`);
-  for (const [name, value] of values) await page.locator(`[data-cell="${dialog}.${name}"]`).fill(value);
+  for (const [name, value] of values) {
+    const e = page.locator(`[data-cell="${dialog}.${name}"]`);
+    // The snow rows' copies of the wall and floor loads are hidden (荷重計算 fills them): the
+    // file's copy goes into the cell itself.
+    if (await e.isVisible()) await e.fill(value);
+    else await engine('setText', dialog, name, value);
+  }
   await page.click(`[data-command="${dialog}.change"]`);
   await page.click(`[data-command="${dialog}.ok"]`);
   await page.waitForSelector(`dialog[data-form="${dialog}"]`, { state: 'detached', timeout: 5000 });
@@ -155,7 +161,7 @@ async function goldenCase(folder, file) {
     }
   }
 
-  if (dialog) await typeThroughDialog(page, form, declared.dialog, dialogInputs, input);
+  if (dialog) await typeThroughDialog(page, engine, form, declared.dialog, dialogInputs, input);
 
   const stop = answer.split('\t')[2];
   const stopped = stop.startsWith('未記入');
