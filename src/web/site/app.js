@@ -9,13 +9,17 @@ import { renderLayout } from './layout.js';
 import { setUpFigureBoxes, showFigure } from './figures.js';
 import { download, storedFiles, store } from './files.js';
 import { bindHouseSet } from './house.js';
+import { createDialogs } from './dialogs.js';
+
+// The dialogs, once the engine is there to draw them from.
+let dialogs = null;
 
 const ui = {
   message: (text) => window.alert(text),
   error: (text) => window.alert(text),
   ask: (text) => window.confirm(text),
-  showDialog() {},
-  closeDialog() {},
+  showDialog: (name) => dialogs.show(name),
+  closeDialog: (name) => dialogs.close(name),
   showFigure,
   showReport,
   // The save dialog: the name the file is downloaded under, or null to cancel.
@@ -31,6 +35,7 @@ function renderPage(engine, formName, keys) {
   const declared = engine.form(formName);
   const verdicts = new Set(declared.verdicts);
   const section = document.getElementById('page');
+  for (const id of [...views.keys()]) if (id.startsWith(`${section.dataset.form}.`)) views.delete(id);
   keys.clear();
   section.dataset.form = formName;
   section.classList.toggle('stale', declared.stale);
@@ -52,6 +57,7 @@ function renderPage(engine, formName, keys) {
 async function main() {
   const module = await createRitora();
   const engine = new module.Engine(ui);
+  dialogs = createDialogs(engine);
   const pane = document.getElementById('pane');
   const section = document.getElementById('page');
   engine.observe(
@@ -80,6 +86,8 @@ async function main() {
   const keys = new Map();
   document.addEventListener('keydown', (event) => {
     if (!event.altKey || event.ctrlKey || event.metaKey) return;
+    // A dialog shown over the page takes no keys of the page's.
+    if (document.querySelector('dialog[open]')) return;
     const button = keys.get(event.key.toLowerCase()) ?? windowKeys.get(event.key.toLowerCase());
     if (button && !button.disabled) {
       event.preventDefault();
@@ -91,7 +99,6 @@ async function main() {
   const pages = engine.pages();
   // The engine's current page drawn, after the user chose its tab or a file opened on it.
   const render = (index) => {
-    for (const id of [...views.keys()]) if (!id.startsWith('window.')) views.delete(id);
     renderPage(engine, pages[index].name, keys);
     for (const b of tabs.children) b.setAttribute('aria-selected', String(b.dataset.page === pages[index].name));
   };
