@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <locale.h>
-#include <numbers>
 #include <stdexcept>
 #include <stdlib.h>
 #include <vector>
@@ -265,10 +264,18 @@ bool oddRightAngle(long double degrees) {
     return std::isfinite(degrees) && std::fabs(std::fmod(degrees, 180.0L)) == 90;
 }
 
+namespace {
+
+// π to the width of long double: emscripten's std::numbers::pi_v<long double> is only the
+// double π, which moves cos 30° across the midpoint of its two doubles.
+constexpr long double kPi = 3.14159265358979323846264338327950288L;
+
+} // namespace
+
 long double cosDegrees(long double degrees) {
     if (oddRightAngle(degrees))
         return 0;
-    return extendedCos(degrees * std::numbers::pi_v<long double> / 180);
+    return extendedCos(degrees * kPi / 180);
 }
 
 long double cosSeries(long double radians) {
