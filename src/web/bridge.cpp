@@ -2,7 +2,10 @@
 // declarations and cells, commands, one observer of cell changes, and the user's answers.
 #include "app/page.h"
 #include "app/program.h"
+#include "app/screen_layout.h"
 #include "app/user_interface.h"
+#include "cli/report_set.h"
+#include "figures/figure.h"
 #include "files/file_access.h"
 #include "files/member_file.h"
 #include "report/report.h"
@@ -14,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -125,8 +129,117 @@ val stringArray(const std::vector<std::string>& texts) {
     return array;
 }
 
+val pointsOf(const std::vector<FigurePoint>& points) {
+    val list = val::array();
+    for (const FigurePoint& p : points) {
+        val xy = val::array();
+        xy.call<void>("push", p.x);
+        xy.call<void>("push", p.y);
+        list.call<void>("push", xy);
+    }
+    return list;
+}
+
+// A figure as the page draws it: its box in its own units and its items in drawing order,
+// colours as the engine holds them.
+val figureOf(const Figure& figure) {
+    static const char* const shapes[] = {"line", "polyline", "polygon", "rect", "arc", "text"};
+    static const char* const anchors[] = {"start", "middle", "end"};
+    val items = val::array();
+    for (const FigureItem& item : figure.items) {
+        val i = val::object();
+        i.set("shape", std::string(shapes[static_cast<int>(item.shape)]));
+        i.set("points", pointsOf(item.points));
+        i.set("stroke", item.stroke);
+        i.set("strokeWidth", item.strokeWidth);
+        i.set("fill", item.fill ? val(*item.fill) : val::null());
+        i.set("radius", item.radius);
+        i.set("startDegrees", item.startDegrees);
+        i.set("spanDegrees", item.spanDegrees);
+        i.set("text", item.text);
+        i.set("size", item.size);
+        i.set("anchor", std::string(anchors[static_cast<int>(item.anchor)]));
+        i.set("top", item.baseline == FigureBaseline::Top);
+        i.set("reportFont", item.reportFont);
+        i.set("fitWidth", item.fitWidth);
+        i.set("clip", item.clip);
+        items.call<void>("push", i);
+    }
+    val clips = val::array();
+    for (const auto& clip : figure.clips)
+        clips.call<void>("push", pointsOf(clip));
+    val result = val::object();
+    result.set("id", figure.id);
+    result.set("width", figure.width);
+    result.set("height", figure.height);
+    result.set("clipped", figure.clipped);
+    result.set("items", items);
+    result.set("clips", clips);
+    return result;
+}
+
 // A composed report as the page draws it: the lines the desktop paints, positions in mm from
 // the sheet's top-left corner, sizes in points, colours as the engine holds them.
+// A layout declaration as the page's script reads it: kinds, tints and alignments by name, a
+// row shape's line given with it, so the script knows nothing of the rows.
+val itemOf(const Form& form, const screen::Item& item);
+
+val itemsOf(const Form& form, const std::vector<screen::Item>& items) {
+    val list = val::array();
+    for (const screen::Item& i : items)
+        list.call<void>("push", itemOf(form, i));
+    return list;
+}
+
+val itemOf(const Form& form, const screen::Item& item) {
+    static const char* const kinds[] = {"cell",    "caption", "text", "command",
+                                        "bracket", "gap",     "row",  "pieces"};
+    static const char* const tints[] = {"", "floorSlot", "bending", "deflection"};
+    static const char* const aligns[] = {"start", "centre", "end"};
+    val i = val::object();
+    i.set("kind", std::string(kinds[static_cast<int>(item.kind)]));
+    i.set("name", item.name);
+    i.set("text", item.text);
+    i.set("chars", item.chars);
+    i.set("tint", std::string(tints[static_cast<int>(item.tint)]));
+    i.set("align", std::string(aligns[static_cast<int>(item.align)]));
+    i.set("superscript", item.superscript);
+    i.set("bold", item.bold);
+    i.set("hint", item.hint);
+    i.set("column", item.column);
+    i.set("columns", item.columns);
+    i.set("lines", item.lines);
+    if (item.kind == screen::Item::Kind::Row)
+        i.set("items", itemsOf(form, form.rowNamed(item.name).screenLine()));
+    else
+        i.set("items", itemsOf(form, item.items));
+    return i;
+}
+
+val blockOf(const Form& form, const screen::Block& block) {
+    static const char* const kinds[] = {"column", "beside", "group", "line", "table", "side", "row"};
+    val b = val::object();
+    b.set("kind", std::string(kinds[static_cast<int>(block.kind)]));
+    b.set("name", block.name);
+    val blocks = val::array();
+    for (const screen::Block& inner : block.blocks)
+        blocks.call<void>("push", blockOf(form, inner));
+    b.set("blocks", blocks);
+    if (block.kind == screen::Block::Kind::Row)
+        b.set("items", itemsOf(form, form.rowNamed(block.name).screenLine()));
+    else
+        b.set("items", itemsOf(form, block.items));
+    val lines = val::array();
+    for (const auto& line : block.lines)
+        lines.call<void>("push", itemsOf(form, line));
+    b.set("lines", lines);
+    b.set("commands", stringArray(block.commands));
+    b.set("shownWith", block.shownWith);
+    b.set("enabledWith", block.enabledWith);
+    b.set("stretch", block.stretch);
+    return b;
+}
+
 val reportOf(const ReportPage& page) {
     val texts = val::array();
     for (const ReportText& t : page.texts) {
@@ -137,6 +250,7 @@ val reportOf(const ReportPage& page) {
         line.set("underline", t.underline);
         line.set("text", t.text);
         line.set("colour", t.colour);
+        line.set("inFigure", t.inFigure);
         texts.call<void>("push", line);
     }
     val result = val::object();
@@ -149,6 +263,9 @@ val reportOf(const ReportPage& page) {
         f.set("x", page.figure->x);
         f.set("width", page.figure->width);
         f.set("height", page.figure->height);
+        // The picture and the dimension texts drawn with it, or null for a slot left empty.
+        const auto drawing = reportFigure(page);
+        f.set("drawing", drawing ? figureOf(*drawing) : val::null());
         result.set("figure", f);
     } else {
         result.set("figure", val::null());
@@ -157,7 +274,7 @@ val reportOf(const ReportPage& page) {
 }
 
 // The page's handler object answers: message(text), error(text), ask(text, title, discard),
-// showDialog(name), showFigure(pageIndex), showReport(report), saveName(proposed) (the name to
+// showDialog(name), showFigure(pageIndex, figure, large), showReport(report), saveName(proposed) (the name to
 // save under, or null), download(name, bytes), storedFiles() (the data folder's files kept from
 // an earlier visit, as [name, bytes] pairs) and store(name, bytes). Anything else the engine
 // asks is refused here.
@@ -206,7 +323,12 @@ public:
     void showReport(const ReportPage& page) override { m_handler.call<void>("showReport", reportOf(page)); }
     void showDialog(Form& dialog) override { m_handler.call<void>("showDialog", dialog.name()); }
     void closeDialog(Form& dialog) override { m_handler.call<void>("closeDialog", dialog.name()); }
-    void showFigure(PageId page) override { m_handler.call<void>("showFigure", tabIndex(page)); }
+    void showFigure(PageId page) override {
+        const auto figure = explanatoryFigure(page);
+        if (figure)
+            m_handler.call<void>("showFigure", tabIndex(page), figureOf(*figure),
+                                 pageEntry(page).figure == PageFigure::Large);
+    }
     std::string clipboardText() override { return m_clipboard; }
     void setClipboardText(const std::string& text) override { m_clipboard = text; }
     void clearClipboard() override { m_clipboard.clear(); }
@@ -325,6 +447,7 @@ public:
             result.set("commands", val::array());
             result.set("verdicts", val::array());
             result.set("stale", false);
+            result.set("layout", val::null());
             return result;
         }
         Form& f = formNamed(name);
@@ -347,6 +470,10 @@ public:
         result.set("commands", commands);
         result.set("verdicts", stringArray(verdicts));
         result.set("stale", f.resultsStale());
+        // What the page shows where, and the Tab order it gives; none for a form that declares none.
+        const screen::Layout* layout = f.screenLayout();
+        result.set("layout", layout ? blockOf(f, layout->root) : val::null());
+        result.set("tabOrder", layout ? stringArray(screen::tabOrder(f, *layout)) : val::array());
         return result;
     }
 
@@ -386,6 +513,52 @@ public:
     void showPage(int tab) { m_program->showPage(pageAt(tab)); }
     // The current page's report, calculated first; the handler's showReport receives it.
     void report() { m_program->report(); }
+
+    // The whole house's one document from files given as [name, bytes] pairs, as `ritora report`
+    // composes it from the files named on it: each file on a start of a program of its own over
+    // the tables as they stand here, this program and its pages left as they are. Answers
+    // { pages: the summary "検定結果一覧", then the report of each file that has one, "n / N" on
+    // each; status: 0 every check passed, 1 one is red, 2 a file was not read or calculated;
+    // said: what the files said, a line each, "name: message" }.
+    val composeSet(val files) const {
+        const auto count = files["length"].as<unsigned>();
+        cli::ReportOptions options;
+        options.startFolder = kStartFolder;
+        options.threads = 1;
+        std::map<std::string, std::string> kept;
+        for (unsigned i = 0; i < count; ++i) {
+            std::string name = std::filesystem::path(files[i][0].as<std::string>()).filename().string();
+            std::string bytes = files[i][1].as<std::string>();
+            // The summary names a file as the user picked it; two different files of one name
+            // (from two folders) are told apart by their place in the set.
+            if (const auto same = kept.find(name); same != kept.end() && same->second != bytes)
+                name = std::to_string(i + 1) + "/" + name;
+            memory().write(name, bytes, AtLink::WriteThrough);
+            kept.emplace(name, std::move(bytes));
+            options.files.push_back(std::move(name));
+        }
+        std::string said;
+        cli::SetListener listener;
+        listener.file = [&said](const std::string&, const std::string& err) { said += err; };
+        const cli::ComposedSet set = cli::composeSet(options, listener);
+        for (const auto& [name, bytes] : kept)
+            memory().remove(name);
+
+        val pages = val::array();
+        for (const ReportPage& page : set.pages)
+            pages.call<void>("push", reportOf(page));
+        std::vector<std::string> lines;
+        for (std::size_t at = 0; at < said.size();) {
+            const std::size_t end = std::min(said.find('\n', at), said.size());
+            lines.push_back(said.substr(at, end - at));
+            at = end + 1;
+        }
+        val result = val::object();
+        result.set("pages", pages);
+        result.set("status", static_cast<int>(set.status));
+        result.set("said", stringArray(lines));
+        return result;
+    }
 
     // The one observer: onCell(form, cell) after every change of a cell's state, onStale(form,
     // stale) when a form's results become or stop being those of its inputs, onPane() after
@@ -487,6 +660,7 @@ EMSCRIPTEN_BINDINGS(ritora) {
         .function("run", &Engine::run)
         .function("showPage", &Engine::showPage)
         .function("report", &Engine::report)
+        .function("composeSet", &Engine::composeSet)
         .function("observe", &Engine::observe)
         .function("paneText", &Engine::paneText)
         .function("setPaneText", &Engine::setPaneText)

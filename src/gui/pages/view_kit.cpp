@@ -384,7 +384,7 @@ void ViewKit::showWith(QWidget* widget, const std::string& cell) {
     c.addObserver(follow);
 }
 
-QWidget* ViewKit::sidePanel(std::initializer_list<const char*> commands) {
+QWidget* ViewKit::sidePanel(const std::vector<std::string>& commands) {
     auto* panel = new QWidget(body());
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(0, 0, 0, 0);
@@ -392,7 +392,7 @@ QWidget* ViewKit::sidePanel(std::initializer_list<const char*> commands) {
     QLineEdit* location = m_form.input("location");
     location->setFixedWidth(100);
     column->addWidget(location);
-    for (const char* name : commands)
+    for (const std::string& name : commands)
         column->addWidget(command(name));
     column->addStretch();
     return panel;

@@ -115,7 +115,7 @@ public:
     // The widget (a result panel that another replaces) is shown while the cell is visible.
     void showWith(QWidget* widget, const std::string& cell);
     // "場所" with its input over the page's buttons.
-    QWidget* sidePanel(std::initializer_list<const char*> commands);
+    QWidget* sidePanel(const std::vector<std::string>& commands);
 
 private:
     template <typename W> W* sized(W* widget, int width);

@@ -1,9 +1,14 @@
 // The page: one engine program, its forms drawn from their declarations, every element bound
 // to its cell both ways through bindCell, the user's questions answered by the browser's boxes.
 import createRitora from './ritora_browser.js';
+import { bindFileKeys } from './shortcuts.js';
+import { keepForOffline } from './offline.js';
 import { bindCell, commandButton, views } from './cells.js';
 import { showReport } from './report.js';
+import { renderLayout } from './layout.js';
+import { setUpFigureBoxes, showFigure } from './figures.js';
 import { download, storedFiles, store } from './files.js';
+import { bindHouseSet } from './house.js';
 
 const ui = {
   message: (text) => window.alert(text),
@@ -11,7 +16,7 @@ const ui = {
   ask: (text) => window.confirm(text),
   showDialog() {},
   closeDialog() {},
-  showFigure() {},
+  showFigure,
   showReport,
   // The save dialog: the name the file is downloaded under, or null to cancel.
   saveName: (proposed) => window.prompt('保存するファイルの名前', proposed),
@@ -20,12 +25,19 @@ const ui = {
   store,
 };
 
-// The page of a form: its cells in declaration order, then its commands.
+// The page of a form: as its layout declares it, or, for a form without one, its cells in
+// declaration order, then its commands.
 function renderPage(engine, formName, keys) {
   const declared = engine.form(formName);
   const verdicts = new Set(declared.verdicts);
   const section = document.getElementById('page');
   keys.clear();
+  section.dataset.form = formName;
+  section.classList.toggle('stale', declared.stale);
+  if (declared.layout) {
+    section.replaceChildren(renderLayout(engine, formName, declared, keys));
+    return;
+  }
   section.replaceChildren(...declared.cells.map((c) =>
     bindCell(engine, formName, { ...c, verdict: verdicts.has(c.name) })));
   const commands = document.createElement('div');
@@ -50,6 +62,7 @@ async function main() {
       if (pane.value !== text) { pane.value = text; pane.scrollTop = pane.scrollHeight; }
     });
   pane.addEventListener('input', () => engine.setPaneText(pane.value));
+  setUpFigureBoxes();
 
   const job = engine.form('window');
   document.getElementById('job').replaceChildren(...job.cells.map((c) => bindCell(engine, 'window', c)));
@@ -92,8 +105,12 @@ async function main() {
     tabs.append(tab);
   });
   // The member picker lists the kinds of file the pages keep.
-  document.getElementById('memberFile').accept = pages.filter((p) => p.built)
+  const memberKinds = pages.filter((p) => p.built)
     .map((p) => engine.fileKind(p.name)).filter(Boolean).map((k) => `.${k.extension}`).join(',');
+  document.getElementById('memberFile').accept = memberKinds;
+  const setFiles = document.getElementById('setFiles');
+  setFiles.accept = memberKinds;
+  bindHouseSet(engine, document.getElementById('houseSet'), setFiles);
   const first = pages.findIndex((p) => p.name === 'joists');
   engine.showPage(first);
   render(first);
@@ -131,6 +148,7 @@ async function main() {
   });
   for (const button of document.querySelectorAll('button[data-window]'))
     button.addEventListener('click', () => commands[button.dataset.window]());
+  bindFileKeys(commands.openFile, commands.saveFile);
   document.addEventListener('dragover', (event) => event.preventDefault());
   document.addEventListener('drop', (event) => {
     event.preventDefault();
@@ -139,6 +157,7 @@ async function main() {
   document.getElementById('status').textContent = '';
   window.ritora = engine;
   document.body.dataset.ready = 'true';
+  keepForOffline();
 }
 
 main().catch((e) => {
