@@ -40,6 +40,37 @@ Item Item::inBold() const {
     return i;
 }
 
+Item Item::fitting(std::string w) const {
+    Item i = *this;
+    i.widest = std::move(w);
+    return i;
+}
+
+Item Item::inSmall(Colour c) const {
+    Item i = *this;
+    i.small = true;
+    i.colour = c;
+    return i;
+}
+
+Item Item::faced(Colour f) const {
+    Item i = *this;
+    i.face = f;
+    return i;
+}
+
+Item Item::atFoot() const {
+    Item i = *this;
+    i.foot = true;
+    return i;
+}
+
+Item Item::stackedUp() const {
+    Item i = *this;
+    i.stacked = true;
+    return i;
+}
+
 Block Block::stretched() const {
     Block b = *this;
     b.stretch = true;
@@ -122,6 +153,10 @@ Item pieces(std::vector<Item> items, std::string name) {
     Item i = item(Item::Kind::Pieces, std::move(name));
     i.items = std::move(items);
     return i;
+}
+
+Item idle(std::string name, std::string caption, int chars) {
+    return item(Item::Kind::Idle, std::move(name), std::move(caption), chars);
 }
 
 Block column(std::vector<Block> blocks) {
@@ -210,6 +245,7 @@ void visit(const Form& form, const Item& i, std::vector<std::string>& order) {
             order.push_back(i.name);
         break;
     case Item::Kind::Command:
+    case Item::Kind::Idle:
         order.push_back(i.name);
         break;
     case Item::Kind::Row:

@@ -41,6 +41,8 @@
 // Pixels are a front end's own: the Qt view may give a named block its spacings and margins.
 #pragma once
 
+#include "app/colour.h"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -69,6 +71,7 @@ struct Item {
         Gap,     // an empty room of `chars` characters
         Row,     // a row shape's line, by the row's prefix
         Pieces,  // several items standing together in one place of a table
+        Idle,    // a button with `text` on it that runs nothing yet
     };
     Kind kind = Kind::Text;
     std::string name; // the cell, the command, the row's prefix; a name for a Pieces' spacing
@@ -87,12 +90,27 @@ struct Item {
     int columns = 1;
     int lines = 1;
     std::vector<Item> items; // a Pieces' items
+    // A cell as wide as this text needs ("12345.67"), where characters are too coarse.
+    std::string widest;
+    // A text in small type, in this colour (-1 the theme's); a command on a face of this colour.
+    bool small = false;
+    Colour colour = -1;
+    Colour face = -1;
+    // Stands at the foot of its table line (a head over a taller cell beside it).
+    bool foot = false;
+    // A Pieces' items one under the other.
+    bool stacked = false;
 
     Item at(int column, int columns = 1, int lines = 1) const;
     Item tinted(Tint t) const;
     Item aligned(Align a) const;
     Item hinted(std::string tip) const;
     Item inBold() const;
+    Item fitting(std::string widest) const;
+    Item inSmall(Colour colour = -1) const;
+    Item faced(Colour face) const;
+    Item atFoot() const;
+    Item stackedUp() const;
 };
 
 struct Block {
@@ -141,6 +159,7 @@ Item bracket();
 Item gap(int chars = 1);
 Item row(std::string prefix);
 Item pieces(std::vector<Item> items, std::string name = {});
+Item idle(std::string name, std::string caption, int chars = 0);
 
 Block column(std::vector<Block> blocks);
 Block beside(std::vector<Block> blocks);
