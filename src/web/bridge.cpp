@@ -2,6 +2,7 @@
 // declarations and cells, commands, one observer of cell changes, and the user's answers.
 #include "app/page.h"
 #include "app/program.h"
+#include "app/screen_layout.h"
 #include "app/user_interface.h"
 #include "files/file_access.h"
 #include "files/member_file.h"
@@ -127,6 +128,73 @@ val stringArray(const std::vector<std::string>& texts) {
 
 // A composed report as the page draws it: the lines the desktop paints, positions in mm from
 // the sheet's top-left corner, sizes in points, colours as the engine holds them.
+// A layout declaration as the page's script reads it: kinds, tints and alignments by name, a
+// row shape's line given with it, so the script knows nothing of the rows.
+val itemOf(const Form& form, const screen::Item& item);
+
+val itemsOf(const Form& form, const std::vector<screen::Item>& items) {
+    val list = val::array();
+    for (const screen::Item& i : items)
+        list.call<void>("push", itemOf(form, i));
+    return list;
+}
+
+val itemOf(const Form& form, const screen::Item& item) {
+    static const char* const kinds[] = {"cell", "caption", "text",   "command", "bracket",
+                                        "gap",  "row",     "pieces", "limits"};
+    static const char* const tints[] = {"", "floorSlot", "bending", "deflection"};
+    static const char* const aligns[] = {"start", "centre", "end"};
+    static const char* const rises[] = {"middle", "top", "bottom"};
+    val i = val::object();
+    i.set("kind", std::string(kinds[static_cast<int>(item.kind)]));
+    i.set("name", item.name);
+    i.set("text", item.text);
+    i.set("chars", item.chars);
+    i.set("tint", std::string(tints[static_cast<int>(item.tint)]));
+    i.set("align", std::string(aligns[static_cast<int>(item.align)]));
+    i.set("rise", std::string(rises[static_cast<int>(item.rise)]));
+    i.set("wraps", item.wraps);
+    i.set("face", item.face);
+    i.set("superscript", item.superscript);
+    i.set("bold", item.bold);
+    i.set("hint", item.hint);
+    i.set("column", item.column);
+    i.set("columns", item.columns);
+    i.set("lines", item.lines);
+    // The limit grid's cells are the window's: "grid.r1c2", rows 0..rows-1, four columns.
+    if (item.kind == screen::Item::Kind::Limits)
+        i.set("rows", form.program().gridRows());
+    if (item.kind == screen::Item::Kind::Row)
+        i.set("items", itemsOf(form, form.rowNamed(item.name).screenLine()));
+    else
+        i.set("items", itemsOf(form, item.items));
+    return i;
+}
+
+val blockOf(const Form& form, const screen::Block& block) {
+    static const char* const kinds[] = {"column", "beside", "group", "line", "table", "side", "row"};
+    val b = val::object();
+    b.set("kind", std::string(kinds[static_cast<int>(block.kind)]));
+    b.set("name", block.name);
+    val blocks = val::array();
+    for (const screen::Block& inner : block.blocks)
+        blocks.call<void>("push", blockOf(form, inner));
+    b.set("blocks", blocks);
+    if (block.kind == screen::Block::Kind::Row)
+        b.set("items", itemsOf(form, form.rowNamed(block.name).screenLine()));
+    else
+        b.set("items", itemsOf(form, block.items));
+    val lines = val::array();
+    for (const auto& line : block.lines)
+        lines.call<void>("push", itemsOf(form, line));
+    b.set("lines", lines);
+    b.set("commands", stringArray(block.commands));
+    b.set("shownWith", block.shownWith);
+    b.set("enabledWith", block.enabledWith);
+    b.set("stretch", block.stretch);
+    return b;
+}
+
 val reportOf(const ReportPage& page) {
     val texts = val::array();
     for (const ReportText& t : page.texts) {
@@ -325,6 +393,7 @@ public:
             result.set("commands", val::array());
             result.set("verdicts", val::array());
             result.set("stale", false);
+            result.set("layout", val::null());
             return result;
         }
         Form& f = formNamed(name);
@@ -347,6 +416,10 @@ public:
         result.set("commands", commands);
         result.set("verdicts", stringArray(verdicts));
         result.set("stale", f.resultsStale());
+        // What the page shows where, and the Tab order it gives; none for a form that declares none.
+        const screen::Layout* layout = f.screenLayout();
+        result.set("layout", layout ? blockOf(f, layout->root) : val::null());
+        result.set("tabOrder", layout ? stringArray(screen::tabOrder(f, *layout)) : val::array());
         return result;
     }
 
@@ -400,6 +473,12 @@ public:
         }
         m_program->jobName().addObserver(
             [onCell](const Cell&) { onCell(std::string(kWindow), std::string("jobName")); });
+        for (int r = 0; m_program->hasGridRow(r); ++r)
+            for (int c = 0; c < 4; ++c) {
+                const std::string name = "grid.r" + std::to_string(r) + "c" + std::to_string(c);
+                m_program->grid(r, c).addObserver(
+                    [onCell, name](const Cell&) { onCell(std::string(kWindow), name); });
+            }
         TextPane& pane = m_program->textPane();
         pane.onChange = [onPane] { onPane(); };
         pane.onAppend = [onPane](const std::string&) { onPane(); };
@@ -439,7 +518,8 @@ private:
     }
     Cell& cellOf(const std::string& form, const std::string& name) const {
         if (form == kWindow) {
-            Cell* cell = m_program->findCell(form + "." + name);
+            // The job name is "window.jobName", the limit grid's cells "grid.r1c2".
+            Cell* cell = m_program->findCell(name.starts_with("grid.") ? name : form + "." + name);
             if (!cell)
                 throw std::invalid_argument("no cell window." + name);
             return *cell;

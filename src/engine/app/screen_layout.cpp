@@ -28,6 +28,18 @@ Item Item::aligned(Align a) const {
     return i;
 }
 
+Item Item::risen(Rise r) const {
+    Item i = *this;
+    i.rise = r;
+    return i;
+}
+
+Item Item::wrapped() const {
+    Item i = *this;
+    i.wraps = true;
+    return i;
+}
+
 Item Item::hinted(std::string tip) const {
     Item i = *this;
     i.hint = std::move(tip);
@@ -55,19 +67,19 @@ Item Item::inSmall(Colour c) const {
 
 Item Item::faced(Colour f) const {
     Item i = *this;
-    i.face = f;
-    return i;
-}
-
-Item Item::atFoot() const {
-    Item i = *this;
-    i.foot = true;
+    i.faceColour = f;
     return i;
 }
 
 Item Item::stackedUp() const {
     Item i = *this;
     i.stacked = true;
+    return i;
+}
+
+Item Item::withFace(std::string cell) const {
+    Item i = *this;
+    i.face = std::move(cell);
     return i;
 }
 
@@ -159,6 +171,10 @@ Item idle(std::string name, std::string caption, int chars) {
     return item(Item::Kind::Idle, std::move(name), std::move(caption), chars);
 }
 
+Item limits() {
+    return item(Item::Kind::Limits, "limitGrid");
+}
+
 Block column(std::vector<Block> blocks) {
     Block b = block(Block::Kind::Column);
     b.blocks = std::move(blocks);
@@ -207,10 +223,15 @@ std::vector<std::vector<Item>> quantities(const std::vector<Quantity>& rows) {
         // A list is as wide as a value and its button, which chars 0 gives it.
         auto& l = lines[index / 2];
         l.push_back(caption(q.cell, q.afterCaption).at(first));
-        l.push_back(cell(q.cell).at(first + 1));
+        l.push_back(cell(q.cell, q.chars).at(first + 1));
         l.push_back(text(q.unit).at(first + 2));
     }
     return lines;
+}
+
+void addQuantities(std::vector<std::vector<Item>>& lines, const std::vector<Quantity>& rows) {
+    for (auto& l : quantities(rows))
+        lines.push_back(std::move(l));
 }
 
 std::vector<Placed> tabSequence(const Block& table) {

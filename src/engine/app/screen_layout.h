@@ -60,6 +60,9 @@ enum class Tint { None, FloorSlot, Bending, Deflection };
 // Where an item's text stands: a sign cell's "≦" in its middle, a text in a table centred over
 // its column (a column head), the deflection line's "→" at the end of its room.
 enum class Align { Start, Centre, End };
+// Where an item stands in a table place taller than itself: in its middle, at its top (a note
+// beside a grid), or at its bottom and start (a button under the note).
+enum class Rise { Middle, Top, Bottom };
 
 struct Item {
     enum class Kind {
@@ -72,6 +75,7 @@ struct Item {
         Row,     // a row shape's line, by the row's prefix
         Pieces,  // several items standing together in one place of a table
         Idle,    // a button with `text` on it that runs nothing yet
+        Limits,  // the program's deflection-limit grid ("grid.r1c2"), shown, never typed into
     };
     Kind kind = Kind::Text;
     std::string name; // the cell, the command, the row's prefix; a name for a Pieces' spacing
@@ -79,11 +83,16 @@ struct Item {
     int chars = 0;    // the width in characters; 0 the item's own
     Tint tint = Tint::None;
     Align align = Align::Start;
+    Rise rise = Rise::Middle;
+    // A long text broken into lines to fit its place.
+    bool wraps = false;
     // A superscript after the text ("×cos" with its "2"), and a text set in bold (a panel's title).
     std::string superscript;
     bool bold = false;
-    // A tool tip on a command or a text ("屋根材編集").
+    // A tool tip on a command, a cell or a text ("屋根材編集").
     std::string hint;
+    // A command whose face takes this cell's background (the fix button's state).
+    std::string face;
     // In a table: the column it stands in (-1 right after the item before), the columns and
     // lines it takes.
     int column = -1;
@@ -92,25 +101,26 @@ struct Item {
     std::vector<Item> items; // a Pieces' items
     // A cell as wide as this text needs ("12345.67"), where characters are too coarse.
     std::string widest;
-    // A text in small type, in this colour (-1 the theme's); a command on a face of this colour.
+    // A text in small type, in this colour (-1 the theme's); a command on a face of this colour
+    // (a yellow panel opens a table editor, an orange one the wind pressure dialog).
     bool small = false;
     Colour colour = -1;
-    Colour face = -1;
-    // Stands at the foot of its table line (a head over a taller cell beside it).
-    bool foot = false;
+    Colour faceColour = -1;
     // A Pieces' items one under the other.
     bool stacked = false;
 
     Item at(int column, int columns = 1, int lines = 1) const;
     Item tinted(Tint t) const;
     Item aligned(Align a) const;
+    Item risen(Rise r) const;
+    Item wrapped() const;
     Item hinted(std::string tip) const;
     Item inBold() const;
     Item fitting(std::string widest) const;
     Item inSmall(Colour colour = -1) const;
     Item faced(Colour face) const;
-    Item atFoot() const;
     Item stackedUp() const;
+    Item withFace(std::string cell) const;
 };
 
 struct Block {
@@ -160,6 +170,7 @@ Item gap(int chars = 1);
 Item row(std::string prefix);
 Item pieces(std::vector<Item> items, std::string name = {});
 Item idle(std::string name, std::string caption, int chars = 0);
+Item limits();
 
 Block column(std::vector<Block> blocks);
 Block beside(std::vector<Block> blocks);
@@ -169,18 +180,23 @@ Block table(std::string name, std::vector<std::vector<Item>> lines);
 Block side(std::vector<std::string> commands);
 Block rowLine(std::string prefix);
 
-// A quantity of the basic inputs: its caption (with a sign after it, "L="), its cell, its unit.
+// A quantity of the basic inputs: its caption (with a sign after it, "L="), its cell, its unit,
+// and its cell's width where it is not a value's.
 struct Quantity {
     enum Kind { Typed, Listed, Computed };
-    Quantity(std::string c, std::string u, Kind k = Typed, std::string after = {})
-        : cell(std::move(c)), unit(std::move(u)), kind(k), afterCaption(std::move(after)) {}
+    Quantity(std::string c, std::string u, Kind k = Typed, std::string after = {}, int width = 0)
+        : cell(std::move(c)), unit(std::move(u)), kind(k), afterCaption(std::move(after)), chars(width) {}
     std::string cell;
     std::string unit;
     Kind kind;
     std::string afterCaption;
+    int chars;
 };
-// The quantities two a line, as table lines: caption, cell, unit in columns 0–2 and 3–5.
+// The quantities two a line, as table lines: caption, cell, unit in columns 0–2 and 3–5. The
+// kind says what the cell is to the reader; the cell's own kind decides its control.
 std::vector<std::vector<Item>> quantities(const std::vector<Quantity>& rows);
+// The same appended to a table's lines.
+void addQuantities(std::vector<std::vector<Item>>& lines, const std::vector<Quantity>& rows);
 
 // A row shape's line with the columns of the result tables: 0 the title, 1 the moment, force
 // or deflection, 2 its unit, 3 the section or span ratio, 4 its unit, 5 the stress, 6 its

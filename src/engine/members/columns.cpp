@@ -211,8 +211,8 @@ screen::Layout columnLayout(const Form& page) {
     auto n = [&perArea](const std::string& name) { return cell(name).fitting(perArea); };
     std::vector<std::vector<Item>> loads(8);
     // The recompute button and the direct box share the head line of the area column.
-    loads[0] = {idle("change", "変更確認", 9).aligned(Align::End).atFoot().at(1),
-                text("負担面積・幅").atFoot().at(3),
+    loads[0] = {idle("change", "変更確認", 9).aligned(Align::End).risen(Rise::Bottom).at(1),
+                text("負担面積・幅").risen(Rise::Bottom).at(3),
                 pieces({cell("direct"), text("直接入力")}, "columnDirectHead").stackedUp().at(4)};
     const std::pair<const char*, const char*> roofRows[] = {
         {"屋根 長期", "long"}, {"積雪短期", "snowShort"}, {"積雪長期", "snowLong"}};
@@ -265,7 +265,7 @@ screen::Layout columnLayout(const Form& page) {
     const std::pair<const char*, const char*> embedment[] = {
         {"長期", "lfcv"}, {"積雪短", "ssfcv"}, {"積雪長", "slfcv"}, {"水平力", "sfcv"}};
     for (int k = 0; k < 4; ++k) {
-        band[1].push_back(text(embedment[k].first).atFoot().at(6 + k));
+        band[1].push_back(text(embedment[k].first).risen(Rise::Bottom).at(6 + k));
         band[2].push_back(cell(embedment[k].second, kAllowChars).at(6 + k));
     }
 

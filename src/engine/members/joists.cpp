@@ -17,15 +17,14 @@ Layout joistLayout() {
     std::vector<std::vector<Item>> basic{
         {caption("species"), cell("species", 24).at(1, 5), cell("sy").at(6, 1, 4)}};
     // Two quantities a line: strengths, section, span and spacing, section properties.
-    for (auto& l : quantities({{"fb", "N/c㎡"},
-                               {"e", "N/c㎡"},
-                               {"width", "cm"},
-                               {"height", "cm"},
-                               {"span", "cm"},
-                               {"spacing", "cm"},
-                               {"z", "cm³", Quantity::Computed},
-                               {"i", "cm⁴", Quantity::Computed}}))
-        basic.push_back(std::move(l));
+    addQuantities(basic, {{"fb", "N/c㎡"},
+                          {"e", "N/c㎡"},
+                          {"width", "cm"},
+                          {"height", "cm"},
+                          {"span", "cm"},
+                          {"spacing", "cm"},
+                          {"z", "cm³", Quantity::Computed},
+                          {"i", "cm⁴", Quantity::Computed}});
     basic.back().push_back(command("figure").at(6));
     return Layout{.root = column({beside({column({group("基本入力", {table("basic", std::move(basic))}),
                                                   uniform::floorLoadLayout()})

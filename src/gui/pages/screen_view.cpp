@@ -2,7 +2,13 @@
 #include "gui/pages/screen_view.h"
 
 #include "app/form.h"
+#include "app/program.h"
 #include "app/screen_layout.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QHeaderView>
+#include <QTableWidget>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -35,6 +41,65 @@ ViewKit::Tint tintOf(screen::Tint t) {
     default:
         return ViewKit::Tint::Deflection;
     }
+}
+
+// The button's face follows the cell's background (the fix button's state).
+void bindFace(QPushButton* button, Cell& cell) {
+    QPointer<QPushButton> weak(button);
+    auto apply = [weak](const Cell& c) {
+        if (!weak)
+            return;
+        QPalette p = weak->palette();
+        p.setColor(QPalette::Button, toQColor(c.background(), QApplication::palette(weak.data())));
+        weak->setPalette(p);
+        weak->setAutoFillBackground(true);
+    };
+    apply(cell);
+    cell.addObserver(apply);
+}
+
+// The program's deflection-limit grid, shown: it is changed only through its editor.
+QTableWidget* limitGrid(Program& program, QWidget* parent) {
+    constexpr int kRows = 8;
+    constexpr int kColumns = 4;
+    constexpr int kFirstWidth = 84;
+    constexpr int kWidth = 88;
+    constexpr int kGridRowHeight = 16;
+    auto* table = new QTableWidget(kRows, kColumns, parent);
+    table->setObjectName(QStringLiteral("limitGrid"));
+    table->horizontalHeader()->hide();
+    table->verticalHeader()->hide();
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionMode(QAbstractItemView::NoSelection);
+    table->setFocusPolicy(Qt::NoFocus);
+    table->verticalHeader()->setMinimumSectionSize(kGridRowHeight);
+    table->verticalHeader()->setDefaultSectionSize(kGridRowHeight);
+    table->setColumnWidth(0, kFirstWidth);
+    for (int c = 1; c < kColumns; ++c)
+        table->setColumnWidth(c, kWidth);
+    QPointer<QTableWidget> weak(table);
+    for (int r = 0; r < kRows; ++r) {
+        for (int c = 0; c < kColumns; ++c) {
+            auto* item = new QTableWidgetItem;
+            item->setFlags(Qt::ItemIsEnabled);
+            if (r == 0 || c == 0)
+                item->setBackground(table->palette().button());
+            table->setItem(r, c, item);
+            Cell& cell = program.grid(r, c);
+            auto show = [weak, r, c](const Cell& from) {
+                if (weak)
+                    weak->item(r, c)->setText(toQt(from.text()));
+            };
+            show(cell);
+            cell.addObserver(show);
+        }
+        table->setRowHidden(r, r >= program.gridRows());
+    }
+    table->setFixedSize(kFirstWidth + (kColumns - 1) * kWidth + 2 * table->frameWidth(),
+                        kRows * kGridRowHeight + 2 * table->frameWidth());
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return table;
 }
 
 class ScreenBuilder {
@@ -123,6 +188,11 @@ private:
             return {group(b), nullptr};
         case Block::Kind::Line:
         case Block::Kind::Row: {
+            // A text alone (a panel's title) takes the line's whole width: its glyphs, set in
+            // bold, may pass its plain width.
+            if (b.kind == Block::Kind::Line && b.items.size() == 1 && b.items[0].kind == Item::Kind::Text &&
+                b.shownWith.empty())
+                return {widget(b.items[0]), nullptr};
             auto* line = new QHBoxLayout;
             line->setSpacing(m_metrics.kit.spacing);
             applyNamed(line, b.name);
@@ -158,9 +228,11 @@ private:
     QGroupBox* group(const Block& b) {
         auto* box = new QGroupBox(toQt(b.name), m_kit.body());
         QLayout* layout = nullptr;
-        if (b.blocks.size() == 1 && b.blocks[0].kind == Block::Kind::Table) {
-            // One table is the frame's own grid.
-            layout = table(b.blocks[0]);
+        const bool single = b.blocks.size() == 1 && b.blocks[0].shownWith.empty() &&
+                            (b.blocks[0].kind == Block::Kind::Table || b.blocks[0].kind == Block::Kind::Line);
+        if (single) {
+            // One table or line is the frame's own layout.
+            layout = build(b.blocks[0]).layout;
             box->setLayout(layout);
         } else {
             auto* column = new QVBoxLayout(box);
@@ -168,7 +240,7 @@ private:
             layout = column;
         }
         applyNamed(layout, b.name);
-        if (b.blocks.size() == 1 && b.blocks[0].kind == Block::Kind::Table)
+        if (single)
             applyNamed(layout, b.blocks[0].name);
         return box;
     }
@@ -185,7 +257,7 @@ private:
                 next = column + std::max(i.columns, 1);
                 lastColumn = std::max(lastColumn, column);
                 if (i.kind == Item::Kind::Row) {
-                    rowInto(grid, static_cast<int>(l), form().rowNamed(i.name).screenLine());
+                    m_kit.rowInto(grid, static_cast<int>(l), form().rowNamed(i.name));
                     lastColumn = std::max(lastColumn, screen::kResultColumns - 1);
                     continue;
                 }
@@ -197,7 +269,7 @@ private:
                 QWidget* w = widget(i);
                 if (!w)
                     continue;
-                grid->addWidget(w, row, column, i.lines, i.columns, placement(i));
+                grid->addWidget(w, row, column, i.lines, i.columns, placeAlignment(i));
             }
         }
         applyNamed(grid, b.name);
@@ -213,35 +285,17 @@ private:
         return grid;
     }
 
-    // A row's line in a table: each piece in its column, several in one column together.
-    void rowInto(QGridLayout* grid, int row, const std::vector<Item>& line) {
-        for (std::size_t i = 0; i < line.size();) {
-            const int column = line[i].column;
-            std::size_t end = i + 1;
-            while (end < line.size() && line[end].column == column)
-                ++end;
-            if (end - i == 1) {
-                grid->addWidget(widget(line[i]), row, column);
-            } else {
-                auto* together = new QHBoxLayout;
-                together->setSpacing(m_metrics.kit.spacing);
-                for (std::size_t k = i; k < end; ++k)
-                    together->addWidget(widget(line[k]));
-                grid->addLayout(together, row, column);
-            }
-            i = end;
-        }
-    }
-
-    // Where an item stands in its room of a table: a head centred or at the foot, a button at the end.
-    static Qt::Alignment placement(const Item& i) {
+    static Qt::Alignment placeAlignment(const Item& i) {
         Qt::Alignment align;
         if (i.kind == Item::Kind::Text && i.align == Align::Centre)
-            align = Qt::AlignHCenter;
+            align |= Qt::AlignHCenter;
+        // A button at the end of its room.
         else if (i.kind != Item::Kind::Text && i.kind != Item::Kind::Cell && i.align == Align::End)
-            align = Qt::AlignRight;
-        if (i.foot)
-            align |= Qt::AlignBottom;
+            align |= Qt::AlignRight;
+        if (i.rise == screen::Rise::Top)
+            align |= Qt::AlignTop;
+        else if (i.rise == screen::Rise::Bottom)
+            align |= (align & Qt::AlignHorizontal_Mask ? Qt::Alignment() : Qt::AlignLeft) | Qt::AlignBottom;
         return align;
     }
 
@@ -321,6 +375,7 @@ private:
             }
             if (i.align == Align::End)
                 label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            label->setWordWrap(i.wraps);
             if (i.bold) {
                 QFont bold = label->font();
                 bold.setBold(true);
@@ -346,11 +401,16 @@ private:
                 button->setFixedWidth(it != m_metrics.commandPixels.end() ? it->second
                                                                           : m_kit.widthFor(i.chars));
             }
-            if (i.face >= 0)
-                button->setStyleSheet(QStringLiteral("background-color: %1;").arg(cssColour(i.face)));
+            if (!i.face.empty())
+                bindFace(button, form().cell(i.face));
+            else if (i.faceColour >= 0)
+                button->setStyleSheet(QStringLiteral("background-color: %1;").arg(cssColour(i.faceColour)));
             w = button;
             break;
         }
+        case Item::Kind::Limits:
+            w = limitGrid(form().program(), m_kit.body());
+            break;
         case Item::Kind::Bracket:
             w = m_kit.bracket();
             break;

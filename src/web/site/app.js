@@ -3,6 +3,7 @@
 import createRitora from './ritora_browser.js';
 import { bindCell, commandButton, views } from './cells.js';
 import { showReport } from './report.js';
+import { renderLayout } from './layout.js';
 import { download, storedFiles, store } from './files.js';
 
 const ui = {
@@ -20,12 +21,19 @@ const ui = {
   store,
 };
 
-// The page of a form: its cells in declaration order, then its commands.
+// The page of a form: as its layout declares it, or, for a form without one, its cells in
+// declaration order, then its commands.
 function renderPage(engine, formName, keys) {
   const declared = engine.form(formName);
   const verdicts = new Set(declared.verdicts);
   const section = document.getElementById('page');
   keys.clear();
+  section.dataset.form = formName;
+  section.classList.toggle('stale', declared.stale);
+  if (declared.layout) {
+    section.replaceChildren(renderLayout(engine, formName, declared, keys));
+    return;
+  }
   section.replaceChildren(...declared.cells.map((c) =>
     bindCell(engine, formName, { ...c, verdict: verdicts.has(c.name) })));
   const commands = document.createElement('div');
