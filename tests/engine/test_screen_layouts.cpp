@@ -84,8 +84,9 @@ protected:
 };
 
 // The pages whose views are built from their declarations.
-const PageId kLaidOut[] = {PageId::BasicData, PageId::Joists, PageId::Rafters, PageId::Purlins,
-                           PageId::SmallBeams};
+const PageId kLaidOut[] = {PageId::BasicData,  PageId::Joists,    PageId::Rafters,      PageId::Purlins,
+                           PageId::SmallBeams, PageId::RoofBeams, PageId::EavesGirders, PageId::FloorBeams,
+                           PageId::Columns,    PageId::Eaves};
 
 TEST_F(ScreenLayouts, EveryCellCommandAndRowStandsInItsPageOnce) {
     for (PageId id : kLaidOut) {

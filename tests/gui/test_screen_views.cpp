@@ -19,18 +19,22 @@ using namespace ritora;
 
 namespace {
 
-const PageId kLaidOut[] = {PageId::BasicData, PageId::Joists, PageId::Rafters, PageId::Purlins,
-                           PageId::SmallBeams};
+const PageId kLaidOut[] = {PageId::BasicData,  PageId::Joists,    PageId::Rafters,      PageId::Purlins,
+                           PageId::SmallBeams, PageId::RoofBeams, PageId::EavesGirders, PageId::FloorBeams,
+                           PageId::Columns,    PageId::Eaves};
 
 // The view's cells and commands in the order the Tab key takes them: a radio group's buttons
 // ("sy.0", "sy.1") are their group's one place, a list's edit box its list's; a widget that is
 // none of the form's cells and commands (the view's scroll area) is no place of the page. The
 // chain is a ring through the whole window: walked from a widget outside the view.
 QStringList focusChain(const Form& form, QWidget* outside, QWidget* view) {
-    auto placeOfPage = [&form](const std::string& name) {
-        return form.findCell(name) || std::ranges::any_of(form.commands(), [&name](const Form::Command& c) {
-                   return c.name == name;
-               });
+    const std::vector<std::string> declared = screen::tabOrder(form, *form.screenLayout());
+    // A button that runs nothing yet is the layout's, not the form's.
+    auto placeOfPage = [&form, &declared](const std::string& name) {
+        return form.findCell(name) ||
+               std::ranges::any_of(form.commands(),
+                                   [&name](const Form::Command& c) { return c.name == name; }) ||
+               std::ranges::count(declared, name) > 0;
     };
     QStringList chain;
     QWidget* w = outside;

@@ -204,7 +204,7 @@ void addQuantities(std::vector<std::vector<Item>>& lines, const std::vector<Quan
 inline constexpr int kResultColumns = 11;
 
 // The cells and commands the Tab key visits, in order: inputs, lists, check boxes, radio
-// groups and commands (panels take no focus).
+// groups, commands and idle buttons (panels take no focus).
 std::vector<std::string> tabOrder(const Form& form, const Layout& layout);
 // The items of a table line in Tab order (an item taking several lines after the last one).
 struct Placed {

@@ -138,7 +138,7 @@ screen::Block beamLoadLayout(const LoadDialog& dialog) {
 
 // What a beam page shows where: basic inputs, the load slots and uniform loads as the dialog's
 // shape has them, the allowances and the result rows.
-screen::Layout beamLayout(bool roundLog, const LoadDialog& dialog) {
+screen::Layout beamLayout(const Form& page, bool roundLog, const LoadDialog& dialog) {
     {
         using namespace screen;
         Item height = cell("height");
@@ -177,8 +177,8 @@ screen::Layout beamLayout(bool roundLog, const LoadDialog& dialog) {
                                   cell(BeamPage::fsAllow(c), 5), text("N/c㎡")});
             const std::string name = BeamPage::caseName(c);
             results[static_cast<std::size_t>(c)] = {row("bend" + name)};
-            results[static_cast<std::size_t>(3 + c)] = {row("defl" + name)};
-            results[static_cast<std::size_t>(6 + c)] = {row("shear" + name)};
+            results[3 + static_cast<std::size_t>(c)] = {row("defl" + name)};
+            results[6 + static_cast<std::size_t>(c)] = {row("shear" + name)};
         }
         // The side panel stands beside the basic inputs alone: the load group takes the whole
         // width, which its slots of five-digit loads need.
@@ -187,7 +187,8 @@ screen::Layout beamLayout(bool roundLog, const LoadDialog& dialog) {
                     beamLoadLayout(dialog), table("beamAllowances", std::move(allowances)),
                     table("beamResults", std::move(results))})
                 .open(),
-            {}};
+            // The roof beam's file keeps a caption of its side panel, which no view shows.
+            page.findCell("sidePanel") ? std::vector<std::string>{"sidePanel"} : std::vector<std::string>{}};
     }
 }
 
@@ -274,7 +275,7 @@ BeamPage::BeamPage(Program& program, const PageEntry& entry, const BeamPageShape
     endShearTicked();
 
     addCommand("loads", "荷重入力", [this] { this->program().ui().showDialog(*m_dialog); });
-    declareScreen([this] { return beamLayout(m_shape.roundLog, *m_dialog); });
+    declareScreen([this] { return beamLayout(*this, m_shape.roundLog, *m_dialog); });
 }
 
 void BeamPage::onCreate() {

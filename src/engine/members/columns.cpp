@@ -187,7 +187,7 @@ screen::Layout columnLayout(const Form& page) {
     int index = 0;
     for (const auto& c : inputs) {
         const int column = (index % 2) * 5;
-        auto& l = basic[static_cast<std::size_t>(1 + index / 2)];
+        auto& l = basic[1 + static_cast<std::size_t>(index / 2)];
         l.push_back((c.shown ? text(c.shown) : caption(c.cell)).at(column));
         l.push_back(cell(c.cell, c.chars).at(column + 1));
         l.push_back(text(c.unit).at(column + 2));
