@@ -83,17 +83,19 @@ protected:
     ScreenLayouts() { program.start(); }
 };
 
-// The pages whose views are built from their declarations.
-const PageId kLaidOut[] = {PageId::BasicData,  PageId::Joists,    PageId::Rafters,      PageId::Purlins,
-                           PageId::SmallBeams, PageId::RoofBeams, PageId::EavesGirders, PageId::FloorBeams,
-                           PageId::Columns,    PageId::Eaves};
-
 TEST_F(ScreenLayouts, EveryCellCommandAndRowStandsInItsPageOnce) {
-    for (PageId id : kLaidOut) {
-        const Page& page = program.page(id);
-        SCOPED_TRACE(page.name());
+    // These pages' views are built from their declarations; any other page that declares one
+    // is held to the same.
+    for (PageId id :
+         {PageId::BasicData, PageId::Joists, PageId::Rafters, PageId::Purlins, PageId::SmallBeams,
+          PageId::RoofBeams, PageId::EavesGirders, PageId::FloorBeams, PageId::Columns, PageId::Eaves})
+        EXPECT_TRUE(program.page(id).screenLayout()) << program.page(id).name();
+    for (const auto& laidOut : program.pages()) {
+        const Page& page = *laidOut;
         const screen::Layout* layout = page.screenLayout();
-        ASSERT_TRUE(layout);
+        if (!layout)
+            continue;
+        SCOPED_TRACE(page.name());
         Placed placed;
         placed.block(page, layout->root);
 

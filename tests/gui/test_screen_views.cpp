@@ -19,9 +19,14 @@ using namespace ritora;
 
 namespace {
 
-const PageId kLaidOut[] = {PageId::BasicData,  PageId::Joists,    PageId::Rafters,      PageId::Purlins,
-                           PageId::SmallBeams, PageId::RoofBeams, PageId::EavesGirders, PageId::FloorBeams,
-                           PageId::Columns,    PageId::Eaves};
+// The pages that declare their layout.
+std::vector<PageId> laidOut(const Program& program) {
+    std::vector<PageId> ids;
+    for (const auto& page : program.pages())
+        if (page->screenLayout())
+            ids.push_back(page->id());
+    return ids;
+}
 
 // The view's cells and commands in the order the Tab key takes them: a radio group's buttons
 // ("sy.0", "sy.1") are their group's one place, a list's edit box its list's; a widget that is
@@ -81,7 +86,8 @@ class ScreenViewsTest : public QObject {
 private slots:
     void tabFollowsTheDeclaration() {
         test::WindowSession s;
-        for (PageId id : kLaidOut) {
+        QVERIFY(!laidOut(s.program).empty());
+        for (PageId id : laidOut(s.program)) {
             Page& page = s.program.page(id);
             s.tabs()->setCurrentIndex(tabIndex(id));
             QWidget* view = s.tabs()->widget(tabIndex(id));
@@ -95,7 +101,8 @@ private slots:
 
     void aDeclaredLineStandsOnOneRowLeftToRight() {
         test::WindowSession s;
-        for (PageId id : kLaidOut) {
+        QVERIFY(!laidOut(s.program).empty());
+        for (PageId id : laidOut(s.program)) {
             Page& page = s.program.page(id);
             s.tabs()->setCurrentIndex(tabIndex(id));
             QWidget* view = s.tabs()->widget(tabIndex(id));

@@ -1,14 +1,20 @@
 // The pages drawn from their layout declarations, in headless chromium: every declared line
 // holds its cells, captions, texts and commands in order and stands on one row left to right,
 // a table's lines share rows and its columns line up, the groups carry their titles in order,
-// and the Tab key visits the cells and commands in the declaration's Tab order.
+// the Tab key visits the cells and commands in the declaration's Tab order, and the panels
+// shown with a cell and the lines greyed with one follow their cells.
 // usage: node layout.mjs <site dir>
 import assert from 'node:assert/strict';
 import { openPage, run, finish } from './harness.mjs';
 
-// The pages whose declarations the page lays out.
-const laidOut = ['basic', 'joists', 'rafters', 'purlins', 'smallBeams', 'roofBeams', 'eavesGirders', 'floorBeams',
-  'columns', 'eaves'];
+// The pages that declare their layout, as the engine tells.
+const laidOut = await (async () => {
+  const { page, engine } = await openPage();
+  const names = [];
+  for (const p of await engine('pages')) if (p.built && (await engine('form', p.name)).layout) names.push(p.name);
+  await page.close();
+  return names;
+})();
 
 // What a declared item shows: a cell or command by name, a caption or text by its words.
 function token(item, captions) {
@@ -79,6 +85,10 @@ const drawnTables = (page) => page.locator('#page .layout .table').evaluateAll((
   });
   return [...rows].map((r) => (r ?? []).sort((a, b) => a.column - b.column || a.order - b.order).flatMap((p) => p.names));
 }));
+
+await run('the laid-out pages', async () => {
+  assert.deepEqual(laidOut.slice(0, 5), ['basic', 'joists', 'rafters', 'purlins', 'smallBeams']);
+});
 
 for (const form of laidOut) {
   await run(`${form}: lines, groups and tables as declared`, async () => {
@@ -165,5 +175,37 @@ for (const form of laidOut) {
     await page.close();
   });
 }
+
+// A panel shown with a cell and a line greyed with one follow their cells as the user ticks
+// the boxes that switch them: the rafter's eaves tip, the small beam's end shear.
+await run('panels and lines follow their cells', async () => {
+  const { page, errors, engine } = await openPage();
+  const follows = async (form) => {
+    for (const { kind, cell, hidden, off } of await page.evaluate(() => [...document.querySelectorAll(
+      '#page [data-shown-with], #page [data-enabled-with]')].map((e) => ({
+      kind: e.dataset.shownWith ? 'shown' : 'enabled',
+      cell: e.dataset.shownWith ?? e.dataset.enabledWith,
+      hidden: e.hidden,
+      off: [...e.querySelectorAll('.text')].map((t) => t.classList.contains('off')),
+    })))) {
+      const state = await engine('cell', form, cell);
+      if (kind === 'shown') assert.equal(hidden, !state.visible, `${form}: shown with ${cell}`);
+      else assert.ok(off.length > 0 && off.every((o) => o === !state.enabled), `${form}: greyed with ${cell}`);
+    }
+  };
+  for (const [form, box] of [['rafters', 'eavesTip'], ['smallBeams', 'endShear']]) {
+    await page.click(`#tabs button[data-page="${form}"]`);
+    await follows(form);
+    const before = await page.evaluate(() => [...document.querySelectorAll('#page [data-shown-with], #page [data-enabled-with]')]
+      .map((e) => `${e.hidden}${e.querySelector('.text.off') !== null}`).join());
+    await page.locator(`[data-cell="${form}.${box}"]`).check();
+    await follows(form);
+    const after = await page.evaluate(() => [...document.querySelectorAll('#page [data-shown-with], #page [data-enabled-with]')]
+      .map((e) => `${e.hidden}${e.querySelector('.text.off') !== null}`).join());
+    assert.notEqual(after, before, `${form}: ticking ${box} changed nothing`);
+  }
+  assert.deepEqual(errors, []);
+  await page.close();
+});
 
 await finish();

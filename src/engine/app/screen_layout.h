@@ -8,7 +8,7 @@
 //
 //     namespace ritora::screen {
 //     Layout joistLayout() {
-//         return Layout{column({
+//         return Layout{.root = column({
 //             beside({column({group("基本入力", {table("basic", {
 //                                 {caption("species"), cell("species", 24).at(1, 5), cell("sy").at(6, 1, 4)},
 //                                 ...})}),
@@ -17,7 +17,7 @@
 //             line({text("長期曲げ許容応力度　Lfb=1.1/3×"), cell("fbCopy"), text("×"), ...}),
 //             rowLine("bend"),
 //             rowLine("defl"),
-//         }).open()};
+//         }).open(), .notShown = {}};
 //     }
 //     }
 //     ... declareScreen(screen::joistLayout);   // in the constructor
@@ -35,10 +35,20 @@
 //   drop-down button. A command without chars is as wide as its caption.
 // - A row shape (rowLine, row) is drawn from its row's own line (RowBase::screenLine): the row
 //   knows its cells and the texts between them.
+// - A group holding one table or one line is that table or line in a frame.
+// - A line holding one text alone (a panel's title) is that text across the line's width.
+// - A block with shownWhile(cell) is shown while that cell is visible, one with
+//   enabledWhile(cell) has its texts greyed while that cell is disabled.
 // Every cell of the page stands in its layout once, or is named in Layout::notShown; every
-// command and row once (the declarations test holds it).
+// command and every row with a line of its own once. The tests take every page that declares
+// its layout by themselves: test_screen_layouts.cpp (the placing), tests/gui/
+// test_screen_views.cpp and tests/web/layout.mjs (the window's and the browser's lines and Tab
+// order against the declaration).
 //
-// Pixels are a front end's own: the Qt view may give a named block its spacings and margins.
+// Pixels are a front end's own: the Qt view (gui/pages/screen_view.h) may give a named block
+// (a group by its title) its spacings, margins and stretching column, and draw widths in
+// characters at pixels of its choosing. Name a block (.named, or a table's or pieces' name)
+// only where its front end needs it.
 #pragma once
 
 #include "app/colour.h"

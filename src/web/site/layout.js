@@ -73,8 +73,12 @@ class PageBuilder {
     }
     if (b.name && b.kind !== 'group') e.dataset.block = b.name;
     if (b.stretch) e.classList.add('stretch');
-    if (b.shownWith) this.followers.push({ cell: b.shownWith, apply: (s) => { e.hidden = !s.visible; } });
+    if (b.shownWith) {
+      e.dataset.shownWith = b.shownWith;
+      this.followers.push({ cell: b.shownWith, apply: (s) => { e.hidden = !s.visible; } });
+    }
     if (b.enabledWith) {
+      e.dataset.enabledWith = b.enabledWith;
       this.followers.push({
         cell: b.enabledWith,
         apply: (s) => { for (const t of e.querySelectorAll('.text')) t.classList.toggle('off', !s.enabled); },
