@@ -196,7 +196,7 @@ val itemsOf(const Form& form, const std::vector<screen::Item>& items) {
 
 val itemOf(const Form& form, const screen::Item& item) {
     static const char* const kinds[] = {"cell", "caption", "text",   "command", "bracket",
-                                        "gap",  "row",     "pieces", "limits"};
+                                        "gap",  "row",     "pieces", "idle",    "limits"};
     static const char* const tints[] = {"", "floorSlot", "bending", "deflection"};
     static const char* const aligns[] = {"start", "centre", "end"};
     static const char* const rises[] = {"middle", "top", "bottom"};
@@ -213,6 +213,11 @@ val itemOf(const Form& form, const screen::Item& item) {
     i.set("superscript", item.superscript);
     i.set("bold", item.bold);
     i.set("hint", item.hint);
+    i.set("widest", item.widest);
+    i.set("small", item.small);
+    i.set("colour", item.colour);
+    i.set("faceColour", item.faceColour);
+    i.set("stacked", item.stacked);
     i.set("column", item.column);
     i.set("columns", item.columns);
     i.set("lines", item.lines);

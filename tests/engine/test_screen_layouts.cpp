@@ -87,7 +87,8 @@ TEST_F(ScreenLayouts, EveryCellCommandAndRowStandsInItsPageOnce) {
     // These pages' views are built from their declarations; any other page that declares one
     // is held to the same.
     for (PageId id :
-         {PageId::BasicData, PageId::Joists, PageId::Rafters, PageId::Purlins, PageId::SmallBeams})
+         {PageId::BasicData, PageId::Joists, PageId::Rafters, PageId::Purlins, PageId::SmallBeams,
+          PageId::RoofBeams, PageId::EavesGirders, PageId::FloorBeams, PageId::Columns, PageId::Eaves})
         EXPECT_TRUE(program.page(id).screenLayout()) << program.page(id).name();
     for (const auto& laidOut : program.pages()) {
         const Page& page = *laidOut;

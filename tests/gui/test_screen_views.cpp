@@ -33,10 +33,13 @@ std::vector<PageId> laidOut(const Program& program) {
 // none of the form's cells and commands (the view's scroll area) is no place of the page. The
 // chain is a ring through the whole window: walked from a widget outside the view.
 QStringList focusChain(const Form& form, QWidget* outside, QWidget* view) {
-    auto placeOfPage = [&form](const std::string& name) {
-        return form.findCell(name) || std::ranges::any_of(form.commands(), [&name](const Form::Command& c) {
-                   return c.name == name;
-               });
+    const std::vector<std::string> declared = screen::tabOrder(form, *form.screenLayout());
+    // A button that runs nothing yet is the layout's, not the form's.
+    auto placeOfPage = [&form, &declared](const std::string& name) {
+        return form.findCell(name) ||
+               std::ranges::any_of(form.commands(),
+                                   [&name](const Form::Command& c) { return c.name == name; }) ||
+               std::ranges::count(declared, name) > 0;
     };
     QStringList chain;
     QWidget* w = outside;

@@ -20,7 +20,8 @@ const laidOut = await (async () => {
 function token(item, captions) {
   switch (item.kind) {
     case 'cell': return `cell:${item.name}`;
-    case 'command': return `command:${item.name}`;
+    case 'command':
+    case 'idle': return `command:${item.name}`;
     case 'caption': return `text:${captions.get(item.name)}${item.text}`;
     case 'text': return `text:${item.text}${item.superscript}`;
     case 'limits': return `cell:${item.name}`;
@@ -56,12 +57,13 @@ function walk(block, captions, found) {
 }
 
 const drawnLines = (page) => page.locator('#page .layout .line').evaluateAll((lines) => lines.map((line) => {
-  const pieces = [...line.querySelectorAll('[data-cell], .text, button[data-command]')]
+  const pieces = [...line.querySelectorAll('[data-cell], .text, button[data-command], button[data-idle]')]
     .filter((e) => e.closest('.line') === line && !(e.matches('.text') && e.closest('.cell')));
   return pieces.map((e) => {
     const box = e.getBoundingClientRect();
     const name = e.dataset.cell ? `cell:${e.dataset.cell.split('.')[1]}`
-      : e.dataset.command ? `command:${e.dataset.command.split('.')[1]}` : `text:${e.textContent}`;
+      : e.dataset.command ? `command:${e.dataset.command.split('.')[1]}`
+      : e.dataset.idle ? `command:${e.dataset.idle.split('.')[1]}` : `text:${e.textContent}`;
     return { name, left: box.left, middle: box.top + box.height / 2, shown: box.width > 0 };
   });
 }));
@@ -70,13 +72,14 @@ const drawnLines = (page) => page.locator('#page .layout .line').evaluateAll((li
 // as token() names the declared ones.
 const drawnTables = (page) => page.locator('#page .layout .table').evaluateAll((ts) => ts.map((t) => {
   const nameOf = (e) => (e.dataset.cell ? `cell:${e.dataset.cell.split('.')[1]}`
-    : e.dataset.command ? `command:${e.dataset.command.split('.')[1]}` : `text:${e.textContent}`);
+    : e.dataset.command ? `command:${e.dataset.command.split('.')[1]}`
+      : e.dataset.idle ? `command:${e.dataset.idle.split('.')[1]}` : `text:${e.textContent}`);
   const rows = [];
   [...t.children].forEach((e, order) => {
     const row = Number(e.style.gridRow.split(' ')[0]) - 1;
     const column = Number(e.style.gridColumn.split(' ')[0]);
-    const pieces = e.matches('[data-cell], .text, button[data-command]') ? [e]
-      : [...e.querySelectorAll('[data-cell], .text, button[data-command]')]
+    const pieces = e.matches('[data-cell], .text, button[data-command], button[data-idle]') ? [e]
+      : [...e.querySelectorAll('[data-cell], .text, button[data-command], button[data-idle]')]
         .filter((p) => !(p.matches('.text') && p.closest('.cell')));
     (rows[row] ??= []).push({ column, order, names: pieces.map(nameOf) });
   });
@@ -117,7 +120,10 @@ for (const form of laidOut) {
         const box = e.getBoundingClientRect();
         return { row: e.style.gridRow.split(' ')[0], column: e.style.gridColumn.split(' ')[0],
           single: !e.style.gridRow.includes('span') || e.style.gridRow.endsWith('span 1'),
-          centred: e.classList.contains('centre'), top: box.top, left: box.left, height: box.height };
+          centred: e.classList.contains('centre'), top: box.top, left: box.left, height: box.height,
+          // Declared to stand at the end of its room, or at its top or bottom.
+          atEnd: e.matches('.end, .at-end'), risen: e.matches('.rise-top, .rise-bottom'),
+          what: e.dataset.cell ?? e.dataset.command ?? e.textContent };
       })));
     assert.ok(tables.length > 0, 'no table drawn');
     for (const cells of tables) {
@@ -125,9 +131,12 @@ for (const form of laidOut) {
       const columns = new Map();
       for (const c of cells.filter((c) => c.single && c.height > 0 && !c.centred)) {
         const middle = c.top + c.height / 2;
-        if (rows.has(c.row)) assert.ok(Math.abs(rows.get(c.row) - middle) <= 3, `table row ${c.row} not level`);
-        else rows.set(c.row, middle);
-        if (columns.has(c.column)) assert.ok(Math.abs(columns.get(c.column) - c.left) <= 1, `table column ${c.column} not aligned`);
+        if (!c.risen) {
+          if (rows.has(c.row)) assert.ok(Math.abs(rows.get(c.row) - middle) <= 3, `table row ${c.row} not level at ${c.what}`);
+          else rows.set(c.row, middle);
+        }
+        if (c.atEnd) continue;
+        if (columns.has(c.column)) assert.ok(Math.abs(columns.get(c.column) - c.left) <= 1, `table column ${c.column} not aligned at ${c.what}`);
         else columns.set(c.column, c.left);
       }
     }
@@ -155,8 +164,8 @@ for (const form of laidOut) {
       const at = await page.evaluate(() => {
         const e = document.activeElement;
         if (!e || !e.closest('#page')) return null;
-        const named = e.closest('[data-cell], [data-command]');
-        return named ? (named.dataset.cell ?? named.dataset.command).split('.')[1] : e.tagName;
+        const named = e.closest('[data-cell], [data-command], [data-idle]');
+        return named ? (named.dataset.cell ?? named.dataset.command ?? named.dataset.idle).split('.')[1] : e.tagName;
       });
       if (at === null) break;
       visited.push(at);

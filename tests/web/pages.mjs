@@ -192,8 +192,12 @@ async function goldenCase(folder, file) {
     await page.keyboard.press('Alt+c');
     for (const [i, line] of form.lines.entries()) {
       const [cell] = line.cells;
-      if (line.kind === 'text' && kinds[cell] === 'display')
-        assert.equal(await element(cell).textContent(), saved[i], `${file}: ${cell}`);
+      // A stored cell the page does not show (its layout's notShown) is read from the engine.
+      if (line.kind === 'text' && kinds[cell] === 'display') {
+        const shown = await element(cell).count() > 0;
+        const text = shown ? await element(cell).textContent() : (await engine('cell', form.name, cell)).text;
+        assert.equal(text, saved[i], `${file}: ${cell}`);
+      }
       if (line.kind === 'colour' && Number(saved[i]) >= 0)
         assert.equal(await colourOf(element(cell)), cssOf(Number(saved[i])), `${file}: colour of ${cell}`);
     }

@@ -52,6 +52,31 @@ Item Item::inBold() const {
     return i;
 }
 
+Item Item::fitting(std::string w) const {
+    Item i = *this;
+    i.widest = std::move(w);
+    return i;
+}
+
+Item Item::inSmall(Colour c) const {
+    Item i = *this;
+    i.small = true;
+    i.colour = c;
+    return i;
+}
+
+Item Item::faced(Colour f) const {
+    Item i = *this;
+    i.faceColour = f;
+    return i;
+}
+
+Item Item::stackedUp() const {
+    Item i = *this;
+    i.stacked = true;
+    return i;
+}
+
 Item Item::withFace(std::string cell) const {
     Item i = *this;
     i.face = std::move(cell);
@@ -140,6 +165,10 @@ Item pieces(std::vector<Item> items, std::string name) {
     Item i = item(Item::Kind::Pieces, std::move(name));
     i.items = std::move(items);
     return i;
+}
+
+Item idle(std::string name, std::string caption, int chars) {
+    return item(Item::Kind::Idle, std::move(name), std::move(caption), chars);
 }
 
 Item limits() {
@@ -237,6 +266,7 @@ void visit(const Form& form, const Item& i, std::vector<std::string>& order) {
             order.push_back(i.name);
         break;
     case Item::Kind::Command:
+    case Item::Kind::Idle:
         order.push_back(i.name);
         break;
     case Item::Kind::Row:

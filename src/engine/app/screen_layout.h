@@ -51,6 +51,8 @@
 // only where its front end needs it.
 #pragma once
 
+#include "app/colour.h"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -82,6 +84,7 @@ struct Item {
         Gap,     // an empty room of `chars` characters
         Row,     // a row shape's line, by the row's prefix
         Pieces,  // several items standing together in one place of a table
+        Idle,    // a button with `text` on it that runs nothing yet
         Limits,  // the program's deflection-limit grid ("grid.r1c2"), shown, never typed into
     };
     Kind kind = Kind::Text;
@@ -106,6 +109,15 @@ struct Item {
     int columns = 1;
     int lines = 1;
     std::vector<Item> items; // a Pieces' items
+    // A cell as wide as this text needs ("12345.67"), where characters are too coarse.
+    std::string widest;
+    // A text in small type, in this colour (-1 the theme's); a command on a face of this colour
+    // (a yellow panel opens a table editor, an orange one the wind pressure dialog).
+    bool small = false;
+    Colour colour = -1;
+    Colour faceColour = -1;
+    // A Pieces' items one under the other.
+    bool stacked = false;
 
     Item at(int column, int columns = 1, int lines = 1) const;
     Item tinted(Tint t) const;
@@ -114,6 +126,10 @@ struct Item {
     Item wrapped() const;
     Item hinted(std::string tip) const;
     Item inBold() const;
+    Item fitting(std::string widest) const;
+    Item inSmall(Colour colour = -1) const;
+    Item faced(Colour face) const;
+    Item stackedUp() const;
     Item withFace(std::string cell) const;
 };
 
@@ -163,6 +179,7 @@ Item bracket();
 Item gap(int chars = 1);
 Item row(std::string prefix);
 Item pieces(std::vector<Item> items, std::string name = {});
+Item idle(std::string name, std::string caption, int chars = 0);
 Item limits();
 
 Block column(std::vector<Block> blocks);
@@ -197,7 +214,7 @@ void addQuantities(std::vector<std::vector<Item>>& lines, const std::vector<Quan
 inline constexpr int kResultColumns = 11;
 
 // The cells and commands the Tab key visits, in order: inputs, lists, check boxes, radio
-// groups and commands (panels take no focus).
+// groups, commands and idle buttons (panels take no focus).
 std::vector<std::string> tabOrder(const Form& form, const Layout& layout);
 // The items of a table line in Tab order (an item taking several lines after the last one).
 struct Placed {

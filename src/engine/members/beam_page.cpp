@@ -4,9 +4,11 @@
 #include "app/colour.h"
 #include "app/program.h"
 #include "app/rules.h"
+#include "app/screen_layout.h"
 #include "app/user_interface.h"
 #include "members/uniform.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -36,6 +38,161 @@ std::string BeamPage::fbAllow(int c) {
 std::string BeamPage::fsAllow(int c) {
     return std::string(c == 0 ? "l" : c == 1 ? "ss" : "sl") + "fs";
 }
+
+namespace {
+
+screen::Block beamLoadLayout(const LoadDialog& dialog) {
+    using namespace screen;
+    const LoadDialogShape& shape = dialog.shape();
+    const bool pairs = shape.floorSlots > 0;
+    // A slot holds the widest load the dialog gives whole (N); its distance stands in the same
+    // width. A uniform load runs to three digits and two decimals (N/㎝).
+    const std::string slotWidest = "12345.67";
+    const std::string uniformWidest = "123.45";
+    const int count = dialog.slotCount();
+    std::vector<std::vector<Item>> lines(pairs ? 7 : 6);
+    auto at = [&lines](int l) -> std::vector<Item>& { return lines[static_cast<std::size_t>(l)]; };
+    const char* const rowCaptions[] = {"距離(㎝)", "長期(N)", "雪短期(N)", "雪長期(N)"};
+    for (int r = 0; r < 4; ++r)
+        at(r + 1).push_back(text(rowCaptions[r]).at(0));
+    for (int i = 1; i <= count; ++i) {
+        const std::string p = LoadDialog::slotName(i);
+        at(0).push_back(text(std::to_string(i)).aligned(Align::Centre).at(i));
+        Item distance = cell(p + "Distance").fitting(slotWidest).at(i);
+        if (dialog.isFloorSlot(i)) {
+            // A floor point load: one value for bending and one for deflection.
+            at(1).push_back(distance.tinted(Tint::FloorSlot));
+            at(2).push_back(
+                cell(p + "Bend").fitting(slotWidest).tinted(Tint::Bending).hinted("曲げ用").at(i));
+            at(3).push_back(
+                cell(p + "Defl").fitting(slotWidest).tinted(Tint::Deflection).hinted("たわみ用").at(i));
+        } else {
+            at(1).push_back(distance);
+            for (int c = 0; c < 3; ++c)
+                at(c + 2).push_back(cell(p + BeamPage::caseName(c)).fitting(slotWidest).at(i));
+        }
+    }
+    int column = count + 1;
+    if (pairs) {
+        at(5).push_back(pieces({text("1-3：屋根集中荷重").inSmall(colour::blue),
+                                text("4-6：床集中荷重").inSmall(colour::blue)},
+                               "beamNotes")
+                            .stackedUp()
+                            .at(1, shape.floorStrip ? 2 : 3));
+        // The pair's bracket and its two labels after the last floor slot, in the small type of
+        // the slot notes.
+        at(2).push_back(bracket().at(column++, 1, 2));
+        at(2).push_back(text("曲げ用").inSmall().at(column));
+        at(3).push_back(text("たわみ用").inSmall().at(column));
+        ++column;
+    }
+    // A uniform load's three cells; the snow rows' cells of a load that acts in all three cases
+    // are hidden (the dialog writes copies into them).
+    auto cases = [&](const std::string& p, int col) {
+        for (int c = 0; c < 3; ++c)
+            at(c + 2).push_back(cell(p + BeamPage::caseName(c)).fitting(uniformWidest).at(col));
+    };
+    const int uniform = column;
+    if (shape.floorStrip) {
+        // Four uniform columns beside six slots of loads in five digits would pass the tab's width:
+        // the roof's three cases keep their column, the wall and floor loads, which have one
+        // value for all cases, stand on the line under the floor slots.
+        at(0).push_back(text("等分布(N/㎝)").at(column, 2));
+        at(1).push_back(text("屋根").aligned(Align::Centre).at(column));
+        cases("roof", column);
+        ++column;
+        std::vector<Item> strip{text("壁"),
+                                cell("wallLong").fitting(uniformWidest),
+                                text("床"),
+                                text("曲げ"),
+                                cell("floorBendLong").fitting(uniformWidest).tinted(Tint::Bending),
+                                text("たわみ"),
+                                cell("floorDeflLong").fitting(uniformWidest).tinted(Tint::Deflection),
+                                text("(N/㎝)")};
+        for (const char* p : {"wall", "floorBend", "floorDefl"})
+            for (int c = 1; c < 3; ++c)
+                strip.push_back(cell(p + std::string(BeamPage::caseName(c))).fitting(uniformWidest));
+        at(5).push_back(pieces(std::move(strip), "beamStrip").aligned(Align::End).at(3, column - 3));
+        at(6).push_back(command("loads").at(column - 3, 3));
+    } else {
+        // Without floor loads the uniform columns go on with the slots' numbers: "6 屋根", "7 壁".
+        for (const auto& [strip, title] : {std::pair{"roof", "屋根"}, std::pair{"wall", "壁"}}) {
+            if (strip == std::string("roof") ? !shape.roofStrip : !shape.wallStrip)
+                continue;
+            at(1).push_back(text(std::to_string(column - uniform + count + 1) + " " + title)
+                                .aligned(Align::Centre)
+                                .at(column));
+            cases(strip, column);
+            ++column;
+        }
+        if (column > uniform) {
+            at(0).push_back(text("等分布").aligned(Align::Centre).at(uniform, column - uniform));
+            for (int r = 2; r <= 4; ++r)
+                at(r).push_back(text("(N/㎝)").at(column));
+            ++column;
+        }
+        at(5).push_back(command("loads").at(std::max(1, column - 3), 3));
+    }
+    return group("荷重", {table("beamLoads", std::move(lines))});
+}
+
+// What a beam page shows where: basic inputs, the load slots and uniform loads as the dialog's
+// shape has them, the allowances and the result rows.
+screen::Layout beamLayout(const Form& page, bool roundLog, const LoadDialog& dialog) {
+    {
+        using namespace screen;
+        Item height = cell("height");
+        if (roundLog)
+            height = height.hinted("丸太の場合高さを無記入");
+        Block basic = group(
+            "基本入力",
+            {beside({column({line({cell("species", 20)}),
+                             line({caption("fb", "="), cell("fb", 6), caption("fs", "="), cell("fs", 6),
+                                   caption("e", "="), cell("e"), text("N/c㎡")}),
+                             // The span's unit would touch the pitch's caption.
+                             line({caption("width"), cell("width"), caption("height"), height,
+                                   caption("span"), cell("span").fitting("1234.5"), text("㎝"), gap(),
+                                   caption("pitch"), cell("pitch").fitting("26.57"), text("°")},
+                                  "beamSizes"),
+                             line({cell("endShear"), text("端部仕口"), cell("jointWidth").fitting("123.5"),
+                                   text("×"), cell("jointHeight").fitting("123.5"), text("㎝")}),
+                             line({caption("z", "="), cell("z", 7), text("㎝³"), gap(), caption("i", "="),
+                                   cell("i", 8), text("㎝⁴"), gap(), caption("ae", "="),
+                                   cell("ae", 6).hinted("せん断検討時の有効断面積"), text("c㎡")},
+                                  "beamSection")})
+                         .named("beamLines"),
+                     table("beamNotch", {{cell("notch")}, {command("figure")}})})
+                 .named("beamBasic")});
+
+        // Empty columns part the head, the bending half and the shear half, whose captions would touch.
+        const char* const heads[] = {"長期許容応力度", "積雪時短期許容応力度", "積雪時長期許容応力度"};
+        const char* const bend[] = {"Lfb=1.1/3×", "SSfb=2/3×0.8×", "SLfb=1.1/3×1.3×"};
+        const char* const shear[] = {"Lfs=1.1/3×", "SSfs=2/3×0.8×", "SLfs=1.1/3×1.3×"};
+        std::vector<std::vector<Item>> allowances;
+        std::vector<std::vector<Item>> results(9);
+        for (int c = 0; c < 3; ++c) {
+            allowances.push_back({text(heads[c]).at(0), text(bend[c]).at(2), cell(BeamPage::fbCopy(c), 4),
+                                  text("="), cell(BeamPage::fbAllow(c), 6), text("N/c㎡"),
+                                  text(shear[c]).at(8), cell(BeamPage::fsCopy(c), 4), text("="),
+                                  cell(BeamPage::fsAllow(c), 5), text("N/c㎡")});
+            const std::string name = BeamPage::caseName(c);
+            results[static_cast<std::size_t>(c)] = {row("bend" + name)};
+            results[3 + static_cast<std::size_t>(c)] = {row("defl" + name)};
+            results[6 + static_cast<std::size_t>(c)] = {row("shear" + name)};
+        }
+        // The side panel stands beside the basic inputs alone: the load group takes the whole
+        // width, which its slots of five-digit loads need.
+        return screen::Layout{
+            column({beside({basic.stretched(), side({"write", "new", "calc"})}).named("beamTop"),
+                    beamLoadLayout(dialog), table("beamAllowances", std::move(allowances)),
+                    table("beamResults", std::move(results))})
+                .open(),
+            // The roof beam's file keeps a caption of its side panel, which no view shows.
+            page.findCell("sidePanel") ? std::vector<std::string>{"sidePanel"} : std::vector<std::string>{}};
+    }
+}
+
+} // namespace
 
 BeamPage::BeamPage(Program& program, const PageEntry& entry, const BeamPageShape& shape)
     : Page(program, entry), m_shape(shape) {
@@ -118,6 +275,7 @@ BeamPage::BeamPage(Program& program, const PageEntry& entry, const BeamPageShape
     endShearTicked();
 
     addCommand("loads", "荷重入力", [this] { this->program().ui().showDialog(*m_dialog); });
+    declareScreen([this] { return beamLayout(*this, m_shape.roundLog, *m_dialog); });
 }
 
 void BeamPage::onCreate() {

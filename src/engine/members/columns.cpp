@@ -5,6 +5,7 @@
 #include "app/colour.h"
 #include "app/program.h"
 #include "app/rules.h"
+#include "app/screen_layout.h"
 #include "app/user_interface.h"
 #include "files/member_file.h"
 #include "loads/ref_table.h"
@@ -147,6 +148,153 @@ const char* const kWindSymbols[][2] = {{"windN", "N"},  {"windA", "A"},     {"wi
                                        {"windM", "M"},  {"windZ", "Z"},     {"windSfb", "Sfb"},
                                        {"windV", "－"}, {"windSign", "－"}, {"windVerdict", "判定"}};
 
+// A "≦"/"＞" cell, its sign in the middle.
+screen::Item signCell(const Cell& cell) {
+    return screen::cell(cell.name(), 2).aligned(screen::Align::Centre);
+}
+
+// What the column page shows where: the basic inputs with the sill and the section, the load
+// rows with their areas and direct forces, the allowances and the buckling, embedment and wind
+// lines.
+screen::Layout columnLayout(const Form& page) {
+    using namespace screen;
+    // Inputs of four digits and a decimal; E runs to seven digits. Allowances run to "944.0".
+    constexpr int kInputChars = 6;
+    constexpr int kSectionChars = 6;
+    constexpr int kAllowChars = 5;
+    constexpr Colour kEditorFace = 255 + 255 * 256; // yellow: a table editor
+    constexpr Colour kWindFace = 255 + 165 * 256;   // orange: the wind pressure dialog
+
+    std::vector<std::vector<Item>> basic(7);
+    basic[0] = {caption("species"), cell("species", 16).at(1, 4),
+                command("sillEditor", 9).faced(kEditorFace).at(5), cell("sillSpecies", 11).at(6, 3)};
+    // The tenon's two sizes share the line's heading: their captions there are the layout's.
+    const struct {
+        const char* cell;
+        const char* unit;
+        int chars;
+        const char* shown;
+    } inputs[] = {{"fb", "N/c㎡", kInputChars, nullptr},
+                  {"fc", "N/c㎡", kInputChars, nullptr},
+                  {"e", "N/c㎡", 7, nullptr},
+                  {"fcv", "N/c㎡", kInputChars, nullptr},
+                  {"depth", "cm", kInputChars, nullptr},
+                  {"width", "cm", kInputChars, nullptr},
+                  {"lk", "cm", kInputChars, nullptr},
+                  {"tenonDepth", "㎝", kInputChars, "ホゾ : タテ"},
+                  {"pitch", "°", kInputChars, nullptr},
+                  {"tenonWidth", "㎝", kInputChars, "ヨコ"}};
+    int index = 0;
+    for (const auto& c : inputs) {
+        const int column = (index % 2) * 5;
+        auto& l = basic[1 + static_cast<std::size_t>(index / 2)];
+        l.push_back((c.shown ? text(c.shown) : caption(c.cell)).at(column));
+        l.push_back(cell(c.cell, c.chars).at(column + 1));
+        l.push_back(text(c.unit).at(column + 2));
+        ++index;
+    }
+    basic[6].push_back(command("figure", 7).at(0, 3));
+    // The section values in a third column beside the inputs, so that the group is hardly
+    // taller than its inputs.
+    const std::pair<const char*, const char*> section[] = {{"z", "cm³"},    {"i", "cm⁴"},     {"a", "c㎡"},
+                                                           {"ae", "c㎡"},   {"gyration", ""}, {"lambda", ""},
+                                                           {"fk", "N/ｃ㎡"}};
+    for (std::size_t k = 0; k < std::size(section); ++k) {
+        const auto& [name, unit] = section[k];
+        basic[k].insert(basic[k].end(),
+                        {caption(name).at(10), cell(name, kSectionChars).at(11), text(unit).at(12)});
+    }
+
+    // Loads per area of four digits and a decimal (N/㎡), forces of five (N).
+    const std::string perArea = "1234.5";
+    const std::string force = "12345.6";
+    auto n = [&perArea](const std::string& name) { return cell(name).fitting(perArea); };
+    std::vector<std::vector<Item>> loads(8);
+    // The recompute button and the direct box share the head line of the area column.
+    loads[0] = {idle("change", "変更確認", 9).aligned(Align::End).risen(Rise::Bottom).at(1),
+                text("負担面積・幅").risen(Rise::Bottom).at(3),
+                pieces({cell("direct"), text("直接入力")}, "columnDirectHead").stackedUp().at(4)};
+    const std::pair<const char*, const char*> roofRows[] = {
+        {"屋根 長期", "long"}, {"積雪短期", "snowShort"}, {"積雪長期", "snowLong"}};
+    for (std::size_t r = 0; r < 3; ++r) {
+        const std::string p = roofRows[r].second;
+        std::vector<Item> terms{n(p + "Roof"), text("/cos"), cell(p + "Pitch").fitting("26.57"), text("°+"),
+                                n(p + "BeamCeiling")};
+        if (r > 0)
+            terms.insert(terms.end(), {text("+"), n(p + "Snow")});
+        loads[r + 1] = {text(roofRows[r].first), pieces(std::move(terms), "columnTerms"),
+                        cell(p + "Unit").fitting(force)};
+    }
+    const std::pair<const char*, const char*> floors[] = {{"床 曲げ用", "bendFloor"},
+                                                          {"水平時用", "horizFloor"}};
+    for (std::size_t r = 0; r < 2; ++r) {
+        const std::string p = floors[r].second;
+        loads[r + 4] = {text(floors[r].first), pieces({n(p + "G"), text("+"), n(p + "P")}, "columnTerms"),
+                        cell(p + "Total").fitting(force)};
+    }
+    loads[6] = {text("壁"),
+                pieces({text("外"), n("wallOuter"), text("+"), text("軸組"), n("wallFrame"), text("+"),
+                        text("内"), n("wallInner")},
+                       "columnTerms"),
+                cell("wallTotal").fitting(force)};
+    loads[7] = {text("水平時軸力"),
+                pieces({cell("nh").fitting(force), text("N"), command("wind").faced(kWindFace),
+                        n("windPressure"), text("N/㎡")},
+                       "columnTerms")};
+    for (const auto& [r, name] :
+         {std::pair{3, "roofArea"}, {5, "floorArea"}, {6, "wallArea"}, {7, "windWidth"}})
+        loads[static_cast<std::size_t>(r)].push_back(cell(name).fitting("12.34").at(3));
+    for (std::size_t r = 0; r < std::size(kDirectCells); ++r)
+        loads[r + 1].push_back(cell(kDirectCells[r]).fitting(force).at(4));
+    loads[7].push_back(text("(N/㎝)").at(5));
+
+    const struct {
+        const char* caption;
+        const char* fk;
+        const char* equals;
+        const char* result;
+    } allowances[] = {{"長期許容応力度　　  　 　Lfk=1.1/3×", "fkLong", " =", "lfk"},
+                      {"積雪時短期許容応力度　SSfk=2/3×0.8×", "fkSnowShort", "=", "ssfk"},
+                      {"積雪時長期許容応力度　SLfk=1.1/3×1.3×", "fkSnowLong", "=", "slfk"}};
+    std::vector<std::vector<Item>> band;
+    for (const auto& a : allowances)
+        band.push_back(
+            {text(a.caption), cell(a.fk, 6), text(a.equals), cell(a.result, kAllowChars), text("N/c㎡")});
+    // The embedment allowances beside the first three lines, their heads over the cells.
+    band[0].push_back(text("めりこみ許容応力度fcv(N/c㎡)").at(6, 4));
+    const std::pair<const char*, const char*> embedment[] = {
+        {"長期", "lfcv"}, {"積雪短", "ssfcv"}, {"積雪長", "slfcv"}, {"水平力", "sfcv"}};
+    for (int k = 0; k < 4; ++k) {
+        band[1].push_back(text(embedment[k].first).risen(Rise::Bottom).at(6 + k));
+        band[2].push_back(cell(embedment[k].second, kAllowChars).at(6 + k));
+    }
+
+    std::vector<std::vector<Item>> results{{text("N").at(1), text("c㎡").at(3), text("N/c㎡").at(5),
+                                            text("N/c㎡").at(7), text("めりこみ(Ae×Fcv)").at(9, 3)}};
+    for (const char* p : {"bkLong", "bkSnowShort", "bkSnowLong", "bkHoriz"})
+        results.push_back({row(p)});
+    // The wind line on one line: its cells at full width, closer together than the others,
+    // each force and section under its unit.
+    std::vector<std::vector<Item>> wind{
+        {text("N").at(1), text("c㎡").at(3), text("N/c㎡").at(5), text("N㎝").at(7), text("㎝³").at(9),
+         text("N/c㎡").at(11)},
+        {text("風圧力作用"), cell("windN", 7), text("/("), cell("windA", 4), text("×"), cell("windSfk", 5),
+         text(")+"), cell("windM", 7), text("/("), cell("windZ", 5), text("×"), cell("windSfb", 5),
+         text(")="), cell("windV", 4), signCell(page.cell("windSign")), text("1 →"), cell("windVerdict", 6)}};
+
+    // The side panel beside the basic inputs only: the load rows take the page's whole width.
+    return {
+        column({beside({group("基本入力", {table("columnBasic", std::move(basic))}).stretched(),
+                        side({"write", "new", "calc"})}),
+                group("荷重", {table("columnLoads", std::move(loads))}), table("columnBand", std::move(band)),
+                line({text("水平力作用許容応力度　Sfk=2/3×"), cell("fkHoriz", 6), text("="),
+                      cell("sfk", kAllowChars), text("N/c㎡、曲げ Sfb=2/3×"), cell("fbCopy", kAllowChars),
+                      text("="), cell("sfb", kAllowChars), text("N/c㎡")}),
+                table("columnResults", std::move(results)), table("columnWind", std::move(wind))})
+            .open(),
+        {}};
+}
+
 bool emptyOrZero(const std::string& text) {
     return text.empty() || text == "0";
 }
@@ -184,6 +332,26 @@ BucklingRow& BucklingRow::titled(std::string title) {
 std::vector<std::string> BucklingRow::fileCells() const {
     return {force.name(),     area.name(),    stress.name(),    sign.name(),
             allowable.name(), verdict.name(), embVerdict.name()};
+}
+
+std::vector<screen::Item> BucklingRow::screenLine() const {
+    using namespace screen;
+    std::vector<Item> line{text(caption),
+                           cell(force.name(), 7),
+                           text("/"),
+                           cell(area.name(), 4),
+                           text("="),
+                           cell(stress.name(), 6),
+                           signCell(this->sign),
+                           cell(allowable.name(), 6),
+                           text("→"),
+                           cell(verdict.name(), 6),
+                           signCell(embSign),
+                           cell(capacity.name(), 7),
+                           cell(embVerdict.name(), 6)};
+    for (std::size_t c = 0; c < line.size(); ++c)
+        line[c] = line[c].at(static_cast<int>(c));
+    return line;
 }
 
 void BucklingRow::showSymbols() {
@@ -309,6 +477,7 @@ ColumnPage::ColumnPage(Program& program, const PageEntry& entry) : Page(program,
     addCalculation("計　算(&C)", [this] { return calculate(); });
 
     declareOutputTexts();
+    declareScreen([this] { return columnLayout(*this); });
 
     declareFile([this](FileKind& k) {
         addTexts(k, {"species", "fb", "fc", "e", "depth", "width", "lk", "pitch"});

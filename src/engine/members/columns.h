@@ -32,6 +32,9 @@ struct BucklingRow : RowBase {
     BucklingRow& titled(std::string title);
 
     std::vector<std::string> fileCells() const override;
+    // title N "/" A "=" σk sign allowable "→" verdict, then the embedment's sign, capacity and
+    // verdict, each in its column of the result table.
+    std::vector<screen::Item> screenLine() const override;
     // The line's cells back to their symbols, with "－" in both sign cells.
     void showSymbols();
 };

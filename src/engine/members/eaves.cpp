@@ -4,6 +4,7 @@
 
 #include "app/program.h"
 #include "app/rules.h"
+#include "app/screen_layout.h"
 #include "app/user_interface.h"
 #include "files/member_file.h"
 #include "files/text_file.h"
@@ -71,6 +72,86 @@ struct JointNames {
 const JointNames kJoints[] = {{"girderJoint", 1, "②垂木-軒桁接合部"},
                               {"purlinJoint", 1, "③垂木-母屋接合部"},
                               {"strutJoint", 0, "④母屋-束接合部"}};
+
+// What the eaves page shows where: the basic inputs, the three uplift load rows with their
+// direct loads, the short-term bending allowance, the bending line and the joint lines.
+screen::Layout eavesLayout(const Form& page) {
+    using namespace screen;
+    constexpr int kInputChars = 6;
+    constexpr int kLoadChars = 5;
+    // The computed loads run to "0.455" and "-12.34": narrower than the inputs, so that the
+    // three rows fit the tab.
+    constexpr int kShownChars = 4;
+    constexpr Colour kEditorFace = 255 + 255 * 256; // yellow: a table editor
+    constexpr Colour kWindFace = 255 + 165 * 256;   // orange: the wind pressure dialog
+
+    std::vector<std::vector<Item>> basic{
+        {caption("species"), cell("species", 16).at(1, 4), command("figure").at(5)}};
+    // Values of four digits and a decimal: the group and the side panel fit the tab side by side.
+    const std::pair<const char*, const char*> quantities[] = {
+        {"fb", "N/c㎡"},  {"e", "N/c㎡"},         {"pitch", "°"},    {"width", "cm"},
+        {"height", "cm"}, {"overhang", "cm"},     {"spacing", "㎝"}, {"l1", "㎝"},
+        {"l2", "㎝"},     {"strutSpacing", "㎝"}, {"z", "㎝³"}};
+    int index = 0;
+    for (const auto& [name, unit] : quantities) {
+        if (index % 2 == 0)
+            basic.emplace_back();
+        const int column = (index % 2) * 3;
+        const std::string n = name;
+        // The section modulus is a result: its caption reads as a formula.
+        basic.back().push_back((n == "z" ? text(" " + page.cell(n).caption() + "=") : caption(n)).at(column));
+        basic.back().push_back(cell(n, n == "e" ? 0 : kInputChars).at(column + 1));
+        basic.back().push_back(text(unit).at(column + 2));
+        ++index;
+    }
+
+    // Pressures of four digits and a decimal (N/㎡).
+    const std::string pressure = "1234.5";
+    std::vector<std::vector<Item>> loads(4);
+    loads[0] = {pieces({text("ω=("), cell("roofWeight", kLoadChars), text("×cos"),
+                        cell("pitchCopy").fitting("26.57"), text("°)×"), cell("sOmega", kShownChars),
+                        text("/100 ="), cell("omega", kShownChars), text("N/cm")},
+                       "eavesOmega")
+                    .at(0, 8)};
+    // The dialog's panel leads the ω1 row, whose pressure it fills; the ω1 and ω2 rows in one
+    // table, so that each piece of the w2 line stands under the same piece of the w1 line.
+    loads[1] = {command("wind").faced(kWindFace)};
+    for (const char* row : {"1", "2"}) {
+        const std::string k = row;
+        auto& l = loads[static_cast<std::size_t>(k == "1" ? 1 : 2)];
+        // One caption: the unit of ω1 and the head of its sum.
+        l.push_back(text("ω" + k + "=").at(1));
+        l.insert(l.end(),
+                 {cell("w" + k + "Pressure").fitting(pressure), text("×"), cell("sW" + k, kShownChars),
+                  text("/100="), cell("omega" + k, kShownChars), text("N/cm     w" + k + "="),
+                  cell("omega" + k + "Copy", kShownChars), text("-"), cell("omegaCopyW" + k, kShownChars),
+                  text("="), cell("w" + k, kShownChars), text("N/cm")});
+    }
+    for (std::size_t k = 0; k < std::size(kDirectCells); ++k)
+        loads[k].push_back(cell(kDirectCells[k], kLoadChars).at(14));
+    loads[3] = {pieces({command("check"), cell("direct")}, "eavesDirect").at(0, 15)};
+
+    // The hardware editor's panel stands above each list, on a line of its own.
+    std::vector<std::vector<Item>> joints{{text("N").at(1), text("N").at(4)}};
+    for (const auto& joint : kJoints) {
+        const std::string p = joint.prefix;
+        joints.back().push_back(command(p + "Editor").faced(kEditorFace).at(3));
+        joints.push_back({text(page.rowNamed(p).caption), cell(p + "R", 7),
+                          cell(p + "Sign", 2).aligned(Align::Centre), cell(p + "Hardware", 12),
+                          cell(p + "Capacity", 6), text("→"), cell(p + "Verdict", 6)});
+        joints.emplace_back();
+    }
+    joints.pop_back();
+
+    return {column({beside({group("基本入力", {table("eavesBasic", std::move(basic))}).stretched(),
+                            side({"write", "new", "calc"})}),
+                    group("荷重", {table("eavesLoads", std::move(loads))}),
+                    line({text("短期許容曲げ応力度   sfb=2/3×"), cell("fbCopy", 6), text("="), cell("sfb", 6),
+                          text("N/c㎡")}),
+                    rowLine("bend"), table("eavesJoints", std::move(joints))})
+                .open(),
+            {}};
+}
 
 void conversionError(Program& program, const std::string& text) {
     program.ui().error("'" + text + "' は有効な浮動小数点数ではありません");
@@ -172,6 +253,7 @@ EavesPage::EavesPage(Program& program, const PageEntry& entry) : Page(program, e
     addCalculation("計　算(&C)", [this] { return guarded(this->program().ui(), [this] { check(); }); });
 
     declareOutputTexts();
+    declareScreen([this] { return eavesLayout(*this); });
 
     declareFile([this](FileKind& k) {
         addTexts(k, {"species", "fb", "e", "pitch"});

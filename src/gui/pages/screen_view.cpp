@@ -124,6 +124,11 @@ public:
         } else {
             add(column, build(b), false);
         }
+        // Tinted once in their frames: a style sheet set earlier would keep the font the cell had
+        // before it was placed.
+        for (const auto& [cell, tint] : m_tints)
+            if (cell)
+                ViewKit::tint(cell, tintOf(tint));
     }
 
 private:
@@ -197,7 +202,7 @@ private:
             if (b.kind == Block::Kind::Row)
                 items(line, form().rowNamed(b.name).screenLine());
             else
-                items(line, b.items);
+                items(line, b.items, b.name);
             line->addStretch();
             if (!b.enabledWith.empty())
                 greyWith(line, b.enabledWith);
@@ -274,11 +279,7 @@ private:
                 }
                 const int row = static_cast<int>(l);
                 if (i.kind == Item::Kind::Pieces) {
-                    auto* together = new QHBoxLayout;
-                    applyNamed(together, i.name);
-                    items(together, i.items);
-                    together->addStretch();
-                    grid->addLayout(together, row, column, i.lines, i.columns);
+                    grid->addLayout(pieces(i), row, column, i.lines, i.columns);
                     continue;
                 }
                 QWidget* w = widget(i);
@@ -287,6 +288,7 @@ private:
                 grid->addWidget(w, row, column, i.lines, i.columns, placeAlignment(i));
             }
         }
+        applyNamed(grid, b.name);
         int stretch = lastColumn + 1;
         if (const auto* s = spacingOf(b.name)) {
             if (s->stretchColumn != -2)
@@ -303,21 +305,50 @@ private:
         Qt::Alignment align;
         if (i.kind == Item::Kind::Text && i.align == Align::Centre)
             align |= Qt::AlignHCenter;
+        // A button at the end of its room.
+        else if (i.kind != Item::Kind::Text && i.kind != Item::Kind::Cell && i.align == Align::End)
+            align |= Qt::AlignRight;
         if (i.rise == screen::Rise::Top)
             align |= Qt::AlignTop;
         else if (i.rise == screen::Rise::Bottom)
-            align |= Qt::AlignLeft | Qt::AlignBottom;
+            align |= (align & Qt::AlignHorizontal_Mask ? Qt::Alignment() : Qt::AlignLeft) | Qt::AlignBottom;
         return align;
     }
 
-    void items(QBoxLayout* box, const std::vector<Item>& list) {
+    // Pieces in one room: side by side from its start (or towards its end), or one under the other.
+    QBoxLayout* pieces(const Item& i) {
+        if (i.stacked) {
+            auto* stack = new QVBoxLayout;
+            applyNamed(stack, i.name);
+            items(stack, i.items, i.name);
+            return stack;
+        }
+        auto* together = new QHBoxLayout;
+        applyNamed(together, i.name);
+        if (i.align == Align::End)
+            together->addStretch();
+        items(together, i.items, i.name);
+        if (i.align != Align::End)
+            together->addStretch();
+        return together;
+    }
+
+    int gapOf(const std::string& block) const {
+        const auto* s = spacingOf(block);
+        return s && s->gap >= 0 ? s->gap : m_metrics.gapPixels;
+    }
+
+    void items(QBoxLayout* box, const std::vector<Item>& list, const std::string& block = {}) {
         for (const Item& i : list) {
             if (i.kind == Item::Kind::Gap) {
-                box->addSpacing(i.chars * m_metrics.gapPixels);
+                box->addSpacing(i.chars * gapOf(block));
             } else if (i.kind == Item::Kind::Row) {
                 items(box, form().rowNamed(i.name).screenLine());
             } else if (i.kind == Item::Kind::Pieces) {
-                items(box, i.items);
+                if (i.stacked)
+                    box->addLayout(pieces(i));
+                else
+                    items(box, i.items, i.name);
             } else if (QWidget* w = widget(i)) {
                 box->addWidget(w);
             }
@@ -329,6 +360,15 @@ private:
             if (auto it = m_metrics.cellPixels.find(chars); it != m_metrics.cellPixels.end())
                 return it->second;
         return m_kit.widthFor(chars > 0 ? chars : fallbackChars);
+    }
+
+    // An input's or a panel's width: the widest text it shows whole, or characters.
+    int widthOf(const Item& i) const {
+        return i.widest.empty() ? cellWidth(i.chars, ViewKit::kValueChars) : m_kit.widthOf(toQt(i.widest));
+    }
+
+    static QString cssColour(Colour c) {
+        return QStringLiteral("rgb(%1,%2,%3)").arg(c & 0xff).arg((c >> 8) & 0xff).arg((c >> 16) & 0xff);
     }
 
     QWidget* widget(const Item& i) {
@@ -357,9 +397,19 @@ private:
                 bold.setBold(true);
                 label->setFont(bold);
             }
+            if (i.small || i.colour >= 0) {
+                QString style =
+                    i.colour >= 0 ? QStringLiteral("color: %1;").arg(cssColour(i.colour)) : QString();
+                if (i.small)
+                    style += QStringLiteral(" font-size: 8pt");
+                label->setStyleSheet(style.trimmed());
+            }
             w = label;
             break;
         }
+        case Item::Kind::Idle:
+            w = m_kit.idle(i.name.c_str(), toQt(i.text), {}, i.chars > 0 ? m_kit.widthFor(i.chars) : 0);
+            break;
         case Item::Kind::Command: {
             QPushButton* button = m_kit.command(i.name);
             if (i.chars > 0) {
@@ -369,6 +419,8 @@ private:
             }
             if (!i.face.empty())
                 bindFace(button, form().cell(i.face));
+            else if (i.faceColour >= 0)
+                button->setStyleSheet(QStringLiteral("background-color: %1;").arg(cssColour(i.faceColour)));
             w = button;
             break;
         }
@@ -384,23 +436,32 @@ private:
         if (!i.hint.empty())
             w->setToolTip(toQt(i.hint));
         if (i.tint != screen::Tint::None)
-            ViewKit::tint(w, tintOf(i.tint));
+            m_tints.emplace_back(w, i.tint);
         return w;
     }
 
     QWidget* cell(const Item& i) {
         switch (form().cell(i.name).kind()) {
         case CellKind::Input:
-            return m_kit.numberOfWidth(i.name, cellWidth(i.chars, ViewKit::kValueChars));
+            return m_kit.numberOfWidth(i.name, widthOf(i));
         case CellKind::Choice: {
             // Without a width a list is a value and its drop-down button.
             constexpr int kButton = 20;
             const int width =
                 i.chars > 0 ? cellWidth(i.chars, i.chars) : m_kit.widthFor(ViewKit::kValueChars) + kButton;
+            // A list of a table's names shows their start and the whole name as its tip; a list
+            // of values is a plain list.
+            const auto& sources = form().choiceSources();
+            if (std::none_of(sources.begin(), sources.end(),
+                             [&i](const Form::ChoiceSource& s) { return s.cell == i.name; })) {
+                QComboBox* list = m_kit.cells().choice(i.name);
+                list->setFixedWidth(width);
+                return list;
+            }
             return m_kit.names(i.name, width);
         }
         case CellKind::Display: {
-            QLabel* panel = m_kit.resultOfWidth(i.name, cellWidth(i.chars, ViewKit::kValueChars));
+            QLabel* panel = m_kit.resultOfWidth(i.name, widthOf(i));
             if (i.align == Align::Centre)
                 panel->setAlignment(Qt::AlignCenter);
             return panel;
@@ -433,6 +494,7 @@ private:
 
     ViewKit m_kit;
     const ScreenMetrics& m_metrics;
+    std::vector<std::pair<QPointer<QWidget>, screen::Tint>> m_tints;
 };
 
 } // namespace

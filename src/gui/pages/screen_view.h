@@ -26,6 +26,8 @@ struct ScreenMetrics {
         // A table's column that takes the width left over: -2 the one after its last, -1 none.
         int stretchColumn = -2;
         std::map<int, int> minimumColumns;
+        // A gap of one character in this block, where it is not the page's.
+        int gap = -1;
     };
     ViewKit::Metrics kit;
     std::map<std::string, Spacing> blocks;

@@ -114,6 +114,7 @@ class PageBuilder {
       place.style.gridColumn = `${column + 1} / span ${Math.max(item.columns, 1)}`;
       if (item.kind === 'text' && item.align === 'centre') place.classList.add('centre');
       if (item.rise !== 'middle') place.classList.add(`rise-${item.rise}`);
+      if (item.kind !== 'text' && item.kind !== 'cell' && item.align === 'end') place.classList.add('at-end');
       e.append(place);
       columns = Math.max(columns, column + 1);
     }
@@ -137,9 +138,19 @@ class PageBuilder {
         if (i.wraps) e.classList.add('wraps');
         if (i.align === 'end') e.classList.add('end');
         if (i.hint) e.title = i.hint;
+        if (i.small) e.classList.add('small');
+        if (i.colour >= 0) e.style.color = cssColour(i.colour);
         return e;
       }
       case 'command': return this.command(i);
+      case 'idle': {
+        // A button that runs nothing yet.
+        const button = element('button', 'idle', i.text);
+        button.type = 'button';
+        button.dataset.idle = `${this.form}.${i.name}`;
+        if (i.chars) button.style.minWidth = charsWidth(i.chars);
+        return button;
+      }
       case 'bracket': return element('span', 'bracket', i.text);
       case 'gap': {
         const e = element('span', 'gap');
@@ -150,6 +161,8 @@ class PageBuilder {
       case 'pieces': {
         const e = element('span', 'pieces');
         if (i.name) e.dataset.block = i.name;
+        if (i.stacked) e.classList.add('stacked');
+        if (i.align === 'end') e.classList.add('end');
         e.append(...this.items(i.items));
         return e;
       }
@@ -186,7 +199,10 @@ class PageBuilder {
     if (!declared) throw new Error(`no cell ${i.name} on ${this.form}`);
     const box = bindCell(this.engine, this.form, declared, { bare: true });
     const control = box.querySelector('[data-cell]');
-    if (declared.kind === 'input' || declared.kind === 'display') {
+    if ((declared.kind === 'input' || declared.kind === 'display') && i.widest) {
+      // As wide as its widest text: digits and the point are about a character each.
+      control.style.width = charsWidth(i.widest.length);
+    } else if (declared.kind === 'input' || declared.kind === 'display') {
       control.style.width = charsWidth(i.chars || kValueChars);
     } else if (declared.kind === 'choice') {
       // Without a width a list is a value and its drop-down button.
@@ -204,6 +220,7 @@ class PageBuilder {
     const button = commandButton(this.form, declared, this.keys, () => this.engine.run(this.form, declared.name));
     if (i.chars) button.style.minWidth = charsWidth(i.chars);
     if (i.hint) button.title = i.hint;
+    if (i.faceColour >= 0) button.style.backgroundColor = cssColour(i.faceColour);
     if (i.face) {
       this.followers.push({ cell: i.face, apply: (s) => { button.style.backgroundColor = cssColour(s.background); } });
     }
