@@ -458,6 +458,11 @@ public:
     // The window's menu commands: "新規(&N)" of the current page, "テキスト消去(&C)" and
     // "テキスト印刷(&P)" of the text pane.
     void newPage() { m_program->newPage(); }
+    // "バージョン情報(&A)": the program, its version and the start folder, as the window tells them.
+    std::string about() const {
+        return std::string("Ritora\nバージョン ") + RITORA_VERSION + " (" + m_program->values().vj +
+               ")\n開始フォルダ " + m_program->startFolder().string();
+    }
     void clearText() { m_program->textPane().clear(); }
     void printText() { m_program->textPane().print(); }
 
@@ -818,6 +823,7 @@ EMSCRIPTEN_BINDINGS(ritora) {
         .function("gridRows", &Engine::gridRows)
         .function("showFigure", &Engine::showFigure)
         .function("newPage", &Engine::newPage)
+        .function("about", &Engine::about)
         .function("clearText", &Engine::clearText)
         .function("printText", &Engine::printText)
         .function("exportData", &Engine::exportData)

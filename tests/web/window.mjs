@@ -95,6 +95,10 @@ const commands = [
     await expectBox('現在のテキスト内容を消去します。よろしいですか。', true, () => page.keyboard.press('Alt+c'));
     assert.equal(await pane(page), '');
   }],
+  ['バージョン情報(&A) tells the version and the start folder', async ({ page, expectBox }) => {
+    const version = readFileSync(join(source, 'CMakeLists.txt'), 'utf8').match(/project\(\w+ VERSION ([\d.]+)/)[1];
+    await expectBox(`Ritora\nバージョン ${version} (09s)\n開始フォルダ /ritora`, true, () => page.click(windowCommand('about')));
+  }],
 ];
 
 async function limitGridFollowsTheEditor() {

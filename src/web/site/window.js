@@ -24,6 +24,7 @@ export function windowCommands(engine, keys, paneKeys) {
   document.getElementById('reportCommand').append(report);
   document.getElementById('textCommands').append(button('printText', 'テキスト印刷(&P)', () => engine.printText()));
   document.getElementById('text').append(button('clearText', 'テキスト消去(&C)', () => engine.clearText(), paneKeys));
+  document.getElementById('helpCommands').append(button('about', 'バージョン情報(&A)', () => window.alert(engine.about())));
   // A page without a report (Top, the chart page) greys the command, as the window does.
   return (page) => { report.disabled = !page.reports; };
 }
