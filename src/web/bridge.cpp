@@ -221,9 +221,15 @@ val itemOf(const Form& form, const screen::Item& item) {
     i.set("column", item.column);
     i.set("columns", item.columns);
     i.set("lines", item.lines);
-    // The limit grid's cells are the window's: "grid.r1c2", rows 0..rows-1, four columns.
-    if (item.kind == screen::Item::Kind::Limits)
+    // The limit grid's cells are the window's: "grid.r1c2", rows 0..cells-1, four columns,
+    // the first rows of them shown.
+    if (item.kind == screen::Item::Kind::Limits) {
+        int cells = 0;
+        while (form.program().hasGridRow(cells))
+            ++cells;
         i.set("rows", form.program().gridRows());
+        i.set("cells", cells);
+    }
     if (item.kind == screen::Item::Kind::Row)
         i.set("items", itemsOf(form, form.rowNamed(item.name).screenLine()));
     else
@@ -334,7 +340,10 @@ public:
             return std::nullopt;
         return userPath(name.as<std::string>());
     }
-    bool printText(const std::vector<std::string>&) override { return false; }
+    // The pane's lines go to the handler's printText, printed by the browser's print.
+    bool printText(const std::vector<std::string>& lines) override {
+        return m_handler.call<bool>("printText", stringArray(lines));
+    }
     void showReport(const ReportPage& page) override { m_handler.call<void>("showReport", reportOf(page)); }
     // Shown, then activated as the window system activates a dialog it shows: a load dialog
     // takes the page's pitch and span and, unless changed, the basic loads.
@@ -445,8 +454,25 @@ public:
         m_ui.proposeSaveName({});
     }
     int currentPage() const { return tabIndex(m_program->currentPage()); }
+    // The window's caption: "Ritora" on Top, the page's name in brackets on the others.
+    std::string caption() const { return m_program->window().caption; }
+    // The limit grid's rows shown: the header and one per line of the limit table.
+    int gridRows() const { return m_program->gridRows(); }
+    // The Top page's member buttons: the member's explanatory figure, as its "説明図" shows it.
+    void showFigure(int tab) { m_program->ui().showFigure(pageAt(tab)); }
+    // The window's menu commands: "新規(&N)" of the current page, "テキスト消去(&C)" and
+    // "テキスト印刷(&P)" of the text pane.
+    void newPage() { m_program->newPage(); }
+    // "バージョン情報(&A)": the program, its version and the start folder, as the window tells them.
+    std::string about() const {
+        return std::string("Ritora\nバージョン ") + RITORA_VERSION + " (" + m_program->values().vj +
+               ")\n開始フォルダ " + m_program->startFolder().string();
+    }
+    void clearText() { m_program->textPane().clear(); }
+    void printText() { m_program->textPane().print(); }
 
-    // The tab pages in order: name (the form's), caption, whether it has cells yet.
+    // The tab pages in order: name (the form's), caption, whether it has cells yet, whether it
+    // has a report.
     val pages() const {
         val list = val::array();
         for (const auto& page : m_program->pages()) {
@@ -454,6 +480,7 @@ public:
             p.set("name", page->name());
             p.set("caption", page->caption());
             p.set("built", page->built());
+            p.set("reports", !page->entry().layouts.empty());
             list.call<void>("push", p);
         }
         return list;
@@ -680,6 +707,9 @@ public:
         }
         m_program->jobName().addObserver(
             [onCell](const Cell&) { onCell(std::string(kWindow), std::string("jobName")); });
+        // The caption and the limit grid's rows, told as cells of the window.
+        m_program->window().onChange = [onCell] { onCell(std::string(kWindow), std::string("caption")); };
+        m_program->observeGridRows([onCell] { onCell(std::string(kWindow), std::string("gridRows")); });
         for (int r = 0; m_program->hasGridRow(r); ++r)
             for (int c = 0; c < 4; ++c) {
                 const std::string name = "grid.r" + std::to_string(r) + "c" + std::to_string(c);
@@ -794,6 +824,13 @@ EMSCRIPTEN_BINDINGS(ritora) {
         .function("saveMemberFile", &Engine::saveMemberFile)
         .function("saveText", &Engine::saveText)
         .function("currentPage", &Engine::currentPage)
+        .function("caption", &Engine::caption)
+        .function("gridRows", &Engine::gridRows)
+        .function("showFigure", &Engine::showFigure)
+        .function("newPage", &Engine::newPage)
+        .function("about", &Engine::about)
+        .function("clearText", &Engine::clearText)
+        .function("printText", &Engine::printText)
         .function("exportData", &Engine::exportData)
         .function("importData", &Engine::importData);
 }

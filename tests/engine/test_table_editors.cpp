@@ -342,6 +342,31 @@ TEST_F(TableEditors, RestoreThenCancelOrOk) {
     EXPECT_EQ(ui.dialogsClosed, (Lines{"tawa", "tawa"}));
 }
 
+// A short limit table shows as many rows; restored and accepted, the grid shows every member's
+// row, and its views are told; a cancel changes nothing.
+TEST(LimitEditorRows, OkShowsTheRowsOfTheNewTable) {
+    test::StartFolder folder;
+    test::ScriptedUi ui;
+    writeLines(folder.data("tawa.txt"), {"1/300,-,-", "1/200,1/150,1/200"});
+    Program program{ui, folder.path()};
+    program.start();
+    ASSERT_EQ(program.gridRows(), 3);
+    std::vector<int> told;
+    program.observeGridRows([&] { told.push_back(program.gridRows()); });
+    Form& tawa = *program.form("tawa");
+    tawa.run("restore");
+    tawa.run("cancel");
+    EXPECT_EQ(program.gridRows(), 3);
+    tawa.run("restore");
+    tawa.run("ok");
+    EXPECT_EQ(program.gridRows(), 8);
+    EXPECT_EQ(program.grid(7, 1).text(), "1/300");
+    EXPECT_EQ(told, std::vector<int>{8});
+    // Accepted again unchanged: the rows stand, nobody is told.
+    tawa.run("ok");
+    EXPECT_EQ(told, std::vector<int>{8});
+}
+
 TEST_F(TableEditors, AFailedWriteShowsTheMessageAndKeepsTheRefilledLists) {
     std::filesystem::remove(folder.data("yane.txt"));
     std::filesystem::create_directory(folder.data("yane.txt"));

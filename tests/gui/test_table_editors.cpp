@@ -187,6 +187,26 @@ private slots:
         QCOMPARE(limits->item(7, 2)->text(), QStringLiteral("1/225"));
         QCOMPARE(readLines(s.folder.data("tawa.txt")).front(), std::string("1/300,-,-"));
     }
+
+    // A short limit table shows its rows only; restored and accepted, every member's row.
+    void limitRowsFollowTheEditedTable() {
+        Session s(std::vector<std::string>{"1/300,-,-", "1/200,1/150,1/200"});
+        auto* limits = s.page(0)->findChild<QTableWidget*>("limitGrid");
+        const auto hidden = [limits] {
+            QList<int> rows;
+            for (int r = 0; r < limits->rowCount(); ++r)
+                if (limits->isRowHidden(r))
+                    rows.push_back(r);
+            return rows;
+        };
+        QCOMPARE(hidden(), (QList<int>{3, 4, 5, 6, 7}));
+        QDialog* dialog = s.open(0, "limitEditor");
+        QVERIFY(dialog);
+        QTest::mouseClick(dialog->findChild<QPushButton*>("restore"), Qt::LeftButton);
+        QTest::mouseClick(dialog->findChild<QPushButton*>("ok"), Qt::LeftButton);
+        QCOMPARE(hidden(), QList<int>{});
+        QCOMPARE(limits->item(7, 2)->text(), QStringLiteral("1/225"));
+    }
 };
 
 RITORA_GUI_TEST_MAIN(TableEditorsTest)

@@ -86,6 +86,7 @@ async function wholeHouse() {
   const { page, errors } = await openPage();
   await importTables(page, columnTables);
   // Inputs on the page's own joist page, which the set must leave alone.
+  await page.click('#tabs [data-page="joists"]');
   const width = page.locator('[data-cell="joists.width"]');
   await width.fill('7.5');
   await page.locator('[data-cell="joists.span"]').fill('182');
@@ -153,7 +154,8 @@ async function droppedOnTheCommand() {
   assert.deepEqual(sheets[0].lines.filter((l) => l.x === 23 && l.y > 30).map((l) => l.text),
     ['worked_example.nda', 'notch_shear.kbr', '3/worked_example.nda']);
   assert.deepEqual(sheets[0].lines.filter((l) => l.x === 98 && l.y > 30).map((l) => l.text), ['2階床', '2階 Y2-Y3', '1階床']);
-  assert.equal(await page.getAttribute('#tabs [data-page="joists"]', 'aria-selected'), 'true');
+  // The page's program stays on the page it started on.
+  assert.equal(await page.getAttribute('#tabs [data-page="top"]', 'aria-selected'), 'true');
   assert.deepEqual(errors, []);
   await page.close();
 }

@@ -212,6 +212,7 @@ async function goldenCase(folder, file) {
 
 async function joistNew() {
   const { page, errors, expectBox } = await openPage();
+  await page.click('#tabs [data-page="joists"]');
   const cell = (name) => page.locator(`[data-cell="joists.${name}"]`);
   for (const [name, value] of [['width', '4.5'], ['height', '4.5'], ['span', '91'], ['spacing', '45.5'],
     ['fb', '2220'], ['e', '700000'], ['bendG', '600'], ['bendP', '1800'], ['deflG', '600'], ['deflP', '1800']])

@@ -8,6 +8,7 @@
 #include "files/text_file.h"
 #include "report/layout.h"
 
+#include <algorithm>
 #include <ctime>
 
 namespace ritora {
@@ -166,10 +167,19 @@ void Program::backToStart() {
     for (std::size_t i = 0; i < m_tables.size(); ++i)
         if (m_tables[i].version() != kept.tables[i].version())
             m_tables[i] = kept.tables[i];
-    m_gridRows = kept.gridRows;
+    setGridRows(kept.gridRows);
     m_currentPage = kept.currentPage;
     m_currentDataFile = kept.currentDataFile;
     m_keptInputs = kept.keptInputs;
+}
+
+void Program::setGridRows(int rows) {
+    rows = std::clamp(rows, 1, static_cast<int>(m_grid.size()));
+    if (rows == m_gridRows)
+        return;
+    m_gridRows = rows;
+    for (const auto& observer : m_gridRowsObservers)
+        observer();
 }
 
 RefTable& Program::table(std::string_view name) {

@@ -85,6 +85,12 @@ public:
     Cell& grid(int row, int column);
     // Rows shown: the header and one per line of the limit table. Rows 1..7 always exist.
     int gridRows() const { return m_gridRows; }
+    // The limit editor's OK: as many rows as the table has lines now, within the grid's cells.
+    void setGridRows(int rows);
+    // Told after the rows shown changed, so a view shows or hides them.
+    void observeGridRows(std::function<void()> observer) {
+        m_gridRowsObservers.push_back(std::move(observer));
+    }
     // Whether grid(row, …) exists: rows 0..7, and one per line of a longer limit table.
     bool hasGridRow(int row) const { return row >= 0 && row < static_cast<int>(m_grid.size()); }
     // "window.jobName", "grid.r1c2", or a form's cell "joists.bendG"; nothing when the name
@@ -173,6 +179,7 @@ private:
     std::unique_ptr<Cell> m_jobName;
     std::vector<std::array<std::unique_ptr<Cell>, 4>> m_grid;
     int m_gridRows = 8;
+    std::vector<std::function<void()>> m_gridRowsObservers;
     std::vector<std::unique_ptr<Page>> m_pages;
     std::vector<std::unique_ptr<Form>> m_dialogs;
     PageId m_currentPage = PageId::Top;

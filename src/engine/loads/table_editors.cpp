@@ -270,6 +270,7 @@ void LimitEditor::accept() {
         lines.push_back(grid().text(r, 1) + "," + grid().text(r, 2) + "," + grid().text(r, 3));
     table.setLines(std::move(lines));
     copyToPage();
+    program().setGridRows(grid().rows());
     if (writeTable(table))
         close();
 }

@@ -96,8 +96,15 @@ QTableWidget* limitGrid(Program& program, QWidget* parent) {
             show(cell);
             cell.addObserver(show);
         }
-        table->setRowHidden(r, r >= program.gridRows());
     }
+    // One row per line of the limit table, also after its editor changed the table.
+    auto showRows = [weak, &program] {
+        if (weak)
+            for (int r = 0; r < kRows; ++r)
+                weak->setRowHidden(r, r >= program.gridRows());
+    };
+    showRows();
+    program.observeGridRows(showRows);
     table->setFixedSize(kFirstWidth + (kColumns - 1) * kWidth + 2 * table->frameWidth(),
                         kRows * kGridRowHeight + 2 * table->frameWidth());
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -10,6 +10,8 @@ import { setUpFigureBoxes, showFigure } from './figures.js';
 import { download, storedFiles, store } from './files.js';
 import { bindHouseSet } from './house.js';
 import { createDialogs } from './dialogs.js';
+import { topPage } from './top.js';
+import { printText, windowCommands } from './window.js';
 
 // The dialogs, once the engine is there to draw them from.
 let dialogs = null;
@@ -22,6 +24,7 @@ const ui = {
   closeDialog: (name) => dialogs.close(name),
   showFigure,
   showReport,
+  printText,
   // The save dialog: the name the file is downloaded under, or null to cancel.
   saveName: (proposed) => window.prompt('保存するファイルの名前', proposed),
   download,
@@ -30,8 +33,9 @@ const ui = {
 };
 
 // The page of a form: as its layout declares it, or, for a form without one, its cells in
-// declaration order, then its commands.
-function renderPage(engine, formName, keys) {
+// declaration order, then its commands. The start page is its own; the chart page is empty,
+// as the window draws it.
+function renderPage(engine, formName, keys, pages) {
   const declared = engine.form(formName);
   const verdicts = new Set(declared.verdicts);
   const section = document.getElementById('page');
@@ -39,6 +43,14 @@ function renderPage(engine, formName, keys) {
   keys.clear();
   section.dataset.form = formName;
   section.classList.toggle('stale', declared.stale);
+  if (formName === 'top') {
+    section.replaceChildren(topPage(engine, pages));
+    return;
+  }
+  if (!declared.layout && !declared.cells.length && !declared.commands.length) {
+    section.replaceChildren();
+    return;
+  }
   if (declared.layout) {
     section.replaceChildren(renderLayout(engine, formName, declared, keys));
     return;
@@ -73,10 +85,14 @@ async function main() {
   const job = engine.form('window');
   document.getElementById('job').replaceChildren(...job.cells.map((c) => bindCell(engine, 'window', c)));
 
-  // The window's own commands, on the control bar beside the job name.
+  // The window's own commands, on the control bar and by the text pane.
   const windowKeys = new Map();
-  document.getElementById('job').append(
-    commandButton('window', { name: 'report', caption: 'レポートＡ４(&R)' }, windowKeys, () => engine.report()));
+  const paneKeys = new Map();
+  const pageShown = windowCommands(engine, windowKeys, paneKeys);
+  // The document's title is the window's caption.
+  const caption = () => { document.title = engine.caption(); };
+  views.set('window.caption', caption);
+  caption();
   // Printing and "save as PDF" are the browser's print of the sheet alone (the print style).
   document.getElementById('reportPrint').addEventListener('click', () => window.print());
   document.getElementById('reportClose').addEventListener('click', () => {
@@ -88,7 +104,9 @@ async function main() {
     if (!event.altKey || event.ctrlKey || event.metaKey) return;
     // A dialog shown over the page takes no keys of the page's.
     if (document.querySelector('dialog[open]')) return;
-    const button = keys.get(event.key.toLowerCase()) ?? windowKeys.get(event.key.toLowerCase());
+    const key = event.key.toLowerCase();
+    const inPane = document.getElementById('text').contains(document.activeElement);
+    const button = (inPane ? paneKeys.get(key) : undefined) ?? keys.get(key) ?? windowKeys.get(key);
     if (button && !button.disabled) {
       event.preventDefault();
       button.click();
@@ -99,11 +117,12 @@ async function main() {
   const pages = engine.pages();
   // The engine's current page drawn, after the user chose its tab or a file opened on it.
   const render = (index) => {
-    renderPage(engine, pages[index].name, keys);
+    renderPage(engine, pages[index].name, keys, pages);
+    pageShown(pages[index]);
     for (const b of tabs.children) b.setAttribute('aria-selected', String(b.dataset.page === pages[index].name));
   };
   pages.forEach((p, index) => {
-    if (!p.built) return;
+    if (!p.built && p.name !== 'top' && p.name !== 'chart') return;
     const tab = document.createElement('button');
     tab.setAttribute('role', 'tab');
     tab.dataset.page = p.name;
@@ -118,9 +137,8 @@ async function main() {
   const setFiles = document.getElementById('setFiles');
   setFiles.accept = memberKinds;
   bindHouseSet(engine, document.getElementById('houseSet'), setFiles);
-  const first = pages.findIndex((p) => p.name === 'joists');
-  engine.showPage(first);
-  render(first);
+  // The page the program started on.
+  render(engine.currentPage());
 
   // Files chosen by the pickers or dropped on the page are read by the engine's own open.
   const openFiles = async (list) => {

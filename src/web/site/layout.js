@@ -171,11 +171,17 @@ class PageBuilder {
     }
   }
 
-  // The program's deflection-limit grid: its cells are the window's, shown and never typed into.
+  // The program's deflection-limit grid: its cells are the window's, shown and never typed into;
+  // its rows follow the limit table, also after the limit editor changed it.
   limits(i) {
     const table = element('table', 'limits');
     table.dataset.cell = 'window.limitGrid';
-    for (let r = 0; r < i.rows; ++r) {
+    const showRows = () => {
+      const shown = this.engine.gridRows();
+      [...table.rows].forEach((row, r) => { row.hidden = r >= shown; });
+    };
+    views.set('window.gridRows', showRows);
+    for (let r = 0; r < i.cells; ++r) {
       const row = table.insertRow();
       for (let c = 0; c < 4; ++c) {
         const name = `grid.r${r}c${c}`;
@@ -186,6 +192,7 @@ class PageBuilder {
         update();
       }
     }
+    showRows();
     return table;
   }
 
