@@ -195,8 +195,8 @@ val itemsOf(const Form& form, const std::vector<screen::Item>& items) {
 }
 
 val itemOf(const Form& form, const screen::Item& item) {
-    static const char* const kinds[] = {"cell", "caption", "text",   "command", "bracket",
-                                        "gap",  "row",     "pieces", "limits"};
+    static const char* const kinds[] = {"cell", "caption", "text",   "command", "bracket", "gap",
+                                        "row",  "pieces",  "limits", "figure",  "spring"};
     static const char* const tints[] = {"", "floorSlot", "bending", "deflection"};
     static const char* const aligns[] = {"start", "centre", "end"};
     static const char* const rises[] = {"middle", "top", "bottom"};
@@ -213,6 +213,10 @@ val itemOf(const Form& form, const screen::Item& item) {
     i.set("superscript", item.superscript);
     i.set("bold", item.bold);
     i.set("hint", item.hint);
+    i.set("colour", item.colour);
+    i.set("small", item.small);
+    i.set("manyLines", item.manyLines);
+    i.set("doubleClick", item.doubleClick);
     i.set("column", item.column);
     i.set("columns", item.columns);
     i.set("lines", item.lines);
@@ -247,6 +251,7 @@ val blockOf(const Form& form, const screen::Block& block) {
     b.set("shownWith", block.shownWith);
     b.set("enabledWith", block.enabledWith);
     b.set("stretch", block.stretch);
+    b.set("background", block.background);
     return b;
 }
 

@@ -58,6 +58,36 @@ Item Item::withFace(std::string cell) const {
     return i;
 }
 
+Item Item::coloured(int rgb) const {
+    Item i = *this;
+    i.colour = rgb;
+    return i;
+}
+
+Item Item::inSmall() const {
+    Item i = *this;
+    i.small = true;
+    return i;
+}
+
+Item Item::ofManyLines() const {
+    Item i = *this;
+    i.manyLines = true;
+    return i;
+}
+
+Item Item::onDoubleClick(std::string command) const {
+    Item i = *this;
+    i.doubleClick = std::move(command);
+    return i;
+}
+
+Block Block::painted(int rgb) const {
+    Block b = *this;
+    b.background = rgb;
+    return b;
+}
+
 Block Block::stretched() const {
     Block b = *this;
     b.stretch = true;
@@ -144,6 +174,16 @@ Item pieces(std::vector<Item> items, std::string name) {
 
 Item limits() {
     return item(Item::Kind::Limits, "limitGrid");
+}
+
+Item figure(std::string name, std::vector<Item> over) {
+    Item i = item(Item::Kind::Figure, std::move(name));
+    i.items = std::move(over);
+    return i;
+}
+
+Item spring() {
+    return item(Item::Kind::Spring, {});
 }
 
 Block column(std::vector<Block> blocks) {
@@ -243,6 +283,7 @@ void visit(const Form& form, const Item& i, std::vector<std::string>& order) {
         visitItems(form, form.rowNamed(i.name).screenLine(), order);
         break;
     case Item::Kind::Pieces:
+    case Item::Kind::Figure:
         visitItems(form, i.items, order);
         break;
     default:

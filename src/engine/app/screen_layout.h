@@ -83,6 +83,8 @@ struct Item {
         Row,     // a row shape's line, by the row's prefix
         Pieces,  // several items standing together in one place of a table
         Limits,  // the program's deflection-limit grid ("grid.r1c2"), shown, never typed into
+        Figure,  // the form's figure by name ("load"), drawn by the front end, its items over it
+        Spring,  // the room left over: of its line, or in a table of the column it stands in
     };
     Kind kind = Kind::Text;
     std::string name; // the cell, the command, the row's prefix; a name for a Pieces' spacing
@@ -100,6 +102,14 @@ struct Item {
     std::string hint;
     // A command whose face takes this cell's background (the fix button's state).
     std::string face;
+    // A text's colour as 0xRRGGBB (a label on a dark panel); -1 the front end's own.
+    int colour = -1;
+    // A note set smaller than the body text.
+    bool small = false;
+    // A cell of several lines (the scratch list), taking the height left over.
+    bool manyLines = false;
+    // The command a double click on the item runs (emptying the scratch list).
+    std::string doubleClick;
     // In a table: the column it stands in (-1 right after the item before), the columns and
     // lines it takes.
     int column = -1;
@@ -115,6 +125,10 @@ struct Item {
     Item hinted(std::string tip) const;
     Item inBold() const;
     Item withFace(std::string cell) const;
+    Item coloured(int rgb) const;
+    Item inSmall() const;
+    Item ofManyLines() const;
+    Item onDoubleClick(std::string command) const;
 };
 
 struct Block {
@@ -141,12 +155,15 @@ struct Block {
     bool stretch = false;
     // A Column whose room left over stays below its blocks.
     bool openEnd = false;
+    // A panel of this background, 0xRRGGBB (the load table's navy, a band's blue); -1 none.
+    int background = -1;
 
     Block stretched() const;
     Block open() const;
     Block shownWhile(std::string cell) const;
     Block enabledWhile(std::string cell) const;
     Block named(std::string name) const;
+    Block painted(int rgb) const;
 };
 
 struct Layout {
@@ -164,6 +181,8 @@ Item gap(int chars = 1);
 Item row(std::string prefix);
 Item pieces(std::vector<Item> items, std::string name = {});
 Item limits();
+Item figure(std::string name, std::vector<Item> over = {});
+Item spring();
 
 Block column(std::vector<Block> blocks);
 Block beside(std::vector<Block> blocks);
