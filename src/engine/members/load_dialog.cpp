@@ -138,6 +138,9 @@ Block slotTable(const LoadDialog& dialog) {
         lines[0].push_back(text("等分布荷重").at(first, place - first).aligned(Align::Centre));
         lines[3].push_back(text("負担巾(m)").at(first, place - first).aligned(Align::Centre));
     }
+    // The roof beam's has no notes or widths under its areas.
+    while (lines.back().empty())
+        lines.pop_back();
     return table("slots", std::move(lines));
 }
 
