@@ -1,6 +1,7 @@
 // The pages and dialogs drawn from their layout declarations, in headless chromium: every declared line
 // holds its cells, captions, texts and commands in order and stands on one row left to right,
-// a table's lines share rows and its columns line up, the groups carry their titles in order,
+// a table's lines share rows and its columns line up, the groups carry their titles in order
+// and the painted panels their colours,
 // the Tab key visits the cells and commands in the declaration's Tab order, and the panels
 // shown with a cell and the lines greyed with one follow their cells.
 // usage: node layout.mjs <site dir>
@@ -52,6 +53,7 @@ function walk(block, captions, found) {
   if (block.kind === 'line' || block.kind === 'row') found.lines.push(tokens(block.items, captions));
   if (block.kind === 'table') found.tables.push(tableLines(block, captions));
   if (block.kind === 'group') found.groups.push(block.name);
+  if (block.background >= 0) found.painted.push(block.background);
   for (const inner of block.blocks) walk(inner, captions, found);
 }
 
@@ -87,9 +89,13 @@ const drawnTables = (page, root = '#page') => page.locator(`${root} .layout .tab
 // a line on one row left to right, a table's rows level and its columns aligned.
 async function expectDrawnAsDeclared(page, declared, root) {
   const captions = new Map(declared.cells.map((c) => [c.name, c.caption]));
-  const found = { lines: [], tables: [], groups: [] };
+  const found = { lines: [], tables: [], groups: [], painted: [] };
   walk(declared.layout, captions, found);
   const { lines, groups } = found;
+  // The painted panels in their colours, in order.
+  const rgb = (n) => `rgb(${n >> 16}, ${(n >> 8) & 0xff}, ${n & 0xff})`;
+  assert.deepEqual(await page.locator(`${root} .layout .painted`).evaluateAll((ps) =>
+    ps.map((e) => getComputedStyle(e).backgroundColor)), found.painted.map(rgb), 'the painted panels');
   const drawn = await drawnLines(page, root);
   assert.deepEqual(drawn.map((l) => l.map((p) => p.name)), lines, 'the lines and their pieces in order');
   assert.deepEqual(await drawnTables(page, root), found.tables, 'the tables\' lines and their pieces in order');
