@@ -195,8 +195,8 @@ val itemsOf(const Form& form, const std::vector<screen::Item>& items) {
 }
 
 val itemOf(const Form& form, const screen::Item& item) {
-    static const char* const kinds[] = {"cell", "caption", "text",   "command", "bracket",
-                                        "gap",  "row",     "pieces", "idle",    "limits"};
+    static const char* const kinds[] = {"cell", "caption", "text", "command", "bracket", "gap",
+                                        "row",  "pieces",  "idle", "limits",  "figure",  "spring"};
     static const char* const tints[] = {"", "floorSlot", "bending", "deflection"};
     static const char* const aligns[] = {"start", "centre", "end"};
     static const char* const rises[] = {"middle", "top", "bottom"};
@@ -218,6 +218,8 @@ val itemOf(const Form& form, const screen::Item& item) {
     i.set("colour", item.colour);
     i.set("faceColour", item.faceColour);
     i.set("stacked", item.stacked);
+    i.set("manyLines", item.manyLines);
+    i.set("doubleClick", item.doubleClick);
     i.set("column", item.column);
     i.set("columns", item.columns);
     i.set("lines", item.lines);
@@ -258,6 +260,7 @@ val blockOf(const Form& form, const screen::Block& block) {
     b.set("shownWith", block.shownWith);
     b.set("enabledWith", block.enabledWith);
     b.set("stretch", block.stretch);
+    b.set("background", block.background);
     return b;
 }
 

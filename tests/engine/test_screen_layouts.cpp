@@ -4,6 +4,8 @@
 #include "app/program.h"
 #include "app/rows.h"
 #include "app/screen_layout.h"
+#include "members/load_dialog.h"
+#include "members/wind.h"
 #include "scripted_ui.h"
 #include "start_folder.h"
 
@@ -38,12 +40,16 @@ struct Placed {
             row(form, i.name);
             break;
         case Kind::Pieces:
+        case Kind::Figure:
             for (const auto& inner : i.items)
                 item(form, inner);
             break;
         default:
             break;
         }
+        // A command run by a double click is placed with its item.
+        if (!i.doubleClick.empty())
+            ++commands[i.doubleClick];
     }
     void row(const Form& form, const std::string& prefix) {
         ++rows[prefix];
@@ -83,6 +89,25 @@ protected:
     ScreenLayouts() { program.start(); }
 };
 
+// Every cell, command and row with a line of its own stands in the form's layout once.
+void expectPlacedOnce(const Form& form, const screen::Layout& layout) {
+    SCOPED_TRACE(form.name());
+    Placed placed;
+    placed.block(form, layout.root);
+    for (const auto& cell : form.cells()) {
+        const bool hidden = std::ranges::count(layout.notShown, cell->name()) > 0;
+        EXPECT_EQ(placed.cells[cell->name()], hidden ? 0 : 1) << cell->name();
+    }
+    for (const auto& [name, count] : placed.cells)
+        EXPECT_TRUE(form.findCell(name)) << "placed but no cell: " << name;
+    for (const auto& command : form.commands())
+        EXPECT_EQ(placed.commands[command.name], 1) << command.name;
+    EXPECT_EQ(placed.commands.size(), form.commands().size()) << "a placed command the form lacks";
+    // A row with a line of its own stands as that line; the others' cells stand one by one.
+    for (const auto& row : form.rows())
+        EXPECT_EQ(placed.rows[row->prefix], row->screenLine().empty() ? 0 : 1) << row->prefix;
+}
+
 TEST_F(ScreenLayouts, EveryCellCommandAndRowStandsInItsPageOnce) {
     // These pages' views are built from their declarations; any other page that declares one
     // is held to the same.
@@ -90,27 +115,20 @@ TEST_F(ScreenLayouts, EveryCellCommandAndRowStandsInItsPageOnce) {
          {PageId::BasicData, PageId::Joists, PageId::Rafters, PageId::Purlins, PageId::SmallBeams,
           PageId::RoofBeams, PageId::EavesGirders, PageId::FloorBeams, PageId::Columns, PageId::Eaves})
         EXPECT_TRUE(program.page(id).screenLayout()) << program.page(id).name();
-    for (const auto& laidOut : program.pages()) {
-        const Page& page = *laidOut;
-        const screen::Layout* layout = page.screenLayout();
-        if (!layout)
-            continue;
-        SCOPED_TRACE(page.name());
-        Placed placed;
-        placed.block(page, layout->root);
+    for (const auto& page : program.pages())
+        if (const screen::Layout* layout = page->screenLayout())
+            expectPlacedOnce(*page, *layout);
+}
 
-        for (const auto& cell : page.cells()) {
-            const bool hidden = std::ranges::count(layout->notShown, cell->name()) > 0;
-            EXPECT_EQ(placed.cells[cell->name()], hidden ? 0 : 1) << cell->name();
-        }
-        for (const auto& [name, count] : placed.cells)
-            EXPECT_TRUE(page.findCell(name)) << "placed but no cell: " << name;
-        for (const auto& command : page.commands())
-            EXPECT_EQ(placed.commands[command.name], 1) << command.name;
-        EXPECT_EQ(placed.commands.size(), page.commands().size()) << "a placed command the page lacks";
-        // A row with a line of its own stands as that line; the others' cells stand one by one.
-        for (const auto& row : page.rows())
-            EXPECT_EQ(placed.rows[row->prefix], row->screenLine().empty() ? 0 : 1) << row->prefix;
+TEST_F(ScreenLayouts, EveryCellAndCommandStandsInItsDialogOnce) {
+    // The wind dialog and the three load dialogs declare theirs; any other dialog that declares
+    // one is held to the same.
+    for (const auto& dialog : program.dialogs()) {
+        const screen::Layout* layout = dialog->screenLayout();
+        if (dynamic_cast<const LoadDialog*>(dialog.get()) || dynamic_cast<const WindDialog*>(dialog.get()))
+            EXPECT_TRUE(layout) << dialog->name();
+        if (layout)
+            expectPlacedOnce(*dialog, *layout);
     }
 }
 

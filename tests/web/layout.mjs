@@ -1,6 +1,7 @@
-// The pages drawn from their layout declarations, in headless chromium: every declared line
+// The pages and dialogs drawn from their layout declarations, in headless chromium: every declared line
 // holds its cells, captions, texts and commands in order and stands on one row left to right,
-// a table's lines share rows and its columns line up, the groups carry their titles in order,
+// a table's lines share rows and its columns line up, the groups carry their titles in order
+// and the painted panels their colours,
 // the Tab key visits the cells and commands in the declaration's Tab order, and the panels
 // shown with a cell and the lines greyed with one follow their cells.
 // usage: node layout.mjs <site dir>
@@ -29,7 +30,7 @@ function token(item, captions) {
   }
 }
 
-const tokens = (items, captions) => items.flatMap((i) => (i.kind === 'row' || i.kind === 'pieces'
+const tokens = (items, captions) => items.flatMap((i) => (['row', 'pieces', 'figure'].includes(i.kind)
   ? tokens(i.items, captions) : [token(i, captions)])).filter(Boolean);
 
 // A table's lines, each item's pieces left to right by the columns they stand in.
@@ -53,10 +54,11 @@ function walk(block, captions, found) {
   if (block.kind === 'line' || block.kind === 'row') found.lines.push(tokens(block.items, captions));
   if (block.kind === 'table') found.tables.push(tableLines(block, captions));
   if (block.kind === 'group') found.groups.push(block.name);
+  if (block.background >= 0) found.painted.push(block.background);
   for (const inner of block.blocks) walk(inner, captions, found);
 }
 
-const drawnLines = (page) => page.locator('#page .layout .line').evaluateAll((lines) => lines.map((line) => {
+const drawnLines = (page, root = '#page') => page.locator(`${root} .layout .line`).evaluateAll((lines) => lines.map((line) => {
   const pieces = [...line.querySelectorAll('[data-cell], .text, button[data-command], button[data-idle]')]
     .filter((e) => e.closest('.line') === line && !(e.matches('.text') && e.closest('.cell')));
   return pieces.map((e) => {
@@ -70,7 +72,7 @@ const drawnLines = (page) => page.locator('#page .layout .line').evaluateAll((li
 
 // Each table's lines as drawn: by grid rows, the pieces left to right by grid columns, named
 // as token() names the declared ones.
-const drawnTables = (page) => page.locator('#page .layout .table').evaluateAll((ts) => ts.map((t) => {
+const drawnTables = (page, root = '#page') => page.locator(`${root} .layout .table`).evaluateAll((ts) => ts.map((t) => {
   const nameOf = (e) => (e.dataset.cell ? `cell:${e.dataset.cell.split('.')[1]}`
     : e.dataset.command ? `command:${e.dataset.command.split('.')[1]}`
       : e.dataset.idle ? `command:${e.dataset.idle.split('.')[1]}` : `text:${e.textContent}`);
@@ -86,6 +88,58 @@ const drawnTables = (page) => page.locator('#page .layout .table').evaluateAll((
   return [...rows].map((r) => (r ?? []).sort((a, b) => a.column - b.column || a.order - b.order).flatMap((p) => p.names));
 }));
 
+// The lines, tables and groups drawn under root as the declaration has them: pieces in order,
+// a line on one row left to right, a table's rows level and its columns aligned.
+async function expectDrawnAsDeclared(page, declared, root) {
+  const captions = new Map(declared.cells.map((c) => [c.name, c.caption]));
+  const found = { lines: [], tables: [], groups: [], painted: [] };
+  walk(declared.layout, captions, found);
+  const { lines, groups } = found;
+  // The painted panels in their colours, in order.
+  const rgb = (n) => `rgb(${n & 0xff}, ${(n >> 8) & 0xff}, ${n >> 16})`;
+  assert.deepEqual(await page.locator(`${root} .layout .painted`).evaluateAll((ps) =>
+    ps.map((e) => getComputedStyle(e).backgroundColor)), found.painted.map(rgb), 'the painted panels');
+  const drawn = await drawnLines(page, root);
+  assert.deepEqual(drawn.map((l) => l.map((p) => p.name)), lines, 'the lines and their pieces in order');
+  assert.deepEqual(await drawnTables(page, root), found.tables, 'the tables\' lines and their pieces in order');
+  for (const line of drawn) {
+    const shown = line.filter((p) => p.shown);
+    for (let k = 1; k < shown.length; ++k) {
+      assert.ok(shown[k].left > shown[k - 1].left, `${shown[k].name} stands right of ${shown[k - 1].name}`);
+      assert.ok(Math.abs(shown[k].middle - shown[0].middle) <= 3, `${shown[k].name} on the row of ${shown[0].name}`);
+    }
+  }
+  assert.deepEqual(await page.locator(`${root} .layout fieldset.group > legend`).allTextContents(), groups,
+    'the groups\' titles in order');
+
+  // Each table: the cells of a line on one row, the cells of a column at one left edge.
+  const tables = await page.locator(`${root} .layout .table`).evaluateAll((ts) => ts.map((t) =>
+    [...t.children].map((e) => {
+      const box = e.getBoundingClientRect();
+      return { row: e.style.gridRow.split(' ')[0], column: e.style.gridColumn.split(' ')[0],
+        single: !e.style.gridRow.includes('span') || e.style.gridRow.endsWith('span 1'),
+        centred: e.classList.contains('centre'), top: box.top, left: box.left, height: box.height,
+        // Declared to stand at the end of its room, or at its top or bottom.
+        atEnd: e.matches('.end, .at-end'), risen: e.matches('.rise-top, .rise-bottom'),
+        what: e.dataset.cell ?? e.dataset.command ?? e.textContent };
+    })));
+  assert.ok(tables.length > 0, 'no table drawn');
+  for (const cells of tables) {
+    const rows = new Map();
+    const columns = new Map();
+    for (const c of cells.filter((c) => c.single && c.height > 0 && !c.centred)) {
+      const middle = c.top + c.height / 2;
+      if (!c.risen) {
+        if (rows.has(c.row)) assert.ok(Math.abs(rows.get(c.row) - middle) <= 3, `table row ${c.row} not level at ${c.what}`);
+        else rows.set(c.row, middle);
+      }
+      if (c.atEnd) continue;
+      if (columns.has(c.column)) assert.ok(Math.abs(columns.get(c.column) - c.left) <= 1, `table column ${c.column} not aligned at ${c.what}`);
+      else columns.set(c.column, c.left);
+    }
+  }
+}
+
 await run('the laid-out pages', async () => {
   assert.deepEqual(laidOut.slice(0, 5), ['basic', 'joists', 'rafters', 'purlins', 'smallBeams']);
 });
@@ -96,50 +150,7 @@ for (const form of laidOut) {
     await page.click(`#tabs button[data-page="${form}"]`);
     const declared = await engine('form', form);
     assert.ok(declared.layout, `${form} declares no layout`);
-    const captions = new Map(declared.cells.map((c) => [c.name, c.caption]));
-    const found = { lines: [], tables: [], groups: [] };
-    walk(declared.layout, captions, found);
-    const { lines, groups } = found;
-
-    const drawn = await drawnLines(page);
-    assert.deepEqual(drawn.map((l) => l.map((p) => p.name)), lines, 'the lines and their pieces in order');
-    assert.deepEqual(await drawnTables(page), found.tables, 'the tables\' lines and their pieces in order');
-    for (const line of drawn) {
-      const shown = line.filter((p) => p.shown);
-      for (let k = 1; k < shown.length; ++k) {
-        assert.ok(shown[k].left > shown[k - 1].left, `${shown[k].name} stands right of ${shown[k - 1].name}`);
-        assert.ok(Math.abs(shown[k].middle - shown[0].middle) <= 3, `${shown[k].name} on the row of ${shown[0].name}`);
-      }
-    }
-    assert.deepEqual(await page.locator('#page .layout fieldset.group > legend').allTextContents(), groups,
-      'the groups\' titles in order');
-
-    // Each table: the cells of a line on one row, the cells of a column at one left edge.
-    const tables = await page.locator('#page .layout .table').evaluateAll((ts) => ts.map((t) =>
-      [...t.children].map((e) => {
-        const box = e.getBoundingClientRect();
-        return { row: e.style.gridRow.split(' ')[0], column: e.style.gridColumn.split(' ')[0],
-          single: !e.style.gridRow.includes('span') || e.style.gridRow.endsWith('span 1'),
-          centred: e.classList.contains('centre'), top: box.top, left: box.left, height: box.height,
-          // Declared to stand at the end of its room, or at its top or bottom.
-          atEnd: e.matches('.end, .at-end'), risen: e.matches('.rise-top, .rise-bottom'),
-          what: e.dataset.cell ?? e.dataset.command ?? e.textContent };
-      })));
-    assert.ok(tables.length > 0, 'no table drawn');
-    for (const cells of tables) {
-      const rows = new Map();
-      const columns = new Map();
-      for (const c of cells.filter((c) => c.single && c.height > 0 && !c.centred)) {
-        const middle = c.top + c.height / 2;
-        if (!c.risen) {
-          if (rows.has(c.row)) assert.ok(Math.abs(rows.get(c.row) - middle) <= 3, `table row ${c.row} not level at ${c.what}`);
-          else rows.set(c.row, middle);
-        }
-        if (c.atEnd) continue;
-        if (columns.has(c.column)) assert.ok(Math.abs(columns.get(c.column) - c.left) <= 1, `table column ${c.column} not aligned at ${c.what}`);
-        else columns.set(c.column, c.left);
-      }
-    }
+    await expectDrawnAsDeclared(page, declared, '#page');
     assert.deepEqual(errors, []);
     await page.close();
   });
@@ -169,6 +180,42 @@ for (const form of laidOut) {
       });
       if (at === null) break;
       visited.push(at);
+    }
+    assert.deepEqual(visited, expected);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+}
+
+// The dialogs that declare their layout, opened by their pages' commands: drawn as declared,
+// and the Tab key goes round them in the declaration's order.
+for (const [from, command] of [['roofBeams', 'loads'], ['eavesGirders', 'loads'], ['floorBeams', 'loads'],
+  ['columns', 'wind'], ['eaves', 'wind']]) {
+  await run(`the dialog of ${from}: drawn and visited as declared`, async () => {
+    const { page, errors, engine } = await openPage();
+    await page.click(`#tabs button[data-page="${from}"]`);
+    const form = (await engine('form', from)).dialog;
+    await page.click(`[data-command="${from}.${command}"]`);
+    const root = `dialog[data-form="${form}"][open]`;
+    await page.waitForSelector(root);
+    const declared = await engine('dialog', form);
+    assert.ok(declared.layout, `${form} declares no layout`);
+    await expectDrawnAsDeclared(page, declared, root);
+
+    const expected = [];
+    for (const name of declared.tabOrder) {
+      if (!declared.cells.some((c) => c.name === name)) { expected.push(name); continue; }
+      const state = await engine('cell', form, name);
+      if (state.enabled && state.visible) expected.push(name);
+    }
+    await page.focus(`${root} [data-cell="${form}.${expected[0]}"]`);
+    const visited = [expected[0]];
+    for (let k = 1; k < expected.length; ++k) {
+      await page.keyboard.press('Tab');
+      visited.push(await page.evaluate(() => {
+        const named = document.activeElement?.closest('[data-cell], [data-command]');
+        return named ? (named.dataset.cell ?? named.dataset.command).split('.')[1] : document.activeElement?.tagName;
+      }));
     }
     assert.deepEqual(visited, expected);
     assert.deepEqual(errors, []);

@@ -83,6 +83,30 @@ Item Item::withFace(std::string cell) const {
     return i;
 }
 
+Item Item::coloured(Colour rgb) const {
+    Item i = *this;
+    i.colour = rgb;
+    return i;
+}
+
+Item Item::ofManyLines() const {
+    Item i = *this;
+    i.manyLines = true;
+    return i;
+}
+
+Item Item::onDoubleClick(std::string command) const {
+    Item i = *this;
+    i.doubleClick = std::move(command);
+    return i;
+}
+
+Block Block::painted(Colour rgb) const {
+    Block b = *this;
+    b.background = rgb;
+    return b;
+}
+
 Block Block::stretched() const {
     Block b = *this;
     b.stretch = true;
@@ -173,6 +197,16 @@ Item idle(std::string name, std::string caption, int chars) {
 
 Item limits() {
     return item(Item::Kind::Limits, "limitGrid");
+}
+
+Item figure(std::string name, std::vector<Item> over) {
+    Item i = item(Item::Kind::Figure, std::move(name));
+    i.items = std::move(over);
+    return i;
+}
+
+Item spring() {
+    return item(Item::Kind::Spring, {});
 }
 
 Block column(std::vector<Block> blocks) {
@@ -273,6 +307,7 @@ void visit(const Form& form, const Item& i, std::vector<std::string>& order) {
         visitItems(form, form.rowNamed(i.name).screenLine(), order);
         break;
     case Item::Kind::Pieces:
+    case Item::Kind::Figure:
         visitItems(form, i.items, order);
         break;
     default:

@@ -86,6 +86,8 @@ struct Item {
         Pieces,  // several items standing together in one place of a table
         Idle,    // a button with `text` on it that runs nothing yet
         Limits,  // the program's deflection-limit grid ("grid.r1c2"), shown, never typed into
+        Figure,  // the form's figure by name ("load"), drawn by the front end, its items over it
+        Spring,  // the room left over: of its line, or in a table of the column it stands in
     };
     Kind kind = Kind::Text;
     std::string name; // the cell, the command, the row's prefix; a name for a Pieces' spacing
@@ -103,6 +105,10 @@ struct Item {
     std::string hint;
     // A command whose face takes this cell's background (the fix button's state).
     std::string face;
+    // A cell of several lines (the scratch list), taking the height left over.
+    bool manyLines = false;
+    // The command a double click on the item runs (emptying the scratch list).
+    std::string doubleClick;
     // In a table: the column it stands in (-1 right after the item before), the columns and
     // lines it takes.
     int column = -1;
@@ -111,8 +117,9 @@ struct Item {
     std::vector<Item> items; // a Pieces' items
     // A cell as wide as this text needs ("12345.67"), where characters are too coarse.
     std::string widest;
-    // A text in small type, in this colour (-1 the theme's); a command on a face of this colour
-    // (a yellow panel opens a table editor, an orange one the wind pressure dialog).
+    // A text in small type and in a colour as 0xRRGGBB (-1 the theme's: a label on a dark
+    // panel is white); a command on a face of this colour (a yellow panel opens a table
+    // editor, an orange one the wind pressure dialog).
     bool small = false;
     Colour colour = -1;
     Colour faceColour = -1;
@@ -131,6 +138,9 @@ struct Item {
     Item faced(Colour face) const;
     Item stackedUp() const;
     Item withFace(std::string cell) const;
+    Item coloured(Colour rgb) const;
+    Item ofManyLines() const;
+    Item onDoubleClick(std::string command) const;
 };
 
 struct Block {
@@ -157,12 +167,15 @@ struct Block {
     bool stretch = false;
     // A Column whose room left over stays below its blocks.
     bool openEnd = false;
+    // A panel of this background (the load table's navy, a band's blue); -1 none.
+    Colour background = -1;
 
     Block stretched() const;
     Block open() const;
     Block shownWhile(std::string cell) const;
     Block enabledWhile(std::string cell) const;
     Block named(std::string name) const;
+    Block painted(Colour background) const;
 };
 
 struct Layout {
@@ -181,6 +194,8 @@ Item row(std::string prefix);
 Item pieces(std::vector<Item> items, std::string name = {});
 Item idle(std::string name, std::string caption, int chars = 0);
 Item limits();
+Item figure(std::string name, std::vector<Item> over = {});
+Item spring();
 
 Block column(std::vector<Block> blocks);
 Block beside(std::vector<Block> blocks);

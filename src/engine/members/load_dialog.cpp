@@ -3,12 +3,222 @@
 
 #include "app/program.h"
 #include "app/rules.h"
+#include "app/screen_layout.h"
 #include "app/user_interface.h"
 #include "files/file_access.h"
 #include "files/text_file.h"
 
 #include <cmath>
 #include <filesystem>
+
+namespace ritora::screen {
+
+namespace {
+
+// A load per area of four digits and a decimal, a point load of five and two, a uniform load
+// of three and two, a tributary side of one and two, its area of two and two.
+constexpr int kUnitChars = 6;
+constexpr int kPointChars = 8;
+constexpr int kUniformChars = 6;
+constexpr int kSideChars = 4;
+constexpr int kAreaChars = 5;
+// The row titles of the slot and load tables, one width so that both tables' columns line up.
+constexpr int kTitleChars = 9;
+
+constexpr Colour kWhite = colour::white;
+constexpr Colour kNavy = 128 * 65536;
+constexpr Colour kSilver = colour::silver;
+constexpr Colour kBlue = colour::blue;
+constexpr Colour kYellow = 255 + 255 * 256;
+// The labels of the floor slots' pair, in the tints of their cells.
+constexpr Colour kBendingLabel = 0xC4 + 0xFF * 256 + 0xFF * 65536;
+constexpr Colour kDeflectionLabel = 0xFF + 0xFF * 256 + 0xAA * 65536;
+
+const char* const kCaseNames[] = {"Long", "SnowShort", "SnowLong"};
+
+// "荷重": the unit loads' formulas, the floor beam's roof and floor blocks headed in column 0.
+Block unitLoads(const LoadDialogShape& shape) {
+    const int c0 = shape.floorLines ? 1 : 0;
+    const int equals = c0 + 8;
+    std::vector<std::vector<Item>> lines;
+    const std::pair<const char*, const char*> roof[] = {
+        {"長期", "long"}, {"積雪短期", "snowShort"}, {"積雪長期", "snowLong"}};
+    for (const auto& [title, p] : roof) {
+        const std::string name = p;
+        std::vector<Item> l;
+        if (shape.floorLines && lines.empty())
+            l.push_back(text("屋根").at(0, 1, 3).risen(Rise::Top));
+        l.insert(l.end(), {text(title).at(c0), cell(name + "Roof", kUnitChars).hinted("屋根荷重"),
+                           text("/cos"), cell(name + "Pitch", 4), text("°+"),
+                           cell(name + "BeamCeiling", kUnitChars).hinted("梁と天井荷重")});
+        if (name != "long")
+            l.insert(l.end(), {text("+"), cell(name + "Snow", kUnitChars).hinted("積雪荷重")});
+        l.insert(l.end(), {text("=").at(equals), cell(name + "Unit", kUnitChars), text("N/㎡")});
+        if (lines.empty())
+            l.push_back(command("change").at(equals + 3, 1, 2));
+        lines.push_back(std::move(l));
+    }
+    if (shape.floorLines)
+        for (const auto& [title, p] :
+             {std::pair{"曲げ用", "floorBend"}, std::pair{"たわみ用", "floorDefl"}}) {
+            const std::string name = p;
+            std::vector<Item> l;
+            if (name == "floorBend")
+                l.push_back(text("床").at(0, 1, 2).risen(Rise::Top));
+            l.insert(l.end(), {text(title).at(c0), cell(name + "Dead", kUnitChars).hinted("固定荷重"),
+                               text("+"), cell(name + "Live", kUnitChars).hinted("積載荷重"),
+                               text("=").at(equals), cell(name + "Unit", kUnitChars), text("N/㎡")});
+            lines.push_back(std::move(l));
+        }
+    if (shape.wallLine) {
+        lines.push_back({text("外").at(c0 + 1).aligned(Align::Centre),
+                         text("軸組").at(c0 + 3).aligned(Align::Centre),
+                         text("内").at(c0 + 5).aligned(Align::Centre)});
+        lines.push_back({text("壁").at(c0), cell("wallOuter", kUnitChars), text("+"),
+                         cell("wallFrame", kUnitChars), text("+"), cell("wallInner", kUnitChars),
+                         text("=").at(equals), cell("wallUnit", kUnitChars), text("N/㎡")});
+    }
+    return group("荷重", {table("unitLoads", std::move(lines))});
+}
+
+// The figure with the span over it, beside the area calculator and its scratch list.
+Block figureAndCalculator(const LoadDialogShape& shape) {
+    return beside({
+        line({figure("load", {cell("span", 8).aligned(Align::Centre)})}),
+        column({line({text(shape.areaCaption)}),
+                line({cell("calcA", kSideChars), text("×"), cell("calcB", kSideChars), text("="),
+                      cell("calcC", kAreaChars), text("㎡")}),
+                line({command("areaClear", 4), command("areaAdd", 4), command("areaCalc", 4)}),
+                line({cell("scratch").ofManyLines().onDoubleClick("clearScratch")})})
+            .stretched(),
+    });
+}
+
+// The uniform loads' columns stand right of the slots, after the one that takes the room left
+// over (a spring), at the same columns in both tables.
+int firstStripColumn(const LoadDialog& dialog) {
+    return dialog.slotCount() + (dialog.shape().floorSlots > 0 ? 3 : 1) + 1;
+}
+
+// Slot numbers, distances and areas; the tributary widths of the uniform loads.
+Block slotTable(const LoadDialog& dialog) {
+    const LoadDialogShape& shape = dialog.shape();
+    std::vector<std::vector<Item>> lines(4);
+    lines[1].push_back(text("距離(㎝)").at(0));
+    lines[2].push_back(text(shape.floorSlots > 0 ? "面積(㎡)" : "負担面積(㎡)").at(0).wrapped());
+    lines[1].back().chars = kTitleChars;
+    lines[2].back().chars = kTitleChars;
+    for (int i = 1; i <= dialog.slotCount(); ++i) {
+        const std::string p = LoadDialog::slotName(i);
+        const Tint tint = dialog.isFloorSlot(i) ? Tint::FloorSlot : Tint::None;
+        lines[0].push_back(text(std::to_string(i)).at(i).aligned(Align::Centre));
+        lines[1].push_back(cell(p + "Distance", kPointChars).at(i).tinted(tint));
+        lines[2].push_back(cell(p + "Area", kPointChars).at(i).tinted(tint));
+    }
+    if (shape.floorSlots > 0) {
+        lines[3].push_back(text("1-3：屋根集中荷重").at(1, 3).inSmall(kBlue));
+        lines[3].push_back(text("4-6：床集中荷重").at(4, 3).inSmall(kBlue));
+    }
+    int place = firstStripColumn(dialog);
+    const int first = place;
+    lines[0].push_back(spring().at(first - 1));
+    // A width stands over its uniform loads, as wide as they are.
+    auto width = [&](const char* title, const char* name, Tint tint) {
+        lines[1].push_back(text(title).at(place).aligned(Align::Centre));
+        lines[2].push_back(cell(name, kUniformChars).at(place).tinted(tint));
+        ++place;
+    };
+    if (shape.roofStrip)
+        width("屋根", "roofWidth", Tint::None);
+    if (shape.wallStrip)
+        width("壁", "wallWidth", Tint::None);
+    if (shape.floorStrip)
+        width("床", "floorWidth", Tint::FloorSlot);
+    if (place > first) {
+        lines[0].push_back(text("等分布荷重").at(first, place - first).aligned(Align::Centre));
+        lines[3].push_back(text("負担巾(m)").at(first, place - first).aligned(Align::Centre));
+    }
+    // The roof beam's has no notes or widths under its areas.
+    while (lines.back().empty())
+        lines.pop_back();
+    return table("slots", std::move(lines));
+}
+
+// The loads the dialog computes, on the navy panel: per slot its cases (a floor slot's bending
+// and deflection, joined by the yellow bracket), then the uniform loads.
+Block loadTable(const LoadDialog& dialog) {
+    const LoadDialogShape& shape = dialog.shape();
+    std::vector<std::vector<Item>> lines(4);
+    const char* const titles[] = {"長期(N)", "雪短期(N)", "雪長期(N)"};
+    for (int r = 0; r < 3; ++r) {
+        Item title = text(titles[r]).at(0).coloured(kWhite);
+        title.chars = kTitleChars;
+        lines[static_cast<std::size_t>(r) + 1].push_back(title);
+    }
+    for (int i = 1; i <= dialog.slotCount(); ++i) {
+        const std::string p = LoadDialog::slotName(i);
+        if (dialog.isFloorSlot(i)) {
+            lines[1].push_back(cell(p + "Bend", kPointChars).at(i).tinted(Tint::Bending).hinted("曲げ用"));
+            lines[2].push_back(
+                cell(p + "Defl", kPointChars).at(i).tinted(Tint::Deflection).hinted("たわみ用"));
+        } else {
+            for (std::size_t c = 0; c < 3; ++c)
+                lines[c + 1].push_back(cell(p + kCaseNames[c], kPointChars).at(i));
+        }
+    }
+    if (shape.floorSlots > 0) {
+        const int at = dialog.slotCount() + 1;
+        lines[1].push_back(bracket().at(at, 1, 2).coloured(kYellow));
+        lines[1].push_back(text("曲げ用").at(at + 1).inSmall(kBendingLabel));
+        lines[2].push_back(text("たわみ用").at(at + 1).inSmall(kDeflectionLabel));
+    }
+    int place = firstStripColumn(dialog);
+    const int first = place;
+    lines[0].push_back(spring().at(first - 1));
+    auto cases = [&](const std::string& strip) {
+        for (std::size_t c = 0; c < 3; ++c)
+            lines[c + 1].push_back(cell(strip + kCaseNames[c], kUniformChars).at(place));
+        ++place;
+    };
+    if (shape.roofStrip)
+        cases("roof");
+    if (shape.floorStrip) {
+        // The wall's and the floor's loads, one value for all cases, stand under the floor slots,
+        // which have no third row; their snow rows' copies after them, hidden.
+        const int floorSlot = shape.roofSlots + 1;
+        lines[3].push_back(
+            pieces({spring(), text("等分布 壁").coloured(kWhite), cell("wallLong", kUniformChars),
+                    text("床").coloured(kWhite), text("曲げ").coloured(kWhite),
+                    cell("floorBendLong", kUniformChars).tinted(Tint::Bending),
+                    text("たわみ").coloured(kWhite),
+                    cell("floorDeflLong", kUniformChars).tinted(Tint::Deflection),
+                    cell("wallSnowShort", kUniformChars), cell("wallSnowLong", kUniformChars),
+                    cell("floorBendSnowShort", kUniformChars), cell("floorBendSnowLong", kUniformChars),
+                    cell("floorDeflSnowShort", kUniformChars), cell("floorDeflSnowLong", kUniformChars)},
+                   "floorStrips")
+                .at(floorSlot, first - floorSlot));
+    } else if (shape.wallStrip) {
+        cases("wall");
+    }
+    if (place > first)
+        lines[0].push_back(text("(N/㎝)").at(first, place - first).aligned(Align::Centre).coloured(kWhite));
+    return column({table("loadTable", std::move(lines))}).painted(kNavy);
+}
+
+} // namespace
+
+Layout loadDialogLayout(const LoadDialog& dialog) {
+    return Layout{
+        .root = column(
+            {unitLoads(dialog.shape()), figureAndCalculator(dialog.shape()), slotTable(dialog),
+             loadTable(dialog),
+             column({line({command("clear"), spring(), command("loads"), command("cancel"), command("ok")},
+                          "buttons")})
+                 .painted(kSilver)}),
+        .notShown = {}};
+}
+
+} // namespace ritora::screen
 
 namespace ritora {
 
@@ -148,6 +358,7 @@ LoadDialog::LoadDialog(Program& program, const PageEntry& page, const LoadDialog
     addCommand("loads", "荷重計算", [this] { computeLoads(); });
     addCommand("cancel", "キャンセル", [this] { cancel(); });
     addCommand("ok", "OK", [this] { ok(); });
+    declareScreen([this] { return screen::loadDialogLayout(*this); });
 }
 
 std::string LoadDialog::loadCellCaption(const std::string& name) {

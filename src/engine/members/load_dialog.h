@@ -110,4 +110,10 @@ private:
     std::string m_unreadScratch;
 };
 
+namespace screen {
+struct Layout;
+// The dialog's layout, as its shape has it.
+Layout loadDialogLayout(const LoadDialog& dialog);
+} // namespace screen
+
 } // namespace ritora

@@ -26,8 +26,9 @@ Layout windLayout() {
                                      std::pair{"pitch", "°"}, std::pair{"vo", "m/秒"}})
         basic.push_back({caption(name), cell(name, kHeightChars), text(unit)});
     basic.push_back({caption(WindBlock::kIndexCell), cell(WindBlock::kIndexCell, 24).at(1, 3)});
+    // The bands of E and q and of the two pages, light blue.
     const auto band = [](std::string name, std::vector<Block> lines) {
-        return column(std::move(lines)).named(std::move(name));
+        return column(std::move(lines)).named(std::move(name)).painted(0x80 + 0xC0 * 256 + 0xFF * 65536);
     };
     return Layout{
         .root = column({

@@ -42,12 +42,9 @@ QWidget* makeWindDialogView(Form& form, QWidget* parent) {
     window->setObjectName(QStringLiteral("kaze"));
     window->setWindowTitle(QString::fromUtf8(WindDialog::kTitle));
     auto* column = new QVBoxLayout(window);
-    // The bands of E and q and of the two pages, blue as the dialog has them; the margins are
-    // the dialog's own.
+    // The margins are the dialog's own.
     ScreenMetrics metrics;
     metrics.page.left = metrics.page.top = metrics.page.right = metrics.page.bottom = 0;
-    for (const char* band : {"eq", "columnBand", "eavesBand"})
-        metrics.bands[band] = 0x80c0ff;
     column->addWidget(buildScreen(form, window, metrics));
     for (auto* button : window->findChildren<QPushButton*>()) {
         button->setAutoDefault(false);

@@ -225,10 +225,9 @@ private:
     }
 
     // A block shown while a cell is visible stands in a widget of its own, without margins; a
-    // band in a framed one of its colour.
+    // painted one in a framed band of its colour.
     Built panel(QLayout* layout, const Block& b) {
-        const auto band = m_metrics.bands.find(b.name);
-        const bool banded = !b.name.empty() && band != m_metrics.bands.end();
+        const bool banded = b.background >= 0;
         if (b.shownWith.empty() && !banded)
             return {nullptr, layout};
         auto* widget = new QFrame(m_kit.body());
@@ -237,7 +236,7 @@ private:
             widget->setFrameShape(QFrame::StyledPanel);
             widget->setAutoFillBackground(true);
             QPalette palette = widget->palette();
-            palette.setColor(QPalette::Window, QColor::fromRgb(band->second));
+            palette.setColor(QPalette::Window, toQColor(b.background, palette));
             widget->setPalette(palette);
         } else {
             layout->setContentsMargins(0, 0, 0, 0);

@@ -33,6 +33,13 @@ function drawFigure(figure, drawn) {
   figure.dataset.bar = String(drawn.bar);
 }
 
+function loadFigure(engine, name) {
+  const figure = svg('svg', { viewBox: '0 0 330 135', width: 330, height: 135, class: 'figure' });
+  figure.setAttribute('aria-label', '荷重図');
+  drawFigure(figure, engine.loadFigure(name));
+  return figure;
+}
+
 // A table editor's grid: row 0, the table's header row, as the fixed head over the columns; every
 // other row editable, a focused cell selecting its row (with Shift, the rows from the last one).
 function gridTable(engine, form) {
@@ -142,14 +149,17 @@ export function createDialogs(engine) {
       shown.gridChanged = grid.changed;
       element.append(grid.table);
     } else if (declared.layout) {
-      element.append(renderLayout(engine, name, declared, new Map()));
+      const figures = {
+        load: () => {
+          shown.figure = loadFigure(engine, name);
+          return shown.figure;
+        },
+      };
+      element.append(renderLayout(engine, name, declared, new Map(), figures));
     } else {
       if (declared.kind === 'load') {
-        const figure = svg('svg', { viewBox: '0 0 330 135', width: 330, height: 135, class: 'figure' });
-        figure.setAttribute('aria-label', '荷重図');
-        shown.figure = figure;
-        drawFigure(figure, engine.loadFigure(name));
-        element.append(figure);
+        shown.figure = loadFigure(engine, name);
+        element.append(shown.figure);
       }
       const cells = document.createElement('div');
       cells.className = 'cells';

@@ -29,9 +29,11 @@ export function tableSequence(lines) {
     .sort((a, b) => a.last - b.last || a.column - b.column || a.order - b.order);
 }
 
+// 0xRRGGBB as CSS.
 class PageBuilder {
-  constructor(engine, form, declared, keys) {
+  constructor(engine, form, declared, keys, figures) {
     this.engine = engine;
+    this.figures = figures;
     this.form = form;
     this.keys = keys;
     const verdicts = new Set(declared.verdicts);
@@ -73,6 +75,10 @@ class PageBuilder {
     }
     if (b.name && b.kind !== 'group') e.dataset.block = b.name;
     if (b.stretch) e.classList.add('stretch');
+    if (b.background >= 0) {
+      e.classList.add('painted');
+      e.style.backgroundColor = cssColour(b.background);
+    }
     if (b.shownWith) {
       e.dataset.shownWith = b.shownWith;
       this.followers.push({ cell: b.shownWith, apply: (s) => { e.hidden = !s.visible; } });
@@ -90,7 +96,13 @@ class PageBuilder {
   table(b) {
     const e = element('div', 'table');
     let columns = 0;
+    let spring = -1;
     for (const { item, line, column } of tableSequence(b.lines)) {
+      if (item.kind === 'spring') {
+        spring = column;
+        columns = Math.max(columns, column + 1);
+        continue;
+      }
       if (item.kind === 'row') {
         // The row's pieces in their columns, several in one column together.
         const byColumn = new Map();
@@ -118,8 +130,10 @@ class PageBuilder {
       e.append(place);
       columns = Math.max(columns, column + 1);
     }
-    // The width left over goes to a column after the last.
-    e.style.gridTemplateColumns = `repeat(${columns}, auto) 1fr`;
+    // The width left over goes to the spring's column, or to a column after the last.
+    if (spring >= 0) e.classList.add('sprung');
+    const tracks = Array.from({ length: columns }, (_, c) => (c === spring ? '1fr' : 'auto'));
+    e.style.gridTemplateColumns = `${tracks.join(' ')}${spring < 0 ? ' 1fr' : ''}`;
     return e;
   }
 
@@ -139,6 +153,8 @@ class PageBuilder {
         if (i.align === 'end') e.classList.add('end');
         if (i.hint) e.title = i.hint;
         if (i.small) e.classList.add('small');
+        // A width in characters lines up the columns of two tables; a wrapping text breaks in it.
+        if (i.chars) e.style[i.wraps ? 'width' : 'minWidth'] = `${i.chars}ch`;
         if (i.colour >= 0) e.style.color = cssColour(i.colour);
         return e;
       }
@@ -151,7 +167,21 @@ class PageBuilder {
         if (i.chars) button.style.minWidth = charsWidth(i.chars);
         return button;
       }
-      case 'bracket': return element('span', 'bracket', i.text);
+      case 'bracket': {
+        const e = element('span', 'bracket', i.text);
+        if (i.colour >= 0) e.style.color = cssColour(i.colour);
+        return e;
+      }
+      case 'spring': return element('span', 'spring');
+      case 'figure': {
+        // The front end's own drawing, the items standing over its foot.
+        const e = element('div', 'figure-place');
+        e.append(this.figures[i.name](), ...this.items(i.items).map((over) => {
+          over.classList.add('over');
+          return over;
+        }));
+        return e;
+      }
       case 'gap': {
         const e = element('span', 'gap');
         e.style.width = `${i.chars}ch`;
@@ -204,9 +234,13 @@ class PageBuilder {
   cell(i) {
     const declared = this.cells.get(i.name);
     if (!declared) throw new Error(`no cell ${i.name} on ${this.form}`);
-    const box = bindCell(this.engine, this.form, declared, { bare: true });
+    const box = bindCell(this.engine, this.form, { ...declared, multiline: i.manyLines }, { bare: true });
     const control = box.querySelector('[data-cell]');
-    if ((declared.kind === 'input' || declared.kind === 'display') && i.widest) {
+    if (i.manyLines) box.classList.add('many-lines');
+    if (i.doubleClick) control.addEventListener('dblclick', () => this.engine.run(this.form, i.doubleClick));
+    if (i.manyLines) {
+      // A list of lines takes the room it is given.
+    } else if ((declared.kind === 'input' || declared.kind === 'display') && i.widest) {
       // As wide as its widest text: digits and the point are about a character each.
       control.style.width = charsWidth(i.widest.length);
     } else if (declared.kind === 'input' || declared.kind === 'display') {
@@ -246,9 +280,10 @@ class PageBuilder {
   }
 }
 
-// The page's element, its cells bound and their views registered.
-export function renderLayout(engine, form, declared, keys) {
-  const builder = new PageBuilder(engine, form, declared, keys);
+// The page's element, its cells bound and their views registered; `figures` draws a declared
+// figure by its name.
+export function renderLayout(engine, form, declared, keys, figures = {}) {
+  const builder = new PageBuilder(engine, form, declared, keys, figures);
   const page = builder.block(declared.layout);
   page.classList.add('layout');
   builder.follow();
