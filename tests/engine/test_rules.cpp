@@ -234,18 +234,22 @@ TEST(NumberShowing, FifteenDigitsWithoutTheLibrarysLongDoubleFormat) {
     std::vector<long double> values = {1, 0.5L, 1.0L / 3, 2.0L / 3, 1e20L, 1e-6L, 9.99999999999999949e-6L,
                                        // exact ties at the fifteenth digit, to even either way
                                        100000000000000.5L, 100000000000001.5L, 999999999999999.5L,
-                                       0.1L + 0.2L, 1980.25L, 6938.25L};
+                                       0.1L + 0.2L, 1980.25L, 6938.25L,
+                                       // the ends of the range, a subnormal's short significand
+                                       LDBL_MAX, LDBL_MIN, LDBL_TRUE_MIN, DBL_MAX, DBL_TRUE_MIN};
     std::uint64_t bits = 0x9E3779B97F4A7C15u;
     for (int i = 0; i < 20000; ++i) {
         bits ^= bits << 13, bits ^= bits >> 7, bits ^= bits << 17;
-        const long double x =
-            std::ldexp(static_cast<long double>(bits | (1ull << 63)), -63 + static_cast<int>(bits % 80) - 40);
+        // Mostly the sizes a calculation shows; every tenth anywhere in the range.
+        const int exponent =
+            i % 10 ? static_cast<int>(bits % 80) - 40 : static_cast<int>(bits % 32000) - 16000;
+        const long double x = std::ldexp(static_cast<long double>(bits | (1ull << 63)), -63 + exponent);
         values.push_back(i % 2 ? -x : x);
     }
     for (const long double v : values) {
         char buf[64];
         std::snprintf(buf, sizeof buf, "%.14Le", v);
-        ASSERT_EQ(fifteenDigitsBySum(v), buf) << static_cast<double>(v);
+        ASSERT_EQ(fifteenDigitsExactly(v), buf) << static_cast<double>(v);
     }
 }
 
