@@ -3,6 +3,7 @@
 #include "app/page.h"
 #include "app/program.h"
 #include "app/user_interface.h"
+#include "cli/report_set.h"
 #include "files/file_access.h"
 #include "files/member_file.h"
 #include "report/report.h"
@@ -14,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -387,6 +389,52 @@ public:
     // The current page's report, calculated first; the handler's showReport receives it.
     void report() { m_program->report(); }
 
+    // The whole house's one document from files given as [name, bytes] pairs, as `ritora report`
+    // composes it from the files named on it: each file on a start of a program of its own over
+    // the tables as they stand here, this program and its pages left as they are. Answers
+    // { pages: the summary "検定結果一覧", then the report of each file that has one, "n / N" on
+    // each; status: 0 every check passed, 1 one is red, 2 a file was not read or calculated;
+    // said: what the files said, a line each, "name: message" }.
+    val composeSet(val files) const {
+        const auto count = files["length"].as<unsigned>();
+        cli::ReportOptions options;
+        options.startFolder = kStartFolder;
+        options.threads = 1;
+        std::map<std::string, std::string> kept;
+        for (unsigned i = 0; i < count; ++i) {
+            std::string name = std::filesystem::path(files[i][0].as<std::string>()).filename().string();
+            std::string bytes = files[i][1].as<std::string>();
+            // The summary names a file as the user picked it; two different files of one name
+            // (from two folders) are told apart by their place in the set.
+            if (const auto same = kept.find(name); same != kept.end() && same->second != bytes)
+                name = std::to_string(i + 1) + "/" + name;
+            memory().write(name, bytes, AtLink::WriteThrough);
+            kept.emplace(name, std::move(bytes));
+            options.files.push_back(std::move(name));
+        }
+        std::string said;
+        cli::SetListener listener;
+        listener.file = [&said](const std::string&, const std::string& err) { said += err; };
+        const cli::ComposedSet set = cli::composeSet(options, listener);
+        for (const auto& [name, bytes] : kept)
+            memory().remove(name);
+
+        val pages = val::array();
+        for (const ReportPage& page : set.pages)
+            pages.call<void>("push", reportOf(page));
+        std::vector<std::string> lines;
+        for (std::size_t at = 0; at < said.size();) {
+            const std::size_t end = std::min(said.find('\n', at), said.size());
+            lines.push_back(said.substr(at, end - at));
+            at = end + 1;
+        }
+        val result = val::object();
+        result.set("pages", pages);
+        result.set("status", static_cast<int>(set.status));
+        result.set("said", stringArray(lines));
+        return result;
+    }
+
     // The one observer: onCell(form, cell) after every change of a cell's state, onStale(form,
     // stale) when a form's results become or stop being those of its inputs, onPane() after
     // the text pane changed.
@@ -487,6 +535,7 @@ EMSCRIPTEN_BINDINGS(ritora) {
         .function("run", &Engine::run)
         .function("showPage", &Engine::showPage)
         .function("report", &Engine::report)
+        .function("composeSet", &Engine::composeSet)
         .function("observe", &Engine::observe)
         .function("paneText", &Engine::paneText)
         .function("setPaneText", &Engine::setPaneText)

@@ -1,10 +1,8 @@
 // The engine's command-line driver in WebAssembly: `calc` and `report --dump` of the current
 // folder's files under node, answering as the desktop program's command line does.
 #include "app/page.h"
-#include "app/program.h"
 #include "cli/batch.h"
-#include "cli/member_run.h"
-#include "report/layout.h"
+#include "cli/report_set.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -23,7 +21,7 @@ int usage(const std::string& problem) {
     write(stderr, "ritora: " + problem +
                       "\n\nUsage:\n"
                       "  ritora calc [--sheet | --json] [--loads] [--out DIR] FILE...\n"
-                      "  ritora report --dump FILE\n"
+                      "  ritora report --dump [--basic HOUSE.khn] FILE...\n"
                       "  ritora kinds\n"
                       "The start folder is the current folder; it must hold the data folder.\n");
     return static_cast<int>(Outcome::Failed);
@@ -56,27 +54,28 @@ int calc(const std::vector<std::string>& args) {
     return static_cast<int>(ritora::cli::calcFiles(options));
 }
 
-int dumpReport(const std::string& file) {
-    ritora::cli::MemberRun run(file, std::filesystem::current_path());
-    if (!run.open())
-        return static_cast<int>(Outcome::Failed);
-    if (!run.calculate()) {
-        run.ui().complain("no report: the calculation did not run to its end");
-        return static_cast<int>(Outcome::Failed);
+int report(const std::vector<std::string>& args) {
+    ritora::cli::ReportOptions options;
+    bool dump = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--dump")
+            dump = true;
+        else if (a == "--basic" && i + 1 < args.size())
+            options.basic = args[++i];
+        else if (a.starts_with("-") && a != "-")
+            return usage("unknown option " + a);
+        else
+            options.files.push_back(a);
     }
-    ritora::Program& program = run.program();
-    const auto request = program.current().composeReport();
-    if (!request) {
-        run.ui().complain("the page \"" + program.current().caption() + "\" has no report");
-        return static_cast<int>(Outcome::Failed);
-    }
-    const auto page = ritora::layOut(*request, "ritora" + program.values().vj + "   " + program.nowText());
-    if (!page) {
-        run.ui().complain("no layout named " + request->report);
-        return static_cast<int>(Outcome::Failed);
-    }
-    write(stdout, ritora::pageText(*page));
-    return static_cast<int>(run.outcome());
+    // No painter here: the reports are composed and printed as text.
+    if (!dump)
+        return usage("report takes --dump");
+    if (options.files.empty())
+        return usage("report needs a file");
+    options.startFolder = std::filesystem::current_path();
+    options.threads = 1;
+    return static_cast<int>(ritora::cli::dumpReport(options));
 }
 
 int dispatch(const std::vector<std::string>& args) {
@@ -92,8 +91,8 @@ int dispatch(const std::vector<std::string>& args) {
     }
     if (args[0] == "calc")
         return calc(rest);
-    if (args[0] == "report" && rest.size() == 2 && rest[0] == "--dump")
-        return dumpReport(rest[1]);
+    if (args[0] == "report")
+        return report(rest);
     return usage("unknown command " + args[0]);
 }
 

@@ -85,6 +85,51 @@ export async function downloadOf(page, expectBox, command, answer, proposed) {
   return { name: download.suggestedFilename(), bytes: readFileSync(await download.path()) };
 }
 
+// The words pdftotext reads off each page of a PDF: their boxes in mm from the sheet's top-left
+// corner, their text.
+const PT_PER_MM = 72 / 25.4;
+const xmlText = (t) => t.replace(/&(amp|lt|gt|quot|apos);/g, (_, e) => ({ amp: '&', lt: '<', gt: '>', quot: '"', apos: "'" })[e]);
+export function pdfPages(pdf) {
+  const html = execFileSync('pdftotext', ['-bbox', pdf, '-'], { encoding: 'utf8' });
+  return html.split('<page ').slice(1).map((page) => [...page.matchAll(
+    /<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)<\/word>/g)]
+    .map(([, x, y, right, bottom, text]) => ({
+      x: x / PT_PER_MM, y: y / PT_PER_MM, right: right / PT_PER_MM, bottom: bottom / PT_PER_MM, text: xmlText(text),
+    })));
+}
+
+// A composed page (lines of x, y in mm and text) read back from its printed page: every word
+// belongs to the nearest line at its height that starts before it, every line reads as its
+// text, blanks aside, and its first word starts at its x. Within 0.5 mm: the print hangs each
+// text from its y as pdftotext's boxes do (measured within 0.12 mm in y and 0.01 mm in x on
+// every kind of report), and two lines' heights come as close as 1 mm (the purlin's "L=" beside
+// its strengths), so no word can pass for its neighbour's.
+export function assertPrinted(words, lines, what) {
+  const tolerance = 0.5;
+  const read = lines.map(() => []);
+  for (const word of words) {
+    let owner = -1;
+    lines.forEach((line, i) => {
+      if (Math.abs(line.y - word.y) > tolerance || line.x > word.x + tolerance) return;
+      const o = lines[owner];
+      const nearer = owner < 0 || Math.abs(line.y - word.y) < Math.abs(o.y - word.y) ||
+        (line.y === o.y && line.x > o.x);
+      if (nearer) owner = i;
+    });
+    assert.ok(owner >= 0, `${what}: "${word.text}" printed at ${word.x.toFixed(1)}, ${word.y.toFixed(1)} mm, on no line`);
+    read[owner].push(word);
+  }
+  lines.forEach((line, i) => {
+    const got = read[i].sort((a, b) => a.x - b.x);
+    assert.equal(got.map((w) => w.text).join(''), line.text.replace(/\s/g, ''),
+      `${what}: the line at ${line.x}, ${line.y} mm`);
+    if (got.length) {
+      assert.ok(Math.abs(got[0].x - line.x) <= tolerance,
+        `${what}: "${line.text}" printed from x ${got[0].x.toFixed(2)} mm, not ${line.x}`);
+    }
+  });
+}
+
 let failed = 0;
 export const run = async (name, job) => {
   try {

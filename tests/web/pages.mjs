@@ -1,10 +1,12 @@
 // The browser page in headless chromium, served from the built site folder.
-// - Every golden case the page can take by typing: its inputs typed into the page as the data
+// - Every golden case the page can take by typing (a case's own tables first taken in by
+//   "データ読込み"): its inputs typed into the page as the data
 //   file's declaration names their cells, calculated by Alt+C, every result the saved file
 //   holds and the verdict colours against it, the sheet of Alt+W against the golden sheet (or,
 //   for a calculation that stops, its message against the golden answer line), and the report
 //   of Alt+R: every line's text, position (mm), size and underline against the golden dump,
-//   and the sheet printed through the print style as one A4 page holding the report alone.
+//   and the sheet printed through the print style as one A4 page holding the report alone,
+//   every line read back by pdftotext -bbox at its position.
 // - The joist page's "新規": its question answered No and Yes, and verdicts greyed after an edit.
 // - Every golden input opened by the file picker from another page: it opens on its own page,
 //   calculated and saved by "名前を付けて保存" the download is the golden saved file byte for
@@ -21,12 +23,24 @@ import { execFileSync } from 'node:child_process';
 import assert from 'node:assert/strict';
 import {
   site, golden, browser, openPage, downloadOf, fileLines, cssOf, colourOf, withoutTrailingEmpty, cp932Lines, run, finish,
+  pdfPages, assertPrinted,
 } from './harness.mjs';
 
 // Cases the page cannot take by typing yet: the point-loaded beams' loads come through their
-// load dialog, which the page does not show; a case with a data folder of its own needs tables
-// other than the built-in ones.
+// load dialog, which the page does not show.
 const throughDialog = new Set(['roof_beams', 'eaves_girders', 'floor_beams']);
+
+// A case's own tables (its .data folder beside it), taken in through "データ読込み" as a designer
+// brings the desktop's data folder: the page starts again with them.
+const tablesOf = (folder, file) => join(golden, folder, file.replace(/\.\w+$/, '.data'));
+async function importTables(page, dir) {
+  if (!existsSync(dir)) return;
+  await Promise.all([
+    page.waitForEvent('load'),
+    page.setInputFiles('#dataFiles', readdirSync(dir).map((name) => join(dir, name))),
+  ]);
+  await page.waitForSelector('body[data-ready="true"]', { timeout: 20000 });
+}
 
 // The page whose data file has the extension, and the lines of its declaration.
 async function formFor(engine, extension) {
@@ -86,8 +100,10 @@ async function checkReport(page, file, dump) {
     assert.match(info, /^Pages:\s+1$/m, `${file}: pages`);
     const [, w, h] = info.match(/^Page size:\s+([\d.]+) x ([\d.]+) pts/m);
     assert.ok(Math.abs(w - 595.28) < 1 && Math.abs(h - 841.89) < 1, `${file}: page size ${w} x ${h}`);
+    // Every line of the golden dump at its place, and nothing else, read back from the PDF (the
+    // lines as drawn: the dump's, the footer's clock the page's own).
+    assertPrinted(pdfPages(pdf)[0], drawn, `${file}: printed`);
     const printed = execFileSync('pdftotext', ['-layout', pdf, '-'], { encoding: 'utf8' });
-    assert.ok(printed.includes(expected[0].text), `${file}: printed report lacks "${expected[0].text}"`);
     for (const control of ['印刷・PDF保存', '閉じる', 'レポートＡ４'])
       assert.ok(!printed.includes(control), `${file}: "${control}" printed with the report`);
   } finally {
@@ -99,6 +115,7 @@ async function checkReport(page, file, dump) {
 
 async function goldenCase(folder, file) {
   const { page, errors, expectBox, engine } = await openPage();
+  await importTables(page, tablesOf(folder, file));
   const form = await formFor(engine, extname(file).slice(1));
   await page.click(`#tabs [data-page="${form.name}"]`);
   const kinds = Object.fromEntries((await engine('form', form.name)).cells.map((c) => [c.name, c.kind]));
@@ -175,6 +192,7 @@ async function joistNew() {
 
 async function fileCase(folder, file) {
   const { page, errors, expectBox, engine } = await openPage();
+  await importTables(page, tablesOf(folder, file));
   const form = await formFor(engine, extname(file).slice(1));
   const other = form.name === 'joists' ? 'rafters' : 'joists';
   await page.click(`#tabs [data-page="${other}"]`);
@@ -313,9 +331,8 @@ try {
     const files = readdirSync(join(golden, folder), { withFileTypes: true })
       .filter((f) => f.isFile() && /^[^.]+\.[a-z]+$/.test(f.name)).map((f) => f.name);
     for (const file of files) {
-      if (!existsSync(join(golden, folder, file.replace(/\.\w+$/, '.data'))))
-        await run(`${folder}/${file} by file`, () => fileCase(folder, file));
-      if (throughDialog.has(folder) || existsSync(join(golden, folder, file.replace(/\.\w+$/, '.data')))) {
+      await run(`${folder}/${file} by file`, () => fileCase(folder, file));
+      if (throughDialog.has(folder)) {
         console.log(`not yet ${folder}/${file}`);
         continue;
       }

@@ -241,4 +241,9 @@ bool MemoryFiles::exists(const std::filesystem::path& path) {
     return m_files.contains(key(path));
 }
 
+void MemoryFiles::remove(const std::filesystem::path& path) {
+    const std::lock_guard lock(m_mutex);
+    m_files.erase(key(path));
+}
+
 } // namespace ritora

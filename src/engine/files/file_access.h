@@ -44,6 +44,8 @@ public:
     std::string read(const std::filesystem::path& path, std::size_t maxBytes) override;
     void write(const std::filesystem::path& path, std::string_view bytes, AtLink atLink) override;
     bool exists(const std::filesystem::path& path) override;
+    // Files the front end put here for one command only.
+    void remove(const std::filesystem::path& path);
 
 private:
     std::mutex m_mutex;

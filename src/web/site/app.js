@@ -4,6 +4,7 @@ import createRitora from './ritora_browser.js';
 import { bindCell, commandButton, views } from './cells.js';
 import { showReport } from './report.js';
 import { download, storedFiles, store } from './files.js';
+import { bindHouseSet } from './house.js';
 
 const ui = {
   message: (text) => window.alert(text),
@@ -92,8 +93,12 @@ async function main() {
     tabs.append(tab);
   });
   // The member picker lists the kinds of file the pages keep.
-  document.getElementById('memberFile').accept = pages.filter((p) => p.built)
+  const memberKinds = pages.filter((p) => p.built)
     .map((p) => engine.fileKind(p.name)).filter(Boolean).map((k) => `.${k.extension}`).join(',');
+  document.getElementById('memberFile').accept = memberKinds;
+  const setFiles = document.getElementById('setFiles');
+  setFiles.accept = memberKinds;
+  bindHouseSet(engine, document.getElementById('houseSet'), setFiles);
   const first = pages.findIndex((p) => p.name === 'joists');
   engine.showPage(first);
   render(first);

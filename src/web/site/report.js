@@ -1,4 +1,4 @@
-// The report preview: the engine's composed lines on an A4 sheet.
+// The report preview: the engine's composed lines on A4 sheets.
 import { cssColour } from './cells.js';
 
 // The report sheet: A4 in millimetres, as the desktop paints it.
@@ -40,10 +40,13 @@ function fitToMargin(svg) {
   }
 }
 
-export function showReport(report) {
-  const sheet = reportSheet(report);
-  document.getElementById('sheet').replaceChildren(sheet);
+// Composed pages in the preview, one A4 sheet each, printed as one document.
+export function showSheets(reports) {
+  const sheets = reports.map(reportSheet);
+  document.getElementById('sheet').replaceChildren(...sheets);
   document.getElementById('report').hidden = false;
-  fitToMargin(sheet);
+  sheets.forEach(fitToMargin);
   document.getElementById('reportPrint').focus();
 }
+
+export const showReport = (report) => showSheets([report]);
