@@ -1,10 +1,19 @@
 // The page: one engine program, its forms drawn from their declarations, every element bound
 // to its cell both ways through bindCell, the user's questions answered by the browser's boxes.
-import createRitora from './ritora_browser.js';
 import { bindCell, commandButton, views } from './cells.js';
 import { showReport } from './report.js';
 import { download, storedFiles, store } from './files.js';
 import { bindHouseSet } from './house.js';
+
+// The module compiles while the loader's script is read (index.html has both fetched at once):
+// started here, it waits for neither that script nor the loader's own fetch.
+const wasmFile = 'ritora_browser.wasm';
+const compiled = WebAssembly.compileStreaming(fetch(wasmFile))
+  // A server that does not call it application/wasm: compiled from its bytes.
+  .catch(() => fetch(wasmFile).then((r) => r.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes)));
+const failed = (e) => {
+  document.getElementById('status').textContent = `起動できませんでした: ${e}`;
+};
 
 const ui = {
   message: (text) => window.alert(text),
@@ -39,7 +48,13 @@ function renderPage(engine, formName, keys) {
 }
 
 async function main() {
-  const module = await createRitora();
+  const { default: createRitora } = await import('./ritora_browser.js');
+  const module = await createRitora({
+    instantiateWasm(imports, receive) {
+      compiled.then((m) => WebAssembly.instantiate(m, imports).then((instance) => receive(instance, m))).catch(failed);
+      return {};
+    },
+  });
   const engine = new module.Engine(ui);
   const pane = document.getElementById('pane');
   const section = document.getElementById('page');
@@ -146,6 +161,4 @@ async function main() {
   document.body.dataset.ready = 'true';
 }
 
-main().catch((e) => {
-  document.getElementById('status').textContent = `起動できませんでした: ${e}`;
-});
+main().catch(failed);
