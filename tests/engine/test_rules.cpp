@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -61,6 +62,39 @@ TEST(NumberReading, AcceptsPlainAsciiDecimalsOnly) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(readNumber(c.text), c.expected) << c.name;
+}
+
+// Most texts are short decimals, which readNumber reads without the C library: each must be the
+// double strtod gives, to the bit, beside the longer texts strtod reads itself.
+TEST(NumberReading, DecimalsReadToTheBitAsStrtodReadsThem) {
+    std::vector<std::string> texts = {"0.1",
+                                      "0.3",
+                                      "-0.0",
+                                      "+7.",
+                                      "999999999999999",
+                                      "9999999999999999",
+                                      "0.000000000000000000001",
+                                      "0.0000000000000000000001",
+                                      "123456789012345.6",
+                                      "1234567.89012345",
+                                      "0000000000000000012.5"};
+    std::uint64_t bits = 0x2545F4914F6CDD1Du;
+    for (int i = 0; i < 200000; ++i) {
+        bits ^= bits << 13, bits ^= bits >> 7, bits ^= bits << 17;
+        std::string digits = std::to_string(bits % 100000000000000000u).substr(0, 1 + bits % 17);
+        const std::size_t point = (bits >> 40) % (digits.size() + 8);
+        if (point < digits.size())
+            digits.insert(point, ".");
+        else
+            digits = "0." + std::string(point - digits.size(), '0') + digits;
+        texts.push_back((bits >> 60) % 2 ? "-" + digits : digits);
+    }
+    for (const std::string& t : texts) {
+        const auto value = readNumber(t);
+        ASSERT_TRUE(value) << t;
+        const double expected = std::strtod(t.c_str(), nullptr);
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(*value), std::bit_cast<std::uint64_t>(expected)) << t;
+    }
 }
 
 // The Qt front end installs the user's locale; a comma decimal locale must change nothing.

@@ -39,6 +39,36 @@ long double power10(int k) {
     return p;
 }
 
+// A decimal of at most 15 significant digits, at most 22 after the point and no exponent (the
+// texts a member file holds), read without the C library: the digits as a whole number and
+// 10^decimals are both exact doubles, so one division rounds to the double nearest the text,
+// the one strtod gives. Nothing for any other text; t has the grammar of readNumber.
+std::optional<double> plainDecimal(std::string_view t) {
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    std::uint64_t whole = 0;
+    int digits = 0;
+    int decimals = 0;
+    bool point = false;
+    for (std::size_t i = t[0] == '+' || t[0] == '-' ? 1 : 0; i < t.size(); ++i) {
+        if (t[i] == '.') {
+            point = true;
+            continue;
+        }
+        if (!isDigit(t[i]))
+            return std::nullopt;
+        if (whole != 0 || t[i] != '0')
+            ++digits;
+        whole = whole * 10 + static_cast<std::uint64_t>(t[i] - '0');
+        decimals += point ? 1 : 0;
+        if (digits > 15 || decimals > 22)
+            return std::nullopt;
+    }
+    const double value = static_cast<double>(whole) / kPowers[decimals];
+    return t[0] == '-' ? -value : value;
+}
+
 } // namespace
 
 std::optional<double> readNumber(std::string_view text) {
@@ -73,6 +103,8 @@ std::optional<double> readNumber(std::string_view text) {
     }
     if (i != t.size())
         return std::nullopt;
+    if (const auto plain = plainDecimal(t))
+        return plain;
     // strtod reads the same grammar, but in the C locale whatever the process locale is: the
     // Qt front end installs the user's, and a comma decimal locale would refuse "1.25".
     static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
