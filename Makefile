@@ -6,7 +6,7 @@ PACKAGES := g++ cmake ninja-build make pkg-config qt6-base-dev qt6-base-dev-tool
 	librsvg2-bin desktop-file-utils appstream dpkg-dev emscripten nodejs chromium
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: setup build run test package bench fuzz clean
+.PHONY: setup build run web web-run test package bench fuzz clean
 
 setup:
 	@missing=$$(for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
@@ -31,6 +31,16 @@ run: build
 	[ -d out/run/help ] || cp -r help out/run/help
 	cd out/run && ../../build/dev/ritora
 
+# out/web: the browser page to put on any static web server (and `node out/web/ritora.mjs`).
+web: setup
+	cmake --preset web
+	cmake --build --preset web
+
+# The page on this machine alone; PORT=… to choose the port.
+PORT ?= 8000
+web-run: web
+	node scripts/serve_web.mjs out/web --port $(PORT)
+
 test: build
 	bash scripts/check_format.sh
 	bash scripts/check_tidy.sh build/dev
@@ -38,8 +48,7 @@ test: build
 	cmake --preset asan
 	cmake --build --preset asan
 	ctest --preset asan
-	cmake --preset web
-	cmake --build --preset web
+	$(MAKE) web
 	ctest --preset web
 	bash scripts/fuzz.sh 5
 
@@ -62,7 +71,7 @@ bench: build
 	cmake --build --preset release --target ritora
 	cmake --preset web
 	cmake --build --preset web
-	bash scripts/bench_web.sh build/release/ritora build/web
+	bash scripts/bench_web.sh build/release/ritora out/web
 
 clean:
 	rm -rf build out

@@ -6,13 +6,13 @@
 //
 // usage: node scripts/bench_web_load.mjs <site copy> [runs]
 //        (the floor page's files are written into the site folder given: pass a copy)
-import { readdirSync, writeFileSync } from 'node:fs';
+import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { site, server, browser } from '../tests/web/harness.mjs';
 
 const runs = Number(process.argv[3] ?? 9);
 const goal = 1.5;
-const module = readdirSync(site).find((f) => f.endsWith('.wasm'));
+const module = 'ritora_browser.wasm';
 const controls = ['input', 'select', 'textarea', 'button', 'output'];
 
 // Milliseconds from the navigation's start to body[data-ready="true"], taken inside the page

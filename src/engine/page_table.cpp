@@ -2,6 +2,7 @@
 // factory, figure, dialog and beam number of each page, and the list of dialogs the program
 // keeps. It sits above every page it lists. A new page is its own files and one row here.
 #include "app/page.h"
+#include "figures/drawing.h"
 #include "loads/basic_data.h"
 #include "loads/table_editors.h"
 #include "members/columns.h"
@@ -77,7 +78,8 @@ const std::vector<PageEntry>& pageTable() {
          .fileDescription = "ネダ",
          .layouts = {report2Layout},
          .make = make<JoistPage>,
-         .figure = PageFigure::Small},
+         .figure = PageFigure::Small,
+         .figureDrawing = figure::joistsFigure},
         {.id = PageId::Rafters,
          .name = "rafters",
          .caption = "②垂木",
@@ -85,7 +87,8 @@ const std::vector<PageEntry>& pageTable() {
          .fileDescription = "タルキ",
          .layouts = {report3Layout, report11Layout},
          .make = make<RafterPage>,
-         .figure = PageFigure::Small},
+         .figure = PageFigure::Small,
+         .figureDrawing = figure::raftersFigure},
         {.id = PageId::Purlins,
          .name = "purlins",
          .caption = "③もや・棟木",
@@ -93,7 +96,8 @@ const std::vector<PageEntry>& pageTable() {
          .fileDescription = "モヤ",
          .layouts = {report4Layout},
          .make = make<PurlinPage>,
-         .figure = PageFigure::Small},
+         .figure = PageFigure::Small,
+         .figureDrawing = figure::purlinsFigure},
         {.id = PageId::SmallBeams,
          .name = "smallBeams",
          .caption = "④床の小梁",
@@ -101,7 +105,8 @@ const std::vector<PageEntry>& pageTable() {
          .fileDescription = "コバリ",
          .layouts = {report5Layout},
          .make = make<SmallBeamPage>,
-         .figure = PageFigure::Small},
+         .figure = PageFigure::Small,
+         .figureDrawing = figure::smallBeamsFigure},
         {.id = PageId::RoofBeams,
          .name = "roofBeams",
          .caption = "⑤小屋梁",
@@ -110,6 +115,7 @@ const std::vector<PageEntry>& pageTable() {
          .layouts = {report6Layout},
          .make = make<RoofBeamPage>,
          .figure = PageFigure::Small,
+         .figureDrawing = figure::roofBeamsFigure,
          .dialog = "kobaka",
          .beam = 1},
         {.id = PageId::EavesGirders,
@@ -120,6 +126,7 @@ const std::vector<PageEntry>& pageTable() {
          .layouts = {report7Layout},
          .make = make<EavesGirderPage>,
          .figure = PageFigure::Small,
+         .figureDrawing = figure::eavesGirdersFigure,
          .dialog = "nokika",
          .beam = 2},
         {.id = PageId::FloorBeams,
@@ -130,6 +137,7 @@ const std::vector<PageEntry>& pageTable() {
          .layouts = {report8Layout},
          .make = make<FloorBeamPage>,
          .figure = PageFigure::Small,
+         .figureDrawing = figure::floorBeamsFigure,
          .dialog = "yukaka",
          .beam = 3},
         {.id = PageId::Columns,
@@ -140,6 +148,7 @@ const std::vector<PageEntry>& pageTable() {
          .layouts = {report9Layout},
          .make = make<ColumnPage>,
          .figure = PageFigure::Small,
+         .figureDrawing = figure::columnsFigure,
          .dialog = "kaze"},
         {.id = PageId::Eaves,
          .name = "eaves",
@@ -149,6 +158,7 @@ const std::vector<PageEntry>& pageTable() {
          .layouts = {report10Layout},
          .make = make<EavesPage>,
          .figure = PageFigure::Large,
+         .figureDrawing = figure::eavesFigure,
          .dialog = "kaze"},
         {.id = PageId::Chart,
          .name = "chart",

@@ -2,8 +2,10 @@
 // declarations and cells, commands, one observer of cell changes, and the user's answers.
 #include "app/page.h"
 #include "app/program.h"
+#include "app/screen_layout.h"
 #include "app/user_interface.h"
 #include "cli/report_set.h"
+#include "figures/figure.h"
 #include "files/file_access.h"
 #include "files/member_file.h"
 #include "report/report.h"
@@ -127,8 +129,124 @@ val stringArray(const std::vector<std::string>& texts) {
     return array;
 }
 
+val pointsOf(const std::vector<FigurePoint>& points) {
+    val list = val::array();
+    for (const FigurePoint& p : points) {
+        val xy = val::array();
+        xy.call<void>("push", p.x);
+        xy.call<void>("push", p.y);
+        list.call<void>("push", xy);
+    }
+    return list;
+}
+
+// A figure as the page draws it: its box in its own units and its items in drawing order,
+// colours as the engine holds them.
+val figureOf(const Figure& figure) {
+    static const char* const shapes[] = {"line", "polyline", "polygon", "rect", "arc", "text"};
+    static const char* const anchors[] = {"start", "middle", "end"};
+    val items = val::array();
+    for (const FigureItem& item : figure.items) {
+        val i = val::object();
+        i.set("shape", std::string(shapes[static_cast<int>(item.shape)]));
+        i.set("points", pointsOf(item.points));
+        i.set("stroke", item.stroke);
+        i.set("strokeWidth", item.strokeWidth);
+        i.set("fill", item.fill ? val(*item.fill) : val::null());
+        i.set("radius", item.radius);
+        i.set("startDegrees", item.startDegrees);
+        i.set("spanDegrees", item.spanDegrees);
+        i.set("text", item.text);
+        i.set("size", item.size);
+        i.set("anchor", std::string(anchors[static_cast<int>(item.anchor)]));
+        i.set("top", item.baseline == FigureBaseline::Top);
+        i.set("reportFont", item.reportFont);
+        i.set("fitWidth", item.fitWidth);
+        i.set("clip", item.clip);
+        items.call<void>("push", i);
+    }
+    val clips = val::array();
+    for (const auto& clip : figure.clips)
+        clips.call<void>("push", pointsOf(clip));
+    val result = val::object();
+    result.set("id", figure.id);
+    result.set("width", figure.width);
+    result.set("height", figure.height);
+    result.set("clipped", figure.clipped);
+    result.set("items", items);
+    result.set("clips", clips);
+    return result;
+}
+
 // A composed report as the page draws it: the lines the desktop paints, positions in mm from
 // the sheet's top-left corner, sizes in points, colours as the engine holds them.
+// A layout declaration as the page's script reads it: kinds, tints and alignments by name, a
+// row shape's line given with it, so the script knows nothing of the rows.
+val itemOf(const Form& form, const screen::Item& item);
+
+val itemsOf(const Form& form, const std::vector<screen::Item>& items) {
+    val list = val::array();
+    for (const screen::Item& i : items)
+        list.call<void>("push", itemOf(form, i));
+    return list;
+}
+
+val itemOf(const Form& form, const screen::Item& item) {
+    static const char* const kinds[] = {"cell", "caption", "text",   "command", "bracket",
+                                        "gap",  "row",     "pieces", "limits"};
+    static const char* const tints[] = {"", "floorSlot", "bending", "deflection"};
+    static const char* const aligns[] = {"start", "centre", "end"};
+    static const char* const rises[] = {"middle", "top", "bottom"};
+    val i = val::object();
+    i.set("kind", std::string(kinds[static_cast<int>(item.kind)]));
+    i.set("name", item.name);
+    i.set("text", item.text);
+    i.set("chars", item.chars);
+    i.set("tint", std::string(tints[static_cast<int>(item.tint)]));
+    i.set("align", std::string(aligns[static_cast<int>(item.align)]));
+    i.set("rise", std::string(rises[static_cast<int>(item.rise)]));
+    i.set("wraps", item.wraps);
+    i.set("face", item.face);
+    i.set("superscript", item.superscript);
+    i.set("bold", item.bold);
+    i.set("hint", item.hint);
+    i.set("column", item.column);
+    i.set("columns", item.columns);
+    i.set("lines", item.lines);
+    // The limit grid's cells are the window's: "grid.r1c2", rows 0..rows-1, four columns.
+    if (item.kind == screen::Item::Kind::Limits)
+        i.set("rows", form.program().gridRows());
+    if (item.kind == screen::Item::Kind::Row)
+        i.set("items", itemsOf(form, form.rowNamed(item.name).screenLine()));
+    else
+        i.set("items", itemsOf(form, item.items));
+    return i;
+}
+
+val blockOf(const Form& form, const screen::Block& block) {
+    static const char* const kinds[] = {"column", "beside", "group", "line", "table", "side", "row"};
+    val b = val::object();
+    b.set("kind", std::string(kinds[static_cast<int>(block.kind)]));
+    b.set("name", block.name);
+    val blocks = val::array();
+    for (const screen::Block& inner : block.blocks)
+        blocks.call<void>("push", blockOf(form, inner));
+    b.set("blocks", blocks);
+    if (block.kind == screen::Block::Kind::Row)
+        b.set("items", itemsOf(form, form.rowNamed(block.name).screenLine()));
+    else
+        b.set("items", itemsOf(form, block.items));
+    val lines = val::array();
+    for (const auto& line : block.lines)
+        lines.call<void>("push", itemsOf(form, line));
+    b.set("lines", lines);
+    b.set("commands", stringArray(block.commands));
+    b.set("shownWith", block.shownWith);
+    b.set("enabledWith", block.enabledWith);
+    b.set("stretch", block.stretch);
+    return b;
+}
+
 val reportOf(const ReportPage& page) {
     val texts = val::array();
     for (const ReportText& t : page.texts) {
@@ -139,6 +257,7 @@ val reportOf(const ReportPage& page) {
         line.set("underline", t.underline);
         line.set("text", t.text);
         line.set("colour", t.colour);
+        line.set("inFigure", t.inFigure);
         texts.call<void>("push", line);
     }
     val result = val::object();
@@ -151,6 +270,9 @@ val reportOf(const ReportPage& page) {
         f.set("x", page.figure->x);
         f.set("width", page.figure->width);
         f.set("height", page.figure->height);
+        // The picture and the dimension texts drawn with it, or null for a slot left empty.
+        const auto drawing = reportFigure(page);
+        f.set("drawing", drawing ? figureOf(*drawing) : val::null());
         result.set("figure", f);
     } else {
         result.set("figure", val::null());
@@ -159,7 +281,7 @@ val reportOf(const ReportPage& page) {
 }
 
 // The page's handler object answers: message(text), error(text), ask(text, title, discard),
-// showDialog(name), showFigure(pageIndex), showReport(report), saveName(proposed) (the name to
+// showDialog(name), showFigure(pageIndex, figure, large), showReport(report), saveName(proposed) (the name to
 // save under, or null), download(name, bytes), storedFiles() (the data folder's files kept from
 // an earlier visit, as [name, bytes] pairs) and store(name, bytes). Anything else the engine
 // asks is refused here.
@@ -208,7 +330,12 @@ public:
     void showReport(const ReportPage& page) override { m_handler.call<void>("showReport", reportOf(page)); }
     void showDialog(Form& dialog) override { m_handler.call<void>("showDialog", dialog.name()); }
     void closeDialog(Form& dialog) override { m_handler.call<void>("closeDialog", dialog.name()); }
-    void showFigure(PageId page) override { m_handler.call<void>("showFigure", tabIndex(page)); }
+    void showFigure(PageId page) override {
+        const auto figure = explanatoryFigure(page);
+        if (figure)
+            m_handler.call<void>("showFigure", tabIndex(page), figureOf(*figure),
+                                 pageEntry(page).figure == PageFigure::Large);
+    }
     std::string clipboardText() override { return m_clipboard; }
     void setClipboardText(const std::string& text) override { m_clipboard = text; }
     void clearClipboard() override { m_clipboard.clear(); }
@@ -327,6 +454,7 @@ public:
             result.set("commands", val::array());
             result.set("verdicts", val::array());
             result.set("stale", false);
+            result.set("layout", val::null());
             return result;
         }
         Form& f = formNamed(name);
@@ -349,6 +477,10 @@ public:
         result.set("commands", commands);
         result.set("verdicts", stringArray(verdicts));
         result.set("stale", f.resultsStale());
+        // What the page shows where, and the Tab order it gives; none for a form that declares none.
+        const screen::Layout* layout = f.screenLayout();
+        result.set("layout", layout ? blockOf(f, layout->root) : val::null());
+        result.set("tabOrder", layout ? stringArray(screen::tabOrder(f, *layout)) : val::array());
         return result;
     }
 
@@ -448,6 +580,12 @@ public:
         }
         m_program->jobName().addObserver(
             [onCell](const Cell&) { onCell(std::string(kWindow), std::string("jobName")); });
+        for (int r = 0; m_program->hasGridRow(r); ++r)
+            for (int c = 0; c < 4; ++c) {
+                const std::string name = "grid.r" + std::to_string(r) + "c" + std::to_string(c);
+                m_program->grid(r, c).addObserver(
+                    [onCell, name](const Cell&) { onCell(std::string(kWindow), name); });
+            }
         TextPane& pane = m_program->textPane();
         pane.onChange = [onPane] { onPane(); };
         pane.onAppend = [onPane](const std::string&) { onPane(); };
@@ -487,7 +625,8 @@ private:
     }
     Cell& cellOf(const std::string& form, const std::string& name) const {
         if (form == kWindow) {
-            Cell* cell = m_program->findCell(form + "." + name);
+            // The job name is "window.jobName", the limit grid's cells "grid.r1c2".
+            Cell* cell = m_program->findCell(name.starts_with("grid.") ? name : form + "." + name);
             if (!cell)
                 throw std::invalid_argument("no cell window." + name);
             return *cell;

@@ -3,6 +3,7 @@
 
 #include "app/page_id.h"
 #include "app/program.h"
+#include "gui/figures/figure_painter.h"
 #include "gui/figures/help_file.h"
 #include "gui/page_tabs.h"
 #include "gui/qt_ui.h"
@@ -13,6 +14,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -61,6 +63,32 @@ int nonWhitePixels(const QImage& image) {
         for (int x = 0; x < image.width(); ++x)
             count += image.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
     return count;
+}
+
+// Non-white pixels of the image within the rectangle.
+int inkIn(const QImage& image, const QRect& r) {
+    return nonWhitePixels(image.copy(r));
+}
+
+FigureItem shape(FigureShape kind, std::vector<FigurePoint> points, std::optional<Colour> fill,
+                 Colour stroke = 0, double width = 0) {
+    FigureItem item;
+    item.shape = kind;
+    item.points = std::move(points);
+    item.fill = fill;
+    item.stroke = stroke;
+    item.strokeWidth = width;
+    return item;
+}
+
+FigureItem label(FigurePoint at, const char* text, FigureAnchor anchor) {
+    FigureItem item;
+    item.shape = FigureShape::Text;
+    item.points = {at};
+    item.text = text;
+    item.size = 13.0 / 4;
+    item.anchor = anchor;
+    return item;
 }
 
 } // namespace
@@ -192,6 +220,61 @@ private slots:
             const QImage another = dialog->findChild<QWidget*>(other)->grab().toImage();
             QVERIFY2(another.convertToFormat(QImage::Format_RGB32) != seen, "each figure its own drawing");
         }
+    }
+
+    // The figure's items as the painter draws them: four pixels to a unit, fills and pens in
+    // their colours, a shape cut to its polygon, texts on the side their anchor says.
+    void figureItemsAsDrawn() {
+        Figure f{.id = "probe", .width = 90, .height = 50};
+        f.clips.push_back({{0, 0}, {45, 0}, {45, 50}, {0, 50}});
+        f.items = {
+            shape(FigureShape::Polygon, {{10, 40}, {20, 40}, {15, 30}}, colour::blue, colour::blue, 0.3),
+            shape(FigureShape::Rect, {{2, 2}, {12, 8}}, std::nullopt, 0, 0.5),
+            shape(FigureShape::Line, {{0, 20}, {90, 20}}, std::nullopt, colour::red, 0.5),
+            label({60, 10}, "Start", FigureAnchor::Start),
+            label({60, 40}, "End", FigureAnchor::End),
+        };
+        f.items[2].clip = 0;
+        QImage image(kMemberFigureSize, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        {
+            QPainter p(&image);
+            paintExplanatoryFigure(p, f, kMemberFigureSize);
+        }
+        QCOMPARE(image.pixel(0, 0), qRgb(255, 255, 255));
+        QCOMPARE(image.pixel(60, 144), qRgb(0, 0, 255));     // inside the triangle
+        QCOMPARE(image.pixel(28, 20), qRgb(255, 255, 255));  // inside the unfilled rectangle
+        QVERIFY(qGray(image.pixel(8, 20)) < 128);            // its outline
+        QCOMPARE(image.pixel(100, 80), qRgb(255, 0, 0));     // the line, left of its cut
+        QCOMPARE(image.pixel(260, 80), qRgb(255, 255, 255)); // cut away on the right
+        QVERIFY(inkIn(image, QRect(241, 28, 100, 24)) > 20); // "Start" right of its point
+        QCOMPARE(inkIn(image, QRect(180, 28, 58, 24)), 0);
+        QVERIFY(inkIn(image, QRect(140, 148, 98, 24)) > 20); // "End" left of its point
+        QCOMPARE(inkIn(image, QRect(243, 148, 100, 24)), 0);
+    }
+
+    // A figure cut to its box, drawn into a part of the device: nothing beyond the target,
+    // and each text handed to the text painter at its device point, uncut.
+    void clippedFigureStaysInItsTarget() {
+        Figure f{.id = "slot", .width = 10, .height = 10, .clipped = true};
+        f.items = {shape(FigureShape::Rect, {{5, 5}, {15, 15}}, colour::blue),
+                   label({8, 12}, "b=4.5cm", FigureAnchor::Start)};
+        QImage image(100, 100, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        std::vector<QPointF> texts;
+        {
+            QPainter p(&image);
+            paintFigureItems(p, f, QRectF(20, 20, 50, 50),
+                             [&](QPainter& painter, const FigureItem& item, QPointF at) {
+                                 QCOMPARE(painter.transform(), QTransform());
+                                 QCOMPARE(item.text, std::string("b=4.5cm"));
+                                 texts.push_back(at);
+                             });
+        }
+        QCOMPARE(image.pixel(60, 60), qRgb(0, 0, 255));
+        QCOMPARE(inkIn(image, QRect(71, 0, 29, 100)), 0);
+        QCOMPARE(inkIn(image, QRect(0, 71, 100, 29)), 0);
+        QCOMPARE(texts, std::vector<QPointF>{QPointF(60, 80)});
     }
 
     // The readme: its whole text, read only but selectable, and its scroll position kept.

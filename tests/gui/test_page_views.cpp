@@ -105,13 +105,11 @@ class PageViewsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // The view list follows the page table: a row's figure has its painter, its dialog a view,
-    // and a view's figure or dialog has a row that asks for it.
+    // The view list follows the page table: a row's dialog has a view, and a view's dialog has
+    // a row that asks for it.
     void viewListMatchesThePageTable() {
         for (const auto& entry : pageTable()) {
             const PageView* view = pageView(entry.id);
-            const bool painted = view && view->figure;
-            QVERIFY2(painted == (entry.figure != PageFigure::None), entry.name);
             if (*entry.dialog == '\0') {
                 QVERIFY2(!view || !view->dialog.make, entry.name);
                 continue;

@@ -4,28 +4,18 @@
 //
 // usage of a job script: node <script>.mjs <site dir> <golden dir>   (CHROMIUM=path chooses the browser)
 import { chromium } from 'playwright-core';
-import { createServer } from 'node:http';
 import { existsSync, readFileSync } from 'node:fs';
-import { extname, join, normalize } from 'node:path';
 import { execFileSync } from 'node:child_process';
 import assert from 'node:assert/strict';
+import { serveFolder } from '../../scripts/serve_web.mjs';
 
 export const [site, golden] = process.argv.slice(2);
 const browserPath = process.env.CHROMIUM ||
   ['/usr/lib/chromium/chromium', '/usr/bin/chromium'].find((p) => existsSync(p));
 
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm' };
-export const server = createServer((request, response) => {
-  const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
-  const file = join(site, path === '/' ? 'index.html' : path);
-  if (!file.startsWith(site) || !existsSync(file)) {
-    response.writeHead(404).end();
-    return;
-  }
-  response.writeHead(200, { 'Content-Type': types[extname(file)] ?? 'application/octet-stream' });
-  response.end(readFileSync(file));
-});
-await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+// The folder served as `make web-run` serves it.
+export const server = await serveFolder(site, { port: 0 });
+export const origin = `http://127.0.0.1:${server.address().port}`;
 export const browser = await chromium.launch({ executablePath: browserPath, headless: true, args: ['--no-sandbox'] });
 
 // Lines of a data file as the desktop writes them: code page 932, CR LF.
@@ -42,12 +32,21 @@ export const cp932Lines = (lines) => execFileSync('iconv', ['-f', 'UTF-8', '-t',
   { input: lines.map((l) => `${l}\r\n`).join('') });
 
 // A fresh page; boxes are answered as scripted by expectBox (a prompt with the text given, its
-// proposed text checked), any other box is an error.
+// proposed text checked), any other box is an error, and so is anything the page's policy
+// refuses and any request beyond the page's own origin. Console errors are kept apart.
 export async function openPage() {
   const page = await browser.newPage();
   const errors = [];
+  const consoleErrors = [];
   const expected = [];
   page.on('pageerror', (e) => errors.push(String(e)));
+  page.on('console', (m) => { if (m.type() === 'error') consoleErrors.push(m.text()); });
+  page.context().on('request', (r) => {
+    if (!/^(blob|data):/.test(r.url()) && new URL(r.url()).origin !== origin) errors.push(`request to ${r.url()}`);
+  });
+  await page.exposeBinding('refusedByPolicy', (_, what) => errors.push(`refused by the policy: ${what}`));
+  await page.addInitScript(() => document.addEventListener('securitypolicyviolation', (e) =>
+    window.refusedByPolicy(`${e.violatedDirective} ${e.blockedURI}`)));
   page.on('dialog', async (dialog) => {
     const next = expected.shift();
     if (!next || next.text !== dialog.message()) {
@@ -68,10 +67,10 @@ export async function openPage() {
     for (let wait = 0; expected.length && wait < 50; ++wait) await page.waitForTimeout(100);
     assert.equal(expected.length, 0, `no box "${text}"`);
   };
-  await page.goto(`http://127.0.0.1:${server.address().port}/`);
+  await page.goto(`${origin}/`);
   await page.waitForSelector('body[data-ready="true"]', { timeout: 20000 });
   const engine = (call, ...args) => page.evaluate(([c, a]) => window.ritora[c](...a), [call, args]);
-  return { page, errors, expectBox, engine };
+  return { page, errors, consoleErrors, expectBox, engine };
 }
 
 // The download a command starts: its name and bytes. With a name to answer, the command asks

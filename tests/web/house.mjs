@@ -51,15 +51,21 @@ function desktopSet(files) {
   }
 }
 
-// The preview's sheets as drawn: each line's attributes, in mm and points, and its colour.
-const drawnSheets = (page) => page.locator('#sheet svg').evaluateAll((svgs) => svgs.map((svg) => ({
+// The preview's sheets as drawn: each line's attributes, in mm and points, and its colour; a
+// figure's texts from its slot's corner (its units are mm). In the order of their places.
+const byPlace = (a, b) => a.y - b.y || a.x - b.x;
+const drawnSheets = (page) => page.locator('#sheet > svg').evaluateAll((svgs) => svgs.map((svg) => ({
   name: svg.dataset.report,
-  lines: [...svg.querySelectorAll('text')].map((t) => ({
-    y: Number(t.getAttribute('y')), x: Number(t.getAttribute('x')),
-    size: Math.round(Number(t.getAttribute('font-size')) * 72 / 25.4 * 1000) / 1000,
-    underline: t.getAttribute('text-decoration') === 'underline', text: t.textContent,
-    colour: { 'rgb(255, 0, 0)': 'red', 'rgb(0, 0, 255)': 'blue' }[t.getAttribute('fill')] ?? 'default',
-  })),
+  lines: [...svg.querySelectorAll('text')].map((t) => {
+    const slot = t.closest('svg.slot');
+    const [dx, dy] = slot ? [Number(slot.getAttribute('x')), Number(slot.getAttribute('y'))] : [0, 0];
+    return {
+      y: Number(t.getAttribute('y')) + dy, x: Number(t.getAttribute('x')) + dx,
+      size: Math.round(Number(t.getAttribute('font-size')) * 72 / 25.4 * 1000) / 1000,
+      underline: t.getAttribute('text-decoration') === 'underline', text: t.textContent,
+      colour: { 'rgb(255, 0, 0)': 'red', 'rgb(0, 0, 255)': 'blue' }[t.getAttribute('fill')] ?? 'default',
+    };
+  }),
 })));
 
 async function importTables(page, dir) {
@@ -90,7 +96,8 @@ async function wholeHouse() {
   const count = expected.pages.length;
   assert.deepEqual(sheets.map((s) => s.name), expected.pages.map((p) => p.name));
   sheets.forEach((sheet, i) => {
-    assert.deepEqual(sheet.lines.map((l) => ({ ...l, text: clock(l.text) })), expected.pages[i].lines,
+    assert.deepEqual(sheet.lines.map((l) => ({ ...l, text: clock(l.text) })).sort(byPlace),
+      [...expected.pages[i].lines].sort(byPlace),
       `sheet ${i + 1} (${sheet.name})`);
     assert.ok(sheet.lines.some((l) => l.text === `${i + 1} / ${count}` && l.x === 95 && l.y === 265),
       `sheet ${i + 1} numbered ${i + 1} / ${count}`);

@@ -65,22 +65,25 @@ const dumpLines = (path) => withoutTrailingEmpty(readFileSync(path, 'utf8').spli
   .filter((f) => f[4] !== '')
   .map(([y, x, size, u, text]) => ({ y: Number(y), x: Number(x), size: Number(size), underline: u === 'U', text: unescape(text) }));
 
-// The sheet's texts as drawn: attributes in mm and the top-left of the drawn glyphs' box.
+// The sheet's texts as drawn, in the order of their places: attributes in mm and the top-left
+// of the drawn glyphs' box; a figure's texts from its slot's corner (its units are mm).
 const sheetLines = (page) => page.locator('#sheet svg text').evaluateAll((texts) => texts.map((t) => {
   const box = t.getBBox();
+  const slot = t.closest('svg.slot');
+  const [dx, dy] = slot ? [Number(slot.getAttribute('x')), Number(slot.getAttribute('y'))] : [0, 0];
   return {
-    y: Number(t.getAttribute('y')), x: Number(t.getAttribute('x')),
+    y: Number(t.getAttribute('y')) + dy, x: Number(t.getAttribute('x')) + dx,
     size: Number(t.getAttribute('font-size')) * 72 / 25.4,
     underline: t.getAttribute('text-decoration') === 'underline', text: t.textContent,
-    top: box.y, left: box.x, right: box.x + box.width,
+    top: box.y + dy, left: box.x + dx, right: box.x + dx + box.width,
   };
-}));
+}).sort((a, b) => a.y - b.y || a.x - b.x));
 
 async function checkReport(page, file, dump) {
   await page.keyboard.press('Alt+r');
   await page.waitForSelector('#report:not([hidden]) #sheet svg');
   const drawn = await sheetLines(page);
-  const expected = dumpLines(dump);
+  const expected = dumpLines(dump).sort((a, b) => a.y - b.y || a.x - b.x);
   assert.deepEqual(drawn.map(({ y, x, size, underline, text }) => ({ y, x, size: Math.round(size * 1000) / 1000, underline, text: footer(text) })),
     expected, `${file}: report lines`);
   for (const line of drawn) {

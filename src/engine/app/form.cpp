@@ -3,6 +3,7 @@
 
 #include "app/colour.h"
 #include "app/program.h"
+#include "app/screen_layout.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -12,6 +13,28 @@ namespace ritora {
 Form::Form(Program& program, std::string name) : m_program(program), m_name(std::move(name)) {}
 
 Form::~Form() = default;
+
+std::vector<screen::Item> RowBase::screenLine() const {
+    return {};
+}
+
+const RowBase& Form::rowNamed(std::string_view prefix) const {
+    for (const auto& r : m_rows)
+        if (r->prefix == prefix)
+            return *r;
+    throw std::logic_error("no row " + std::string(prefix) + " on " + m_name);
+}
+
+void Form::declareScreen(std::function<screen::Layout()> build) {
+    m_buildScreen = std::move(build);
+    m_screen.reset();
+}
+
+const screen::Layout* Form::screenLayout() const {
+    if (!m_screen && m_buildScreen)
+        m_screen = std::make_shared<const screen::Layout>(m_buildScreen());
+    return m_screen.get();
+}
 
 Cell& Form::add(CellKind kind, std::string name, std::string text) {
     auto cell = std::make_unique<Cell>(kind, std::move(name), std::move(text));

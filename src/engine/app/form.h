@@ -16,6 +16,10 @@ namespace ritora {
 
 class Program;
 class Form;
+namespace screen {
+struct Item;
+struct Layout;
+} // namespace screen
 
 // What every row shape shares: it adds its cells to the form that declares it.
 struct RowBase {
@@ -26,6 +30,9 @@ struct RowBase {
     std::string caption;
     // The row's cells in the file's order.
     virtual std::vector<std::string> fileCells() const = 0;
+    // The row's line on the page: its title, its cells and the texts between them, each in its
+    // column of the result tables; none for a row that its page lays out itself.
+    virtual std::vector<screen::Item> screenLine() const;
 
 protected:
     static Cell& add(Form& form, CellKind kind, std::string name, std::string text = {});
@@ -92,6 +99,14 @@ public:
         throw std::logic_error("no row " + std::string(prefix) + " on " + m_name);
     }
 
+    // Every declared row shape, in declaration order.
+    const std::vector<std::unique_ptr<RowBase>>& rows() const { return m_rows; }
+    // The declared row of this prefix, whatever its shape; a missing one is a programming error.
+    const RowBase& rowNamed(std::string_view prefix) const;
+
+    // What the page shows where (app/screen_layout.h); null for a form that declares none.
+    const screen::Layout* screenLayout() const;
+
     // Whether the results the form shows were calculated here from the inputs it shows: its
     // calculation ran to its end and no value of the form has changed since (nor a deflection
     // limit). False at start, after "新規", an open and a calculation that stopped.
@@ -146,6 +161,8 @@ protected:
     void fillFrom(std::string cell, std::string table);
     void addVerdict(Cell& verdict) { m_verdicts.push_back(&verdict); }
     void notStored(std::initializer_list<const char*> names);
+    // The layout, built the first time a front end asks for it (the command line never does).
+    void declareScreen(std::function<screen::Layout()> build);
     // The members beside the cells that a calculation, a reaction or a hook may change (the
     // working values, the last calculation's figures). Every class of form calls it once in
     // its constructor, with no members when it has none; a derived class with members of its
@@ -200,6 +217,8 @@ private:
     std::vector<Cell*> m_verdicts;
     std::vector<std::string> m_unstored;
     std::vector<std::unique_ptr<RowBase>> m_rows;
+    std::function<screen::Layout()> m_buildScreen;
+    mutable std::shared_ptr<const screen::Layout> m_screen;
     std::vector<std::unique_ptr<Held>> m_held;
     bool m_namesHeld = false;
     bool m_calculated = false;

@@ -18,6 +18,7 @@
 namespace ritora {
 
 class Page;
+struct Figure;
 struct Layout;
 
 // What a page hands to the report: the layout's name and its parameters in order.
@@ -41,8 +42,9 @@ struct PageEntry {
     // The page's report layouts (data in report/).
     std::vector<Layout (*)()> layouts;
     std::unique_ptr<Page> (*make)(Program& program, const PageEntry& entry);
-    // The page's "説明図" command shows it; the front end draws it.
+    // The page's "説明図" command shows it, drawn from figureDrawing (figures/).
     PageFigure figure = PageFigure::None;
+    Figure (*figureDrawing)() = nullptr;
     // The dialog model the page opens: its load dialog ("kobaka") or the shared wind dialog
     // ("kaze"); empty for none.
     const char* dialog = "";

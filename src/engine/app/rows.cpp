@@ -2,6 +2,7 @@
 #include "app/rows.h"
 
 #include "app/rules.h"
+#include "app/screen_layout.h"
 
 namespace ritora {
 
@@ -245,6 +246,61 @@ std::vector<std::string> WindBlock::cellNames() {
     for (const auto& c : kWindCells)
         cells.emplace_back(c.name);
     return cells;
+}
+
+namespace {
+
+// Moments run to six digits and a decimal; sections and stresses to four, "100.1%" is the
+// widest verdict.
+constexpr int kSignChars = 2;
+constexpr int kMomentChars = 8;
+constexpr int kStressChars = 6;
+
+screen::Item signCell(const Cell& c) {
+    return screen::cell(c.name(), kSignChars).aligned(screen::Align::Centre).at(7);
+}
+
+} // namespace
+
+std::vector<screen::Item> BendingRow::screenLine() const {
+    return {screen::text(caption).at(0),
+            screen::cell(moment.name(), kMomentChars).at(1),
+            screen::text("N㎝ /").at(2),
+            screen::cell(z.name(), kStressChars).at(3),
+            screen::text("㎝³ =").at(4),
+            screen::cell(stress.name(), kStressChars).at(5),
+            screen::text("N/c㎡").at(6),
+            signCell(sign),
+            screen::cell(allowable.name(), kStressChars).at(8),
+            screen::text("N/c㎡ →").at(9),
+            screen::cell(verdict.name(), kStressChars).at(10)};
+}
+
+std::vector<screen::Item> DeflectionRow::screenLine() const {
+    // The arrow at the end of its column, where the stress lines' "N/c㎡ →" ends.
+    return {screen::text(caption).at(0),
+            screen::cell(delta.name(), kStressChars).at(1),
+            screen::text("cm → 1/").at(2),
+            screen::cell(n.name(), kStressChars).at(3),
+            signCell(sign),
+            screen::cell(limit.name(), kStressChars).at(8),
+            screen::text("→").aligned(screen::Align::End).at(9),
+            screen::cell(verdict.name(), kStressChars).at(10)};
+}
+
+std::vector<screen::Item> ShearRow::screenLine() const {
+    std::vector<screen::Item> line{screen::text(caption).at(0), screen::cell(q.name(), kMomentChars).at(1)};
+    if (alpha)
+        line.insert(line.end(), {screen::text("N ×").at(2), screen::cell(alpha->name(), kSignChars + 1).at(2),
+                                 screen::text("/").at(2)});
+    else
+        line.push_back(screen::text("N ×3/2 /").at(2));
+    line.insert(line.end(),
+                {screen::cell(ae.name(), kStressChars).at(3), screen::text("c㎡ =").at(4),
+                 screen::cell(stress.name(), kStressChars).at(5), screen::text("N/c㎡").at(6), signCell(sign),
+                 screen::cell(allowable.name(), kStressChars).at(8), screen::text("N/c㎡ →").at(9),
+                 screen::cell(verdict.name(), kStressChars).at(10)});
+    return line;
 }
 
 } // namespace ritora

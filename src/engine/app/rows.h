@@ -27,6 +27,8 @@ struct BendingRow : RowBase {
     BendingRow& titled(std::string title, const std::string& panel = {});
 
     std::vector<std::string> fileCells() const override;
+    // title M "N㎝ /" Z "㎝³ =" σ "N/c㎡" sign allowable "N/c㎡ →" verdict.
+    std::vector<screen::Item> screenLine() const override;
     // The stress line: "M/Z=" [M] "/" [Z] "=" [σ] "N/c㎡" [sign] [allowable] "N/c㎡→" [verdict],
     // headed by the moment's symbol.
     std::string text() const;
@@ -46,6 +48,8 @@ struct DeflectionRow : RowBase {
     DeflectionRow& titled(std::string title, const std::string& panel = {});
 
     std::vector<std::string> fileCells() const override;
+    // title δ "cm → 1/" n sign limit "→" verdict.
+    std::vector<screen::Item> screenLine() const override;
     // The deflection line: "δ/Ｌ=1/" [n] [sign] [limit] "→" [verdict].
     std::string text() const;
     void judge(long double span, bool dashForNoSnow = false);
@@ -68,6 +72,9 @@ struct ShearRow : RowBase {
     ShearRow& titled(std::string title, const std::string& panel = {});
 
     std::vector<std::string> fileCells() const override;
+    // title Q "N ×3/2 /" Ae "c㎡ =" σs "N/c㎡" sign allowable "N/c㎡ →" verdict; with an α cell
+    // "N ×" α "/" in place of the fixed factor.
+    std::vector<screen::Item> screenLine() const override;
     // What follows the stress: "N/c㎡" [sign] [allowable] "N/c㎡→" [verdict].
     std::string verdictText() const;
 };

@@ -3,9 +3,113 @@
 
 #include "app/program.h"
 #include "app/rules.h"
+#include "app/screen_layout.h"
 #include "files/member_file.h"
 
 #include <cmath>
+
+namespace ritora::screen {
+
+namespace {
+
+// Widths in characters: names show their start (the drop-down shows them whole), weights,
+// the purlin term ("100"), the pitch conversion ("4.5", "24.2") and the snow cells.
+constexpr int kNameChars = 14;
+constexpr int kUseChars = 13;
+constexpr int kWeightChars = 6;
+constexpr int kPurlinChars = 3;
+constexpr int kSlopeChars = 4;
+constexpr int kSnowChars = 5;
+// The table editors' buttons; the others are as wide as their captions.
+constexpr int kEditorChars = 4;
+
+Item editor(const char* name, const char* hint = "") {
+    Item button = command(name, kEditorChars);
+    return *hint ? button.hinted(hint) : button;
+}
+
+// The roof: ( finish + もや ) × 1/cos θ = term, + beams, + ceiling = total; the pitch
+// conversion; the floor: floor 1 + floor 2 = subtotal, + beams + ceiling = total; the walls.
+Block deadLoads() {
+    Block roof =
+        table("roof", {{editor("roofEditor", "屋根材編集"), text("("), cell("roofName", kNameChars),
+                        cell("roofWeight", kWeightChars),
+                        pieces({text("+ もや"), cell("purlin", kPurlinChars), text(")"), text("×1/cos"),
+                                cell("roofPitch", kSnowChars), text("°="), cell("roofTerm", kWeightChars)},
+                               "roofTerm")},
+                       {editor("roofBeamEditor", "梁桁編集"), text("+"), cell("roofBeamName", kNameChars),
+                        cell("roofBeamWeight", kWeightChars)},
+                       {editor("roofCeilingEditor", "天井材編集"), text("+"),
+                        cell("roofCeilingName", kNameChars), cell("roofCeilingWeight", kWeightChars),
+                        pieces({text("="), cell("roofTotal", kWeightChars), text("N/㎡")}, "roofTotal")}});
+    // Rise per 10 into degrees; the result also becomes the roof pitch.
+    Block convert =
+        group("角度変換", {line({text("屋根勾配："), cell("slopeRise", kSlopeChars), text("/10 ="),
+                                 cell("slopeAngle", kSlopeChars), text("°"), command("convert", 5)})});
+    std::vector<std::vector<Item>> floorLines{
+        {editor("floorEditor", "床材編集"), cell("floor1Name", kNameChars).at(2),
+         cell("floor1Weight", kWeightChars)},
+        {text("+").at(1), cell("floor2Name", kNameChars), cell("floor2Weight", kWeightChars), text("="),
+         cell("floorSubtotal", kWeightChars)},
+        {editor("floorBeamEditor", "梁桁編集"), text("+"), cell("floorBeamName", kNameChars),
+         cell("floorBeamWeight", kWeightChars)},
+        {editor("floorCeilingEditor", "天井材編集"), text("+"), cell("floorCeilingName", kNameChars),
+         cell("floorCeilingWeight", kWeightChars), text("="), cell("floorTotal", kWeightChars),
+         text("N/㎡")}};
+    const std::pair<const char*, const char*> walls[] = {
+        {"外", "wallOuter"}, {"軸", "wallFrame"}, {"内", "wallInner"}};
+    for (const auto& [title, wall] : walls) {
+        const std::string w = wall;
+        std::vector<Item> l;
+        if (floorLines.size() == 4)
+            l.push_back(editor("wallEditor"));
+        l.insert(l.end(),
+                 {text(title).at(1), cell(w + "Name", kNameChars), cell(w + "Weight", kWeightChars)});
+        floorLines.push_back(std::move(l));
+    }
+    return group("固定荷重Ｇ", {roof, convert, table("floor", std::move(floorLines))}).open();
+}
+
+Block liveLoads() {
+    std::vector<std::vector<Item>> lines{{cell("useName", kUseChars), editor("liveEditor")}};
+    for (const char* c : {"liveJoist", "liveBeam", "liveDefl"})
+        lines.push_back({caption(c), cell(c, kWeightChars)});
+    return group("積載荷重Ｐ", {table("live", std::move(lines))});
+}
+
+Block snowLoads() {
+    return group(
+        "積雪荷重Ｓ",
+        {table("snow", {{caption("snowPitch", "="), cell("snowPitch", kSnowChars), text("°")},
+                        {caption("snowDepth"), cell("snowDepth", kSnowChars), text("㎝")},
+                        {text("μb=").hinted("屋根形状係数"), cell("mub", kSnowChars).hinted("屋根形状係数")},
+                        {text("w="), cell("snowWeight", kSnowChars), text("N/㎡")}}),
+         group("単位重量",
+               {table("unit", {{caption("unitGeneral", "："), cell("unitGeneral", kWeightChars)},
+                               {caption("unitHeavy", "："), cell("unitHeavy", kWeightChars)}})})});
+}
+
+Layout basicDataLayout() {
+    return Layout{
+        .root =
+            column(
+                {beside({deadLoads(), column({liveLoads(), snowLoads()}).open().named("sideLoads")})
+                     .named("loads"),
+                 line({command("calc"), command("fix").withFace("fixButton"), command("clear"),
+                       command("write"), command("speciesEditor", 7)}),
+                 group("たわみ制限",
+                       {table("limits", {{limits().at(0, 1, 2),
+                                          text("長期では、クリープを考慮してヤング係数を50％にしています。")
+                                              .wrapped()
+                                              .risen(Rise::Top)},
+                                         {command("limitEditor", 6).at(1).risen(Rise::Bottom)}})})})
+                .open(),
+        .notShown = {"fixButton"}};
+}
+
+} // namespace
+
+} // namespace ritora::screen
 
 namespace ritora {
 
@@ -142,6 +246,7 @@ BasicDataPage::BasicDataPage(Program& program, const PageEntry& entry) : Page(pr
     // The unit weight of general areas is fixed; the fix button's face is the window's state.
     notStored({"unitGeneral", "fixButton"});
     declareOutputTexts();
+    declareScreen(screen::basicDataLayout);
 
     declareFile([](FileKind& k) {
         addTexts(k, {"roofName", "roofWeight", "purlin", "roofPitch", "roofTerm"});

@@ -8,6 +8,39 @@
 #include "members/uniform.h"
 #include "sheets/sheet.h"
 
+namespace ritora::screen {
+
+namespace {
+
+// 基本入力 and 荷重 beside the side panel, then the allowance and the two result lines.
+Layout joistLayout() {
+    std::vector<std::vector<Item>> basic{
+        {caption("species"), cell("species", 24).at(1, 5), cell("sy").at(6, 1, 4)}};
+    // Two quantities a line: strengths, section, span and spacing, section properties.
+    addQuantities(basic, {{"fb", "N/c㎡"},
+                          {"e", "N/c㎡"},
+                          {"width", "cm"},
+                          {"height", "cm"},
+                          {"span", "cm"},
+                          {"spacing", "cm"},
+                          {"z", "cm³", Quantity::Computed},
+                          {"i", "cm⁴", Quantity::Computed}});
+    basic.back().push_back(command("figure").at(6));
+    return Layout{.root = column({beside({column({group("基本入力", {table("basic", std::move(basic))}),
+                                                  uniform::floorLoadLayout()})
+                                              .stretched(),
+                                          side({"write", "new", "calc"})}),
+                                  line({text("長期曲げ許容応力度　Lfb=1.1/3×"), cell("fbCopy"), text("×"),
+                                        cell("syValue", 4), text("="), cell("lfb"), text("N/c㎡")}),
+                                  rowLine("bend"), rowLine("defl")})
+                              .open(),
+                  .notShown = {}};
+}
+
+} // namespace
+
+} // namespace ritora::screen
+
 namespace ritora {
 
 JoistPage::JoistPage(Program& program, const PageEntry& entry) : Page(program, entry) {
@@ -52,6 +85,8 @@ JoistPage::JoistPage(Program& program, const PageEntry& entry) : Page(program, e
     addCalculation("計　算(&C)", [this] { return calculate(); });
 
     declareOutputTexts();
+
+    declareScreen(screen::joistLayout);
 
     declareFile([this](FileKind& k) {
         addTexts(k, {"species", "fb", "e", "width", "height", "span", "spacing", "z", "i"});

@@ -11,6 +11,38 @@
 #include <cmath>
 #include <numbers>
 
+namespace ritora::screen {
+
+namespace {
+
+// 基本入力 with the preset lists beside the side panel, the three load rows, the three
+// allowances and the result panel.
+Layout purlinLayout() {
+    std::vector<std::vector<Item>> basic{{caption("species"), cell("species", 24).at(1, 5)}};
+    // Two quantities a line: strengths, section, span and spacing, pitch and the section properties.
+    addQuantities(basic, {{"fb", "N/c㎡"},
+                          {"e", "N/c㎡"},
+                          {"width", "cm", Quantity::Listed},
+                          {"height", "cm", Quantity::Listed},
+                          {"span", "cm", Quantity::Listed},
+                          {"spacing", "cm", Quantity::Listed},
+                          {"pitch", "°"},
+                          {"z", "cm³", Quantity::Computed},
+                          {"i", "cm⁴", Quantity::Computed}});
+    basic[5].push_back(command("figure").at(3, 3));
+    std::vector<Block> blocks{beside({group("基本入力", {table("basic", std::move(basic))}).stretched(),
+                                      side({"write", "new", "calc"})}),
+                              snowCaseLoadLayout(false)};
+    for (Block& l : allowanceLayout(false))
+        blocks.push_back(std::move(l));
+    blocks.push_back(resultPanelLayout("", ""));
+    return Layout{.root = column(std::move(blocks)).open(), .notShown = {}};
+}
+
+} // namespace
+
+} // namespace ritora::screen
+
 namespace ritora {
 
 namespace {
@@ -67,6 +99,7 @@ PurlinPage::PurlinPage(Program& program, const PageEntry& entry) : SnowCasePage(
     addCalculation("計　算(&C)", [this] { return calculate(); });
 
     declareOutputTexts();
+    declareScreen(screen::purlinLayout);
 
     declareFile([this](FileKind& k) {
         addTexts(k, {"species", "fb", "e", "width", "height", "span", "spacing", "pitch", "z", "i"});

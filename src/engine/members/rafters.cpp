@@ -11,6 +11,42 @@
 #include <cmath>
 #include <numbers>
 
+namespace ritora::screen {
+
+namespace {
+
+// 基本入力 beside the side panel; the load rows need the page's whole width. Then the three
+// allowances and both result panels in one place: the one "軒先計算" does not show is hidden.
+Layout rafterLayout() {
+    std::vector<std::vector<Item>> basic{
+        {caption("species"), cell("species", 24).at(1, 5), cell("sy").at(6, 1, 4)}};
+    // Two quantities a line: strengths, section, lengths and pitch, section properties.
+    addQuantities(basic, {{"fb", "N/c㎡"},
+                          {"e", "N/c㎡"},
+                          {"width", "cm"},
+                          {"height", "cm"},
+                          {"length", "cm"},
+                          {"spacing", "cm"},
+                          {"pitch", "°"},
+                          {"z", "cm³", Quantity::Computed},
+                          {"i", "cm⁴", Quantity::Computed},
+                          {"slope", "㎝", Quantity::Computed, "="}});
+    basic[4].push_back(command("figure").at(6));
+    basic[5].push_back(cell("eavesTip").at(6));
+    std::vector<Block> blocks{beside({group("基本入力", {table("basic", std::move(basic))}).stretched(),
+                                      side({"write", "new", "calc"})}),
+                              snowCaseLoadLayout(true)};
+    for (Block& l : allowanceLayout(true))
+        blocks.push_back(std::move(l));
+    blocks.push_back(resultPanelLayout("", ""));
+    blocks.push_back(resultPanelLayout("tip", "軒先計算"));
+    return Layout{.root = column(std::move(blocks)).open(), .notShown = {}};
+}
+
+} // namespace
+
+} // namespace ritora::screen
+
 namespace ritora {
 
 namespace {
@@ -87,6 +123,7 @@ RafterPage::RafterPage(Program& program, const PageEntry& entry) : SnowCasePage(
     addCalculation("計　算(&C)", [this] { return calculate(); });
 
     declareOutputTexts();
+    declareScreen(screen::rafterLayout);
 
     declareFile([this](FileKind& k) {
         addTexts(k,

@@ -10,6 +10,54 @@
 #include "members/uniform.h"
 #include "sheets/sheet.h"
 
+namespace ritora::screen {
+
+namespace {
+
+// 基本入力 with the notch and the end joint, and 荷重, beside the side panel; then the two
+// allowances and the bending, deflection and end-shear lines.
+Layout smallBeamLayout() {
+    // Section sizes and joint sizes: "45.0" and a drop-down arrow, or three digits and a decimal.
+    constexpr int kSizeChars = 7;
+    constexpr int kJointChars = 5;
+    std::vector<std::vector<Item>> basic{
+        {caption("species"), cell("species", 24).at(1, 5), cell("notch").at(6, 1, 3)}};
+    // Two quantities a line: strengths, section, span and spacing.
+    addQuantities(basic, {{"fb", "N/c㎡"},
+                          {"fs", "N/c㎡"},
+                          {"e", "N/c㎡"},
+                          {"width", "cm", Quantity::Listed, "", kSizeChars},
+                          {"height", "cm", Quantity::Listed, "", kSizeChars},
+                          {"span", "cm"},
+                          {"spacing", "cm"}});
+    basic[3].push_back(command("figure").at(6));
+    // The end-shear check and the end joint it needs.
+    basic.push_back(
+        {pieces({cell("endShear"), gap(), text("端部仕口"), text("巾"), cell("jointWidth", kJointChars),
+                 text("㎝"), text("高さ"), cell("jointHeight", kJointChars), text("㎝")},
+                "joint")
+             .at(0, 7)});
+    addQuantities(basic, {{"z", "cm³", Quantity::Computed}, {"i", "cm⁴", Quantity::Computed}});
+    basic.push_back(
+        {caption("ae").at(0), cell("ae").at(1).hinted("せん断検討時の有効断面積"), text("c㎡").at(2)});
+    return Layout{.root = column({beside({column({group("基本入力", {table("basic", std::move(basic))}),
+                                                  uniform::floorLoadLayout()})
+                                              .stretched(),
+                                          side({"write", "new", "calc"})}),
+                                  line({text("長期許容曲げ応力度"), text("Lfb=1.1/3×"), cell("fbCopy"),
+                                        text("="), cell("lfb"), text("N/c㎡")}),
+                                  line({text("長期許容せん断応力度"), text("Lfs=1.1/3×"), cell("fsCopy"),
+                                        text("="), cell("lfs"), text("N/c㎡")})
+                                      .enabledWhile("lfs"),
+                                  rowLine("bend"), rowLine("defl"), rowLine("shear").enabledWhile("shearQ")})
+                              .open(),
+                  .notShown = {}};
+}
+
+} // namespace
+
+} // namespace ritora::screen
+
 namespace ritora {
 
 namespace {
@@ -75,6 +123,7 @@ SmallBeamPage::SmallBeamPage(Program& program, const PageEntry& entry) : Page(pr
     addCalculation("計　算(&C)", [this] { return calculate(); });
 
     declareOutputTexts();
+    declareScreen(screen::smallBeamLayout);
 
     declareFile([this](FileKind& k) {
         addTexts(k, {"species", "fb", "fs", "e", "width", "height", "span", "spacing"});

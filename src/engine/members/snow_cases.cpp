@@ -251,4 +251,81 @@ void SnowCasePage::declareCaseOutputs(OutputList& o, const CaseParameters& names
     }
 }
 
+namespace screen {
+
+Block snowCaseLoadLayout(bool cosSquared) {
+    // Loads per ㎡ and per cm, and the spacing factor: four digits and a decimal part; angles less.
+    constexpr int kLoadChars = 6;
+    constexpr int kAngleChars = 4;
+    const std::pair<const char*, const char*> rows[] = {
+        {"長期用", "long"}, {"積雪時短期用", "snowShort"}, {"積雪時長期用", "snowLong"}};
+    std::vector<std::vector<Item>> lines{
+        {text("固定").aligned(Align::Centre).at(2), text("積雪").aligned(Align::Centre).at(6)}};
+    bool withSnow = false;
+    for (const auto& [title, prefix] : rows) {
+        const std::string p = prefix;
+        // The rafter's dead load times cos θ and its snow times cos² θ; the purlin's dead load
+        // over cos θ and its snow per horizontal area. The long-term case has no snow.
+        std::vector<Item> l{text(title).at(0), text("(").at(1), cell(p + "G", kLoadChars).at(2),
+                            text(cosSquared ? "×cos" : "/cos").at(3), cell(p + "Theta", kAngleChars).at(4)};
+        if (withSnow) {
+            l.insert(l.end(), {text("+").at(5), cell(p + "S", kLoadChars).at(6)});
+            if (cosSquared) {
+                Item squared = text("×cos").at(7);
+                squared.superscript = "2";
+                l.insert(l.end(), {squared, cell(p + "Theta2", kAngleChars).at(8)});
+            }
+        }
+        l.insert(l.end(), {text(")").at(9), text("×").at(10), cell(p + "Factor", kLoadChars).at(11),
+                           text("/100 =").at(12), cell(p + "W", kLoadChars).at(13), text("N/cm").at(14)});
+        lines.push_back(std::move(l));
+        withSnow = true;
+    }
+    lines.push_back({pieces({command("check"), cell("direct")}, "snowSwitches").at(0, 16)});
+    // The direct loads on a line of their own: beside the rows they would not fit the page.
+    const char* const direct[] = {"directLong", "directSnowShort", "directSnowLong"};
+    std::vector<Item> directLine;
+    for (std::size_t k = 0; k < 3; ++k)
+        directLine.insert(directLine.end(), {text(rows[k].first), cell(direct[k], kLoadChars)});
+    directLine.push_back(text("N/cm"));
+    lines.push_back({pieces(std::move(directLine), "snowDirect").at(0, 16)});
+    return group("荷重", {table("snowLoads", std::move(lines))});
+}
+
+std::vector<Block> allowanceLayout(bool withSy) {
+    const std::pair<const char*, const char*> formulas[] = {
+        {"Lfb=1.1/3×", "lfb"},
+        {"積雪時用短期許容応力度　SSfb=2/3×0.8×", "ssfb"},
+        {"積雪時用長期許容応力度　SLfb=1.1/3×1.3×", "slfb"}};
+    std::vector<Block> lines;
+    for (const auto& [formula, result] : formulas) {
+        const std::string p = result;
+        std::vector<Item> l;
+        if (p == "lfb")
+            l.push_back(text("長期許容応力度"));
+        l.insert(l.end(), {text(formula), cell(p + "Fb")});
+        if (withSy)
+            l.insert(l.end(), {text("×"), cell(p + "Sy", 4)});
+        l.insert(l.end(), {text("="), cell(p), text("N/c㎡")});
+        lines.push_back(line(std::move(l)));
+    }
+    return lines;
+}
+
+Block resultPanelLayout(const std::string& prefix, const std::string& title) {
+    const std::string bend = prefix.empty() ? "bend" : prefix + "Bend";
+    const std::string defl = prefix.empty() ? "defl" : prefix + "Defl";
+    std::vector<Block> lines;
+    if (!title.empty())
+        lines.push_back(line({text(title).inBold()}));
+    const char* const cases[] = {"L", "SS", "SL"};
+    for (const char* suffix : cases)
+        lines.push_back(rowLine(bend + suffix));
+    for (const char* suffix : cases)
+        lines.push_back(rowLine(defl + suffix));
+    return column(std::move(lines)).named(prefix + "Results").shownWhile(bend + "LM");
+}
+
+} // namespace screen
+
 } // namespace ritora

@@ -5,6 +5,7 @@
 #include "app/page.h"
 #include "app/rows.h"
 #include "app/rules.h"
+#include "app/screen_layout.h"
 
 #include <array>
 #include <functional>
@@ -132,5 +133,18 @@ private:
     std::vector<std::string> m_thetaCells;
     std::vector<std::string> m_loadRowCells;
 };
+
+namespace screen {
+
+// "荷重": per case ( G ×cos θ [+ S ×cos² θ] ) × s /100 = w under "固定" and "積雪", or with
+// "/cos" and S alone; then the change check, and the direct loads on a line of their own.
+Block snowCaseLoadLayout(bool cosSquared);
+// The allowance lines Lfb, SSfb and SLfb, with the sy cells where the page has them.
+std::vector<Block> allowanceLayout(bool withSy);
+// The six result lines of the panel whose rows begin with prefix ("" or "tip"), under its
+// title if it has one, shown while its cells are visible.
+Block resultPanelLayout(const std::string& prefix, const std::string& title);
+
+} // namespace screen
 
 } // namespace ritora

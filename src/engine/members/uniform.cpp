@@ -148,4 +148,24 @@ const std::vector<const char*>& FloorLoadGroup::directCells() {
     return kDirectCells;
 }
 
+screen::Block floorLoadLayout() {
+    using namespace screen;
+    // Loads per ㎡ and per cm, and the spacing factor: four digits and a decimal part.
+    constexpr int kLoadChars = 6;
+    std::vector<std::vector<Item>> lines{
+        {text("固定").aligned(Align::Centre).at(2), text("積載").aligned(Align::Centre).at(4)}};
+    for (const auto& [title, prefix] : {std::pair{"長期曲げ用", "bend"}, std::pair{"長期たわみ用", "defl"}}) {
+        const std::string p = prefix;
+        lines.push_back({text(title), text("("), cell(p + "G", kLoadChars), text("+"),
+                         cell(p + "P", kLoadChars), text(")"), text("×"), cell(p + "S", kLoadChars),
+                         text("/100  ="), cell(p + "W", kLoadChars), text("N/cm")});
+    }
+    lines.push_back({pieces({command("check"), cell(FloorLoadGroup::kDirect), caption("directBend"),
+                             cell("directBend", kLoadChars), caption("directDefl"),
+                             cell("directDefl", kLoadChars), text("N/cm")},
+                            "floorDirect")
+                         .at(0, 12)});
+    return group("荷重", {table("floorLoads", std::move(lines))});
+}
+
 } // namespace ritora::uniform

@@ -5,6 +5,7 @@
 #include "app/page.h"
 #include "app/rows.h"
 #include "app/rules.h"
+#include "app/screen_layout.h"
 
 #include <string>
 #include <utility>
@@ -41,6 +42,10 @@ struct FloorLoadGroup : RowBase {
     static constexpr const char* kDirect = "direct";
     static const std::vector<const char*>& directCells();
 };
+
+// The group "荷重" of the floor load rows: ( G + P ) × s /100 = w under the heads "固定" and
+// "積載", then the change check and the direct loads.
+screen::Block floorLoadLayout();
 
 // Long-term allowance factor, kept at full precision.
 inline constexpr long double kLongTerm = 1.1L / 3;

@@ -31,7 +31,7 @@ std::optional<ReportPage> layOut(const ReportRequest& request, const std::string
         const std::string* text = line.parameter.empty() ? &line.fixedText : value(line.parameter);
         if (!text || text->empty())
             continue;
-        page.texts.push_back({line.y, line.x, line.size, line.underline, *text});
+        page.texts.push_back({line.y, line.x, line.size, line.underline, *text, 0, line.inFigure});
     }
     // The footer "di" sits at the same place on every report.
     page.texts.push_back({265, 135, 10, false, footer});

@@ -19,6 +19,7 @@ struct LayoutLine {
     std::string fixedText;
     double size = 10;
     bool underline = false;
+    bool inFigure = false; // a dimension text of the layout's figure
 };
 
 // The two shapes of a layout line.
@@ -28,6 +29,10 @@ inline LayoutLine fixedLine(double y, double x, std::string text, double size = 
 inline LayoutLine parameterLine(double y, double x, std::string parameter, double size = 10,
                                 bool underline = false) {
     return LayoutLine{y, x, std::move(parameter), {}, size, underline};
+}
+// A parameter placed around the figure's picture, drawn with it.
+inline LayoutLine figureLine(double y, double x, std::string parameter) {
+    return LayoutLine{y, x, std::move(parameter), {}, 10, false, true};
 }
 
 struct Layout {

@@ -17,7 +17,13 @@ struct ReportText {
     std::string text;
     // The layouts print black; a set's summary prints its verdicts in their screen colours.
     Colour colour = 0; // black
+    // A dimension text of the figure ("L=91cm"): drawn with the figure, around its picture.
+    bool inFigure = false;
 };
+
+// The sheet's width and the margin no text passes at its right.
+inline constexpr double kReportSheetWidthMm = 210.0;
+inline constexpr double kReportRightMarginMm = 10.0;
 
 // The member picture of the joist, rafter and purlin reports.
 struct ReportFigure {

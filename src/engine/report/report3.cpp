@@ -39,11 +39,11 @@ void addChecks(Layout& layout) {
 Layout report3Layout() {
     Layout layout{"report3", {}, ReportFigure{"rafter", 15, 125, 72, 72}};
     layout.lines = {
-        parameterLine(25, 25, "oc1", 11), parameterLine(29, 170, "oc30"), parameterLine(32, 32, "oc2"),
-        parameterLine(37, 32, "oc3"),     parameterLine(41, 138, "oc27"), parameterLine(42, 32, "oc4"),
-        parameterLine(46, 159, "oc26"),   parameterLine(47, 32, "oc5"),   parameterLine(52, 32, "oc6"),
-        parameterLine(57, 32, "oc7"),     parameterLine(60, 166, "oc28"), parameterLine(62, 32, "oc8"),
-        fixedLine(82, 30, "荷重"),        parameterLine(84, 145, "oc29"),
+        parameterLine(25, 25, "oc1", 11), figureLine(29, 170, "oc30"),  parameterLine(32, 32, "oc2"),
+        parameterLine(37, 32, "oc3"),     figureLine(41, 138, "oc27"),  parameterLine(42, 32, "oc4"),
+        figureLine(46, 159, "oc26"),      parameterLine(47, 32, "oc5"), parameterLine(52, 32, "oc6"),
+        parameterLine(57, 32, "oc7"),     figureLine(60, 166, "oc28"),  parameterLine(62, 32, "oc8"),
+        fixedLine(82, 30, "荷重"),        figureLine(84, 145, "oc29"),
     };
     addChecks(layout);
     return layout;

@@ -7,18 +7,18 @@ namespace ritora {
 Layout report4Layout() {
     Layout layout{"report4", {}, ReportFigure{"purlin", 15, 120, 72, 72}};
     layout.lines = {
-        parameterLine(18, 183, "od27"),
+        figureLine(18, 183, "od27"),
         parameterLine(25, 25, "od1", 11),
         parameterLine(32, 35, "od2"),
         parameterLine(37, 35, "od3"),
-        parameterLine(40, 146, "od25"),
+        figureLine(40, 146, "od25"),
         parameterLine(42, 35, "od4"),
-        parameterLine(42, 180, "od26"),
+        figureLine(42, 180, "od26"),
         parameterLine(47, 35, "od5"),
         parameterLine(52, 35, "od6"),
-        parameterLine(57, 158, "od28"),
+        figureLine(57, 158, "od28"),
         fixedLine(80, 30, "荷重"),
-        parameterLine(81, 138, "od29"),
+        figureLine(81, 138, "od29"),
         parameterLine(87, 35, "od7"),
         parameterLine(92, 35, "od8"),
         parameterLine(97, 35, "od9"),

@@ -2,8 +2,7 @@
 #include "gui/figures/figure_dialogs.h"
 
 #include "app/page.h"
-#include "gui/figures/member_figures.h"
-#include "gui/pages/page_view_list.h"
+#include "gui/figures/figure_painter.h"
 
 #include <QClipboard>
 #include <QDialog>
@@ -29,7 +28,7 @@ QString pictureName(PageId page) {
 class FigurePicture : public QWidget {
 public:
     FigurePicture(PageId page, QWidget* parent)
-        : QWidget(parent), m_paint(pageView(page)->figure), m_size(figureSize(pageEntry(page).figure)) {
+        : QWidget(parent), m_figure(*explanatoryFigure(page)), m_size(figureSize(pageEntry(page).figure)) {
         setObjectName(pictureName(page));
         setCursor(Qt::PointingHandCursor);
     }
@@ -41,7 +40,7 @@ public:
         image.setDevicePixelRatio(ratio);
         image.fill(Qt::white);
         QPainter p(&image);
-        paintFigure(p, m_paint, m_size);
+        paintExplanatoryFigure(p, m_figure, m_size);
         return image;
     }
 
@@ -50,12 +49,12 @@ protected:
         QPainter p(this);
         // The drawing is stretched to the widget, should a style give it another size.
         p.scale(double(width()) / m_size.width(), double(height()) / m_size.height());
-        paintFigure(p, m_paint, m_size);
+        paintExplanatoryFigure(p, m_figure, m_size);
     }
     void mouseDoubleClickEvent(QMouseEvent*) override { QGuiApplication::clipboard()->setImage(image()); }
 
 private:
-    FigurePainter m_paint;
+    Figure m_figure;
     QSize m_size;
 };
 

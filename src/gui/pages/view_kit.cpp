@@ -3,6 +3,7 @@
 
 #include "app/form.h"
 #include "app/rows.h"
+#include "app/screen_layout.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -34,9 +35,6 @@ namespace ritora {
 namespace {
 
 constexpr int kSignChars = 2;
-constexpr int kMomentChars = 8;
-constexpr int kStressChars = 6;
-constexpr int kVerdictChars = 6;
 
 // A list's drop-down is only as wide as the box, which would cut the names; it grows with the
 // list's items instead, which the table editors may change at any time, and with its font: the
@@ -258,56 +256,22 @@ QHBoxLayout* ViewKit::line(std::initializer_list<QWidget*> widgets) const {
     return layout;
 }
 
-// Result lines share their columns: 0 the caption, 1 the moment, force or deflection, 2 its unit,
-// 3 the section or the span ratio, 4 its unit, 5 the stress, 6 its unit, 7 the sign, 8 the
-// allowance or limit, 9 the arrow, 10 the verdict.
-ViewKit::ResultCells ViewKit::stressCells(const QString& caption, const BendingRow& row) {
-    // Moments run to six digits and a decimal; sections and stresses to four, "100.1%" is the
-    // widest verdict.
-    return {{text(caption), 0},
-            {result(row.moment.name(), kMomentChars), 1},
-            {text(QStringLiteral("N㎝ /")), 2},
-            {result(row.z.name(), kStressChars), 3},
-            {text(QStringLiteral("㎝³ =")), 4},
-            {result(row.stress.name(), kStressChars), 5},
-            {text(QStringLiteral("N/c㎡")), 6},
-            {sign(row.sign.name()), 7},
-            {result(row.allowable.name(), kStressChars), 8},
-            {text(QStringLiteral("N/c㎡ →")), 9},
-            {result(row.verdict.name(), kStressChars), 10}};
-}
-
-ViewKit::ResultCells ViewKit::deflectionCells(const QString& caption, const DeflectionRow& row) {
-    // At the end of its column, where the stress lines' "N/c㎡ →" ends.
-    QLabel* arrow = text(QStringLiteral("→"));
-    arrow->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return {{text(caption), 0},
-            {result(row.delta.name(), kStressChars), 1},
-            {text(QStringLiteral("cm → 1/")), 2},
-            {result(row.n.name(), kStressChars), 3},
-            {sign(row.sign.name()), 7},
-            {result(row.limit.name(), kStressChars), 8},
-            {arrow, 9},
-            {result(row.verdict.name(), kStressChars), 10}};
-}
-
-ViewKit::ResultCells ViewKit::shearCells(const QString& caption, const ShearRow& row) {
-    ResultCells cells{{text(caption), 0}, {result(row.q.name(), kMomentChars), 1}};
-    if (row.alpha) {
-        cells.insert(cells.end(), {{text(QStringLiteral("N ×")), 2},
-                                   {result(row.alpha->name(), kSignChars + 1), 2},
-                                   {text(QStringLiteral("/")), 2}});
-    } else {
-        cells.push_back({text(QStringLiteral("N ×3/2 /")), 2});
+ViewKit::ResultCells ViewKit::rowCells(const RowBase& row) {
+    // The row's own line: its title, cells and texts, each with its column of the result tables.
+    ResultCells cells;
+    for (const screen::Item& i : row.screenLine()) {
+        QWidget* w = nullptr;
+        if (i.kind == screen::Item::Kind::Cell) {
+            w = i.align == screen::Align::Centre ? sign(i.name)
+                                                 : result(i.name, i.chars > 0 ? i.chars : kValueChars);
+        } else {
+            QLabel* label = text(toQt(i.text));
+            if (i.align == screen::Align::End)
+                label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            w = label;
+        }
+        cells.push_back({w, i.column});
     }
-    cells.insert(cells.end(), {{result(row.ae.name(), kStressChars), 3},
-                               {text(QStringLiteral("c㎡ =")), 4},
-                               {result(row.stress.name(), kStressChars), 5},
-                               {text(QStringLiteral("N/c㎡")), 6},
-                               {sign(row.sign.name()), 7},
-                               {result(row.allowable.name(), kStressChars), 8},
-                               {text(QStringLiteral("N/c㎡ →")), 9},
-                               {result(row.verdict.name(), kStressChars), 10}});
     return cells;
 }
 
@@ -341,15 +305,15 @@ void ViewKit::placeRow(QGridLayout* grid, int row, const ResultCells& cells) con
 }
 
 QHBoxLayout* ViewKit::stressLine(const BendingRow& row) {
-    return lineOf(stressCells(toQt(row.caption), row));
+    return lineOf(rowCells(row));
 }
 
 QHBoxLayout* ViewKit::deflectionLine(const DeflectionRow& row) {
-    return lineOf(deflectionCells(toQt(row.caption), row));
+    return lineOf(rowCells(row));
 }
 
 QHBoxLayout* ViewKit::shearLine(const ShearRow& row) {
-    return lineOf(shearCells(toQt(row.caption), row));
+    return lineOf(rowCells(row));
 }
 
 QGridLayout* ViewKit::resultTable() const {
@@ -361,15 +325,19 @@ QGridLayout* ViewKit::resultTable() const {
 }
 
 void ViewKit::stressRow(QGridLayout* grid, int row, const BendingRow& r) {
-    placeRow(grid, row, stressCells(toQt(r.caption), r));
+    placeRow(grid, row, rowCells(r));
 }
 
 void ViewKit::deflectionRow(QGridLayout* grid, int row, const DeflectionRow& r) {
-    placeRow(grid, row, deflectionCells(toQt(r.caption), r));
+    placeRow(grid, row, rowCells(r));
 }
 
 void ViewKit::shearRow(QGridLayout* grid, int row, const ShearRow& r) {
-    placeRow(grid, row, shearCells(toQt(r.caption), r));
+    placeRow(grid, row, rowCells(r));
+}
+
+void ViewKit::rowInto(QGridLayout* grid, int row, const RowBase& r) {
+    placeRow(grid, row, rowCells(r));
 }
 
 void ViewKit::showWith(QWidget* widget, const std::string& cell) {
@@ -384,7 +352,7 @@ void ViewKit::showWith(QWidget* widget, const std::string& cell) {
     c.addObserver(follow);
 }
 
-QWidget* ViewKit::sidePanel(std::initializer_list<const char*> commands) {
+QWidget* ViewKit::sidePanel(const std::vector<std::string>& commands) {
     auto* panel = new QWidget(body());
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(0, 0, 0, 0);
@@ -392,7 +360,7 @@ QWidget* ViewKit::sidePanel(std::initializer_list<const char*> commands) {
     QLineEdit* location = m_form.input("location");
     location->setFixedWidth(100);
     column->addWidget(location);
-    for (const char* name : commands)
+    for (const std::string& name : commands)
         column->addWidget(command(name));
     column->addStretch();
     return panel;

@@ -24,6 +24,7 @@ namespace ritora {
 
 class Form;
 struct BendingRow;
+struct RowBase;
 struct DeflectionRow;
 struct ShearRow;
 
@@ -98,7 +99,7 @@ public:
 
     // One formula line: cells and captions left to right, then a stretch.
     QHBoxLayout* line(std::initializer_list<QWidget*> widgets) const;
-    // Each line is headed by its row's declared title.
+    // Each line is the row's own (RowBase::screenLine), headed by its declared title.
     // title M "N㎝ /" Z "㎝³ =" σ "N/c㎡" sign allowable "N/c㎡ →" verdict.
     QHBoxLayout* stressLine(const BendingRow& row);
     // title δ "cm → 1/" n sign limit "→" verdict.
@@ -112,18 +113,18 @@ public:
     void stressRow(QGridLayout* grid, int row, const BendingRow& r);
     void deflectionRow(QGridLayout* grid, int row, const DeflectionRow& r);
     void shearRow(QGridLayout* grid, int row, const ShearRow& r);
+    // Any row shape's line into a table row, each piece in its column.
+    void rowInto(QGridLayout* grid, int row, const RowBase& r);
     // The widget (a result panel that another replaces) is shown while the cell is visible.
     void showWith(QWidget* widget, const std::string& cell);
     // "場所" with its input over the page's buttons.
-    QWidget* sidePanel(std::initializer_list<const char*> commands);
+    QWidget* sidePanel(const std::vector<std::string>& commands);
 
 private:
     template <typename W> W* sized(W* widget, int width);
     // A result line's widgets, each with the table column it takes.
     using ResultCells = std::vector<std::pair<QWidget*, int>>;
-    ResultCells stressCells(const QString& caption, const BendingRow& row);
-    ResultCells deflectionCells(const QString& caption, const DeflectionRow& row);
-    ResultCells shearCells(const QString& caption, const ShearRow& row);
+    ResultCells rowCells(const RowBase& row);
     QHBoxLayout* lineOf(const ResultCells& cells) const;
     void placeRow(QGridLayout* grid, int row, const ResultCells& cells) const;
 

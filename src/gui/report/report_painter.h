@@ -15,7 +15,7 @@ namespace ritora {
 QStringList reportFontFamilies();
 
 // No text runs past this margin from the sheet's right edge.
-inline constexpr double kRightMarginMm = 10.0;
+inline constexpr double kRightMarginMm = kReportRightMarginMm;
 // The sheet's other margins: the layouts write from 25 mm at the left and 15 mm at the top
 // down to the footer's line at 265 mm. The printed text pane keeps the same ones.
 inline constexpr double kLeftMarginMm = 25.0;

@@ -1,7 +1,11 @@
 // The page: one engine program, its forms drawn from their declarations, every element bound
 // to its cell both ways through bindCell, the user's questions answered by the browser's boxes.
+import { bindFileKeys } from './shortcuts.js';
+import { keepForOffline } from './offline.js';
 import { bindCell, commandButton, views } from './cells.js';
 import { showReport } from './report.js';
+import { renderLayout } from './layout.js';
+import { setUpFigureBoxes, showFigure } from './figures.js';
 import { download, storedFiles, store } from './files.js';
 import { bindHouseSet } from './house.js';
 
@@ -21,7 +25,7 @@ const ui = {
   ask: (text) => window.confirm(text),
   showDialog() {},
   closeDialog() {},
-  showFigure() {},
+  showFigure,
   showReport,
   // The save dialog: the name the file is downloaded under, or null to cancel.
   saveName: (proposed) => window.prompt('保存するファイルの名前', proposed),
@@ -30,12 +34,19 @@ const ui = {
   store,
 };
 
-// The page of a form: its cells in declaration order, then its commands.
+// The page of a form: as its layout declares it, or, for a form without one, its cells in
+// declaration order, then its commands.
 function renderPage(engine, formName, keys) {
   const declared = engine.form(formName);
   const verdicts = new Set(declared.verdicts);
   const section = document.getElementById('page');
   keys.clear();
+  section.dataset.form = formName;
+  section.classList.toggle('stale', declared.stale);
+  if (declared.layout) {
+    section.replaceChildren(renderLayout(engine, formName, declared, keys));
+    return;
+  }
   section.replaceChildren(...declared.cells.map((c) =>
     bindCell(engine, formName, { ...c, verdict: verdicts.has(c.name) })));
   const commands = document.createElement('div');
@@ -66,6 +77,7 @@ async function main() {
       if (pane.value !== text) { pane.value = text; pane.scrollTop = pane.scrollHeight; }
     });
   pane.addEventListener('input', () => engine.setPaneText(pane.value));
+  setUpFigureBoxes();
 
   const job = engine.form('window');
   document.getElementById('job').replaceChildren(...job.cells.map((c) => bindCell(engine, 'window', c)));
@@ -151,6 +163,7 @@ async function main() {
   });
   for (const button of document.querySelectorAll('button[data-window]'))
     button.addEventListener('click', () => commands[button.dataset.window]());
+  bindFileKeys(commands.openFile, commands.saveFile);
   document.addEventListener('dragover', (event) => event.preventDefault());
   document.addEventListener('drop', (event) => {
     event.preventDefault();
@@ -159,6 +172,7 @@ async function main() {
   document.getElementById('status').textContent = '';
   window.ritora = engine;
   document.body.dataset.ready = 'true';
+  keepForOffline();
 }
 
 main().catch(failed);

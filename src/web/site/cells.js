@@ -18,12 +18,13 @@ export function commandCaption(caption) {
 export const views = new Map();
 
 // The element of a cell and its two directions: from the cell's state (apply) and from the
-// user's edits (the listeners, which call the engine).
-export function bindCell(engine, form, declared) {
+// user's edits (the listeners, which call the engine). A bare cell leaves its caption to the
+// page's layout, but for the check box's and radio group's own.
+export function bindCell(engine, form, declared, { bare = false } = {}) {
   const id = `${form}.${declared.name}`;
   const box = document.createElement('label');
   box.className = `cell ${declared.kind}`;
-  const labelled = declared.caption !== declared.name;
+  const labelled = declared.caption !== declared.name && (!bare || declared.kind === 'radio');
   if (labelled && declared.kind !== 'check') {
     const caption = document.createElement('span');
     caption.textContent = declared.caption;

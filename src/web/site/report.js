@@ -1,5 +1,6 @@
-// The report preview: the engine's composed lines on A4 sheets.
+// The report preview: the engine's composed lines and its figure on A4 sheets.
 import { cssColour } from './cells.js';
+import { figureGroup, fitFigureTexts } from './figures.js';
 
 // The report sheet: A4 in millimetres, as the desktop paints it.
 const SVG = 'http://www.w3.org/2000/svg';
@@ -13,8 +14,10 @@ function reportSheet(report) {
   svg.setAttribute('width', `${SHEET.width}mm`);
   svg.setAttribute('height', `${SHEET.height}mm`);
   svg.dataset.report = report.name;
+  const drawing = report.figure?.drawing;
   for (const line of report.texts) {
-    if (line.text === '') continue;
+    // The figure's dimension texts are drawn with its picture.
+    if (line.text === '' || (line.inFigure && drawing)) continue;
     const text = document.createElementNS(SVG, 'text');
     text.setAttribute('x', line.x);
     text.setAttribute('y', line.y);
@@ -25,13 +28,24 @@ function reportSheet(report) {
     text.textContent = line.text;
     svg.append(text);
   }
+  if (drawing) {
+    // The member picture in its slot, at the slot's mm position and size.
+    const { x, y, width, height } = report.figure;
+    const slot = document.createElementNS(SVG, 'svg');
+    for (const [key, value] of Object.entries({ x, y, width, height, viewBox: `0 0 ${drawing.width} ${drawing.height}` }))
+      slot.setAttribute(key, value);
+    slot.setAttribute('overflow', 'visible');
+    slot.classList.add('slot');
+    slot.append(figureGroup(drawing));
+    svg.append(slot);
+  }
   return svg;
 }
 
 // A line that would pass the right margin is condensed to end at it, never cut. Lengths are
 // known only once the sheet is laid out.
 function fitToMargin(svg) {
-  for (const text of svg.querySelectorAll('text')) {
+  for (const text of svg.querySelectorAll(':scope > text')) {
     const available = SHEET.width - SHEET.rightMargin - Number(text.getAttribute('x'));
     if (text.getComputedTextLength() > available) {
       text.setAttribute('textLength', available);
@@ -46,6 +60,7 @@ export function showSheets(reports) {
   document.getElementById('sheet').replaceChildren(...sheets);
   document.getElementById('report').hidden = false;
   sheets.forEach(fitToMargin);
+  sheets.forEach(fitFigureTexts);
   document.getElementById('reportPrint').focus();
 }
 
