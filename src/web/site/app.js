@@ -119,12 +119,16 @@ async function main() {
     tab.addEventListener('click', () => { engine.showPage(index); render(index); });
     tabs.append(tab);
   });
-  // The member picker lists the kinds of file the pages keep.
-  const memberKinds = pages.filter((p) => p.built)
-    .map((p) => engine.fileKind(p.name)).filter(Boolean).map((k) => `.${k.extension}`).join(',');
-  document.getElementById('memberFile').accept = memberKinds;
+  // The member pickers list the kinds of file the pages keep: asked of the engine when a picker
+  // first opens (its click comes before its dialog), not while the page starts.
+  let memberKinds;
   const setFiles = document.getElementById('setFiles');
-  setFiles.accept = memberKinds;
+  for (const input of [document.getElementById('memberFile'), setFiles])
+    input.addEventListener('click', () => {
+      memberKinds ??= pages.filter((p) => p.built)
+        .map((p) => engine.fileKind(p.name)).filter(Boolean).map((k) => `.${k.extension}`).join(',');
+      input.accept = memberKinds;
+    });
   bindHouseSet(engine, document.getElementById('houseSet'), setFiles);
   const first = pages.findIndex((p) => p.name === 'joists');
   engine.showPage(first);
