@@ -8,6 +8,9 @@
 #include "figures/figure.h"
 #include "files/file_access.h"
 #include "files/member_file.h"
+#include "loads/table_editors.h"
+#include "members/load_dialog.h"
+#include "members/wind.h"
 #include "report/report.h"
 
 #include <emscripten/bind.h>
@@ -281,10 +284,10 @@ val reportOf(const ReportPage& page) {
 }
 
 // The page's handler object answers: message(text), error(text), ask(text, title, discard),
-// showDialog(name), showFigure(pageIndex, figure, large), showReport(report), saveName(proposed) (the name to
-// save under, or null), download(name, bytes), storedFiles() (the data folder's files kept from
-// an earlier visit, as [name, bytes] pairs) and store(name, bytes). Anything else the engine
-// asks is refused here.
+// showDialog(name), closeDialog(name), showFigure(pageIndex, figure, large), showReport(report),
+// saveName(proposed) (the name to save under, or null), download(name, bytes), storedFiles()
+// (the data folder's files kept from an earlier visit, as [name, bytes] pairs) and
+// store(name, bytes). Anything else the engine asks is refused here.
 class BrowserUi : public UserInterface {
 public:
     explicit BrowserUi(val handler) : m_handler(std::move(handler)) {}
@@ -328,7 +331,13 @@ public:
     }
     bool printText(const std::vector<std::string>&) override { return false; }
     void showReport(const ReportPage& page) override { m_handler.call<void>("showReport", reportOf(page)); }
-    void showDialog(Form& dialog) override { m_handler.call<void>("showDialog", dialog.name()); }
+    // Shown, then activated as the window system activates a dialog it shows: a load dialog
+    // takes the page's pitch and span and, unless changed, the basic loads.
+    void showDialog(Form& dialog) override {
+        m_handler.call<void>("showDialog", dialog.name());
+        if (auto* load = dynamic_cast<LoadDialog*>(&dialog))
+            load->activate();
+    }
     void closeDialog(Form& dialog) override { m_handler.call<void>("closeDialog", dialog.name()); }
     void showFigure(PageId page) override {
         const auto figure = explanatoryFigure(page);
@@ -370,6 +379,10 @@ public:
         browserFiles().onDataWritten = [this](const std::string& name, std::string_view bytes) {
             m_ui.store(name, bytes);
         };
+        // A load dialog hides through its view's hook; here that is the page's closeDialog.
+        for (const auto& d : m_program->dialogs())
+            if (auto* load = dynamic_cast<LoadDialog*>(d.get()))
+                load->onClose = [this, load] { m_ui.closeDialog(*load); };
     }
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -442,7 +455,7 @@ public:
     }
 
     // A form's declarations: its cells in declaration order with their state, its commands,
-    // its verdicts.
+    // its verdicts; a page's also the dialog it opens ("" for none).
     // The window's own cells are the form "window": the job name on the control bar.
     val form(const std::string& name) const {
         if (name == kWindow) {
@@ -477,6 +490,9 @@ public:
         result.set("commands", commands);
         result.set("verdicts", stringArray(verdicts));
         result.set("stale", f.resultsStale());
+        // A page's own dialog, as its row names it: its load dialog or the wind dialog.
+        if (const auto* page = dynamic_cast<const Page*>(&f))
+            result.set("dialog", std::string(page->entry().dialog));
         // What the page shows where, and the Tab order it gives; none for a form that declares none.
         const screen::Layout* layout = f.screenLayout();
         result.set("layout", layout ? blockOf(f, layout->root) : val::null());
@@ -503,6 +519,85 @@ public:
         result.set("extension", kind->extension);
         result.set("lines", lines);
         return result;
+    }
+
+    // A dialog's declarations: the form's, with its title and its kind ("load", "wind", or
+    // "grid" for the table editors, with the words above the grid).
+    val dialog(const std::string& name) const {
+        Form& f = formNamed(name);
+        val result = form(name);
+        if (const auto* load = dynamic_cast<const LoadDialog*>(&f)) {
+            result.set("kind", std::string("load"));
+            result.set("title", std::string(load->shape().title));
+        } else if (const auto* grid = dynamic_cast<const GridDialog*>(&f)) {
+            result.set("kind", std::string("grid"));
+            result.set("title", grid->caption());
+            result.set("note", grid->note());
+        } else if (dynamic_cast<const WindDialog*>(&f)) {
+            result.set("kind", std::string("wind"));
+            result.set("title", std::string(WindDialog::kTitle));
+        } else {
+            throw std::invalid_argument(name + " is no dialog");
+        }
+        return result;
+    }
+
+    // A table editor's grid: its rows of texts (row 0 the header row) and the selected rows.
+    val grid(const std::string& name) const {
+        const TableGrid& g = gridOf(name);
+        val rows = val::array();
+        for (int r = 0; r < g.rows(); ++r) {
+            val row = val::array();
+            for (int c = 0; c < g.columns(); ++c)
+                row.call<void>("push", g.text(r, c));
+            rows.call<void>("push", row);
+        }
+        val result = val::object();
+        result.set("rows", rows);
+        result.set("top", g.top());
+        result.set("bottom", g.bottom());
+        return result;
+    }
+    // As typing into a grid cell; a pasted text keeps its first line, as every cell is one
+    // line of a table.
+    void setGridText(const std::string& name, int row, int column, const std::string& text) {
+        TableGrid& g = gridOf(name);
+        if (row < 0 || row >= g.rows() || column < 0 || column >= g.columns())
+            throw std::invalid_argument("no grid cell " + std::to_string(row) + "," + std::to_string(column));
+        g.setText(row, column, text.substr(0, text.find_first_of("\r\n")));
+    }
+    // The rows the row commands act on.
+    void selectRows(const std::string& name, int top, int bottom) { gridOf(name).select(top, bottom); }
+
+    // A load dialog's figure as last drawn: the frame, the uniform-load bar, the arrows' x in
+    // the figure's pixels.
+    val loadFigure(const std::string& name) const {
+        const auto* load = dynamic_cast<const LoadDialog*>(&formNamed(name));
+        if (!load)
+            throw std::invalid_argument(name + " is no load dialog");
+        const LoadFigure& f = load->figure();
+        val arrows = val::array();
+        for (int x : f.arrows)
+            arrows.call<void>("push", x);
+        val result = val::object();
+        result.set("frame", f.frame);
+        result.set("bar", f.bar);
+        result.set("arrows", arrows);
+        return result;
+    }
+
+    // The dialogs' own changes beside their cells: onGrid(form, row, column) after a grid's
+    // edit (row -1: its rows as a whole), onFigure(form) after a load dialog drew.
+    void observeDialogs(val onGrid, val onFigure) {
+        for (const auto& d : m_program->dialogs()) {
+            const std::string formName = d->name();
+            if (auto* grid = dynamic_cast<GridDialog*>(d.get()))
+                grid->grid().addObserver([onGrid, formName](const TableGrid&, TableGrid::Change change) {
+                    onGrid(formName, change.row, change.column);
+                });
+            if (auto* load = dynamic_cast<LoadDialog*>(d.get()))
+                load->onFigureChanged = [onFigure, formName] { onFigure(formName); };
+        }
     }
 
     val cell(const std::string& form, const std::string& name) const { return state(cellOf(form, name)); }
@@ -623,6 +718,12 @@ private:
             throw std::invalid_argument("no form " + name);
         return *f;
     }
+    TableGrid& gridOf(const std::string& name) const {
+        auto* grid = dynamic_cast<GridDialog*>(&formNamed(name));
+        if (!grid)
+            throw std::invalid_argument(name + " is no table editor");
+        return grid->grid();
+    }
     Cell& cellOf(const std::string& form, const std::string& name) const {
         if (form == kWindow) {
             // The job name is "window.jobName", the limit grid's cells "grid.r1c2".
@@ -667,6 +768,12 @@ EMSCRIPTEN_BINDINGS(ritora) {
         .function("pages", &Engine::pages)
         .function("form", &Engine::form)
         .function("fileKind", &Engine::fileKind)
+        .function("dialog", &Engine::dialog)
+        .function("grid", &Engine::grid)
+        .function("setGridText", &Engine::setGridText)
+        .function("selectRows", &Engine::selectRows)
+        .function("loadFigure", &Engine::loadFigure)
+        .function("observeDialogs", &Engine::observeDialogs)
         .function("cell", &Engine::cell)
         .function("setText", &Engine::setText)
         .function("choose", &Engine::choose)

@@ -1,7 +1,8 @@
 // The browser page in headless chromium, served from the built site folder.
 // - Every golden case the page can take by typing (a case's own tables first taken in by
-//   "データ読込み"): its inputs typed into the page as the data
-//   file's declaration names their cells, calculated by Alt+C, every result the saved file
+//   "データ読込み"): its inputs typed into the page as the data file's declaration names their
+//   cells (a point-loaded beam's loads into its load dialog, handed to the page by OK),
+//   calculated by Alt+C, every result the saved file
 //   holds and the verdict colours against it, the sheet of Alt+W against the golden sheet (or,
 //   for a calculation that stops, its message against the golden answer line), and the report
 //   of Alt+R: every line's text, position (mm), size and underline against the golden dump,
@@ -25,10 +26,6 @@ import {
   site, golden, browser, openPage, downloadOf, fileLines, cssOf, colourOf, withoutTrailingEmpty, cp932Lines, run, finish,
   pdfPages, assertPrinted,
 } from './harness.mjs';
-
-// Cases the page cannot take by typing yet: the point-loaded beams' loads come through their
-// load dialog, which the page does not show.
-const throughDialog = new Set(['roof_beams', 'eaves_girders', 'floor_beams']);
 
 // A case's own tables (its .data folder beside it), taken in through "データ読込み" as a designer
 // brings the desktop's data folder: the page starts again with them.
@@ -116,6 +113,38 @@ async function checkReport(page, file, dump) {
   assert.equal(await page.locator('#report').isHidden(), true);
 }
 
+// "荷重入力", the file's lines typed into the dialog's inputs (a list line item by item): the
+// page's slots and uniform loads, which OK hands back to the page under the same names, and
+// the dialog's own lines for the rest; then "変更" for the unit loads of the typed ones, and OK.
+// The golden results are the desktop's after opening the file, where showing the page set the
+// long-term snow working value from the basic data; OK set it from the dialog, so the page is
+// shown again by its tab.
+async function typeThroughDialog(page, engine, form, dialog, inputs, lines) {
+  const values = new Map();
+  for (const [i, line] of form.lines.entries()) {
+    const items = line.kind === 'list' ? lines[i].split(',') : [lines[i]];
+    line.cells.forEach((cell, k) => {
+      const own = cell.startsWith(`${dialog}.`);
+      const name = own ? cell.slice(dialog.length + 1) : cell;
+      // A page's line wins over the dialog's copy of the same cell.
+      if (inputs.has(name) && (!own || !values.has(name))) values.set(name, items[k] ?? '');
+    });
+  }
+  await page.click(`[data-command="${form.name}.loads"]`);
+  await page.waitForSelector(`dialog[data-form="${dialog}"][open]`);
+  for (const [name, value] of values) {
+    const e = page.locator(`[data-cell="${dialog}.${name}"]`);
+    // The snow rows' copies of the wall and floor loads are hidden (荷重計算 fills them): the
+    // file's copy goes into the cell itself.
+    if (await e.isVisible()) await e.fill(value);
+    else await engine('setText', dialog, name, value);
+  }
+  await page.click(`[data-command="${dialog}.change"]`);
+  await page.click(`[data-command="${dialog}.ok"]`);
+  await page.waitForSelector(`dialog[data-form="${dialog}"]`, { state: 'detached', timeout: 5000 });
+  await page.click(`#tabs [data-page="${form.name}"]`);
+}
+
 async function goldenCase(folder, file) {
   const { page, errors, expectBox, engine } = await openPage();
   await importTables(page, tablesOf(folder, file));
@@ -127,12 +156,19 @@ async function goldenCase(folder, file) {
   const saved = fileLines(join(golden, folder, file.replace(/\.(\w+)$/, '.out.$1')));
   const [answer, ...sheet] = readFileSync(join(golden, folder, file.replace(/\.\w+$/, '.sheet.txt')), 'utf8').split('\n');
 
+  // A point-loaded beam's slots and uniform loads come through its load dialog: the page's
+  // cells the dialog's OK fills are typed into the dialog.
+  const declared = await engine('form', form.name);
+  const dialog = declared.dialog && (await engine('dialog', declared.dialog)).kind === 'load'
+    ? await engine('dialog', declared.dialog) : null;
+  const dialogInputs = new Set(dialog ? dialog.cells.filter((c) => c.kind === 'input').map((c) => c.name) : []);
+
   // Twice: a line may enable a cell whose own line came before it.
   for (let pass = 0; pass < 2; ++pass) {
     for (const [i, line] of form.lines.entries()) {
       const [cell] = line.cells;
       const kind = kinds[cell] ?? (cell === 'window.jobName' ? 'input' : null);
-      if (line.cells.length !== 1 || !kind) continue;
+      if (line.cells.length !== 1 || !kind || (kind === 'input' && dialogInputs.has(cell))) continue;
       const e = element(cell);
       if (!(await e.isVisible()) || (kind !== 'radio' && (await e.isDisabled()))) continue;
       const value = input[i];
@@ -142,6 +178,8 @@ async function goldenCase(folder, file) {
       else if (line.kind === 'flag' && kind === 'check') await e.setChecked(value === 'True');
     }
   }
+
+  if (dialog) await typeThroughDialog(page, engine, form, declared.dialog, dialogInputs, input);
 
   const stop = answer.split('\t')[2];
   const stopped = stop.startsWith('未記入');
@@ -335,10 +373,6 @@ try {
       .filter((f) => f.isFile() && /^[^.]+\.[a-z]+$/.test(f.name)).map((f) => f.name);
     for (const file of files) {
       await run(`${folder}/${file} by file`, () => fileCase(folder, file));
-      if (throughDialog.has(folder)) {
-        console.log(`not yet ${folder}/${file}`);
-        continue;
-      }
       await run(`${folder}/${file}`, () => goldenCase(folder, file));
     }
   }

@@ -122,6 +122,12 @@ LoadDialog::LoadDialog(Program& program, const PageEntry& page, const LoadDialog
             add(CellKind::Input, "floorWidth").setCaption("負担巾 床");
         for (const auto& name : uniformCells())
             add(CellKind::Input, name);
+        // The wall's and the floor's loads are one value for every case: their snow rows hold
+        // hidden copies.
+        for (const auto& strip : strips())
+            if (strip != "roof")
+                for (const char* c : {"SnowShort", "SnowLong"})
+                    cell(strip + c).setVisible(false);
     }
     for (const auto& name : copiedCells())
         cell(name).setCaption(loadCellCaption(name));

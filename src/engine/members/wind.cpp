@@ -3,10 +3,66 @@
 
 #include "app/program.h"
 #include "app/rules.h"
+#include "app/screen_layout.h"
 #include "app/user_interface.h"
 #include "files/member_file.h"
 
 #include <cmath>
+#include <utility>
+
+namespace ritora::screen {
+
+namespace {
+
+// Heights of three digits and two decimals, factors of one digit and two decimals.
+constexpr int kHeightChars = 6;
+constexpr int kFactorChars = 5;
+
+// 基本入力, the E and q band, the column's band and the eaves' band (each shown while its
+// opening page's cells are), the buttons.
+Layout windLayout() {
+    std::vector<std::vector<Item>> basic;
+    for (const auto& [name, unit] : {std::pair{"buildingHeight", "m"}, std::pair{"eavesHeight", "m"},
+                                     std::pair{"pitch", "°"}, std::pair{"vo", "m/秒"}})
+        basic.push_back({caption(name), cell(name, kHeightChars), text(unit)});
+    basic.push_back({caption(WindBlock::kIndexCell), cell(WindBlock::kIndexCell, 24).at(1, 3)});
+    const auto band = [](std::string name, std::vector<Block> lines) {
+        return column(std::move(lines)).named(std::move(name));
+    };
+    return Layout{
+        .root = column({
+            group("基本入力", {table("basic", std::move(basic))}),
+            band("eq", {line({text("E="), cell("er", kFactorChars), text("²×"), cell("gf", kFactorChars),
+                              text("="), cell("e", kFactorChars), text("平均高さ"),
+                              cell("meanHeight", kHeightChars), text("m")}),
+                        line({text("q=0.6×"), cell("eCopy", kFactorChars), text("×"),
+                              cell("voCopy", kFactorChars), text("²="), cell("q")})}),
+            band("columnBand", {line({text("当該部分の地盤面からの高さ"), cell("z1", kHeightChars), text("m"),
+                                      text("kz="), cell("kz1", kFactorChars)}),
+                                line({text("Cf=0.8×"), cell("kz1Copy", kFactorChars), text("+"),
+                                      cell("addedTerm", kFactorChars), text("="), cell("cf", kFactorChars)}),
+                                line({text("w="), cell("columnQ"), text("×"), cell("cfCopy", kFactorChars),
+                                      text("="), cell("w"), text("N/㎡")})})
+                .shownWhile("z1"),
+            band("eavesBand",
+                 {line({text("当該部分の地盤面からの高さ"), cell("z2", kHeightChars), text("m"), text("kz="),
+                        cell("kz2", kFactorChars)}),
+                  line({text("Cf1=0.8×"), cell("kz2Copy", kFactorChars), text("+"),
+                        cell("pitchTerm", kFactorChars), text("+1.0 ="), cell("cf1", kFactorChars)}),
+                  line({text("w1="), cell("eavesQ1"), text("×"), cell("cf1Copy", kFactorChars), text("="),
+                        cell("w1"), text("N/㎡")}),
+                  line({text("Cf2="), cell("cf2", kFactorChars)}),
+                  line({text("w2="), cell("eavesQ2"), text("×"), cell("cf2Copy", kFactorChars), text("="),
+                        cell("w2"), text("N/㎡")})})
+                .shownWhile("z2"),
+            line({command("clear"), command("calc"), command("cancel"), command("ok")}, "buttons"),
+        }),
+        .notShown = {}};
+}
+
+} // namespace
+
+} // namespace ritora::screen
 
 namespace ritora {
 
@@ -29,14 +85,11 @@ constexpr Roughness kRoughness[] = {
     {10, 550, 0.27, 3.1, 0.8, 2.3},
 };
 
-// The pitch term and Cf2 are rounded from their extended values as they stand: their constants
-// have more decimals than a double keeps, −0.35 held as a double would be cut to −0.34 and
-// 0.825 (15°) would fall to 0.82. A negative value's fraction test never succeeds, so it is cut
-// toward zero.
+// The pitch term and Cf2 are decimals of the pitch that no double holds (0.825 at 15°, −0.35
+// at 20°): half-up reads them as those decimals, so 0.825 rounds as the tie it is and −0.35,
+// cut toward zero, stays −0.35.
 double roundTerm(long double x) {
-    const long double y = finite(x) * 100;
-    const long double whole = std::truncl(y);
-    return stored((y - whole >= 0.5L ? whole + 1 : whole) / 100);
+    return roundHalfUp(stored(finite(x)), 2);
 }
 
 constexpr long double kLeewardSuction = 0.5L;
@@ -84,6 +137,7 @@ WindDialog::WindDialog(Program& program) : Form(program, "kaze") {
     addCommand("calc", "計  算", [this] { guarded(this->program().ui(), [this] { calculate(); }); });
     addCommand("cancel", "キャンセル", [this] { close(); });
     addCommand("ok", "OK", [this] { accept(); });
+    declareScreen(screen::windLayout);
 }
 
 void WindDialog::openFrom(PageId page) {

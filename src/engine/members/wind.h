@@ -20,6 +20,8 @@ class WindDialog : public Form {
 public:
     explicit WindDialog(Program& program);
 
+    static constexpr const char* kTitle = "風圧力計算";
+
     // The four lines of the category list, index 0 to 3.
     static const std::vector<std::string>& roughnessItems();
     // The cells of the column band and of the eaves band, as the view groups them.

@@ -396,13 +396,12 @@ QFrame* loadTable(ViewKit& kit, QWidget* body, const LoadDialog& dialog) {
     }
     grid->setColumnStretch(column++, 1);
     const int first = column;
-    auto strip = [&](const std::string& p, bool allRows) {
+    // The wall's and the floor's snow rows are hidden copies, as their cells say.
+    auto strip = [&](const std::string& p) {
         std::vector<QLineEdit*> made;
         for (int c = 0; c < 3; ++c) {
             QLineEdit* w = kit.numberOfWidth(p + kCases[c], columns.uniformWidth);
             w->setParent(panel);
-            if (!allRows && c > 0)
-                w->setVisible(false);
             made.push_back(w);
         }
         return made;
@@ -413,13 +412,13 @@ QFrame* loadTable(ViewKit& kit, QWidget* body, const LoadDialog& dialog) {
         ++column;
     };
     if (shape.roofStrip)
-        column3(strip("roof", true));
+        column3(strip("roof"));
     if (shape.floorStrip) {
         // Beside six slots the wall's and the floor's loads, one value for all cases, stand under
         // the floor slots, which have no third row; the roof's three cases keep their column.
-        const auto wall = strip("wall", false);
-        const auto bend = strip("floorBend", false);
-        const auto defl = strip("floorDefl", false);
+        const auto wall = strip("wall");
+        const auto bend = strip("floorBend");
+        const auto defl = strip("floorDefl");
         auto* line = new QHBoxLayout;
         line->setSpacing(3);
         line->addStretch();
@@ -435,7 +434,7 @@ QFrame* loadTable(ViewKit& kit, QWidget* body, const LoadDialog& dialog) {
         ViewKit::tint(bend.front(), ViewKit::Tint::Bending);
         ViewKit::tint(defl.front(), ViewKit::Tint::Deflection);
     } else if (shape.wallStrip) {
-        column3(strip("wall", false));
+        column3(strip("wall"));
     }
     // The unit over the uniform loads.
     if (column > first)

@@ -11,12 +11,15 @@
 #include <QTableWidget>
 
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -209,14 +212,27 @@ private:
         return {};
     }
 
-    // A block shown while a cell is visible stands in a widget of its own, without margins.
+    // A block shown while a cell is visible stands in a widget of its own, without margins; a
+    // band in a framed one of its colour.
     Built panel(QLayout* layout, const Block& b) {
-        if (b.shownWith.empty())
+        const auto band = m_metrics.bands.find(b.name);
+        const bool banded = !b.name.empty() && band != m_metrics.bands.end();
+        if (b.shownWith.empty() && !banded)
             return {nullptr, layout};
-        auto* widget = new QWidget(m_kit.body());
-        layout->setContentsMargins(0, 0, 0, 0);
+        auto* widget = new QFrame(m_kit.body());
+        if (banded) {
+            widget->setObjectName(toQt(b.name));
+            widget->setFrameShape(QFrame::StyledPanel);
+            widget->setAutoFillBackground(true);
+            QPalette palette = widget->palette();
+            palette.setColor(QPalette::Window, QColor::fromRgb(band->second));
+            widget->setPalette(palette);
+        } else {
+            layout->setContentsMargins(0, 0, 0, 0);
+        }
         widget->setLayout(layout);
-        m_kit.showWith(widget, b.shownWith);
+        if (!b.shownWith.empty())
+            m_kit.showWith(widget, b.shownWith);
         return {widget, nullptr};
     }
 

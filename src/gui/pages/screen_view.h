@@ -31,6 +31,8 @@ struct ScreenMetrics {
     std::map<std::string, Spacing> blocks;
     std::map<int, int> cellPixels;
     std::map<int, int> commandPixels;
+    // Named blocks drawn as a framed band of this colour (0xRRGGBB): the wind dialog's bands.
+    std::map<std::string, unsigned> bands;
     // The page's own margins and spacing.
     Spacing page;
     // A gap of one character.

@@ -8,6 +8,10 @@ import { renderLayout } from './layout.js';
 import { setUpFigureBoxes, showFigure } from './figures.js';
 import { download, storedFiles, store } from './files.js';
 import { bindHouseSet } from './house.js';
+import { createDialogs } from './dialogs.js';
+
+// The dialogs, once the engine is there to draw them from.
+let dialogs = null;
 
 // The module compiles while the loader's script is read (index.html has both fetched at once):
 // started here, it waits for neither that script nor the loader's own fetch.
@@ -23,8 +27,8 @@ const ui = {
   message: (text) => window.alert(text),
   error: (text) => window.alert(text),
   ask: (text) => window.confirm(text),
-  showDialog() {},
-  closeDialog() {},
+  showDialog: (name) => dialogs.show(name),
+  closeDialog: (name) => dialogs.close(name),
   showFigure,
   showReport,
   // The save dialog: the name the file is downloaded under, or null to cancel.
@@ -40,6 +44,7 @@ function renderPage(engine, formName, keys) {
   const declared = engine.form(formName);
   const verdicts = new Set(declared.verdicts);
   const section = document.getElementById('page');
+  for (const id of [...views.keys()]) if (id.startsWith(`${section.dataset.form}.`)) views.delete(id);
   keys.clear();
   section.dataset.form = formName;
   section.classList.toggle('stale', declared.stale);
@@ -67,6 +72,7 @@ async function main() {
     },
   });
   const engine = new module.Engine(ui);
+  dialogs = createDialogs(engine);
   const pane = document.getElementById('pane');
   const section = document.getElementById('page');
   engine.observe(
@@ -95,6 +101,8 @@ async function main() {
   const keys = new Map();
   document.addEventListener('keydown', (event) => {
     if (!event.altKey || event.ctrlKey || event.metaKey) return;
+    // A dialog shown over the page takes no keys of the page's.
+    if (document.querySelector('dialog[open]')) return;
     const button = keys.get(event.key.toLowerCase()) ?? windowKeys.get(event.key.toLowerCase());
     if (button && !button.disabled) {
       event.preventDefault();
@@ -106,7 +114,6 @@ async function main() {
   const pages = engine.pages();
   // The engine's current page drawn, after the user chose its tab or a file opened on it.
   const render = (index) => {
-    for (const id of [...views.keys()]) if (!id.startsWith('window.')) views.delete(id);
     renderPage(engine, pages[index].name, keys);
     for (const b of tabs.children) b.setAttribute('aria-selected', String(b.dataset.page === pages[index].name));
   };

@@ -34,8 +34,9 @@ export function bindCell(engine, form, declared, { bare = false } = {}) {
   let apply;
   switch (declared.kind) {
     case 'input': {
-      element = document.createElement('input');
-      element.type = 'text';
+      // A list of lines (the load dialogs' scratch list) keeps its line breaks.
+      element = document.createElement(declared.multiline ? 'textarea' : 'input');
+      if (!declared.multiline) element.type = 'text';
       element.addEventListener('input', () => engine.setText(form, declared.name, element.value));
       apply = (s) => { if (element.value !== s.text) element.value = s.text; };
       break;
