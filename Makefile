@@ -63,9 +63,15 @@ FUZZ_SECONDS ?= 60
 fuzz: setup
 	bash scripts/fuzz.sh $(FUZZ_SECONDS)
 
+# The browser engine's benchmarks measure what ships: the web preset against the release build.
 bench: build
 	bash scripts/bench_startup.sh build/dev
 	bash scripts/bench_calc.sh build/dev/ritora
+	cmake --preset release
+	cmake --build --preset release --target ritora
+	cmake --preset web
+	cmake --build --preset web
+	bash scripts/bench_web.sh build/release/ritora out/web
 
 clean:
 	rm -rf build out

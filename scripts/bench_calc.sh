@@ -16,17 +16,7 @@ rounds=${4:-5}
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 cp -r "$data" "$tmp/data"
-mkdir "$tmp/files"
-
-# Copies of each golden case of every kind, with the sixth line (a length on the member
-# pages) varied, so that the files are not all alike.
-mapfile -t cases < <(find "$here/tests/golden" -mindepth 2 -type f ! -name '*.out.*' ! -name '*.txt' ! -name '*.actual' | sort)
-for ((i = 0; i < count; i++)); do
-    src=${cases[$((i % ${#cases[@]}))]}
-    mapfile -t lines < <(iconv -f CP932 -t UTF-8 "$src" | tr -d '\r')
-    [[ ${lines[5]} =~ ^[0-9.]+$ ]] && lines[5]=$((60 + i % 300))
-    printf '%s\r\n' "${lines[@]}" | iconv -f UTF-8 -t CP932 >"$tmp/files/f$(printf %05d "$i").${src##*.}"
-done
+bash "$here/scripts/bench_files.sh" "$count" "$tmp/files"
 
 cd "$tmp"
 files=(files/*)
@@ -42,7 +32,6 @@ seconds() {
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 peak() { /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -1; }
 
-printf 'files: %d (%d kinds of golden case)\n' "$count" "${#cases[@]}"
 for threads in 1 2 4 "$cores"; do
     : >"$tmp/calc" && : >"$tmp/cat"
     for ((r = 0; r < rounds; r++)); do

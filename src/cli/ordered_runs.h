@@ -88,7 +88,10 @@ void runInOrder(std::size_t count, unsigned threads, const std::filesystem::path
         for (std::size_t index = 0; index < count; ++index) {
             Result result = work(index, started);
             deliver(result);
-            caughtUp();
+            // Caught up after each run, as the threads' results arrive: a flush per file costs
+            // a batch of small files more than its answers (under node, a system call each).
+            if ((index + 1) % run == 0 || index + 1 == count)
+                caughtUp();
         }
         return;
     }

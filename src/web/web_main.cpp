@@ -4,6 +4,8 @@
 #include "cli/batch.h"
 #include "cli/report_set.h"
 
+#include <emscripten/em_asm.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -96,9 +98,26 @@ int dispatch(const std::vector<std::string>& args) {
     return usage("unknown command " + args[0]);
 }
 
+// Whether stdout is a terminal, as node sees it: the C library's isatty says yes to every
+// stream here. Where node cannot tell, a terminal.
+bool stdoutIsTerminal() {
+    return EM_ASM_INT({
+               try {
+                   return require('tty').isatty(1) ? 1 : 0;
+               } catch (e) {
+                   return 1;
+               }
+           }) != 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    // Line by line only to a terminal, as the desktop's C library buffers: a write per answer
+    // line cost a batch of small files a system call each.
+    static char buffer[1 << 16];
+    if (!stdoutIsTerminal())
+        std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
     int status;
     try {
         status = dispatch(std::vector<std::string>(argv + 1, argv + argc));

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -62,6 +63,39 @@ TEST(NumberReading, AcceptsPlainAsciiDecimalsOnly) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(readNumber(c.text), c.expected) << c.name;
+}
+
+// Most texts are short decimals, which readNumber reads without the C library: each must be the
+// double strtod gives, to the bit, beside the longer texts strtod reads itself.
+TEST(NumberReading, DecimalsReadToTheBitAsStrtodReadsThem) {
+    std::vector<std::string> texts = {"0.1",
+                                      "0.3",
+                                      "-0.0",
+                                      "+7.",
+                                      "999999999999999",
+                                      "9999999999999999",
+                                      "0.000000000000000000001",
+                                      "0.0000000000000000000001",
+                                      "123456789012345.6",
+                                      "1234567.89012345",
+                                      "0000000000000000012.5"};
+    std::uint64_t bits = 0x2545F4914F6CDD1Du;
+    for (int i = 0; i < 200000; ++i) {
+        bits ^= bits << 13, bits ^= bits >> 7, bits ^= bits << 17;
+        std::string digits = std::to_string(bits % 100000000000000000u).substr(0, 1 + bits % 17);
+        const std::size_t point = (bits >> 40) % (digits.size() + 8);
+        if (point < digits.size())
+            digits.insert(point, ".");
+        else
+            digits = "0." + std::string(point - digits.size(), '0') + digits;
+        texts.push_back((bits >> 60) % 2 ? "-" + digits : digits);
+    }
+    for (const std::string& t : texts) {
+        const auto value = readNumber(t);
+        ASSERT_TRUE(value) << t;
+        const double expected = std::strtod(t.c_str(), nullptr);
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(*value), std::bit_cast<std::uint64_t>(expected)) << t;
+    }
 }
 
 // The Qt front end installs the user's locale; a comma decimal locale must change nothing.
@@ -315,18 +349,22 @@ TEST(NumberShowing, FifteenDigitsWithoutTheLibrarysLongDoubleFormat) {
     std::vector<long double> values = {1, 0.5L, 1.0L / 3, 2.0L / 3, 1e20L, 1e-6L, 9.99999999999999949e-6L,
                                        // exact ties at the fifteenth digit, to even either way
                                        100000000000000.5L, 100000000000001.5L, 999999999999999.5L,
-                                       0.1L + 0.2L, 1980.25L, 6938.25L};
+                                       0.1L + 0.2L, 1980.25L, 6938.25L,
+                                       // the ends of the range, a subnormal's short significand
+                                       LDBL_MAX, LDBL_MIN, LDBL_TRUE_MIN, DBL_MAX, DBL_TRUE_MIN};
     std::uint64_t bits = 0x9E3779B97F4A7C15u;
     for (int i = 0; i < 20000; ++i) {
         bits ^= bits << 13, bits ^= bits >> 7, bits ^= bits << 17;
-        const long double x =
-            std::ldexp(static_cast<long double>(bits | (1ull << 63)), -63 + static_cast<int>(bits % 80) - 40);
+        // Mostly the sizes a calculation shows; every tenth anywhere in the range.
+        const int exponent =
+            i % 10 ? static_cast<int>(bits % 80) - 40 : static_cast<int>(bits % 32000) - 16000;
+        const long double x = std::ldexp(static_cast<long double>(bits | (1ull << 63)), -63 + exponent);
         values.push_back(i % 2 ? -x : x);
     }
     for (const long double v : values) {
         char buf[64];
         std::snprintf(buf, sizeof buf, "%.14Le", v);
-        ASSERT_EQ(fifteenDigitsBySum(v), buf) << static_cast<double>(v);
+        ASSERT_EQ(fifteenDigitsExactly(v), buf) << static_cast<double>(v);
     }
 }
 

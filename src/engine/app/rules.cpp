@@ -5,8 +5,10 @@
 #include "app/colour.h"
 #include "app/user_interface.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <locale.h>
@@ -34,6 +36,36 @@ long double power10(int k) {
     for (int i = 0; i < k; ++i)
         p *= 10;
     return p;
+}
+
+// A decimal of at most 15 significant digits, at most 22 after the point and no exponent (the
+// texts a member file holds), read without the C library: the digits as a whole number and
+// 10^decimals are both exact doubles, so one division rounds to the double nearest the text,
+// the one strtod gives. Nothing for any other text; t has the grammar of readNumber.
+std::optional<double> plainDecimal(std::string_view t) {
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    std::uint64_t whole = 0;
+    int digits = 0;
+    int decimals = 0;
+    bool point = false;
+    for (std::size_t i = t[0] == '+' || t[0] == '-' ? 1 : 0; i < t.size(); ++i) {
+        if (t[i] == '.') {
+            point = true;
+            continue;
+        }
+        if (!isDigit(t[i]))
+            return std::nullopt;
+        if (whole != 0 || t[i] != '0')
+            ++digits;
+        whole = whole * 10 + static_cast<std::uint64_t>(t[i] - '0');
+        decimals += point ? 1 : 0;
+        if (digits > 15 || decimals > 22)
+            return std::nullopt;
+    }
+    const double value = static_cast<double>(whole) / kPowers[decimals];
+    return t[0] == '-' ? -value : value;
 }
 
 } // namespace
@@ -70,6 +102,8 @@ std::optional<double> readNumber(std::string_view text) {
     }
     if (i != t.size())
         return std::nullopt;
+    if (const auto plain = plainDecimal(t))
+        return plain;
     // strtod reads the same grammar, but in the C locale whatever the process locale is: the
     // Qt front end installs the user's, and a comma decimal locale would refuse "1.25".
     static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
@@ -83,11 +117,75 @@ std::optional<double> readNumber(std::string_view text) {
 
 namespace {
 
-// The exact decimal expansion of |x|, 1100 digits after the point: every finite double's.
-std::string exactFixed(double x) {
-    std::string text(1500, '\0');
-    text.resize(static_cast<std::size_t>(std::snprintf(text.data(), text.size(), "%.1100f", std::fabs(x))));
-    return text;
+// A natural number as 32-bit limbs, least significant first: wide enough for the exact
+// scaling of any long double by a power of ten.
+using Limbs = std::vector<std::uint32_t>;
+
+void trim(Limbs& n) {
+    while (!n.empty() && n.back() == 0)
+        n.pop_back();
+}
+
+void multiply(Limbs& n, std::uint32_t factor) {
+    std::uint64_t carry = 0;
+    for (std::uint32_t& limb : n) {
+        carry += std::uint64_t{limb} * factor;
+        limb = static_cast<std::uint32_t>(carry);
+        carry >>= 32;
+    }
+    if (carry != 0)
+        n.push_back(static_cast<std::uint32_t>(carry));
+}
+
+// 5^min(n, 13): the largest power of five one limb holds.
+std::uint32_t fivesInLimb(int n) {
+    std::uint32_t power = 1;
+    for (int i = 0; i < std::min(n, 13); ++i)
+        power *= 5;
+    return power;
+}
+
+// True when the division leaves a remainder.
+bool divide(Limbs& n, std::uint32_t divisor) {
+    std::uint64_t rest = 0;
+    for (std::size_t i = n.size(); i-- > 0;) {
+        const std::uint64_t current = (rest << 32) | n[i];
+        n[i] = static_cast<std::uint32_t>(current / divisor);
+        rest = current % divisor;
+    }
+    trim(n);
+    return rest != 0;
+}
+
+void shiftLeft(Limbs& n, int bits) {
+    n.insert(n.begin(), static_cast<std::size_t>(bits / 32), 0);
+    if (bits % 32 == 0)
+        return;
+    std::uint32_t carry = 0;
+    for (std::uint32_t& limb : n) {
+        const std::uint32_t next = limb >> (32 - bits % 32);
+        limb = (limb << (bits % 32)) | carry;
+        carry = next;
+    }
+    if (carry != 0)
+        n.push_back(carry);
+}
+
+// True when a bit shifted out was set.
+bool shiftRight(Limbs& n, int bits) {
+    const auto whole = static_cast<std::size_t>(bits / 32);
+    bool dropped = false;
+    for (std::size_t i = 0; i < whole && i < n.size(); ++i)
+        dropped = dropped || n[i] != 0;
+    n.erase(n.begin(), n.begin() + static_cast<std::ptrdiff_t>(std::min(whole, n.size())));
+    if (bits % 32 != 0 && !n.empty()) {
+        const int b = bits % 32;
+        dropped = dropped || (n[0] & ((1u << b) - 1)) != 0;
+        for (std::size_t i = 0; i < n.size(); ++i)
+            n[i] = (n[i] >> b) | (i + 1 < n.size() ? n[i + 1] << (32 - b) : 0);
+    }
+    trim(n);
+    return dropped;
 }
 
 } // namespace
@@ -98,65 +196,59 @@ std::string fifteenDigits(long double value) {
         std::snprintf(buf, sizeof buf, "%.14Le", value);
         return buf;
     }
-    return fifteenDigitsBySum(value);
+    return fifteenDigitsExactly(value);
 }
 
-std::string fifteenDigitsBySum(long double value) {
+std::string fifteenDigitsExactly(long double value) {
     if (value == 0)
         return std::signbit(value) ? "-0.00000000000000e+00" : "0.00000000000000e+00";
-    const bool negative = std::signbit(value);
-    const long double a = std::fabs(value);
-    const double parts[3] = {
-        static_cast<double>(a), static_cast<double>(a - static_cast<double>(a)),
-        static_cast<double>(a - static_cast<double>(a) - static_cast<double>(a - static_cast<double>(a)))};
-    constexpr std::size_t kFraction = 1100;
-    constexpr std::size_t kWhole = 320;
-    std::vector<int> sum(kWhole + kFraction, 0); // digit i: 10^(kWhole - 1 - i)
-    for (const double part : parts) {
-        if (part == 0)
-            continue;
-        const std::string text = exactFixed(part);
-        const std::size_t point = text.find('.');
-        const int sign = part < 0 ? -1 : 1;
-        for (std::size_t i = 0; i < point; ++i)
-            sum[kWhole - point + i] += sign * (text[i] - '0');
-        for (std::size_t i = 0; i < kFraction; ++i)
-            sum[kWhole + i] += sign * (text[point + 1 + i] - '0');
-    }
-    for (std::size_t i = sum.size() - 1; i > 0; --i) {
-        while (sum[i] < 0)
-            sum[i] += 10, sum[i - 1] -= 1;
-        sum[i - 1] += sum[i] / 10;
-        sum[i] %= 10;
-    }
-    std::size_t first = 0;
-    while (first < sum.size() && sum[first] == 0)
-        ++first;
-    int exponent = static_cast<int>(kWhole) - 1 - static_cast<int>(first);
-    std::string digits;
-    for (std::size_t i = first; i < first + 15; ++i)
-        digits += static_cast<char>('0' + (i < sum.size() ? sum[i] : 0));
-    // Nearest or even on the digits after the fifteenth.
-    int after = first + 15 < sum.size() ? sum[first + 15] : 0;
-    bool rest = false;
-    for (std::size_t i = first + 16; i < sum.size() && !rest; ++i)
-        rest = sum[i] != 0;
-    if (after > 5 || (after == 5 && (rest || (digits.back() - '0') % 2 == 1))) {
-        std::size_t i = digits.size();
-        while (i > 0 && digits[i - 1] == '9')
-            digits[--i] = '0';
-        if (i == 0) {
-            digits.insert(digits.begin(), '1');
-            digits.pop_back();
+    if (!std::isfinite(value))
+        return std::isnan(value) ? "nan" : (value < 0 ? "-inf" : "inf");
+    // |value| = m · 2^twos, m a whole number of LDBL_MANT_DIG bits.
+    int binary = 0;
+    const long double fraction = std::frexp(std::fabs(value), &binary);
+    const auto m = static_cast<unsigned __int128>(std::ldexp(fraction, LDBL_MANT_DIG));
+    const int twos = binary - LDBL_MANT_DIG;
+    constexpr std::uint64_t kLow = 100000000000000; // 10^14
+    // The decimal exponent from the binary one, at most one too small.
+    int exponent = static_cast<int>(std::floor((binary - 1) * 0.30102999566398119521L));
+    for (;;) {
+        // 2·|value|·10^(14 - exponent), whole part and whether a fraction was dropped: its
+        // last bit is the half that decides the rounding, nearest or even.
+        const int k = 14 - exponent;
+        Limbs n;
+        for (unsigned __int128 rest = m; rest != 0; rest >>= 32)
+            n.push_back(static_cast<std::uint32_t>(rest));
+        for (int fives = k; fives > 0; fives -= 13)
+            multiply(n, fivesInLimb(fives));
+        bool inexact = false;
+        if (twos + k + 1 >= 0)
+            shiftLeft(n, twos + k + 1);
+        else
+            inexact = shiftRight(n, -(twos + k + 1));
+        for (int fives = -k; fives > 0; fives -= 13)
+            inexact = divide(n, fivesInLimb(fives)) || inexact;
+        const std::uint64_t doubled = n.empty() ? 0 : n[0] | (n.size() > 1 ? std::uint64_t{n[1]} << 32 : 0);
+        if (n.size() > 2 || doubled >= 20 * kLow) {
             ++exponent;
-        } else {
-            ++digits[i - 1];
+            continue;
         }
+        if (doubled < 2 * kLow) {
+            --exponent;
+            continue;
+        }
+        std::uint64_t digits = doubled / 2;
+        if (doubled % 2 == 1 && (inexact || digits % 2 == 1))
+            ++digits;
+        if (digits == 10 * kLow) {
+            digits = kLow;
+            ++exponent;
+        }
+        const std::string text = std::to_string(digits);
+        char tail[16];
+        std::snprintf(tail, sizeof tail, "e%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+        return (std::signbit(value) ? "-" : "") + text.substr(0, 1) + "." + text.substr(1) + tail;
     }
-    char tail[16];
-    std::snprintf(tail, sizeof tail, "e%c%02d", exponent < 0 ? '-' : '+',
-                  exponent < 0 ? -exponent : exponent);
-    return (negative ? "-" : "") + digits.substr(0, 1) + "." + digits.substr(1) + tail;
 }
 
 std::string showNumber(long double value) {

@@ -63,9 +63,9 @@ std::optional<double> readNumber(std::string_view text);
 
 // "%.14Le" of the value, its 15 significant digits rounded from the value as it is held.
 std::string fifteenDigits(long double value);
-// The same text made from the value as an exact sum of doubles, each printed exactly: a wider
+// The same text from the value's exact binary significand scaled in whole numbers: a wider
 // long double's printf (emscripten's) formats only the double nearest the value.
-std::string fifteenDigitsBySum(long double value);
+std::string fifteenDigitsExactly(long double value);
 // Shortest general text of at most 15 significant digits: 12, 0.5, 1.25, 1E20, 1E-6.
 std::string showNumber(long double value);
 

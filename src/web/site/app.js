@@ -1,6 +1,5 @@
 // The page: one engine program, its forms drawn from their declarations, every element bound
 // to its cell both ways through bindCell, the user's questions answered by the browser's boxes.
-import createRitora from './ritora_browser.js';
 import { bindFileKeys } from './shortcuts.js';
 import { keepForOffline } from './offline.js';
 import { bindCell, commandButton, views } from './cells.js';
@@ -15,6 +14,16 @@ import { printText, windowCommands } from './window.js';
 
 // The dialogs, once the engine is there to draw them from.
 let dialogs = null;
+
+// The module compiles while the loader's script is read (index.html has both fetched at once):
+// started here, it waits for neither that script nor the loader's own fetch.
+const wasmFile = 'ritora_browser.wasm';
+const compiled = WebAssembly.compileStreaming(fetch(wasmFile))
+  // A server that does not call it application/wasm: compiled from its bytes.
+  .catch(() => fetch(wasmFile).then((r) => r.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes)));
+const failed = (e) => {
+  document.getElementById('status').textContent = `起動できませんでした: ${e}`;
+};
 
 const ui = {
   message: (text) => window.alert(text),
@@ -67,7 +76,13 @@ function renderPage(engine, formName, keys, pages) {
 }
 
 async function main() {
-  const module = await createRitora();
+  const { default: createRitora } = await import('./ritora_browser.js');
+  const module = await createRitora({
+    instantiateWasm(imports, receive) {
+      compiled.then((m) => WebAssembly.instantiate(m, imports).then((instance) => receive(instance, m))).catch(failed);
+      return {};
+    },
+  });
   const engine = new module.Engine(ui);
   dialogs = createDialogs(engine);
   const pane = document.getElementById('pane');
@@ -130,12 +145,16 @@ async function main() {
     tab.addEventListener('click', () => { engine.showPage(index); render(index); });
     tabs.append(tab);
   });
-  // The member picker lists the kinds of file the pages keep.
-  const memberKinds = pages.filter((p) => p.built)
-    .map((p) => engine.fileKind(p.name)).filter(Boolean).map((k) => `.${k.extension}`).join(',');
-  document.getElementById('memberFile').accept = memberKinds;
+  // The member pickers list the kinds of file the pages keep: asked of the engine when a picker
+  // first opens (its click comes before its dialog), not while the page starts.
+  let memberKinds;
   const setFiles = document.getElementById('setFiles');
-  setFiles.accept = memberKinds;
+  for (const input of [document.getElementById('memberFile'), setFiles])
+    input.addEventListener('click', () => {
+      memberKinds ??= pages.filter((p) => p.built)
+        .map((p) => engine.fileKind(p.name)).filter(Boolean).map((k) => `.${k.extension}`).join(',');
+      input.accept = memberKinds;
+    });
   bindHouseSet(engine, document.getElementById('houseSet'), setFiles);
   // The page the program started on.
   render(engine.currentPage());
@@ -185,6 +204,4 @@ async function main() {
   keepForOffline();
 }
 
-main().catch((e) => {
-  document.getElementById('status').textContent = `起動できませんでした: ${e}`;
-});
+main().catch(failed);
