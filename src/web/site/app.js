@@ -4,7 +4,7 @@ import createRitora from './ritora_browser.js';
 import { bindFileKeys } from './shortcuts.js';
 import { keepForOffline } from './offline.js';
 import { bindCell, commandButton, views } from './cells.js';
-import { showReport } from './report.js';
+import { closeReport, showReport } from './report.js';
 import { renderLayout } from './layout.js';
 import { setUpFigureBoxes, showFigure } from './figures.js';
 import { download, storedFiles, store } from './files.js';
@@ -79,15 +79,16 @@ async function main() {
     commandButton('window', { name: 'report', caption: 'レポートＡ４(&R)' }, windowKeys, () => engine.report()));
   // Printing and "save as PDF" are the browser's print of the sheet alone (the print style).
   document.getElementById('reportPrint').addEventListener('click', () => window.print());
-  document.getElementById('reportClose').addEventListener('click', () => {
-    document.getElementById('report').hidden = true;
+  document.getElementById('reportClose').addEventListener('click', closeReport);
+  document.getElementById('report').addEventListener('keydown', (event) => {
+    if (event.key === 'Escape') closeReport();
   });
 
   const keys = new Map();
   document.addEventListener('keydown', (event) => {
     if (!event.altKey || event.ctrlKey || event.metaKey) return;
-    // A dialog shown over the page takes no keys of the page's.
-    if (document.querySelector('dialog[open]')) return;
+    // A dialog or the report preview shown over the page takes no keys of the page's.
+    if (document.querySelector('dialog[open]') || !document.getElementById('report').hidden) return;
     const button = keys.get(event.key.toLowerCase()) ?? windowKeys.get(event.key.toLowerCase());
     if (button && !button.disabled) {
       event.preventDefault();
