@@ -123,11 +123,12 @@ TEST_F(JoistTest, BoundaryAndHostileInputs) {
          {{"bendSigma", "743.7"}}},
         // 2.5² × 1.2 / 6 is just below 1.25 in extended precision, exactly 1.25 as a double.
         {"Z rounds the value a double holds", {{"width", "1.2"}, {"height", "2.5"}}, nullptr, {{"z", "1.3"}}},
-        // s = 0.301 as a double is just below it, so 500 × s / 100 stays below 1.505.
-        {"the spacing factor is a double",
+        // s = 0.301 as a double is just below it, and 500 × s / 100 just below 1.505: a tie
+        // all the same, rounded up.
+        {"the spacing factor's tie",
          {{"spacing", "30.1"}, {"bendG", "200"}, {"bendP", "300"}},
          nullptr,
-         {{"bendS", "0.301"}, {"bendW", "1.5"}}},
+         {{"bendS", "0.301"}, {"bendW", "1.51"}}},
         {"Z beyond the double range is a fault",
          {{"width", "1e308"}},
          "計算できない値になりました",

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 #include <numbers>
+#include <optional>
 
 #include <clocale>
 #include <cstdlib>
@@ -182,35 +183,115 @@ std::string cutAndStep(const std::string& text, int k, bool up) {
     return "1" + s;
 }
 
-TEST(Rounding, HalfUpAndSnowTestTheExactFraction) {
+// The fraction of x·10^k read from the exact digits of x, or nothing where it lies within
+// 10^-4 of a whole or a half: there the rule's reading of a decimal tie decides, which the
+// decimal ties below check on their own.
+std::optional<double> clearFraction(const std::string& digits, int shift) {
+    const std::size_t point = digits.find('.');
+    const double f =
+        std::strtod(("0." + digits.substr(point + 1 + static_cast<std::size_t>(shift), 17)).c_str(), nullptr);
+    const double toHalf = std::fabs(f - 0.5);
+    if (toHalf < 1e-4 || f < 1e-4 || f > 1 - 1e-4)
+        return std::nullopt;
+    return f;
+}
+
+// Half-up of the decimal m/2000 to k decimals, by whole numbers: 10^k·m/2000 up from a half.
+double decimalHalfUp(std::int64_t m, int k, bool negative) {
+    const std::int64_t scale = k == 1 ? 10 : k == 2 ? 100 : 1000;
+    const std::int64_t twice = 2 * m * scale / 2000; // 2·(10^k·m/2000), a whole number
+    const std::int64_t whole = twice / 2;
+    const bool up = !negative && twice % 2 == 1;
+    return static_cast<double>(negative ? -whole : whole + (up ? 1 : 0)) / static_cast<double>(scale);
+}
+
+TEST(Rounding, HalfUpAndSnowTestTheExactFractionOrTheDecimalTie) {
     std::uint64_t bits = 0x2545F4914F6CDD1Du;
     auto next = [&bits] {
         bits ^= bits << 13, bits ^= bits >> 7, bits ^= bits << 17;
         return bits;
     };
     for (int i = 0; i < 30000; ++i) {
-        // Decimal ties and their binary neighbours, and values of every size up to 10^6.
-        const double tie = static_cast<double>(next() % 2000000) / 2000;
-        const double values[] = {
-            tie, std::nextafter(tie, 0.0), std::nextafter(tie, 1e9),
-            std::ldexp(static_cast<double>(next() >> 11), -static_cast<int>(next() % 60) - 33)};
-        for (const double x : values) {
-            const std::string digits = exactDecimals(x);
-            const std::size_t point = digits.find('.');
+        // A decimal m/2000 (a tie of 3 decimals when m is odd) and the doubles on either side
+        // of it: all three are that decimal, whichever way a computation missed it.
+        const auto m = static_cast<std::int64_t>(next() % 2000000);
+        const double tie = static_cast<double>(m) / 2000;
+        for (const double x : {tie, std::nextafter(tie, 0.0), std::nextafter(tie, 1e9)}) {
             for (int k = 1; k <= 3; ++k) {
-                const bool up = digits[point + 1 + static_cast<std::size_t>(k)] >= '5';
-                const double expected = std::strtod(cutAndStep(digits, k, up).c_str(), nullptr);
-                ASSERT_EQ(roundHalfUp(x, k), expected) << digits << " to " << k;
-                // A negative value is cut toward zero.
-                ASSERT_EQ(roundHalfUp(-x, k), -std::strtod(cutAndStep(digits, k, false).c_str(), nullptr))
-                    << digits;
+                ASSERT_EQ(roundHalfUp(x, k), decimalHalfUp(m, k, false)) << m << "/2000 to " << k;
+                // A negative value is cut toward zero, a whole number so missed taken as it is.
+                ASSERT_EQ(roundHalfUp(-x, k), decimalHalfUp(m, k, true)) << -m << "/2000 to " << k;
             }
-            // Snow: up unless the second decimal and all after it are below 0.1 of a tenth.
+            // Snow: up unless what lies past the tenths is below a hundredth, m/2000 past
+            // m/200 tenths being (m mod 200)/2000.
+            const bool snowUp = m % 200 >= 20;
+            ASSERT_EQ(snowRoundUp(x), (static_cast<double>(m / 200) + (snowUp ? 1 : 0)) / 10) << m << "/2000";
+        }
+        // Any double from 2^20 down to 2^-39, away from a tie: its exact digits decide.
+        const double x = std::ldexp(static_cast<double>(next() >> 11), -static_cast<int>(next() % 60) - 33);
+        const std::string digits = exactDecimals(x);
+        const std::size_t point = digits.find('.');
+        for (int k = 1; k <= 3; ++k) {
+            const auto f = clearFraction(digits, k);
+            if (!f)
+                continue;
+            const double expected = std::strtod(cutAndStep(digits, k, *f >= 0.5).c_str(), nullptr);
+            ASSERT_EQ(roundHalfUp(x, k), expected) << digits << " to " << k;
+            ASSERT_EQ(roundHalfUp(-x, k), -std::strtod(cutAndStep(digits, k, false).c_str(), nullptr))
+                << digits;
+        }
+        if (clearFraction(digits, 2)) {
             const bool snowUp = digits[point + 2] != '0';
             ASSERT_EQ(snowRoundUp(x), std::strtod(cutAndStep(digits, 1, snowUp).c_str(), nullptr)) << digits;
         }
     }
     EXPECT_THROW(roundHalfUp(1.5, 4), std::logic_error);
+}
+
+// Exact decimal ties as the checks compute them, each with its value by hand (bc -l). The
+// double a check holds may fall just below the tie or just above it, depending on the width
+// of long double it was computed in, so the double on either side must round alike.
+TEST(Rounding, DecimalTiesRoundAlikeFromEitherSide) {
+    const double cos30 = stored(cosDegrees(30));
+    const long double cos60 = cosDegrees(60);
+    const double s = stored(ext(30.1) / 100);
+    struct Tie {
+        const char* what;
+        double value;
+        int decimals; // 0: snow round-up
+        const char* expected;
+    };
+    const Tie ties[] = {
+        // 6.1 × 70.5^2 / (2 × 3/4) = 20212.35
+        {"eaves moment at 30°", stored(ext(70.5) * 70.5 * 6.1 / (2 * ext(cos30) * cos30)), 1, "20212.4"},
+        // 1.5 × 44.5^2 / (2 × 3/4) = 1980.25
+        {"eaves moment, a binary tie", stored(ext(44.5) * 44.5 * 1.5 / (2 * ext(cos30) * cos30)), 1,
+         "1980.3"},
+        // (535 + 62.605) / (1/2) = 1195.21: the tenth's hundredths are 0.1 of it, not below
+        {"roof term at 60°", stored((ext(535) + 62.605) * 1 / cos60), 0, "1195.3"},
+        // 1.15^2 × 2 = 2.645, held as 2.6449999999999996
+        {"wind E of category I", stored(ext(1.15) * 1.15 * 2.0), 2, "2.65"},
+        // 500 × 0.301 / 100 = 1.505, the spacing factor held as 0.30099999999999999
+        {"joist load from a spacing", stored(ext(500) * s / 100), 2, "1.51"},
+        // -0.7 × (22 - 10) / 20 = -0.42, cut toward zero from -0.41999999999999998
+        {"wind pitch term at 22°", stored(-0.7L * (22 - 10) / 20), 2, "-0.42"},
+        // (270 - 7 × 15) / 200 = 0.825
+        {"wind Cf2 at 15°", stored((270 - 7 * 15.0L) / 200), 2, "0.83"},
+        {"a typed decimal tie", 2.15, 1, "2.2"},
+        // 4.01 × 10 = 40.1: a tenth of a tenth is not below it
+        {"snow of 4.01", 4.01, 0, "4.1"},
+    };
+    for (const Tie& t : ties) {
+        for (const double x : {t.value, std::nextafter(t.value, -1e9), std::nextafter(t.value, 1e9)}) {
+            const double r = t.decimals == 0 ? snowRoundUp(x) : roundHalfUp(x, t.decimals);
+            EXPECT_EQ(showNumber(r), t.expected) << t.what << ": " << std::hexfloat << x;
+        }
+    }
+    // Farther from a tie than the binary noise of a few steps is no tie: 2.645 less 2^-40 of
+    // itself, a hundredth's tie 20212.35 less 10^-9.
+    EXPECT_EQ(showNumber(roundHalfUp(2.645 * (1 - 0x1p-40), 2)), "2.64");
+    EXPECT_EQ(showNumber(roundHalfUp(20212.35 - 1e-9, 1)), "20212.3");
+    EXPECT_EQ(showNumber(snowRoundUp(4.01 - 1e-12)), "4");
 }
 
 TEST(Rounding, TheCosineOfAnOddRightAngleIsZero) {

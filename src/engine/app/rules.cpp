@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <locale.h>
-#include <numbers>
 #include <stdexcept>
 #include <stdlib.h>
 #include <vector>
@@ -27,7 +26,7 @@ bool isDigit(char c) {
 }
 
 // The most decimals a half-up rounding keeps while both widths of long double hold x·10^k
-// exactly.
+// (and the snow rule's x·100) exactly.
 constexpr int kMostDecimals = 3;
 
 long double power10(int k) {
@@ -265,10 +264,18 @@ bool oddRightAngle(long double degrees) {
     return std::isfinite(degrees) && std::fabs(std::fmod(degrees, 180.0L)) == 90;
 }
 
+namespace {
+
+// π to the width of long double: emscripten's std::numbers::pi_v<long double> is only the
+// double π, which moves cos 30° across the midpoint of its two doubles.
+constexpr long double kPi = 3.14159265358979323846264338327950288L;
+
+} // namespace
+
 long double cosDegrees(long double degrees) {
     if (oddRightAngle(degrees))
         return 0;
-    return extendedCos(degrees * std::numbers::pi_v<long double> / 180);
+    return extendedCos(degrees * kPi / 180);
 }
 
 long double cosSeries(long double radians) {
@@ -289,16 +296,33 @@ long double extendedCos(long double radians) {
     return std::cos(radians);
 }
 
+namespace {
+
+// Far above the binary noise of a value computed in a few steps from shown decimals (each
+// decimal and each step off by at most 2^-53 of itself), far below any decimal a value shows.
+constexpr long double kTieNoise = 0x1p-46L;
+
+// y, a multiple of 10^k of a double, as its decimals give it: within kTieNoise of itself of
+// a whole or a half it is that whole or half. A decimal tie (2.15 = 2.1499999999999999…)
+// then rounds as a tie, in any width of long double; y, its nearest half and their distance
+// are exact in each, and the noise is a power of two.
+long double decimalHalves(long double y) {
+    const long double half = std::roundl(y * 2) / 2;
+    return std::fabs(y - half) <= kTieNoise * std::fabs(y) ? half : y;
+}
+
+} // namespace
+
 double roundHalfUp(double x, int decimals) {
-    // x·10^k with k ≤ 3 has at most 63 significant bits: exact in the 64 bits of the
-    // desktop's long double and the 113 of WebAssembly's, so the fraction tested is the exact
-    // one in both. The rounded result, a whole number over 10^k, is farther than 2^-64 of
-    // itself from any midpoint of two doubles, so either width stores it as the same double.
+    // x·10^k with k ≤ 3 has at most 60 significant bits: exact in the 64 bits of the
+    // desktop's long double and the 113 of WebAssembly's. The rounded result, a whole number
+    // over 10^k, is farther than 2^-64 of itself from any midpoint of two doubles, so either
+    // width stores it as the same double.
     if (decimals < 0 || decimals > kMostDecimals)
         throw std::logic_error("half-up rounding to " + std::to_string(decimals) + " decimals");
     finite(x);
     const long double p = power10(decimals);
-    const long double y = static_cast<long double>(x) * p;
+    const long double y = decimalHalves(static_cast<long double>(x) * p);
     const long double whole = std::truncl(y);
     const long double fraction = y - whole;
     return static_cast<double>(finite((fraction >= 0.5L ? whole + 1 : whole) / p));
@@ -306,11 +330,12 @@ double roundHalfUp(double x, int decimals) {
 
 double snowRoundUp(double x) {
     finite(x);
-    const long double y = static_cast<long double>(x) * 10;
-    const long double whole = std::truncl(y);
-    const long double fraction = y - whole;
-    // Below 0.1 as 10·fraction below 1: exact in any width, where the constant 0.1 is not.
-    return static_cast<double>(finite((fraction * 10 < 1 ? whole : whole + 1) / 10));
+    const long double whole = std::truncl(static_cast<long double>(x) * 10);
+    // Below 0.1 as the hundredths past the whole tenths below 1, those hundredths taken as
+    // their decimals give them (1.01 = 1.00999… is 1.01): exact in any width, where the
+    // constant 0.1 is not.
+    const long double hundredths = decimalHalves(static_cast<long double>(x) * 100) - whole * 10;
+    return static_cast<double>(finite((hundredths < 1 ? whole : whole + 1) / 10));
 }
 
 long double truncWhole(long double x) {

@@ -91,9 +91,13 @@ long double cosSeries(long double radians);
 
 // Half-up to k ≤ 3 decimals. x is taken as the double a working variable holds (a longer
 // intermediate is rounded to double first); the fraction of x*10^k is tested exactly, as the
-// extended precision of every build holds it. A negative x is cut toward zero.
+// extended precision of every build holds it, except that a value within 2^-46 of itself of a
+// decimal tie is that tie and rounds up: 2.15, held as 2.1499999999999999…, gives 2.2, and a
+// tie computed through a cosine or a longer chain rounds alike in every build. A negative x
+// is cut toward zero, a whole number so missed (-0.35·100 = -34.99999…) taken as it is.
 double roundHalfUp(double x, int decimals);
-// Snow round-up to 1 decimal: up unless the exact fraction of x*10 is below 0.1; x as above.
+// Snow round-up to 1 decimal: up unless the fraction of x*10 is below 0.1, that fraction
+// read as roundHalfUp reads a tie (1.01 is 1.01, not below it); x as above.
 double snowRoundUp(double x);
 // Integer part of a non-negative number.
 long double truncWhole(long double x);

@@ -85,14 +85,11 @@ constexpr Roughness kRoughness[] = {
     {10, 550, 0.27, 3.1, 0.8, 2.3},
 };
 
-// The pitch term and Cf2 are rounded from their extended values as they stand: their constants
-// have more decimals than a double keeps, −0.35 held as a double would be cut to −0.34 and
-// 0.825 (15°) would fall to 0.82. A negative value's fraction test never succeeds, so it is cut
-// toward zero.
+// The pitch term and Cf2 are decimals of the pitch that no double holds (0.825 at 15°, −0.35
+// at 20°): half-up reads them as those decimals, so 0.825 rounds as the tie it is and −0.35,
+// cut toward zero, stays −0.35.
 double roundTerm(long double x) {
-    const long double y = finite(x) * 100;
-    const long double whole = std::truncl(y);
-    return stored((y - whole >= 0.5L ? whole + 1 : whole) / 100);
+    return roundHalfUp(stored(finite(x)), 2);
 }
 
 constexpr long double kLeewardSuction = 0.5L;
