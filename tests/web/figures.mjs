@@ -168,7 +168,33 @@ async function readmeAndHelp() {
   await page.close();
 }
 
+// The boxes over the page: each moves by its frame (the figure by its picture too) off the page's
+// buttons, and Esc closes it.
+async function boxesMove() {
+  const { page, errors } = await openPage();
+  await page.click('#tabs [data-page="eaves"]');
+  for (const [open, box, grip] of [['[data-command="eaves.figure"]', '#figure', '#figurePicture svg'],
+    ['#readmeButton', '#readme', '#readme']]) {
+    await page.click(open);
+    await page.waitForSelector(`${box}:not([hidden])`);
+    const before = await page.locator(box).boundingBox();
+    const from = grip === box ? { x: before.x + 4, y: before.y + 4 } : { x: before.x + 100, y: before.y + 100 };
+    await page.mouse.move(from.x, from.y);
+    await page.mouse.down();
+    await page.mouse.move(from.x - 150, from.y - 40, { steps: 4 });
+    await page.mouse.up();
+    const after = await page.locator(box).boundingBox();
+    assert.deepEqual([Math.round(after.x - before.x), Math.round(after.y - before.y), after.width], [-150, -40, before.width], box);
+    await page.locator(`${box} button`).focus();
+    await page.keyboard.press('Escape');
+    assert.equal(await page.locator(box).isHidden(), true, `${box} after Esc`);
+  }
+  assert.deepEqual(errors, []);
+  await page.close();
+}
+
 await run('説明図 of every member page', explanatoryFigures);
+await run('the boxes move and close by Esc', boxesMove);
 for (const [folder, file] of [['joists', 'worked_example.nda'], ['rafters', 'worked_example.tru'], ['purlins', 'worked_example.moy']])
   await run(`report figure ${folder}/${file}`, () => reportFigure(folder, file));
 await run('readme and help', readmeAndHelp);

@@ -77,6 +77,7 @@ const sheetLines = (page) => page.locator('#sheet svg text').evaluateAll((texts)
 }).sort((a, b) => a.y - b.y || a.x - b.x));
 
 async function checkReport(page, file, dump) {
+  await page.evaluate(() => { window.focusedBeforeReport = document.activeElement; });
   await page.keyboard.press('Alt+r');
   await page.waitForSelector('#report:not([hidden]) #sheet svg');
   const drawn = await sheetLines(page);
@@ -109,6 +110,15 @@ async function checkReport(page, file, dump) {
   } finally {
     rmSync(folder, { recursive: true, force: true });
   }
+  // The preview covers the page: the keyboard never reaches under it, and Esc closes it.
+  for (let i = 0; i < 3; ++i) {
+    await page.keyboard.press('Tab');
+    assert.ok(await page.evaluate(() => !document.activeElement.closest('header, main')), `${file}: focus went under the preview`);
+  }
+  await page.keyboard.press('Escape');
+  assert.equal(await page.locator('#report').isHidden(), true);
+  assert.ok(await page.evaluate(() => document.activeElement === window.focusedBeforeReport), `${file}: focus not given back`);
+  await page.keyboard.press('Alt+r');
   await page.click('#reportClose');
   assert.equal(await page.locator('#report').isHidden(), true);
 }

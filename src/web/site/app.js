@@ -3,7 +3,7 @@
 import { bindFileKeys } from './shortcuts.js';
 import { keepForOffline } from './offline.js';
 import { bindCell, commandButton, views } from './cells.js';
-import { showReport } from './report.js';
+import { closeReport, showReport } from './report.js';
 import { renderLayout } from './layout.js';
 import { setUpFigureBoxes, showFigure } from './figures.js';
 import { download, storedFiles, store } from './files.js';
@@ -110,15 +110,16 @@ async function main() {
   caption();
   // Printing and "save as PDF" are the browser's print of the sheet alone (the print style).
   document.getElementById('reportPrint').addEventListener('click', () => window.print());
-  document.getElementById('reportClose').addEventListener('click', () => {
-    document.getElementById('report').hidden = true;
+  document.getElementById('reportClose').addEventListener('click', closeReport);
+  document.getElementById('report').addEventListener('keydown', (event) => {
+    if (event.key === 'Escape') closeReport();
   });
 
   const keys = new Map();
   document.addEventListener('keydown', (event) => {
     if (!event.altKey || event.ctrlKey || event.metaKey) return;
-    // A dialog shown over the page takes no keys of the page's.
-    if (document.querySelector('dialog[open]')) return;
+    // A dialog or the report preview shown over the page takes no keys of the page's.
+    if (document.querySelector('dialog[open]') || !document.getElementById('report').hidden) return;
     const key = event.key.toLowerCase();
     const inPane = document.getElementById('text').contains(document.activeElement);
     const button = (inPane ? paneKeys.get(key) : undefined) ?? keys.get(key) ?? windowKeys.get(key);

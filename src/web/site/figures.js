@@ -211,6 +211,26 @@ export async function showReadme() {
   text.focus();
 }
 
+// A box over the page moves where its frame is dragged, so that it never keeps the page's cells
+// and buttons covered; Esc closes it.
+function movable(box) {
+  box.addEventListener('pointerdown', (event) => {
+    if (event.target.closest('button, textarea') || event.button !== 0) return;
+    const rect = box.getBoundingClientRect();
+    const [dx, dy] = [event.clientX - rect.left, event.clientY - rect.top];
+    // Followed on the window, not captured: a capture would take the picture's double-click.
+    const move = (e) => {
+      Object.assign(box.style, { left: `${e.clientX - dx}px`, top: `${e.clientY - dy}px`,
+        right: 'auto', bottom: 'auto', transform: 'none' });
+    };
+    window.addEventListener('pointermove', move);
+    window.addEventListener('pointerup', () => window.removeEventListener('pointermove', move), { once: true });
+  });
+  box.addEventListener('keydown', (event) => {
+    if (event.key === 'Escape') box.hidden = true;
+  });
+}
+
 export function setUpFigureBoxes() {
   document.getElementById('figureClose').addEventListener('click', () => {
     document.getElementById('figure').hidden = true;
@@ -218,5 +238,7 @@ export function setUpFigureBoxes() {
   document.getElementById('readmeClose').addEventListener('click', () => {
     document.getElementById('readme').hidden = true;
   });
+  movable(document.getElementById('figure'));
+  movable(document.getElementById('readme'));
   document.getElementById('readmeButton').addEventListener('click', showReadme);
 }

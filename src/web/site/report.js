@@ -61,7 +61,18 @@ export function showSheets(reports) {
   document.getElementById('report').hidden = false;
   sheets.forEach(fitToMargin);
   sheets.forEach(fitFigureTexts);
+  // The preview covers the page: the page behind takes no focus or clicks until it closes.
+  if (!returnFocus) returnFocus = document.activeElement;
+  for (const e of document.body.children) if (e.id !== 'report') e.inert = true;
   document.getElementById('reportPrint').focus();
+}
+
+let returnFocus = null;
+export function closeReport() {
+  for (const e of document.body.children) e.inert = false;
+  document.getElementById('report').hidden = true;
+  returnFocus?.focus();
+  returnFocus = null;
 }
 
 export const showReport = (report) => showSheets([report]);
