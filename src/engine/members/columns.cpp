@@ -162,8 +162,8 @@ screen::Layout columnLayout(const Form& page) {
     constexpr int kInputChars = 6;
     constexpr int kSectionChars = 6;
     constexpr int kAllowChars = 5;
-    constexpr Colour kEditorFace = 255 + 255 * 256; // yellow: a table editor
-    constexpr Colour kWindFace = 255 + 165 * 256;   // orange: the wind pressure dialog
+    constexpr Colour kEditorFace = colour::yellow;
+    constexpr Colour kWindFace = colour::orange;
 
     std::vector<std::vector<Item>> basic(7);
     basic[0] = {caption("species"), cell("species", 16).at(1, 4),

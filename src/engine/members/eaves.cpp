@@ -82,8 +82,8 @@ screen::Layout eavesLayout(const Form& page) {
     // The computed loads run to "0.455" and "-12.34": narrower than the inputs, so that the
     // three rows fit the tab.
     constexpr int kShownChars = 4;
-    constexpr Colour kEditorFace = 255 + 255 * 256; // yellow: a table editor
-    constexpr Colour kWindFace = 255 + 165 * 256;   // orange: the wind pressure dialog
+    constexpr Colour kEditorFace = colour::yellow;
+    constexpr Colour kWindFace = colour::orange;
 
     std::vector<std::vector<Item>> basic{
         {caption("species"), cell("species", 16).at(1, 4), command("figure").at(5)}};

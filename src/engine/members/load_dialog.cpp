@@ -29,7 +29,7 @@ constexpr Colour kWhite = colour::white;
 constexpr Colour kNavy = 128 * 65536;
 constexpr Colour kSilver = colour::silver;
 constexpr Colour kBlue = colour::blue;
-constexpr Colour kYellow = 255 + 255 * 256;
+constexpr Colour kYellow = colour::yellow;
 // The labels of the floor slots' pair, in the tints of their cells.
 constexpr Colour kBendingLabel = 0xC4 + 0xFF * 256 + 0xFF * 65536;
 constexpr Colour kDeflectionLabel = 0xFF + 0xFF * 256 + 0xAA * 65536;
