@@ -49,7 +49,8 @@ async function measured(job) {
   const cdp = await browser.newBrowserCDPSession();
   const context = await browser.newContext();
   const page = await context.newPage();
-  // The module's memory, as the loader's instantiation gives it.
+  // The engine's memory is reported beside the JS heap: every module the page instantiates
+  // has its exported memories kept in window.wasmMemories, read once the job is done.
   await page.addInitScript(() => {
     const keep = (result) => {
       for (const value of Object.values((result.instance ?? result).exports))
@@ -57,8 +58,8 @@ async function measured(job) {
       return result;
     };
     for (const call of ['instantiate', 'instantiateStreaming']) {
-      const original = WebAssembly[call];
-      WebAssembly[call] = (...args) => original(...args).then(keep);
+      const instantiate = WebAssembly[call];
+      WebAssembly[call] = (...args) => instantiate(...args).then(keep);
     }
   });
   await page.goto(`http://127.0.0.1:${server.address().port}/`);
