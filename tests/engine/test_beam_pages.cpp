@@ -8,6 +8,7 @@
 #include "member_page_test.h"
 #include "members/beam_page.h"
 #include "members/load_dialog.h"
+#include "worked_inputs.h"
 
 #include <gtest/gtest.h>
 
@@ -315,14 +316,7 @@ TEST(BeamDialogs, EveryDialogCellIsStoredByItsPageOrListedAsNotStored) {
 // Wall weights 200 + 150 + 100 = 450 and B_wall 2.8: 450 × 0.028 = 12.6, copied into the hidden
 // cells; U_L = 842.9 and B_roof 0.91: 7.67039 → 7.67; both widths: the bar.
 TEST_F(EavesGirderTest, DialogWallLineAndStrips) {
-    auto& v = program->values();
-    v.e1 = 600;
-    v.e2 = 150;
-    v.e3 = 1200;
-    v.e4 = 360;
-    v.e5 = 200;
-    v.e6 = 150;
-    v.e7 = 100;
+    worked::setBasicWeights(program->values());
     set("pitch", "30");
     set("span", "460");
     dialog().activate();

@@ -9,6 +9,7 @@
 #include "members/roof_beams.h"
 #include "report/layout.h"
 #include "report/report.h"
+#include "worked_inputs.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -325,13 +326,10 @@ TEST_F(RoofBeamTest, EndShearSwitchAndNewRestoreTheStart) {
 
 class RoofBeamDialogTest : public RoofBeamTest {
 protected:
-    // Pitch 30, roof 600, beams and ceiling 150, snow 1200 and 360, as the basic data sets them.
+    // The basic data's unit weights with pitch 30: roof 600, beams and ceiling 150, snow 1200 and e4.
     void basicLoads(double e4 = 360) {
-        auto& v = program->values();
-        v.e1 = 600;
-        v.e2 = 150;
-        v.e3 = 1200;
-        v.e4 = e4;
+        worked::setBasicWeights(program->values());
+        program->values().e4 = e4;
         set("pitch", "30");
         set("span", "460");
     }

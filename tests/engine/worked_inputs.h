@@ -2,6 +2,8 @@
 // job through the widgets: one member, so a changed input is changed for both.
 #pragma once
 
+#include "app/program.h"
+
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -48,5 +50,21 @@ inline const Inputs kColumnLoads = {{"longRoof", "600"},
                                     {"wallInner", "300"}};
 inline const Inputs kColumnAreas = {
     {"roofArea", "3.3"}, {"floorArea", "3.3"}, {"wallArea", "5.46"}, {"windWidth", "1.82"}, {"nh", "1500"}};
+
+// The basic data's unit weights the beams' load dialogs build on: roof 600, beams and ceiling
+// 150, snow 1200 short- and 360 long-term, walls 200 + 150 + 100, floor 600, live loads 1800 for
+// beams and 1300 for deflection.
+inline void setBasicWeights(WindowValues& v) {
+    v.e1 = 600;
+    v.e2 = 150;
+    v.e3 = 1200;
+    v.e4 = 360;
+    v.e5 = 200;
+    v.e6 = 150;
+    v.e7 = 100;
+    v.e8 = 600;
+    v.e9 = 1800;
+    v.e10 = 1300;
+}
 
 } // namespace ritora::worked

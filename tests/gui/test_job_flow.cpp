@@ -340,17 +340,7 @@ void windDialogReopened(const WindSteps& steps) {
 // round-up: 600/cos 30° + 150 = 842.82 → 842.9; + 1200 → 2042.9; + 360 → 1202.9; the wall
 // 200 + 150 + 100 = 450; the floor 600 + 1800 = 2400 and 600 + 1300 = 1900.
 void setBasicValues(Run& run) {
-    auto& v = run.program.values();
-    v.e1 = 600;
-    v.e2 = 150;
-    v.e3 = 1200;
-    v.e4 = 360;
-    v.e5 = 200;
-    v.e6 = 150;
-    v.e7 = 100;
-    v.e8 = 600;
-    v.e9 = 1800;
-    v.e10 = 1300;
+    worked::setBasicWeights(run.program.values());
 }
 
 // The figure as the dialog shows it: the beam, the supports, the arrows and the bar at their
