@@ -2,6 +2,7 @@
 #include "cli/cli.h"
 
 #include "cli/batch.h"
+#include "cli/calc_args.h"
 #include "cli/cli_report.h"
 #include "cli/member_run.h"
 #include "cli/revision_diff.h"
@@ -18,6 +19,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace ritora {
@@ -25,8 +27,11 @@ namespace ritora {
 namespace {
 
 using cli::CalcOptions;
+using cli::isThreadsOption;
 using cli::MemberRun;
 using cli::Outcome;
+using cli::readCalcArgs;
+using cli::readThreads;
 
 std::string usage() {
     return std::string("Usage:\n") +
@@ -149,78 +154,11 @@ int usageError(const std::string& problem) {
     return static_cast<int>(Outcome::Failed);
 }
 
-// A positive thread count, as typed. More threads than files are never started, so a count
-// past the limit is taken as the limit.
-bool parseThreads(const std::string& text, unsigned& threads) {
-    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos)
-        return false;
-    const std::size_t digits = text.find_first_not_of('0');
-    if (digits == std::string::npos)
-        return false;
-    constexpr unsigned limit = 1'000'000;
-    threads = text.size() - digits > 7 ? limit : std::min(limit, static_cast<unsigned>(std::stoul(text)));
-    return true;
-}
-
-bool isThreadsOption(const std::string& a) {
-    return a == "-j" || a == "--jobs" || (a.starts_with("-j") && a.size() > 2);
-}
-
-// The thread count of "-j N", "--jobs N" or "-jN" at args[i] (i moves past a separate
-// number); the usage error's text when the number is missing or wrong.
-std::optional<std::string> readThreads(const std::vector<std::string>& args, std::size_t& i,
-                                       unsigned& threads) {
-    const std::string& a = args[i];
-    if (a == "-j" || a == "--jobs") {
-        if (i + 1 >= args.size() || !parseThreads(args[i + 1], threads))
-            return a + " needs a number of threads";
-        ++i;
-        return std::nullopt;
-    }
-    if (!parseThreads(a.substr(2), threads))
-        return a + ": not a number of threads";
-    return std::nullopt;
-}
-
 int calcCommand(const std::vector<std::string>& args) {
-    CalcOptions options;
-    bool optionsEnd = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (!optionsEnd && a == "--") {
-            optionsEnd = true;
-        } else if (!optionsEnd && a == "--sheet") {
-            options.sheet = true;
-        } else if (!optionsEnd && a == "--json") {
-            options.json = true;
-        } else if (!optionsEnd && a == "--loads") {
-            options.loads = true;
-        } else if (!optionsEnd && a == "--out") {
-            if (i + 1 >= args.size())
-                return usageError("--out needs a folder");
-            options.outDir = args[++i];
-        } else if (!optionsEnd && isThreadsOption(a)) {
-            if (const auto wrong = readThreads(args, i, options.threads))
-                return usageError(*wrong);
-        } else if (!optionsEnd && a.starts_with("--out=")) {
-            options.outDir = a.substr(6);
-        } else if (!optionsEnd && a == "--basic") {
-            if (i + 1 >= args.size())
-                return usageError("--basic needs a basic-data file");
-            options.basic = args[++i];
-        } else if (!optionsEnd && a.starts_with("--basic=")) {
-            options.basic = a.substr(8);
-        } else if (!optionsEnd && a.starts_with("-") && a != "-") {
-            return usageError("unknown option " + a);
-        } else {
-            options.files.push_back(a);
-        }
-    }
-    if (options.files.empty())
-        return usageError("calc needs at least one file");
-    // Every stdout line of --json is one object: a sheet has no place among them.
-    if (options.json && options.sheet)
-        return usageError("calc takes either --json or --sheet, not both");
+    auto read = readCalcArgs(args);
+    if (auto* problem = std::get_if<std::string>(&read))
+        return usageError(*problem);
+    auto& options = std::get<CalcOptions>(read);
     const auto start = startFolder();
     if (!start)
         return static_cast<int>(Outcome::Failed);

@@ -2,6 +2,7 @@
 // folder's files under node, answering as the desktop program's command line does.
 #include "app/page.h"
 #include "cli/batch.h"
+#include "cli/calc_args.h"
 #include "cli/report_set.h"
 
 #include <emscripten/em_asm.h>
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -22,7 +24,7 @@ void write(std::FILE* stream, const std::string& text) {
 int usage(const std::string& problem) {
     write(stderr, "ritora: " + problem +
                       "\n\nUsage:\n"
-                      "  ritora calc [--sheet | --json] [--loads] [--out DIR] FILE...\n"
+                      "  ritora calc [--sheet | --json] [--loads] [--out DIR] [--basic HOUSE.khn] FILE...\n"
                       "  ritora report --dump [--basic HOUSE.khn] FILE...\n"
                       "  ritora kinds\n"
                       "The start folder is the current folder; it must hold the data folder.\n");
@@ -30,26 +32,10 @@ int usage(const std::string& problem) {
 }
 
 int calc(const std::vector<std::string>& args) {
-    ritora::cli::CalcOptions options;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--sheet")
-            options.sheet = true;
-        else if (a == "--json")
-            options.json = true;
-        else if (a == "--loads")
-            options.loads = true;
-        else if (a == "--out" && i + 1 < args.size())
-            options.outDir = args[++i];
-        else if (a.starts_with("-") && a != "-")
-            return usage("unknown option " + a);
-        else
-            options.files.push_back(a);
-    }
-    if (options.files.empty())
-        return usage("calc needs at least one file");
-    if (options.json && options.sheet)
-        return usage("calc takes either --json or --sheet, not both");
+    auto read = ritora::cli::readCalcArgs(args);
+    if (auto* problem = std::get_if<std::string>(&read))
+        return usage(*problem);
+    auto& options = std::get<ritora::cli::CalcOptions>(read);
     options.startFolder = std::filesystem::current_path();
     // One thread: the batch's runner works the files on this one when none can be started.
     options.threads = 1;
